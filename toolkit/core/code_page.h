@@ -1,0 +1,25 @@
+#pragma once
+// Code page 936 (GBK): a lead byte 0x81-0xFE followed by a trail byte
+// 0x40-0xFE other than 0x7F forms one double-byte character.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+bool IsLeadByte(unsigned char byte);
+bool IsTrailByte(unsigned char byte);
+
+// Length in bytes of the character at `pos`: 2 for a lead byte followed by a
+// trail byte, else 1.
+std::size_t CharLengthAt(std::string_view text, std::size_t pos);
+
+// The longest prefix of `text` of at most `maxBytes` bytes that does not end in
+// the middle of a double-byte character.
+std::string CutAtCharBoundary(std::string_view text, std::size_t maxBytes);
+
+// True when every byte is ASCII or part of a valid double-byte character.
+bool IsValidCodePage936(std::string_view text);
+
+}  // namespace velmora

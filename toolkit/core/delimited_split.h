@@ -1,0 +1,17 @@
+#pragma once
+// The field splitting of a delimited text line as the office formats use it:
+// blanks (codes 1-32) also end fields, double quotes protect blanks and
+// delimiters (two double quotes inside stand for one), blanks around a
+// delimiter vanish, a trailing delimiter gives a trailing empty field, and an
+// empty or all-blank text gives no field. Double-byte characters are stepped
+// over whole when a valid trail byte follows their lead byte.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+std::vector<std::string> DelimitedSplit(std::string_view text, char delimiter);
+
+}  // namespace velmora

@@ -1,0 +1,46 @@
+#pragma once
+// Initialisation files: "[Section]" lines and "key=value" entries. Names are
+// compared without case, values are trimmed, the first entry of a name wins.
+// Every write goes to the file at once (through SaveFileBytes), keeps the rest
+// of the file, and creates the file when it is missing.
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class TIniFile {
+ public:
+  explicit TIniFile(std::string path);
+
+  const std::string& FileName() const { return path_; }
+
+  // Decimal integer; the default for a missing key or anything else.
+  int ReadInteger(const std::string& section, const std::string& key, int defaultValue) const;
+  // StrToFloat of the value; the default for a missing key or a non-number.
+  double ReadFloat(const std::string& section, const std::string& key, double defaultValue) const;
+  std::string ReadString(const std::string& section, const std::string& key,
+                         const std::string& defaultValue) const;
+  bool SectionExists(const std::string& section) const;
+  // Section names in file order.
+  std::vector<std::string> ReadSections() const;
+  // Entry names of one section in file order.
+  std::vector<std::string> ReadSection(const std::string& section) const;
+
+  // False, with LastError() set, when the file cannot be stored; the caller
+  // decides how to tell the user.
+  bool WriteInteger(const std::string& section, const std::string& key, int value);
+  bool WriteFloat(const std::string& section, const std::string& key, double value);  // FloatToStr
+  bool WriteString(const std::string& section, const std::string& key, const std::string& value);
+  // Several entries of one section in one store: all are written or none.
+  bool WriteStrings(const std::string& section,
+                    const std::vector<std::pair<std::string, std::string>>& entries);
+
+  const std::string& LastError() const { return lastError_; }
+
+ private:
+  std::string path_;
+  std::string lastError_;
+};
+
+}  // namespace velmora
