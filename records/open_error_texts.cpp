@@ -1,0 +1,32 @@
+#include "records/open_error_texts.h"
+
+#include "records/open_file_kind.h"
+#include "toolkit/core/ui_texts.h"
+
+namespace velmora {
+
+std::string OpenErrorText(int kind) {
+  switch (kind) {
+    case fkText: return "NO ERROR(Text File)";
+    case fkBinary: return "NO ERROR(Binary File)";
+    case fkCannotOpen: return UiText("file_unable_open");
+    case fkEmpty: return UiText("file_is_empty");
+    case fkReadError: return UiText("file_read_error");
+    default: return UiText("file_undefined_error_code");
+  }
+}
+
+std::string ReaderErrorText(int result) {
+  switch (result) {
+    case 0: return UiText("load_successfully");
+    case -1: return UiText("file_not_exist");
+    case -2: return UiText("file_is_empty");
+    case -3: return UiText("file_read_error");
+    case -4: return UiText("file_undefined_type");
+    case -5: return UiText("file_bad_data");
+    case -6: return UiText("file_wrong_format");
+    default: return UiText("file_undefined_error_code");
+  }
+}
+
+}  // namespace velmora

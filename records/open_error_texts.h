@@ -1,0 +1,17 @@
+#pragma once
+// The texts that tell the user what became of a file: one for each FileKind
+// and one for each result of the instrument-file readers.
+
+#include <string>
+
+namespace velmora {
+
+// A FileKind's text; any value that is not a FileKind has the text of
+// `file_undefined_error_code`.
+std::string OpenErrorText(int kind);
+
+// A ReaderResult's text; any other value has the text of
+// `file_undefined_error_code`.
+std::string ReaderErrorText(int result);
+
+}  // namespace velmora

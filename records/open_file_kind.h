@@ -1,0 +1,23 @@
+#pragma once
+// Text or binary: what the open command learns about a file before it chooses
+// a reader.
+
+#include <string>
+
+namespace velmora {
+
+enum FileKind : int {
+  fkText = 1,
+  fkBinary = 2,
+  fkCannotOpen = -1,
+  fkEmpty = -2,
+  fkReadError = -3,
+};
+
+// Looks at the first 100 bytes of `path`: fkText when every one is TAB, LF,
+// VT, FF, CR or a printable ASCII character (32-126), else fkBinary. Anything
+// that is not a regular file (a folder, a FIFO, a device) is fkCannotOpen and
+// is never read, so the open command cannot block on it.
+FileKind SniffFileKind(const std::string& path);
+
+}  // namespace velmora
