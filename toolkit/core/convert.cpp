@@ -1,0 +1,152 @@
+#include "toolkit/core/convert.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+#include "toolkit/core/text.h"
+
+namespace velmora {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipDigits(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && IsDigit(text[pos])) ++pos;
+  return pos;
+}
+
+// The parts of a decimal number as the grammar of StrToFloat admits it.
+struct DecimalParts {
+  bool negative = false;
+  std::string_view integerDigits;
+  std::string_view fractionDigits;
+  long long exponent = 0;  // saturated far beyond the range of double
+};
+
+bool ParseDecimal(std::string_view text, DecimalParts& parts) {
+  std::size_t pos = 0;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) parts.negative = text[pos++] == '-';
+  std::size_t end = SkipDigits(text, pos);
+  parts.integerDigits = text.substr(pos, end - pos);
+  pos = end;
+  if (pos < text.size() && text[pos] == '.') {
+    end = SkipDigits(text, ++pos);
+    parts.fractionDigits = text.substr(pos, end - pos);
+    pos = end;
+  }
+  if (parts.integerDigits.empty() && parts.fractionDigits.empty()) return false;
+  if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+    ++pos;
+    bool negativeExponent = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negativeExponent = text[pos++] == '-';
+    end = SkipDigits(text, pos);
+    if (end == pos) return false;
+    for (; pos < end; ++pos) parts.exponent = std::min(parts.exponent * 10 + (text[pos] - '0'), 1'000'000'000LL);
+    if (negativeExponent) parts.exponent = -parts.exponent;
+  }
+  return pos == text.size();
+}
+
+// Decimal order of magnitude of a non-zero number: 1 for 1..9.99, 0 for
+// 0.1..0.999, and so on; 0 when every digit is zero.
+long long DecimalOrder(const DecimalParts& parts) {
+  std::size_t first = parts.integerDigits.find_first_not_of('0');
+  if (first != std::string_view::npos) {
+    return static_cast<long long>(parts.integerDigits.size() - first) + parts.exponent;
+  }
+  first = parts.fractionDigits.find_first_not_of('0');
+  if (first != std::string_view::npos) return parts.exponent - static_cast<long long>(first);
+  return 0;
+}
+
+EConvertError NotAFloat(std::string_view text) {
+  return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+EConvertError NotAnInteger(std::string_view text) {
+  return EConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+// The 15 significant digits of `value` (trailing zeros removed) and the
+// decimal exponent of the first one.
+void SignificantDigits(double value, std::string& digits, int& exponent) {
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
+  std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  std::size_t e = text.find('e');
+  digits.assign(1, text[0]);
+  digits.append(text.substr(2, e - 2));
+  digits.erase(digits.find_last_not_of('0') + 1);
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+}
+
+}  // namespace
+
+bool TryStrToFloat(std::string_view text, double& value) {
+  std::string trimmed = Trim(text);
+  DecimalParts parts;
+  if (!ParseDecimal(trimmed, parts)) return false;
+  const char* begin = trimmed.data() + (trimmed[0] == '+' ? 1 : 0);
+  const char* end = trimmed.data() + trimmed.size();
+  auto [ptr, error] = std::from_chars(begin, end, value, std::chars_format::general);
+  if (error == std::errc::result_out_of_range) {
+    if (DecimalOrder(parts) > 0) return false;
+    value = parts.negative ? -0.0 : 0.0;
+    return true;
+  }
+  return error == std::errc() && ptr == end;
+}
+
+double StrToFloat(std::string_view text) {
+  double value = 0.0;
+  if (!TryStrToFloat(text, value)) throw NotAFloat(text);
+  return value;
+}
+
+bool TryStrToInt(std::string_view text, int& value) {
+  std::string trimmed = Trim(text);
+  std::size_t start = !trimmed.empty() && (trimmed[0] == '+' || trimmed[0] == '-') ? 1 : 0;
+  if (start == trimmed.size() || SkipDigits(trimmed, start) != trimmed.size()) return false;
+  const char* begin = trimmed.data() + (trimmed[0] == '+' ? 1 : 0);
+  const char* end = trimmed.data() + trimmed.size();
+  auto [ptr, error] = std::from_chars(begin, end, value);
+  return error == std::errc() && ptr == end;
+}
+
+int StrToInt(std::string_view text) {
+  int value = 0;
+  if (!TryStrToInt(text, value)) throw NotAnInteger(text);
+  return value;
+}
+
+std::string FloatToStr(double value) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (value == 0.0) return "0";
+
+  std::string digits;
+  int exponent = 0;
+  SignificantDigits(value, digits, exponent);
+  std::string result = value < 0 ? "-" : "";
+  if (exponent >= 15 || exponent < -5) {
+    result += digits[0];
+    if (digits.size() > 1) result.append(".").append(digits, 1);
+    result += exponent < 0 ? "E-" : "E";
+    result += std::to_string(std::abs(exponent));
+  } else if (exponent < 0) {
+    result.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
+  } else {
+    std::size_t integerLength = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= integerLength) {
+      result.append(digits).append(integerLength - digits.size(), '0');
+    } else {
+      result.append(digits, 0, integerLength).append(".").append(digits, integerLength);
+    }
+  }
+  return result;
+}
+
+}  // namespace velmora

@@ -1,0 +1,81 @@
+#include "toolkit/core/delimited_split.h"
+
+#include <algorithm>
+
+#include "toolkit/core/code_page.h"
+
+namespace velmora {
+namespace {
+
+constexpr char kQuote = '"';
+
+bool IsBlank(char c) {
+  unsigned char byte = static_cast<unsigned char>(c);
+  return byte >= 1 && byte <= 0x20;
+}
+
+class FieldReader {
+ public:
+  // The text ends at its first NUL byte, as the platform's null-terminated
+  // strings did; reading on would find an endless run of empty fields there.
+  FieldReader(std::string_view text, char delimiter)
+      : text_(text.substr(0, text.find('\0'))), delimiter_(delimiter) {}
+
+  std::vector<std::string> Split() {
+    std::vector<std::string> fields;
+    SkipBlanks();
+    while (pos_ < text_.size()) {
+      fields.push_back(text_[pos_] == kQuote ? QuotedField() : PlainField());
+      SkipBlanks();
+      if (pos_ < text_.size() && text_[pos_] == delimiter_) {
+        if (pos_ + 1 == text_.size()) fields.emplace_back();
+        ++pos_;
+        SkipBlanks();
+      }
+    }
+    return fields;
+  }
+
+ private:
+  void SkipBlanks() {
+    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+  }
+
+  // Up to the next lone quote, two quotes standing for one; an unclosed quote
+  // takes the rest of the text.
+  std::string QuotedField() {
+    std::string field;
+    ++pos_;
+    while (pos_ < text_.size()) {
+      std::size_t quote = text_.find(kQuote, pos_);
+      if (quote == std::string_view::npos) quote = text_.size();
+      field.append(text_.substr(pos_, quote - pos_));
+      pos_ = quote + 1;
+      if (pos_ >= text_.size() || text_[pos_] != kQuote) break;
+      field += kQuote;
+      ++pos_;
+    }
+    pos_ = std::min(pos_, text_.size());
+    return field;
+  }
+
+  std::string PlainField() {
+    std::size_t start = pos_;
+    while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) > 0x20 && text_[pos_] != delimiter_) {
+      pos_ += CharLengthAt(text_, pos_);
+    }
+    return std::string(text_.substr(start, pos_ - start));
+  }
+
+  std::string_view text_;
+  char delimiter_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string> DelimitedSplit(std::string_view text, char delimiter) {
+  return FieldReader(text, delimiter).Split();
+}
+
+}  // namespace velmora

@@ -1,0 +1,177 @@
+#include "toolkit/core/line_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+namespace velmora {
+namespace {
+
+std::string Reason(int error) { return std::strerror(error); }
+
+std::string ReadFailure(const std::string& path, int error) {
+  return "Cannot read the file '" + path + "': " + Reason(error);
+}
+
+std::string SaveFailure(const std::string& path, const std::string& step, int error) {
+  return "Cannot save the file '" + path + "': " + step + ": " + Reason(error);
+}
+
+// Closes the descriptor on every path out of a function.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+  int Get() const { return fd_; }
+  // Closes now and reports the result, which a buffered write may only show here.
+  int Close() {
+    int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_;
+};
+
+bool ReadAll(int fd, std::string& bytes) {
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char chunk[65536];
+  for (;;) {
+    ssize_t count = ::read(fd, chunk, sizeof chunk);
+    if (count == 0) return true;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.append(chunk, static_cast<std::size_t>(count));
+  }
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t count = ::write(fd, bytes.data(), bytes.size());
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+// The process's file mode creation mask, read without changing it (umask()
+// would change it for every thread while it is being read).
+mode_t CurrentUmask() {
+  std::string status;
+  int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    FileDescriptor file(fd);
+    ReadAll(fd, status);
+  }
+  std::size_t pos = status.find("Umask:");
+  if (pos == std::string::npos) return 022;
+  pos = status.find_first_not_of(" \t", pos + 6);
+  unsigned mask = 022;
+  if (pos != std::string::npos) std::from_chars(status.data() + pos, status.data() + status.size(), mask, 8);
+  return static_cast<mode_t>(mask);
+}
+
+// A replaced file keeps its permissions; a new one gets the usual 0644 less
+// the umask.
+mode_t ModeForSave(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
+  return 0644 & ~CurrentUmask();
+}
+
+}  // namespace
+
+Lines SplitLines(std::string_view text) {
+  Lines lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      break;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+  }
+  return lines;
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
+  bytes.clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = ReadFailure(path, errno);
+    return false;
+  }
+  FileDescriptor file(fd);
+  if (!ReadAll(fd, bytes)) {
+    error = ReadFailure(path, errno);
+    bytes.clear();
+    return false;
+  }
+  return true;
+}
+
+bool LoadLines(const std::string& path, Lines& lines, std::string& error) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes, error)) return false;
+  lines = SplitLines(bytes);
+  return true;
+}
+
+bool SaveFileBytes(const std::string& path, std::string_view bytes, std::string& error) {
+  std::string tempPath = path + ".XXXXXX";
+  int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
+  if (fd < 0) {
+    error = SaveFailure(path, "cannot create a temporary file beside it", errno);
+    return false;
+  }
+  FileDescriptor file(fd);
+  const char* step = nullptr;
+  if (::fchmod(fd, ModeForSave(path)) != 0) {
+    step = "cannot set the permissions";
+  } else if (!WriteAll(fd, bytes)) {
+    step = "cannot write";
+  } else if (::fsync(fd) != 0) {
+    step = "cannot flush to disk";
+  } else if (file.Close() != 0) {
+    step = "cannot close";
+  } else if (::rename(tempPath.c_str(), path.c_str()) != 0) {
+    step = "cannot replace it";
+  }
+  if (step) {
+    int reason = errno;
+    ::unlink(tempPath.c_str());
+    error = SaveFailure(path, step, reason);
+    return false;
+  }
+  return true;
+}
+
+bool SaveLines(const std::string& path, const Lines& lines, std::string& error) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  std::string bytes;
+  bytes.reserve(size);
+  for (const std::string& line : lines) bytes.append(line).append("\r\n");
+  return SaveFileBytes(path, bytes, error);
+}
+
+}  // namespace velmora
