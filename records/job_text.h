@@ -1,0 +1,39 @@
+#pragma once
+// Job text in and out of the working data: a header of two lines ("JOB" and
+// the job name, "INST" and the instrument name) followed by the records, with
+// angles in whole seconds and lengths in metres.
+
+#include <string>
+#include <vector>
+
+#include "records/record_model.h"
+#include "records/working_data.h"
+#include "toolkit/core/line_file.h"
+
+namespace velmora {
+
+// Whether `lines` looks like job text rather than a comma-separated format;
+// TryLoadRecordText decides.
+bool IsRecordText(const Lines& lines);
+
+// Answers "OK" after replacing the records, JobName and InstName (points and
+// codes are emptied; points with extra values, road rows and the data mode are
+// left alone), or one of "ERROR: 2 lines expected at least", "ERROR:
+// preprocess lines failed", "ERROR: load record item failed" with `data`
+// untouched. A text without its two header lines loads as job "NONAME",
+// instrument "UNKNOW".
+std::string LoadRecordText(WorkingData& data, const Lines& lines);
+
+// True when `lines` is not empty and LoadRecordText answers "OK".
+bool TryLoadRecordText(WorkingData& data, const Lines& lines);
+
+// Joins adjacent records that a writer split: an SC without observation
+// followed by an SD of the same name takes its observation, and a BS without
+// coordinates followed by an SC of the same name with the code "BSS" takes its
+// coordinates; the second record is dropped. A name of "NONAME" never pairs.
+void FixupRecords(std::vector<record_item>& records);
+
+// Appends the job text of data.Records under its header lines.
+void WriteJobText(const WorkingData& data, Lines& lines);
+
+}  // namespace velmora

@@ -1,0 +1,80 @@
+#pragma once
+// Lines of a job text: every line is an 8-column key (left-justified, padded
+// with blanks) followed from column 9 by its fields, separated by "," with no
+// blanks around them; fields are neither quoted nor escaped.
+//
+// A record is kept as the list of its lines, never joined into one text, so
+// any byte of a note or name (a "|" included) survives a round trip.
+
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/core/line_file.h"
+
+namespace velmora {
+
+// Appends the pieces of `text` between `delimiter`s, each trimmed on both
+// sides, and returns how many: k delimiters give k + 1 pieces, so an empty
+// text gives one empty piece.
+std::size_t SplitAtDelimiter(std::string_view text, char delimiter, Lines& pieces);
+std::size_t SplitCommaFields(std::string_view text, Lines& pieces);
+
+// Answers of the record line splitters and parsers.
+enum RecordParseResult : int {
+  rpOk = 0,
+  rpWrongKey = -1,
+  rpWrongTokenCount = -2,
+  rpShortLine = -3,  // a line is shorter than 9 bytes
+  rpNotRecord = -4,  // the first key opens no record
+  rpBadNumber = -5,
+};
+
+// Appends the line's key (LineKey) and its comma fields; rpShortLine with
+// nothing appended for a line shorter than 9 bytes.
+int SplitRecordLine(std::string_view line, Lines& tokens);
+// SplitRecordLine on each line in order, stopping at the first failure.
+int SplitRecordFields(std::span<const std::string_view> lines, Lines& tokens);
+
+// One job-text line: `key` padded to 8 columns, then `fields` joined by ",".
+std::string RecordLine(std::string_view key, std::initializer_list<std::string_view> fields);
+
+enum RecordTextResult : int {
+  rgOk = 0,
+  rgNoLines = -1,
+  rgUnknownKey = -2,    // a key that is not in JobTextKeys
+  rgNoRecordOpen = -3,  // a continuation line stands where no record is open
+};
+
+// The entries of a job text: one per header line, per one-line record and per
+// record. Entry lines view the grouped text's lines, which must outlive them.
+class RecordEntries {
+ public:
+  std::size_t size() const { return starts_.size(); }
+  bool empty() const { return starts_.empty(); }
+  std::span<const std::string_view> operator[](std::size_t entry) const;
+
+  void StartEntry() { starts_.push_back(lines_.size()); }
+  void AddLine(std::string_view line) { lines_.push_back(line); }
+  void Clear();
+
+ private:
+  std::vector<std::string_view> lines_;
+  std::vector<std::size_t> starts_;
+};
+
+// Groups the lines of a job text into entries. Lines blank after trimming
+// are skipped; the others are taken as they stand. Which continuation keys
+// follow which record key is left to the record parsers.
+int GroupRecordLines(const Lines& lines, RecordEntries& entries);
+
+// Header values: 0 with `value` set to the rest of the line from column 9 as
+// it stands; -1 for a line shorter than 9 bytes; -2 when its key is not "JOB"
+// (JobLineValue) or "INST" (InstLineValue).
+int JobLineValue(std::string_view line, std::string& value);
+int InstLineValue(std::string_view line, std::string& value);
+
+}  // namespace velmora

@@ -1,0 +1,64 @@
+#pragma once
+// Angle and length texts in the user's units, and the units and coordinate
+// order the settings dialog currently shows. Values are decimal degrees and
+// metres; factors and products are formed in long double and rounded to double
+// once. Formatting never depends on the C locale.
+//
+// A non-finite value is written as "NAN", "INF" or "-INF", which no parser
+// here accepts, so a damaged value fails to load instead of passing as a
+// number.
+
+#include <string>
+
+namespace velmora {
+
+// Unit codes 1 to 3 are the user's choices; 4 is the job text's own. Any other
+// code is read as auDms by every angle converter.
+enum AngUnitCode : int { auDms = 1, auGon = 2, auMil = 3, auSeconds = 4 };
+// Any other code is read as duMetre by every length converter.
+enum DistUnitCode : int { duMetre = 1, duUsFoot = 2, duIntlFoot = 3 };
+// The order of the plane coordinates in known-point texts and the grid; the
+// height always comes third. Any value other than coNez counts as east first.
+enum CoordOrder : int { coNez = 0, coEnz = 1 };
+
+// d.mmss: degrees, two digits of minutes, two of seconds, rounded to whole
+// seconds (halves away from zero); the sign comes from the value, so -0.0001
+// gives "-0.0000".
+std::string FormatDmsText(double degrees);
+std::string FormatGonText(double degrees);  // "%.4f"
+std::string FormatMilText(double degrees);  // "%.4f"
+// Whole seconds: sign times the integer part of |value| * 3600 + 0.5.
+std::string FormatSecondsText(double degrees);
+
+// The parsers throw EConvertError for a text that is not a number (an empty
+// DMS text included).
+// d.mmss, more digits after the seconds being fractions of a second; a text
+// without "." is plain degrees. Minutes and seconds are not range-checked.
+double ParseDmsText(const std::string& text);
+double ParseGonText(const std::string& text);
+double ParseMilText(const std::string& text);
+double ParseSecondsText(const std::string& text);
+
+// Length texts always have 4 decimals.
+std::string FormatMetreText(double metres);
+std::string FormatUsFootText(double metres);
+std::string FormatIntlFootText(double metres);
+double ParseMetreText(const std::string& text);
+double ParseUsFootText(const std::string& text);
+double ParseIntlFootText(const std::string& text);
+
+std::string FormatAngle(double degrees, int angUnitCode);
+double ParseAngle(const std::string& text, int angUnitCode);
+std::string FormatLength(double metres, int distUnitCode);
+double ParseLength(const std::string& text, int distUnitCode);
+
+// Read from the settings dialog on every call. An index outside its offered
+// items (none chosen, or the list's fourth item) gives 0, a code that every
+// converter takes as its default.
+int CurrentAngUnit();
+int CurrentDistUnit();
+// The selector's index as it stands; test it with IsEastFirst.
+int CurrentCoordOrder();
+inline bool IsEastFirst(int coordOrder) { return coordOrder != coNez; }
+
+}  // namespace velmora

@@ -1,0 +1,66 @@
+#pragma once
+// The main window's data sets in one plain object. The window shows the one
+// set that DataMode names; loaders clear and refill the sets they own.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "records/record_model.h"
+#include "toolkit/core/line_file.h"
+
+namespace velmora {
+
+enum DataMode : int {
+  dmRecords = 1,  // measurement records as text; also the help view
+  dmCoords = 2,
+  dmCodes = 3,
+  dmCoords3 = 4,
+  dmPhiRows = 5,
+  dmSecRows = 6,
+  dmPviRows = 7,
+  dmStations = 8,
+};
+
+enum TransferState : std::uint8_t { tsIdle = 0, tsReceiving = 1, tsSending = 2 };
+
+struct WorkingData {
+  // The grid was edited since its view was built.
+  bool GridModified = false;
+  // At least one line arrived in the current receive session.
+  bool DataReceived = false;
+  std::vector<record_item> Records;
+  std::vector<coord_item> Coords;
+  std::vector<code_item> Codes;
+  std::vector<coord3_item> Coords3;
+  // One list of field texts per row of an opened road table.
+  std::vector<std::vector<std::string>> RoadRows;
+  std::string JobName;
+  std::string InstName;
+  std::uint8_t TransferState = tsIdle;
+  int DataMode = dmRecords;
+  // The scratch line list: received or prepared lines of a session, the job
+  // text of a binary file, the file a save builds. Each user empties it first.
+  Lines Memo1;
+
+  // Also empties JobName and InstName.
+  void ClearRecords();
+  void ClearCoords();
+  void ClearCodes();
+
+  bool IsGridModified() const { return GridModified; }
+  void SetGridModified() { GridModified = true; }
+  void ClearGridModified() { GridModified = false; }
+  bool IsDataReceived() const { return DataReceived; }
+  void SetDataReceived() { DataReceived = true; }
+  void ClearDataReceived() { DataReceived = false; }
+
+  // Appends one known point per record that carries coordinates: a station
+  // (north from `y`, east from `x`), a backsight with coordinates (no code),
+  // and a shot with coordinates. A NOTE of at least three ":"-separated items
+  // names a point and its code: a following shot of that name without a code
+  // takes the code. Records stay as they are.
+  void RecordsToCoords();
+};
+
+}  // namespace velmora
