@@ -1,0 +1,97 @@
+#include "road/Designaxiscalculate.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "road/Longslopescalculate.h"
+#include "road/Planecalculate.h"
+
+namespace velmora {
+namespace {
+
+bool AllFinite(std::initializer_list<double> values) {
+  for (double value : values) {
+    if (!std::isfinite(value)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void DesignAxisCalculate::Clear() {
+  Superelevations.clear();
+  Planes.clear();
+  Slopes.clear();
+}
+
+bool DesignAxisCalculate::SetPlaneInfo(double startMileage, std::vector<PlaneInfo> planes) {
+  CalcMode = 1;
+  Planes = std::move(planes);
+  return InitPlane(startMileage);
+}
+
+bool DesignAxisCalculate::InitPlane(double startMileage) {
+  CalcMode = 1;
+  if (Planes.empty()) return false;
+  SetPlaneData(startMileage, Planes);
+  return CheckPlaneData();
+}
+
+bool DesignAxisCalculate::SetLongSlopesInfo(std::vector<LongSlopesInfo> slopes) {
+  Slopes = std::move(slopes);
+  return InitLongSlopes();
+}
+
+bool DesignAxisCalculate::InitLongSlopes() {
+  if (Slopes.empty()) return false;
+  SetLongSlopesData(Slopes);
+  return CheckLongSlopesData();
+}
+
+bool DesignAxisCalculate::Calculate(double m, double w, double& N, double& E, double& Z,
+                                    double& leftN, double& leftE, double& leftZ, double& rightN,
+                                    double& rightE, double& rightZ) {
+  if (Planes.size() < 2) return false;
+  if (!(Planes.front().StartMileage <= m && m <= Planes.back().StartMileage)) return false;
+
+  std::int32_t type = etLine;
+  double azimuth = 0.0;
+  double pointN = 0.0;
+  double pointE = 0.0;
+  double sideLeftN = leftN;
+  double sideLeftE = leftE;
+  double sideRightN = rightN;
+  double sideRightE = rightE;
+  if (!CalcPlanePoint(m, w, type, azimuth, pointN, pointE, sideLeftN, sideLeftE, sideRightN,
+                      sideRightE)) {
+    return false;
+  }
+
+  // A profile that does not cover m leaves the caller's elevations in place.
+  double elevation = Z;
+  double leftElevation = leftZ;
+  double rightElevation = rightZ;
+  if (Slopes.empty()) {
+    elevation = leftElevation = rightElevation = 0.0;
+  } else if (CalcElevation(m, elevation, leftElevation, rightElevation) &&
+             !AllFinite({elevation, leftElevation, rightElevation})) {
+    return false;
+  }
+  if (w == 0.0) leftElevation = rightElevation = 0.0;
+
+  N = pointN;
+  E = pointE;
+  Z = elevation;
+  leftZ = leftElevation;
+  rightZ = rightElevation;
+  if (w != 0.0) {
+    leftN = sideLeftN;
+    leftE = sideLeftE;
+    rightN = sideRightN;
+    rightE = sideRightE;
+  }
+  return true;
+}
+
+}  // namespace velmora
