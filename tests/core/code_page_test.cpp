@@ -1,0 +1,54 @@
+#include "toolkit/core/code_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace velmora {
+namespace {
+
+TEST(CodePage, TellsLeadAndTrailBytes) {
+  EXPECT_FALSE(IsLeadByte(0x80));
+  EXPECT_TRUE(IsLeadByte(0x81));
+  EXPECT_TRUE(IsLeadByte(0xFE));
+  EXPECT_FALSE(IsLeadByte(0xFF));
+  EXPECT_FALSE(IsTrailByte(0x3F));
+  EXPECT_TRUE(IsTrailByte(0x40));
+  EXPECT_FALSE(IsTrailByte(0x7F));
+  EXPECT_TRUE(IsTrailByte(0x80));
+  EXPECT_TRUE(IsTrailByte(0xFE));
+  EXPECT_FALSE(IsTrailByte(0xFF));
+}
+
+TEST(CutAtCharBoundary, NeverLeavesHalfACharacter) {
+  const std::string seven = "ABCDEFG";
+  const std::string chinese4 = "\xB2\xE2\xD5\xBE\xB5\xE3\xC3\xFB";  // four characters, eight bytes
+  const struct {
+    std::string text;
+    std::size_t maxBytes;
+    std::string cut;
+  } cases[] = {
+      {"short", 15, "short"},
+      {seven + chinese4, 15, seven + chinese4},
+      {seven + "A" + chinese4, 15, seven + "A" + "\xB2\xE2\xD5\xBE\xB5\xE3"},  // the lead byte at 15 goes
+      {"ABCDEFGHIJKLMN\xB2\xE2", 15, "ABCDEFGHIJKLMN"},
+      {"ABCDEFGHIJKLMN\xB2!", 15, "ABCDEFGHIJKLMN\xB2"},  // no trail follows: a single byte
+      // 0xB2 at 14 is the trail of the character at 13, not a lead byte.
+      {"ABCDEFGHIJKLM\xB2\xB2\xB2\xB2", 15, "ABCDEFGHIJKLM\xB2\xB2"},
+      {"\xB2\xE2\xD5", 2, "\xB2\xE2"},
+      {"\xB2\xE2", 1, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CutAtCharBoundary(c.text, c.maxBytes), c.cut) << c.text;
+}
+
+TEST(CodePage, ValidatesText) {
+  EXPECT_TRUE(IsValidCodePage936("plain \xB2\xE2 text"));
+  EXPECT_FALSE(IsValidCodePage936("half \xB2"));
+  EXPECT_FALSE(IsValidCodePage936("\xB2\x7F"));
+  EXPECT_FALSE(IsValidCodePage936("\xFF"));
+  EXPECT_EQ(CharLengthAt("\xB2\xE2", 0), 2u);
+  EXPECT_EQ(CharLengthAt("\xB2\xE2", 1), 1u);
+}
+
+}  // namespace
+}  // namespace velmora

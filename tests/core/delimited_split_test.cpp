@@ -1,0 +1,55 @@
+#include "toolkit/core/delimited_split.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using namespace std::string_literals;
+using Fields = std::vector<std::string>;
+
+struct SplitCase {
+  std::string text;
+  Fields fields;
+};
+
+TEST(DelimitedSplit, SplitsAsTheDelimitedTextRuleSays) {
+  const SplitCase cases[] = {
+      {"a b,c", {"a", "b", "c"}},
+      {"a , b", {"a", "b"}},
+      {"a,,b", {"a", "", "b"}},
+      {"a,", {"a", ""}},
+      {",a", {"", "a"}},
+      {"a, ", {"a"}},
+      {"\"a\"\"b\",c", {"a\"b", "c"}},
+      {"\"a\"b,c", {"a", "b", "c"}},
+      {"\"a, b\",c", {"a, b", "c"}},
+      {"\"\",x", {"", "x"}},
+      {"\"open, to the end", {"open, to the end"}},
+      {"\"open\"\"quote", {"open\"quote"}},
+      {"", {}},
+      {" \t\r ", {}},
+      {",", {"", ""}},
+      {"  1 ,  2.5 ,PT1  ", {"1", "2.5", "PT1"}},
+  };
+  for (const SplitCase& c : cases) EXPECT_EQ(DelimitedSplit(c.text, ','), c.fields) << c.text;
+}
+
+TEST(DelimitedSplit, StepsOverDoubleByteCharactersOnlyWithAValidTrailByte) {
+  // 0x81 0x7C is one character, so its second byte is not the delimiter "|";
+  // 0x81 followed by "," is no character, and the "," still ends the field.
+  EXPECT_EQ(DelimitedSplit("\x81|x|y", '|'), (Fields{"\x81|x", "y"}));
+  EXPECT_EQ(DelimitedSplit("\x81,x", ','), (Fields{"\x81", "x"}));
+  EXPECT_EQ(DelimitedSplit("\xB5\xE3 \xC3\xFB", ','), (Fields{"\xB5\xE3", "\xC3\xFB"}));
+}
+
+TEST(DelimitedSplit, EndsTheTextAtANulByte) {
+  EXPECT_EQ(DelimitedSplit("a,b\0c,d"s, ','), (Fields{"a", "b"}));
+  EXPECT_EQ(DelimitedSplit("a,\0"s, ','), (Fields{"a", ""}));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,105 @@
+#include "toolkit/core/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace velmora {
+namespace {
+
+using Names = std::vector<std::string>;
+
+const char kSample[] =
+    "; written by hand\r\n"
+    "[Form]\r\n"
+    "Language = 1 \r\n"
+    "Port=/dev/ttyUSB0\r\n"
+    "language=9\r\n"
+    "\r\n"
+    "[ Setting ]\n"
+    "AngleUnit=0x10\n"
+    "GridScale= 1.05\n"
+    "KOption=abc\n"
+    "Empty=\n"
+    "no equals sign\n"
+    "[form]\n"
+    "Baudrate=13\n";
+
+TEST(TIniFile, ReadsEntriesWithoutCaseAndFirstEntryWins) {
+  test::TempDir dir;
+  TIniFile ini(dir.Write("velmora.INI", kSample));
+  EXPECT_EQ(ini.ReadInteger("FORM", "language", 0), 1);
+  EXPECT_EQ(ini.ReadString("Form", "Port", "-"), "/dev/ttyUSB0");
+  EXPECT_EQ(ini.ReadInteger("Form", "Baudrate", 0), 13);  // a second [form] adds to the first
+  EXPECT_EQ(ini.ReadString("Setting", "Empty", "-"), "");
+  EXPECT_EQ(ini.ReadString("Setting", "Missing", "-"), "-");
+  EXPECT_EQ(ini.ReadString("Nowhere", "Port", "-"), "-");
+  EXPECT_DOUBLE_EQ(ini.ReadFloat("Setting", "GridScale", 0.0), 1.05);
+  EXPECT_EQ(ini.ReadSections(), (Names{"Form", "Setting"}));
+  EXPECT_EQ(ini.ReadSection("form"), (Names{"Language", "Port", "Baudrate"}));
+  EXPECT_TRUE(ini.SectionExists("SETTING"));
+  EXPECT_FALSE(ini.SectionExists("Other"));
+}
+
+TEST(TIniFile, GivesTheDefaultForValuesThatAreNotNumbers) {
+  test::TempDir dir;
+  TIniFile ini(dir.Write("velmora.INI", kSample));
+  EXPECT_EQ(ini.ReadInteger("Setting", "AngleUnit", -1), -1);  // hex is not read
+  EXPECT_EQ(ini.ReadInteger("Setting", "KOption", 2), 2);
+  EXPECT_EQ(ini.ReadInteger("Setting", "GridScale", 3), 3);
+  EXPECT_EQ(ini.ReadFloat("Setting", "KOption", 0.5), 0.5);
+  EXPECT_EQ(ini.ReadFloat("Form", "Port", 0.5), 0.5);
+}
+
+TEST(TIniFile, AMissingFileReadsAsEmptyAndIsCreatedByAWrite) {
+  test::TempDir dir;
+  TIniFile ini(dir.File("new.INI"));
+  EXPECT_EQ(ini.ReadInteger("Form", "Language", 4), 4);
+  EXPECT_TRUE(ini.ReadSections().empty());
+
+  ASSERT_TRUE(ini.WriteInteger("Form", "Language", 1)) << ini.LastError();
+  ASSERT_TRUE(ini.WriteFloat("Setting", "GridScale", 1.05)) << ini.LastError();
+  EXPECT_EQ(dir.Read("new.INI"), "[Form]\r\nLanguage=1\r\n[Setting]\r\nGridScale=1.05\r\n");
+}
+
+TEST(TIniFile, WriteChangesOneEntryAndKeepsTheRest) {
+  test::TempDir dir;
+  TIniFile ini(dir.Write("velmora.INI",
+                         "; keep me\r\n[Form]\r\nLanguage=1\r\nlanguage=9\r\n\r\n[Setting]\r\nAngleUnit=2\r\n"));
+  ASSERT_TRUE(ini.WriteInteger("form", "LANGUAGE", 0)) << ini.LastError();
+  ASSERT_TRUE(ini.WriteString("Form", "Port", "/dev/ttyS0")) << ini.LastError();
+  ASSERT_TRUE(ini.WriteString("Extra", "Key", "v")) << ini.LastError();
+  EXPECT_EQ(dir.Read("velmora.INI"),
+            "; keep me\r\n[Form]\r\nLANGUAGE=0\r\nlanguage=9\r\nPort=/dev/ttyS0\r\n\r\n"
+            "[Setting]\r\nAngleUnit=2\r\n[Extra]\r\nKey=v\r\n");
+  EXPECT_EQ(ini.ReadInteger("Form", "Language", -1), 0);
+}
+
+TEST(TIniFile, WriteStringsStoresAllEntriesAtOnce) {
+  test::TempDir dir;
+  TIniFile ini(dir.Write("velmora.INI", "[Setting]\nAngleUnit=2\n"));
+  ASSERT_TRUE(ini.WriteStrings("Setting", {{"AngleUnit", "1"}, {"LengthUnit", "2"}, {"KOption", "0"}}));
+  EXPECT_EQ(ini.ReadSection("Setting"), (Names{"AngleUnit", "LengthUnit", "KOption"}));
+  EXPECT_EQ(ini.ReadInteger("Setting", "AngleUnit", -1), 1);
+}
+
+TEST(TIniFile, AWriteThatCannotBeStoredReportsIt) {
+  test::TempDir dir;
+  TIniFile inMissingFolder(dir.File("missing/velmora.INI"));
+  EXPECT_FALSE(inMissingFolder.WriteInteger("Form", "Language", 1));
+  EXPECT_NE(inMissingFolder.LastError().find("missing/velmora.INI"), std::string::npos);
+
+  // A folder in the file's place can neither be read nor replaced.
+  std::filesystem::create_directory(dir.File("folder.INI"));
+  TIniFile folder(dir.File("folder.INI"));
+  EXPECT_FALSE(folder.WriteString("Form", "Port", "x"));
+  EXPECT_FALSE(folder.LastError().empty());
+  EXPECT_EQ(folder.ReadString("Form", "Port", "-"), "-");
+}
+
+}  // namespace
+}  // namespace velmora
