@@ -1,0 +1,28 @@
+#pragma once
+// Writes translation files into a fresh folder and points the program path at
+// it, so TLanguage and the initialisation file are read from there.
+
+#include <string>
+#include <string_view>
+
+#include "tests/support/temp_dir.h"
+#include "toolkit/core/program_path.h"
+
+namespace velmora::test {
+
+class TranslationFolder {
+ public:
+  TranslationFolder() : previous_(ProgramPath()) { SetProgramPath(dir_.File("velmora")); }
+  ~TranslationFolder() { SetProgramPath(previous_); }
+  TranslationFolder(const TranslationFolder&) = delete;
+  TranslationFolder& operator=(const TranslationFolder&) = delete;
+
+  void Write(std::string_view name, std::string_view bytes) const { dir_.Write(name, bytes); }
+  const TempDir& Dir() const { return dir_; }
+
+ private:
+  TempDir dir_;
+  std::string previous_;
+};
+
+}  // namespace velmora::test
