@@ -1,0 +1,29 @@
+#pragma once
+// How the values of an instrument file record become job text fields.
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// An angle in seconds of arc as whole seconds, halves rounded away from zero
+// (exact over the whole 32-bit range). NaN and infinities give "nan", "inf"
+// and "-inf", which the job text parser refuses, so such a file fails to load.
+std::string BinaryAngleText(double seconds);
+
+// A length in metres with 4 decimals.
+std::string BinaryLengthText(double metres);
+
+// The text of a field's bytes: up to its first zero byte or the end of its
+// span, with every CR and LF made a blank so a field never breaks its line.
+// An empty name gives `emptyName` ("NONAME" in the 48- and 56-byte job files,
+// "" elsewhere).
+std::string BinaryNameText(std::string_view span, std::string_view emptyName);
+std::string BinaryCodeText(std::string_view span);
+
+// Azimuth in degrees, [0, 360), from (x1, y1) to (x2, y2), with x east and y
+// north: clockwise from north. 0 when computed; -1 when the two points are the
+// same, and `azimuth` is left as it was.
+int AzimuthOf(double x1, double y1, double x2, double y2, double& azimuth);
+
+}  // namespace velmora

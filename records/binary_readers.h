@@ -1,0 +1,39 @@
+#pragma once
+// Readers of the instrument's binary job and point files. Each reader turns one
+// file into job text lines (angles in whole seconds, lengths in metres) and
+// appends them to `lines`; it never clears, inserts or removes. Lines appended
+// before a failure stay; callers drop the whole list unless the answer is rrOk.
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+enum ReaderResult {
+  rrOk = 0,
+  rrNotExist = -1,       // the file cannot be opened for reading
+  rrEmpty = -2,          // the file ends before its lead byte or header
+  rrReadError = -3,      // a read failed short of the end of the file
+  rrUndefinedType = -4,  // a record's type byte is unknown to its layout
+  rrBadData = -5,        // no reader answers it
+  rrWrongFormat = -6,    // a wrong lead byte, or a path no reader is chosen for
+};
+
+// Choose the reader by the file name (the path after its last "/" or "\"),
+// compared without case; a folder name never decides.
+//   measurement: ".mea" (48-byte records, else 56-byte records), ".dat",
+//   ".job", ".jbf"; a name carrying none of them gives rrWrongFormat without
+//   opening the file.
+//   coordinates: ".cor", ".pts", ".ptf"; any other name as ".mea".
+int ReadMeasurementFile(const std::string& path, std::vector<std::string>& lines);
+int ReadCoordinateFile(const std::string& path, std::vector<std::string>& lines);
+
+int ReadBinaryJob48(const std::string& path, std::vector<std::string>& lines);
+int ReadBinaryJob56(const std::string& path, std::vector<std::string>& lines);
+int ReadBinaryJob96(const std::string& path, std::vector<std::string>& lines);
+int ReadBinaryJob112(const std::string& path, std::vector<std::string>& lines);
+int ReadBinaryJob136(const std::string& path, std::vector<std::string>& lines);
+int ReadBinaryPoints56(const std::string& path, std::vector<std::string>& lines);
+int ReadBinaryPoints40(const std::string& path, std::vector<std::string>& lines);
+
+}  // namespace velmora
