@@ -60,6 +60,18 @@ TEST(SaveFileBytes, ReplacesTheFileAndKeepsItsPermissions) {
   EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
+TEST(SaveFileBytes, GivesANewFileTheUsualPermissions) {
+  test::TempDir dir;
+  const mode_t previous = umask(027);
+  std::string error;
+  const bool saved = SaveFileBytes(dir.File("new.txt"), "x", error);
+  umask(previous);
+  ASSERT_TRUE(saved) << error;
+  struct stat info {};
+  ASSERT_EQ(stat(dir.File("new.txt").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
 TEST(SaveFileBytes, FailureLeavesNoTemporaryFileAndNamesTheTarget) {
   test::TempDir dir;
   const std::string folderTarget = dir.File("folder");

@@ -44,18 +44,21 @@ class FileDescriptor {
   int fd_;
 };
 
+// A regular file is read straight into `bytes` at its full size; whatever
+// the size did not tell (a growing file, a pipe, /proc) follows in chunks.
 bool ReadAll(int fd, std::string& bytes) {
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
-  char chunk[65536];
+  std::size_t filled = 0;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) bytes.resize(static_cast<std::size_t>(info.st_size));
   for (;;) {
-    ssize_t count = ::read(fd, chunk, sizeof chunk);
-    if (count == 0) return true;
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return false;
+    if (filled == bytes.size()) bytes.resize(filled + 65536);
+    ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      bytes.resize(filled);
+      return count == 0;
     }
-    bytes.append(chunk, static_cast<std::size_t>(count));
+    filled += static_cast<std::size_t>(count);
   }
 }
 
