@@ -1,0 +1,76 @@
+#include "records/record_model.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace velmora {
+namespace {
+
+TEST(FieldTextTest, EmptyFieldsReadAsNonameOrEmpty) {
+  coord_item point = {};
+  record_item note = ZeroedRecord();
+  EXPECT_EQ(PointNameText(point.name), "NONAME");
+  EXPECT_EQ(CodeText(point.code), "");
+  EXPECT_EQ(NoteText(note.note.text), "");
+
+  StoreFieldText(point.name, "ABCDEFGHIJKLMNO");
+  EXPECT_EQ(PointNameText(point.name), "ABCDEFGHIJKLMNO");
+}
+
+TEST(FieldTextTest, StoringKeepsAtMostFifteenBytesAndZeroesTheRest) {
+  coord_item point;
+  std::memset(&point, 'x', sizeof point);
+  StoreFieldText(point.name, "ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(PointNameText(point.name), "ABCDEFGHIJKLMNO");
+  EXPECT_EQ(point.name[15], '\0');
+  EXPECT_EQ(point.code[0], 'x') << "the next field is never written";
+
+  StoreFieldText(point.code, "AB");
+  EXPECT_EQ(std::string(point.code, kFieldSize), std::string("AB") + std::string(14, '\0'));
+}
+
+TEST(FieldTextTest, ADoubleByteCharacterIsNeverCutInHalf) {
+  coord_item point;
+  // 14 ASCII bytes, then a double-byte character that would end at byte 16.
+  StoreFieldText(point.name, "ABCDEFGHIJKLMN\xB2\xE2");
+  EXPECT_EQ(CodeText(point.name), "ABCDEFGHIJKLMN");
+  StoreFieldText(point.name, "ABCDEFGHIJKLM\xB2\xE2X");
+  EXPECT_EQ(CodeText(point.name), "ABCDEFGHIJKLM\xB2\xE2");
+}
+
+TEST(FieldTextTest, AFieldWithoutTerminatorIsReadOnlyToItsEnd) {
+  coord_item point;
+  std::memset(point.name, 'A', kFieldSize);
+  std::memset(point.code, 'B', kFieldSize);
+  EXPECT_EQ(CodeText(point.name), std::string(16, 'A'));
+}
+
+TEST(RecordTypeOfKeyTest, KeyIsTheFirstEightColumnsWithoutTrailingBlanks) {
+  const struct {
+    const char* line;
+    RecordType type;
+  } cases[] = {
+      {"STA     P1,1.5000,C", rtSta}, {"STA", rtSta},       {"STA\t", rtSta},
+      {" STA", rtUnknown},           {"sta", rtUnknown},   {"NOTES   x", rtUnknown},
+      {"NOTE    text", rtNote},        {"NOTE", rtNote},     {"BS      B1,1.6", rtBs},
+      {"BKB     K,0,0", rtBkb},        {"SA", rtSa},         {"SD", rtSd},
+      {"SC", rtSc},                  {"JOB     J1", rtUnknown}, {"INST", rtUnknown},
+      {"XYZ     1,2,3", rtUnknown},    {"", rtUnknown},      {"STAXXXXXP1", rtUnknown},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RecordTypeOfKey(c.line), c.type) << '"' << c.line << '"';
+}
+
+TEST(KeyTablesTest, MembershipIsExactAndCaseSensitive) {
+  EXPECT_FALSE(IsJobTextKey("UNITS"));
+  EXPECT_TRUE(IsJobTextKey("HV"));
+  EXPECT_TRUE(IsJobTextKey("NEZ"));
+  EXPECT_FALSE(IsJobTextKey("hv"));
+  EXPECT_TRUE(IsOneLineKey("BKB"));
+  EXPECT_FALSE(IsOneLineKey("STA"));
+  EXPECT_FALSE(IsRecordStartKey("BKB"));
+  EXPECT_TRUE(IsRecordStartKey("SC"));
+}
+
+}  // namespace
+}  // namespace velmora
