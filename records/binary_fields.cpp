@@ -9,14 +9,13 @@
 namespace velmora {
 
 std::string BinaryAngleText(double seconds) {
-  if (std::isnan(seconds)) return "nan";
-  if (std::isinf(seconds)) return seconds > 0 ? "inf" : "-inf";
-  // Adding the half in extended precision keeps it exact; the integer part
-  // toward zero then rounds like the job text's seconds.
-  const long double shifted = static_cast<long double>(seconds) + 0.5L;
-  if (std::fabs(shifted) < 0x1p62L) return Sprintf("%lld", static_cast<long long>(shifted));
-  // A double this large is a whole number already.
-  return Sprintf("%.0f", seconds);
+  if (std::isnan(seconds)) return "NAN";
+  if (std::isinf(seconds)) return seconds < 0 ? "-INF" : "INF";
+  // The half is added in extended precision, where it is exact.
+  const long double whole = std::trunc(std::fabs(static_cast<long double>(seconds)) + 0.5L);
+  const char* sign = seconds < 0 && whole > 0 ? "-" : "";
+  if (whole < 0x1p63L) return Sprintf("%s%lld", sign, static_cast<long long>(whole));
+  return Sprintf("%s%.0Lf", sign, whole);
 }
 
 std::string BinaryLengthText(double metres) { return Sprintf("%.4f", metres); }

@@ -7,8 +7,9 @@
 namespace velmora {
 
 // An angle in seconds of arc as whole seconds, halves rounded away from zero
-// (exact over the whole 32-bit range). NaN and infinities give "nan", "inf"
-// and "-inf", which the job text parser refuses, so such a file fails to load.
+// as the job text writes them, exact over the whole 32-bit range. NaN and the
+// infinities give "NAN", "INF" and "-INF", which the job text parser refuses,
+// so such a file fails to load.
 std::string BinaryAngleText(double seconds);
 
 // A length in metres with 4 decimals.

@@ -1,0 +1,75 @@
+#include "records/binary_fields.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "toolkit/core/convert.h"
+
+namespace velmora {
+namespace {
+
+TEST(BinaryFields, AngleTextRoundsToWholeSeconds) {
+  const struct {
+    double seconds;
+    const char* text;
+  } cases[] = {
+      {3600, "3600"},
+      {0, "0"},
+      {3600.4, "3600"},
+      {3600.6, "3601"},
+      {1.5, "2"},
+      {-1.5, "-2"},
+      {-1.6, "-2"},
+      {-0.4, "0"},
+      {-7, "-7"},
+      {4294967295.0, "4294967295"},
+      {-2147483648.0, "-2147483648"},
+      {1e20, "100000000000000000000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BinaryAngleText(c.seconds), c.text) << c.seconds;
+}
+
+TEST(BinaryFields, NonFiniteValuesGiveTextsTheNumberParserRefuses) {
+  const double values[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()};
+  for (double value : values) {
+    double parsed = 0;
+    EXPECT_FALSE(TryStrToFloat(BinaryAngleText(value), parsed)) << BinaryAngleText(value);
+    EXPECT_FALSE(TryStrToFloat(BinaryLengthText(value), parsed)) << BinaryLengthText(value);
+  }
+}
+
+TEST(BinaryFields, LengthTextHasFourDecimals) {
+  EXPECT_EQ(BinaryLengthText(1.5), "1.5000");
+  EXPECT_EQ(BinaryLengthText(-1.125), "-1.1250");
+  EXPECT_EQ(BinaryLengthText(2000), "2000.0000");
+}
+
+TEST(BinaryFields, TextStaysInItsSpanAndOnOneLine) {
+  using namespace std::string_view_literals;
+  EXPECT_EQ(BinaryNameText("P1\0XYZ"sv, "NONAME"), "P1");
+  EXPECT_EQ(BinaryNameText("\0P1"sv, "NONAME"), "NONAME");
+  EXPECT_EQ(BinaryNameText("\0P1"sv, ""), "");
+  EXPECT_EQ(BinaryNameText("ABCDEFGHI"sv, "NONAME"), "ABCDEFGHI");
+  EXPECT_EQ(BinaryCodeText("a\rb\nc\0\r"sv), "a b c");
+  EXPECT_EQ(BinaryCodeText(""sv), "");
+}
+
+TEST(BinaryFields, AzimuthIsClockwiseFromNorth) {
+  const struct {
+    double x2, y2, azimuth;
+  } cases[] = {{1, 0, 90}, {0, 1, 0}, {0, -1, 180}, {-1, 0, 270}, {1, 1, 45}, {-1, -1, 225}};
+  for (const auto& c : cases) {
+    double azimuth = -99;
+    EXPECT_EQ(AzimuthOf(0, 0, c.x2, c.y2, azimuth), 0);
+    EXPECT_NEAR(azimuth, c.azimuth, 1e-12) << c.x2 << "," << c.y2;
+  }
+  double untouched = -99;
+  EXPECT_EQ(AzimuthOf(5, 7, 5, 7, untouched), -1);
+  EXPECT_EQ(untouched, -99);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,119 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "records/binary_readers.h"
+#include "tests/records/binary_test_files.h"
+#include "tests/support/byte_builder.h"
+
+namespace velmora {
+namespace {
+
+using test::ByteBuilder;
+using test::ReadBytes;
+using ::testing::ElementsAreArray;
+using Lines = std::vector<std::string>;
+
+struct Values {
+  const char* name = "P";
+  const char* code = "C";
+  double sd = 10, h = 3600.4, v = 324000, n = 2, e = 1, z = 3, ih = 1.5, th = 1.25;
+};
+
+std::string Record96(int type, const Values& x = {}) {
+  return ByteBuilder().U8(type).Text(x.name, 9).Text(x.code, 22).F64(x.sd).F64(x.h).F64(x.v).F64(x.n).F64(x.e)
+      .F64(x.z).F64(x.ih).F64(x.th).Str();
+}
+std::string Record112(int type, const Values& x = {}) {
+  return ByteBuilder().U8(type).Text(x.name, 30).Text(x.code, 17).F64(x.n).F64(x.e).F64(x.z).F64(x.h).F64(x.v)
+      .F64(x.sd).F64(x.ih).F64(x.th).Str();
+}
+std::string Note(int recordSize, std::string_view text) {
+  return ByteBuilder().U8(8).Text(text, recordSize - 1).Str();
+}
+
+// A header that is not looked into.
+const std::string kHeader96(96, '\xA5');
+const std::string kHeader112(112, '\xA5');
+
+struct Case {
+  const char* what;
+  std::string records;
+  int result;
+  Lines lines;
+};
+
+void ExpectCases(test::BinaryReader reader, const std::string& header, const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const test::ReadOutcome outcome = ReadBytes(reader, header + c.records);
+    EXPECT_EQ(outcome.result, c.result);
+    EXPECT_THAT(outcome.lines, ElementsAreArray(c.lines));
+  }
+}
+
+const char* const kStation = "STA     P,1.5000,C";
+const char* const kXyz = "XYZ     1.0000,2.0000,3.0000";
+const char* const kBs = "BS      P,1.2500";
+const char* const kHvd = "HVD     3600,324000,10.0000";
+const char* const kSc = "SC      P,1.2500,C";
+const char* const kEnz = "ENZ     1.0000,2.0000,3.0000";
+const char* const kBkb = "BKB     P,3600,324000";
+
+TEST(BinaryJob96, RecordCases) {
+  ExpectCases(ReadBinaryJob96, kHeader96, {
+      {"header only", "", rrOk, {}},
+      {"station", Record96(1), rrOk, {kStation, kXyz}},
+      {"backsight", Record96(2), rrOk, {kBs, kHvd}},
+      {"angles only", Record96(3), rrOk, {"SA      P,1.2500,C", "HV      3600,324000"}},
+      {"slope distance", Record96(4), rrOk, {"SD      P,1.2500,C", kHvd}},
+      {"backsight by angles", Record96(5), rrOk, {kBkb}},
+      {"observed point", Record96(6), rrOk, {kSc, kHvd, kEnz}},
+      {"point, types 7 and 11", Record96(7) + Record96(11), rrOk, {kSc, kEnz, kSc, kEnz}},
+      {"type 10 skipped", Record96(10) + Record96(5), rrOk, {kBkb}},
+      {"type 9", Record96(5) + Record96(9), rrUndefinedType, {kBkb}},
+      {"type 0", Record96(0), rrUndefinedType, {}},
+      {"type 12", Record96(12), rrUndefinedType, {}},
+      {"type 255", Record96(255), rrUndefinedType, {}},
+      {"note with a line break", Note(96, "a,b\r\n"), rrOk, {"NOTE    a,b  "}},
+      {"empty note", Note(96, ""), rrOk, {"NOTE    "}},
+      {"note filling the record", Note(96, std::string(95, 'n')), rrOk, {"NOTE    " + std::string(95, 'n')}},
+      {"empty name, half seconds", Record96(5, {.name = "", .h = 3600.6, .v = -0.5}), rrOk, {"BKB     ,3601,-1"}},
+      {"name without a zero byte", Record96(5, {.name = "NAME56789"}), rrOk, {"BKB     NAME56789,3600,324000"}},
+      {"last record cut short", Record96(5) + Record96(1).substr(0, 54), rrOk, {kBkb}},
+  });
+}
+
+TEST(BinaryJob96, HeaderCases) {
+  EXPECT_EQ(ReadBytes(ReadBinaryJob96, "").result, rrEmpty);
+  EXPECT_EQ(ReadBytes(ReadBinaryJob96, kHeader96.substr(0, 50)).result, rrEmpty);
+}
+
+TEST(BinaryJob112, RecordCases) {
+  ExpectCases(ReadBinaryJob112, kHeader112, {
+      {"header only", "", rrOk, {}},
+      {"station", Record112(1), rrOk, {kStation, kXyz}},
+      {"backsight", Record112(2, {.sd = 0.001}), rrOk, {kBs, "HVD     3600,324000,0.0010"}},
+      {"backsight without slope distance", Record112(2, {.sd = 0}), rrOk, {kBkb}},
+      {"angles only", Record112(3), rrOk, {"SA      P,1.2500,C", "HV      3600,324000"}},
+      {"slope distance", Record112(4), rrOk, {"SD      P,1.2500,C", kHvd}},
+      {"point, types 6 and 11", Record112(6) + Record112(11), rrOk, {kSc, kEnz, kSc, kEnz}},
+      {"observed point", Record112(7), rrOk, {kSc, kHvd, kEnz}},
+      {"types 5, 9 and 10 skipped", Record112(5) + Record112(9) + Record112(10) + Record112(1), rrOk,
+       {kStation, kXyz}},
+      {"type 12", Record112(1) + Record112(12), rrUndefinedType, {kStation, kXyz}},
+      {"type 0", Record112(0), rrUndefinedType, {}},
+      {"note with a line break", Note(112, "a,b\r\n"), rrOk, {"NOTE    a,b  "}},
+      {"note filling the record", Note(112, std::string(111, 'n')), rrOk, {"NOTE    " + std::string(111, 'n')}},
+      {"name and code fill their spans",
+       Record112(6, {.name = "N23456789012345678901234567890", .code = "C2345678901234567"}), rrOk,
+       {"SC      N23456789012345678901234567890,1.2500,C2345678901234567", kEnz}},
+      {"last record cut short", Record112(1) + Record112(1).substr(0, 100), rrOk, {kStation, kXyz}},
+  });
+  EXPECT_EQ(ReadBytes(ReadBinaryJob112, kHeader112.substr(0, 111)).result, rrEmpty);
+}
+
+}  // namespace
+}  // namespace velmora
