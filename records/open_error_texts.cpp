@@ -1,5 +1,6 @@
 #include "records/open_error_texts.h"
 
+#include "records/binary_readers.h"
 #include "records/open_file_kind.h"
 #include "toolkit/core/ui_texts.h"
 
@@ -18,13 +19,13 @@ std::string OpenErrorText(int kind) {
 
 std::string ReaderErrorText(int result) {
   switch (result) {
-    case 0: return UiText("load_successfully");
-    case -1: return UiText("file_not_exist");
-    case -2: return UiText("file_is_empty");
-    case -3: return UiText("file_read_error");
-    case -4: return UiText("file_undefined_type");
-    case -5: return UiText("file_bad_data");
-    case -6: return UiText("file_wrong_format");
+    case rrOk: return UiText("load_successfully");
+    case rrNotExist: return UiText("file_not_exist");
+    case rrEmpty: return UiText("file_is_empty");
+    case rrReadError: return UiText("file_read_error");
+    case rrUndefinedType: return UiText("file_undefined_type");
+    case rrBadData: return UiText("file_bad_data");
+    case rrWrongFormat: return UiText("file_wrong_format");
     default: return UiText("file_undefined_error_code");
   }
 }

@@ -1,0 +1,131 @@
+#include "records/point_texts.h"
+
+#include <cstddef>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "records/units.h"
+#include "toolkit/core/convert.h"
+#include "toolkit/core/delimited_split.h"
+
+namespace velmora {
+namespace {
+
+// Field positions of one point layout.
+struct PointFields {
+  std::size_t count;
+  std::size_t name;
+  std::size_t code;
+  std::size_t c1;
+  std::size_t c2;
+  std::size_t height;
+  std::size_t firstExtra;  // Coord3Text only: extra_dh, extra_do, extra_dv follow
+};
+
+constexpr PointFields kCassFields{5, 0, 1, 2, 3, 4, 0};
+constexpr PointFields kGts7Fields{5, 0, 4, 1, 2, 3, 0};
+constexpr PointFields kCoord3Fields{8, 0, 7, 1, 2, 3, 4};
+
+int FileCoordOrder() {
+#ifdef VELMORA_TRANSFER_EDITION
+  return coEnz;
+#else
+  return CurrentCoordOrder();
+#endif
+}
+
+// Reads every line into `points`; false at the first line that does not fit.
+// Throws EConvertError for a length that is not a number.
+template <class Point>
+bool ReadPointLines(const Lines& lines, const PointFields& layout, std::vector<Point>& points) {
+  const int unit = CurrentDistUnit();
+  const bool eastFirst = IsEastFirst(FileCoordOrder());
+  points.reserve(lines.size());
+  for (const std::string& line : lines) {
+    const std::vector<std::string> fields = DelimitedSplit(line, ',');
+    if (fields.size() != layout.count) return false;
+    Point point{};
+    StoreFieldText(point.name, fields[layout.name]);
+    StoreFieldText(point.code, fields[layout.code]);
+    const double c1 = ParseLength(fields[layout.c1], unit);
+    const double c2 = ParseLength(fields[layout.c2], unit);
+    point.n = eastFirst ? c2 : c1;
+    point.e = eastFirst ? c1 : c2;
+    point.z = ParseLength(fields[layout.height], unit);
+    if constexpr (std::is_same_v<Point, coord3_item>) {
+      point.extra_dh = ParseLength(fields[layout.firstExtra], unit);
+      point.extra_do = ParseLength(fields[layout.firstExtra + 1], unit);
+      point.extra_dv = ParseLength(fields[layout.firstExtra + 2], unit);
+    }
+    points.push_back(point);
+  }
+  return true;
+}
+
+template <class Point>
+bool ReadPointFile(const Lines& lines, const PointFields& layout, std::vector<Point>& points) {
+  if (lines.empty()) return false;
+  try {
+    return ReadPointLines(lines, layout, points);
+  } catch (const EConvertError&) {
+    return false;
+  }
+}
+
+bool LoadCoords(WorkingData& data, const Lines& lines, const PointFields& layout) {
+  std::vector<coord_item> points;
+  if (!ReadPointFile(lines, layout, points)) return false;
+  data.ClearCoords();
+  data.ClearRecords();
+  data.ClearCodes();
+  data.Coords = std::move(points);
+  return true;
+}
+
+}  // namespace
+
+bool LoadCassCoords(WorkingData& data, const Lines& lines) { return LoadCoords(data, lines, kCassFields); }
+
+bool LoadGts7Coords(WorkingData& data, const Lines& lines) { return LoadCoords(data, lines, kGts7Fields); }
+
+#ifndef VELMORA_TRANSFER_EDITION
+bool LoadCoord3Text(WorkingData& data, const Lines& lines) {
+  std::vector<coord3_item> points;
+  if (!ReadPointFile(lines, kCoord3Fields, points)) return false;
+  data.ClearRecords();
+  data.ClearCodes();
+  data.Coords3 = std::move(points);
+  return true;
+}
+#endif
+
+#ifdef VELMORA_TRANSFER_EDITION
+std::string FormatCoordLine(const coord_item& point, int layout) {
+  const int coordOrder = coEnz;
+#else
+std::string FormatCoordLine(const coord_item& point, int layout, int coordOrder) {
+#endif
+  const int unit = CurrentDistUnit();
+  const bool eastFirst = IsEastFirst(coordOrder);
+  const std::string c1 = FormatLength(eastFirst ? point.e : point.n, unit);
+  const std::string c2 = FormatLength(eastFirst ? point.n : point.e, unit);
+  const std::string height = FormatLength(point.z, unit);
+  const std::string name = PointNameText(point.name);
+  const std::string code = CodeText(point.code);
+  if (layout == Gts7CoordText) return name + ',' + c1 + ',' + c2 + ',' + height + ',' + code;
+  return name + ',' + code + ',' + c1 + ',' + c2 + ',' + height;
+}
+
+void WriteCoordText(const WorkingData& data, Lines& lines, int layout) {
+  lines.reserve(lines.size() + data.Coords.size());
+  for (const coord_item& point : data.Coords) {
+#ifdef VELMORA_TRANSFER_EDITION
+    lines.push_back(FormatCoordLine(point, layout));
+#else
+    lines.push_back(FormatCoordLine(point, layout, CurrentCoordOrder()));
+#endif
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,49 @@
+#pragma once
+// Known points as comma-separated text, the layouts office software exchanges
+// with the instrument. Each line is one point; fields are split by
+// DelimitedSplit at "," (a blank also ends a field, double quotes keep one
+// whole) and the field count must be exact on every line. Lengths are in the
+// current distance unit with 4 decimals when written. The two plane
+// coordinates c1, c2 stand north then east for CoordOrder coNez and east then
+// north for any other order; the transfer-only edition always puts east first.
+//
+//   CassCoordText  name, code, c1, c2, height                                 (5)
+//   Gts7CoordText  name, c1, c2, height, code                                 (5)
+//   Coord3Text     name, c1, c2, height, extra_dh, extra_do, extra_dv, code   (8)
+
+#include <string>
+
+#include "records/record_model.h"
+#include "records/units.h"
+#include "records/working_data.h"
+#include "toolkit/core/line_file.h"
+
+namespace velmora {
+
+enum CoordTextLayout : int { CassCoordText = 0, Gts7CoordText = 2 };
+
+// The readers answer true after replacing their data set, or false with every
+// data set unchanged: a wrong field count (an empty line included) or a
+// length that does not read as a number refuses the whole file. The current
+// distance unit and coordinate order are read once per file.
+
+// Replace Coords; the records and codes are emptied.
+bool LoadCassCoords(WorkingData& data, const Lines& lines);
+bool LoadGts7Coords(WorkingData& data, const Lines& lines);
+#ifndef VELMORA_TRANSFER_EDITION
+// Replaces Coords3; the records and codes are emptied, Coords stays.
+bool LoadCoord3Text(WorkingData& data, const Lines& lines);
+#endif
+
+// One line of `layout` (any layout but Gts7CoordText is written as
+// CassCoordText); an empty name is written "NONAME".
+#ifdef VELMORA_TRANSFER_EDITION
+std::string FormatCoordLine(const coord_item& point, int layout);
+#else
+std::string FormatCoordLine(const coord_item& point, int layout, int coordOrder);
+#endif
+
+// Appends one line per point of data.Coords, in order.
+void WriteCoordText(const WorkingData& data, Lines& lines, int layout);
+
+}  // namespace velmora
