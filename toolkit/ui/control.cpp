@@ -1,0 +1,81 @@
+#include "toolkit/ui/control.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QPalette>
+
+#include "toolkit/ui/docking.h"
+
+namespace velmora {
+
+TControl::TControl(QWidget* widget) : widget_(widget) {}
+
+TControl::~TControl() { delete widget_.data(); }
+
+int TControl::Left() const { return widget_ ? widget_->x() : 0; }
+int TControl::Top() const { return widget_ ? widget_->y() : 0; }
+int TControl::Width() const { return widget_ ? widget_->width() : 0; }
+int TControl::Height() const { return widget_ ? widget_->height() : 0; }
+
+void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+void TControl::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+void TControl::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  if (!widget_) return;
+  widget_->setGeometry(left, top, width, height);
+  if (align_ != alNone) ArrangeDocked(widget_->parentWidget());
+}
+
+void TControl::SetAlign(TAlign align) {
+  align_ = align;
+  if (widget_) SetDocking(*widget_, align);
+}
+
+bool TControl::Visible() const { return widget_ && !widget_->isHidden(); }
+
+void TControl::SetVisible(bool visible) {
+  if (!widget_) return;
+  widget_->setVisible(visible);
+  if (align_ != alNone) ArrangeDocked(widget_->parentWidget());
+}
+
+bool TControl::Enabled() const { return widget_ && widget_->isEnabled(); }
+
+void TControl::SetEnabled(bool enabled) {
+  if (widget_) widget_->setEnabled(enabled);
+}
+
+void TControl::SetCursor(TCursor cursor) {
+  if (widget_) widget_->setCursor(cursor == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TControl::SetColor(TColor color) {
+  if (!widget_) return;
+  QPalette palette = widget_->palette();
+  palette.setColor(QPalette::Window, QColor::fromRgb(color));
+  palette.setColor(QPalette::Base, QColor::fromRgb(color));
+  widget_->setPalette(palette);
+  widget_->setAutoFillBackground(true);
+}
+
+void TControl::SetFontHeight(int pixels) {
+  if (!widget_) return;
+  QFont font = widget_->font();
+  font.setPixelSize(pixels);
+  widget_->setFont(font);
+}
+
+void TControl::SetFixedPitchFont() {
+  if (!widget_) return;
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFont current = widget_->font();
+  if (current.pixelSize() > 0) font.setPixelSize(current.pixelSize());
+  widget_->setFont(font);
+}
+
+QWidget* ParentWidgetOf(const TWinControl* parent) { return parent ? parent->ClientWidget() : nullptr; }
+
+}  // namespace velmora

@@ -1,0 +1,84 @@
+#pragma once
+// A top-level window with the platform's form behaviour: caption, position,
+// modal showing with a modal result, and the form events.
+
+#include <functional>
+#include <string>
+
+#include "toolkit/ui/control.h"
+
+class QEventLoop;
+
+namespace velmora {
+
+enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+enum TPosition { poDesigned, poScreenCenter };
+
+// Title bar buttons; a form without biSystemMenu has no close box.
+enum TBorderIcon : int { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+
+class TForm : public TWinControl {
+ public:
+  TForm();
+  ~TForm() override;
+
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+
+  // Left and Top place the window frame; Width and Height are the client size.
+  void SetBounds(int left, int top, int width, int height) override;
+  void SetPosition(TPosition position) { position_ = position; }
+  void SetBorderIcons(int icons);
+
+  void Show();
+  void Hide();
+  // Raises OnClose and hides the form; closing the application's main form
+  // ends the application; closing a modal form gives the modal result
+  // mrCancel unless one is set.
+  void Close();
+
+  // Shows the form modal to the whole application and returns once a modal
+  // result is set (by SetModalResult or a button that carries one) or the
+  // form is closed.
+  int ShowModal();
+  int ModalResult() const { return modalResult_; }
+  void SetModalResult(int result);
+
+  // Asks for OnPaint as the window would after being uncovered.
+  void Invalidate();
+
+  // Raises OnCreate; TApplication::CreateForm calls it once the form is
+  // constructed and its global pointer is set.
+  void DoCreate();
+
+  // The form whose window holds `widget`, or null.
+  static TForm* Of(const QWidget* widget);
+
+  std::function<void()> OnCreate;
+  // The form became the active one among the application's forms (message
+  // boxes do not count).
+  std::function<void()> OnActivate;
+  // Runs from the event loop, never inside Qt's paint event, after the
+  // window was shown, resized or enabled again, or after Invalidate(); the
+  // repainting of its components does not raise it. Several requests before
+  // it runs raise it once.
+  std::function<void()> OnPaint;
+  std::function<void()> OnClose;
+
+ private:
+  class Window;
+
+  void Activated();
+  void Hidden();
+  void Shown();
+  void Closing();
+
+  TPosition position_ = poDesigned;
+  int modalResult_ = mrNone;
+  QEventLoop* modalLoop_ = nullptr;
+  bool paintPending_ = false;
+  bool centred_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,107 @@
+#include "toolkit/ui/qt_user_dialogs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "toolkit/ui/application.h"
+#include "toolkit/ui/file_filter.h"
+#include "toolkit/ui/text_codec.h"
+
+namespace velmora {
+namespace {
+
+QMessageBox::StandardButtons ButtonsOf(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    default:
+      return QMessageBox::Ok;
+  }
+}
+
+QMessageBox::StandardButton RunBox(QWidget* parent, const std::string& text, const std::string& caption,
+                                   QMessageBox::StandardButtons buttons) {
+  QMessageBox box(QMessageBox::NoIcon, ToDisplay(caption), ToDisplay(text), buttons, parent);
+  box.setTextFormat(Qt::PlainText);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString FromFileSystem(const std::string& path) {
+  return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string ToFileSystem(const QString& path) {
+  QByteArray bytes = QFile::encodeName(path);
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+FileDialogResult RunFileDialog(QWidget* parent, const FileDialogOptions& options, bool save) {
+  QFileDialog dialog(parent, ToDisplay(options.title));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  // Saving callers ask their own overwrite question.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(ToDisplay(options.defaultExt));
+  QStringList filters = QtNameFilters(ParseFileFilter(options.filter));
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    int index = options.filterIndex >= 1 && options.filterIndex <= filters.size() ? options.filterIndex : 1;
+    dialog.selectNameFilter(filters[index - 1]);
+  }
+  if (!options.fileName.empty()) {
+    QFileInfo start(FromFileSystem(options.fileName));
+    dialog.setDirectory(start.absolutePath());
+    dialog.selectFile(start.fileName());
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  FileDialogResult result;
+  result.accepted = true;
+  result.fileName = ToFileSystem(dialog.selectedFiles().first());
+  result.filterIndex = std::max(1, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);
+  return result;
+}
+
+}  // namespace
+
+QWidget* QtUserDialogs::BoxParent() { return QApplication::activeWindow(); }
+
+void QtUserDialogs::ShowText(const std::string& text) {
+  RunBox(BoxParent(), text, ApplicationTitle(), QMessageBox::Ok);
+}
+
+MessageResult QtUserDialogs::MessageBox(const std::string& text, const std::string& caption,
+                                        MessageButtons buttons) {
+  switch (RunBox(BoxParent(), text, caption, ButtonsOf(buttons))) {
+    case QMessageBox::Yes:
+      return MessageResult::Yes;
+    case QMessageBox::No:
+      return MessageResult::No;
+    case QMessageBox::Ok:
+      return MessageResult::Ok;
+    default:
+      return MessageResult::Cancel;
+  }
+}
+
+int QtUserDialogs::AskText(const std::string& text, const std::string& title) {
+  return RunBox(BoxParent(), text, title, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok
+             ? AnswerConfirm
+             : AnswerCancel;
+}
+
+FileDialogResult QtUserDialogs::OpenFile(const FileDialogOptions& options) {
+  return RunFileDialog(BoxParent(), options, false);
+}
+
+FileDialogResult QtUserDialogs::SaveFile(const FileDialogOptions& options) {
+  return RunFileDialog(BoxParent(), options, true);
+}
+
+}  // namespace velmora

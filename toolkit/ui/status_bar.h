@@ -1,0 +1,44 @@
+#pragma once
+// A status bar of panels, docked to the bottom of its parent. Each panel has
+// its width; the last one reaches to the right edge.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/ui/control.h"
+
+class QLabel;
+
+namespace velmora {
+
+class TStatusPanel {
+ public:
+  explicit TStatusPanel(QLabel& label) : label_(label) {}
+
+  std::string Text() const;
+  void SetText(const std::string& text);
+  int Width() const;
+  void SetWidth(int width);
+
+ private:
+  QLabel& label_;
+};
+
+class TStatusBar : public TControl {
+ public:
+  explicit TStatusBar(TWinControl* parent);
+  ~TStatusBar() override;
+
+  TStatusPanel& AddPanel(int width, const std::string& text = "");
+  int PanelCount() const { return static_cast<int>(panels_.size()); }
+  // Throws std::out_of_range for an index that names no panel.
+  TStatusPanel& Panels(int index) { return *panels_.at(static_cast<std::size_t>(index)); }
+
+ private:
+  void UpdateStretch();
+
+  std::vector<std::unique_ptr<TStatusPanel>> panels_;
+};
+
+}  // namespace velmora
