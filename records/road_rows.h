@@ -1,0 +1,44 @@
+#pragma once
+// Road tables in the instrument's row layouts, as the main window opens them to
+// show and send. Rows are kept as their field texts (DelimitedSplit at ","),
+// never interpreted; only the number of fields per line is checked.
+//
+//   table                 header lines    rows                               fields
+//   intersection points   line 0          every later line                   7
+//   elements (".SEC")     lines 0 and 2   first row: line 3 then line 1;     7 or 5
+//                                         then every line from line 4
+//   grade breaks          line 0          every later line                   5
+//   station list          line 0          every later line                   1
+// (line numbers from 0; the count is not checked for the first ".SEC" row)
+
+#ifndef VELMORA_TRANSFER_EDITION
+
+#include <string>
+#include <vector>
+
+#include "records/working_data.h"
+#include "toolkit/core/line_file.h"
+
+namespace velmora {
+
+using RoadRow = std::vector<std::string>;
+
+enum class RoadTable { Intersections, Elements, GradeBreaks, Stations };
+
+// Appends the rows of `table` to `rows` up to the first line whose field
+// count does not fit (an empty line holds no field). True when every line fit
+// and at least one row was read; a ".SEC" file of fewer than four lines is
+// refused before any row.
+bool ReadRoadRows(const Lines& lines, RoadTable table, std::vector<RoadRow>& rows);
+
+// Each replaces RoadRows when ReadRoadRows accepts the file, and then empties
+// the records, known points and codes; when it refuses, every data set stays
+// as it was.
+bool LoadPhiRows(WorkingData& data, const Lines& lines);
+bool LoadSecRows(WorkingData& data, const Lines& lines);
+bool LoadPviRows(WorkingData& data, const Lines& lines);
+bool LoadStationList(WorkingData& data, const Lines& lines);
+
+}  // namespace velmora
+
+#endif  // VELMORA_TRANSFER_EDITION
