@@ -1,0 +1,35 @@
+#pragma once
+// Known points as a DXF drawing (ASCII form), a sequence of line pairs: a
+// group-code line and a value line. Each point is a POINT entity on layer "0"
+// with colour 1, and its name, height and code are TEXT entities of height 0.8
+// on the layers "PNTNO", "PNTELEV" and "PNTDESC" beside it.
+//
+// Groups 10 and 20 carry the plane coordinates in the coordinate order (10
+// north and 20 east for coNez, 10 east and 20 north otherwise), group 30 the
+// height, all in the current distance unit. The transfer-only edition writes
+// metres, group 10 north and group 20 east, whatever the settings hold.
+
+#include "records/working_data.h"
+#include "toolkit/core/line_file.h"
+
+namespace velmora {
+
+// Appends the drawing of data.Coords: a header with the extents ($EXTMIN,
+// $EXTMAX, each coordinate taken separately; 0 for a set without points) and
+// an entity section with four entities per point.
+void WriteDxfPoints(const WorkingData& data, Lines& lines);
+
+#ifndef VELMORA_TRANSFER_EDITION
+// Reads the POINT entities of a drawing into known points. Each point is named
+// by the nearest "PNTNO" text before it and coded by the nearest "PNTDESC"
+// text before it; every other entity, section and layer is passed over.
+// Answers true after replacing Coords (the records and codes are emptied; a
+// drawing without points leaves none), or false with every data set
+// unchanged: when none of the first five lines is "0" or "999" before another
+// non-blank line, when a group code or coordinate is not a number, or when the
+// file ends inside a pair or before its entity section ends. Blank lines where
+// a group code is expected are skipped.
+bool LoadDxfPoints(WorkingData& data, const Lines& lines);
+#endif
+
+}  // namespace velmora

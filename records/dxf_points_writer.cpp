@@ -1,0 +1,94 @@
+#include <algorithm>
+#include <string>
+
+#include "records/dxf_points.h"
+#include "records/units.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::size_t kHeaderLines = 26;
+constexpr std::size_t kLinesPerPoint = 4 * 12;
+
+// Where the entities of one point stand, as offsets in metres from its
+// coordinates of groups 10 and 20.
+struct TextOffset {
+  double d1;
+  double d2;
+};
+
+struct DxfPlacement {
+  int unit;
+  bool eastFirst;
+  TextOffset name;
+  TextOffset height;
+  TextOffset code;
+};
+
+DxfPlacement CurrentPlacement() {
+#ifdef VELMORA_TRANSFER_EDITION
+  return {duMetre, false, {1.0, -1.0}, {1.0, -2.0}, {1.0, -3.0}};
+#else
+  return {CurrentDistUnit(), IsEastFirst(CurrentCoordOrder()), {0.0, 1.0}, {0.0, 0.0}, {0.0, -1.0}};
+#endif
+}
+
+struct PlanePoint {
+  double c1;
+  double c2;
+  double z;
+};
+
+PlanePoint Place(const coord_item& point, bool eastFirst) {
+  return eastFirst ? PlanePoint{point.e, point.n, point.z} : PlanePoint{point.n, point.e, point.z};
+}
+
+void AppendAll(Lines& lines, std::initializer_list<std::string> items) {
+  lines.insert(lines.end(), items.begin(), items.end());
+}
+
+void AppendExtents(const WorkingData& data, const DxfPlacement& place, Lines& lines) {
+  PlanePoint low{0.0, 0.0, 0.0};
+  PlanePoint high{0.0, 0.0, 0.0};
+  if (!data.Coords.empty()) low = high = Place(data.Coords.front(), place.eastFirst);
+  for (const coord_item& point : data.Coords) {
+    const PlanePoint p = Place(point, place.eastFirst);
+    low = {std::min(low.c1, p.c1), std::min(low.c2, p.c2), std::min(low.z, p.z)};
+    high = {std::max(high.c1, p.c1), std::max(high.c2, p.c2), std::max(high.z, p.z)};
+  }
+  auto length = [&](double metres) { return FormatLength(metres, place.unit); };
+  AppendAll(lines, {"0", "SECTION", "2", "HEADER"});
+  AppendAll(lines, {"9", "$EXTMIN", "10", length(low.c1), "20", length(low.c2), "30", length(low.z)});
+  AppendAll(lines, {"9", "$EXTMAX", "10", length(high.c1), "20", length(high.c2), "30", length(high.z)});
+  AppendAll(lines, {"0", "ENDSEC", "0", "SECTION", "2", "ENTITIES"});
+}
+
+void AppendText(const PlanePoint& p, const TextOffset& offset, const char* layer, std::string text,
+                int unit, Lines& lines) {
+  AppendAll(lines, {"0", "TEXT", "8", layer, "10", FormatLength(p.c1 + offset.d1, unit), "20",
+                    FormatLength(p.c2 + offset.d2, unit), "40", "0.8", "1", std::move(text)});
+}
+
+void AppendPoint(const coord_item& point, const DxfPlacement& place, Lines& lines) {
+  const PlanePoint p = Place(point, place.eastFirst);
+  const std::string code = CodeText(point.code);
+  // Written as one blank, so that every point keeps its code text entity.
+  const bool blankCode = code.find_first_not_of(' ') == std::string::npos;
+  AppendText(p, place.name, "PNTNO", PointNameText(point.name), place.unit, lines);
+  AppendText(p, place.height, "PNTELEV", FormatLength(point.z, place.unit), place.unit, lines);
+  AppendText(p, place.code, "PNTDESC", blankCode ? std::string(1, ' ') : code, place.unit, lines);
+  AppendAll(lines, {"0", "POINT", "8", "0", "62", "1", "10", FormatLength(p.c1, place.unit), "20",
+                    FormatLength(p.c2, place.unit), "30", FormatLength(p.z, place.unit)});
+}
+
+}  // namespace
+
+void WriteDxfPoints(const WorkingData& data, Lines& lines) {
+  const DxfPlacement place = CurrentPlacement();
+  lines.reserve(lines.size() + kHeaderLines + data.Coords.size() * kLinesPerPoint + 4);
+  AppendExtents(data, place, lines);
+  for (const coord_item& point : data.Coords) AppendPoint(point, place, lines);
+  AppendAll(lines, {"0", "ENDSEC", "0", "EOF"});
+}
+
+}  // namespace velmora
