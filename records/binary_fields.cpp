@@ -1,5 +1,6 @@
 #include "records/binary_fields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -8,31 +9,63 @@
 
 namespace velmora {
 
-std::string BinaryAngleText(double seconds) {
-  if (std::isnan(seconds)) return "NAN";
-  if (std::isinf(seconds)) return seconds < 0 ? "-INF" : "INF";
+void AppendBinaryAngleText(std::string& out, double seconds) {
+  if (std::isnan(seconds)) {
+    out += "NAN";
+    return;
+  }
+  if (std::isinf(seconds)) {
+    out += seconds < 0 ? "-INF" : "INF";
+    return;
+  }
   // The half is added in extended precision, where it is exact.
   const long double whole = std::trunc(std::fabs(static_cast<long double>(seconds)) + 0.5L);
   const char* sign = seconds < 0 && whole > 0 ? "-" : "";
-  if (whole < 0x1p63L) return Sprintf("%s%lld", sign, static_cast<long long>(whole));
-  return Sprintf("%s%.0Lf", sign, whole);
+  if (whole < 0x1p63L) {
+    AppendSprintf(out, "%s%lld", sign, static_cast<long long>(whole));
+  } else {
+    AppendSprintf(out, "%s%.0Lf", sign, whole);
+  }
 }
 
-std::string BinaryLengthText(double metres) { return Sprintf("%.4f", metres); }
+void AppendBinaryLengthText(std::string& out, double metres) { AppendSprintf(out, "%.4f", metres); }
 
-std::string BinaryCodeText(std::string_view span) {
+void AppendBinaryCodeText(std::string& out, std::string_view span) {
   const void* zero = std::memchr(span.data(), '\0', span.size());
   if (zero) span = span.substr(0, static_cast<const char*>(zero) - span.data());
-  std::string text(span);
-  for (char& c : text) {
-    if (c == '\r' || c == '\n') c = ' ';
-  }
+  const std::size_t start = out.size();
+  out += span;
+  std::replace_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+                  [](char c) { return c == '\r' || c == '\n'; }, ' ');
+}
+
+void AppendBinaryNameText(std::string& out, std::string_view span, std::string_view emptyName) {
+  const std::size_t start = out.size();
+  AppendBinaryCodeText(out, span);
+  if (out.size() == start) out += emptyName;
+}
+
+std::string BinaryAngleText(double seconds) {
+  std::string text;
+  AppendBinaryAngleText(text, seconds);
+  return text;
+}
+
+std::string BinaryLengthText(double metres) {
+  std::string text;
+  AppendBinaryLengthText(text, metres);
   return text;
 }
 
 std::string BinaryNameText(std::string_view span, std::string_view emptyName) {
-  std::string text = BinaryCodeText(span);
-  if (text.empty()) text = emptyName;
+  std::string text;
+  AppendBinaryNameText(text, span, emptyName);
+  return text;
+}
+
+std::string BinaryCodeText(std::string_view span) {
+  std::string text;
+  AppendBinaryCodeText(text, span);
   return text;
 }
 

@@ -22,6 +22,12 @@ std::string BinaryLengthText(double metres);
 std::string BinaryNameText(std::string_view span, std::string_view emptyName);
 std::string BinaryCodeText(std::string_view span);
 
+// The same texts appended to `out`, so a line is built in one buffer.
+void AppendBinaryAngleText(std::string& out, double seconds);
+void AppendBinaryLengthText(std::string& out, double metres);
+void AppendBinaryNameText(std::string& out, std::string_view span, std::string_view emptyName);
+void AppendBinaryCodeText(std::string& out, std::string_view span);
+
 // Azimuth in degrees, [0, 360), from (x1, y1) to (x2, y2), with x east and y
 // north: clockwise from north. 0 when computed; -1 when the two points are the
 // same, and `azimuth` is left as it was.

@@ -66,7 +66,7 @@ class RecordWriter {
     }
     if (rule.action == RecordAction::BacksightPoint && !TakeBacksightAzimuth(record)) return;
     const auto& specs = Passes(rule, record) ? rule.linesWhen : rule.lines;
-    for (const LineSpec& spec : specs) lines_.push_back(LineOf(spec, record));
+    for (const LineSpec& spec : specs) AppendLine(spec, record);
     if (!specs.empty()) lastWrittenType_ = rule.type;
   }
 
@@ -82,32 +82,33 @@ class RecordWriter {
                                               NumberAt(record, layout_.north), azimuth_) == 0;
   }
 
-  std::string LineOf(const LineSpec& spec, const unsigned char* record) const {
-    std::string line(spec.key);
-    line.resize(std::max<std::size_t>(line.size(), 8), ' ');
+  // Built in one reused buffer, then copied out at its exact size.
+  void AppendLine(const LineSpec& spec, const unsigned char* record) {
+    line_.assign(spec.key);
+    line_.resize(std::max<std::size_t>(line_.size(), 8), ' ');
     bool first = true;
     for (const FieldSpec& field : spec.fields) {
       if (field.kind == FieldKind::None) break;
-      if (!first) line += ',';
+      if (!first) line_ += ',';
       first = false;
-      line += FieldText(field, record);
+      AppendField(field, record);
     }
-    return line;
+    lines_.emplace_back(line_);
   }
 
-  std::string FieldText(const FieldSpec& field, const unsigned char* record) const {
+  void AppendField(const FieldSpec& field, const unsigned char* record) {
     switch (field.kind) {
-      case FieldKind::None: return {};
-      case FieldKind::Name: return BinaryNameText(SpanOf(record, layout_.name), layout_.emptyName);
-      case FieldKind::Code: return BinaryCodeText(SpanOf(record, layout_.code));
+      case FieldKind::None: break;
+      case FieldKind::Name: AppendBinaryNameText(line_, SpanOf(record, layout_.name), layout_.emptyName); break;
+      case FieldKind::Code: AppendBinaryCodeText(line_, SpanOf(record, layout_.code)); break;
       case FieldKind::Note:
-        return BinaryCodeText(SpanOf(record, {1, static_cast<std::uint16_t>(layout_.recordSize - 1)}));
-      case FieldKind::Length: return BinaryLengthText(NumberAt(record, field));
-      case FieldKind::Angle: return BinaryAngleText(NumberAt(record, field));
-      case FieldKind::Azimuth: return BinaryAngleText(azimuth_ * 3600.0);
-      case FieldKind::Literal: return std::string(field.literal);
+        AppendBinaryCodeText(line_, SpanOf(record, {1, static_cast<std::uint16_t>(layout_.recordSize - 1)}));
+        break;
+      case FieldKind::Length: AppendBinaryLengthText(line_, NumberAt(record, field)); break;
+      case FieldKind::Angle: AppendBinaryAngleText(line_, NumberAt(record, field)); break;
+      case FieldKind::Azimuth: AppendBinaryAngleText(line_, azimuth_ * 3600.0); break;
+      case FieldKind::Literal: line_ += field.literal; break;
     }
-    return {};
   }
 
   const BinaryLayout& layout_;
@@ -116,6 +117,7 @@ class RecordWriter {
   double stationEast_ = 0;
   double stationNorth_ = 0;
   double azimuth_ = 0;
+  std::string line_;
 };
 
 int ReadPrefix(BinaryFile& file, const BinaryLayout& layout) {
