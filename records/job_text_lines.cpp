@@ -1,0 +1,109 @@
+#include "records/job_text_lines.h"
+
+#include <algorithm>
+
+#include "records/record_model.h"
+#include "toolkit/core/text.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::size_t kKeyColumns = 8;
+
+bool IsBlankLine(std::string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
+}
+
+int HeaderLineValue(std::string_view line, std::string_view key, std::string& value) {
+  if (line.size() <= kKeyColumns) return -1;
+  if (LineKey(line) != key) return -2;
+  value.assign(line.substr(kKeyColumns));
+  return 0;
+}
+
+}  // namespace
+
+std::size_t SplitAtDelimiter(std::string_view text, char delimiter, Lines& pieces) {
+  std::size_t count = 0;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find(delimiter, start);
+    pieces.push_back(Trim(text.substr(start, end == std::string_view::npos ? end : end - start)));
+    ++count;
+    if (end == std::string_view::npos) return count;
+    start = end + 1;
+  }
+}
+
+std::size_t SplitCommaFields(std::string_view text, Lines& pieces) {
+  return SplitAtDelimiter(text, ',', pieces);
+}
+
+int SplitRecordLine(std::string_view line, Lines& tokens) {
+  if (line.size() <= kKeyColumns) return rpShortLine;
+  tokens.emplace_back(LineKey(line));
+  SplitCommaFields(line.substr(kKeyColumns), tokens);
+  return rpOk;
+}
+
+int SplitRecordFields(std::span<const std::string_view> lines, Lines& tokens) {
+  for (std::string_view line : lines) {
+    if (const int result = SplitRecordLine(line, tokens); result != rpOk) return result;
+  }
+  return rpOk;
+}
+
+std::string RecordLine(std::string_view key, std::initializer_list<std::string_view> fields) {
+  std::string line(key);
+  if (line.size() < kKeyColumns) line.resize(kKeyColumns, ' ');
+  bool first = true;
+  for (std::string_view field : fields) {
+    if (!first) line += ',';
+    line += field;
+    first = false;
+  }
+  return line;
+}
+
+std::span<const std::string_view> RecordEntries::operator[](std::size_t entry) const {
+  const std::size_t begin = starts_[entry];
+  const std::size_t end = entry + 1 < starts_.size() ? starts_[entry + 1] : lines_.size();
+  return std::span<const std::string_view>(lines_.data() + begin, end - begin);
+}
+
+void RecordEntries::Clear() {
+  lines_.clear();
+  starts_.clear();
+}
+
+int GroupRecordLines(const Lines& lines, RecordEntries& entries) {
+  entries.Clear();
+  if (lines.empty()) return rgNoLines;
+  bool recordOpen = false;
+  for (const std::string& line : lines) {
+    if (IsBlankLine(line)) continue;
+    const std::string_view key = LineKey(line);
+    if (!IsJobTextKey(key)) return rgUnknownKey;
+    if (IsOneLineKey(key)) {
+      entries.StartEntry();
+      recordOpen = false;
+    } else if (IsRecordStartKey(key)) {
+      entries.StartEntry();
+      recordOpen = true;
+    } else if (!recordOpen) {
+      return rgNoRecordOpen;
+    }
+    entries.AddLine(line);
+  }
+  return rgOk;
+}
+
+int JobLineValue(std::string_view line, std::string& value) {
+  return HeaderLineValue(line, "JOB", value);
+}
+
+int InstLineValue(std::string_view line, std::string& value) {
+  return HeaderLineValue(line, "INST", value);
+}
+
+}  // namespace velmora

@@ -1,0 +1,173 @@
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "records/job_text_records.h"
+#include "records/units.h"
+#include "toolkit/core/code_page.h"
+#include "toolkit/core/text.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::size_t kKeyColumns = 8;
+constexpr std::size_t kNoteMaxBytes = 255;
+
+struct Parsers {
+  ValueParser angle;
+  ValueParser length;
+};
+
+void StoreName(char (&field)[kFieldSize], const std::string& name) {
+  StoreFieldText(field, name.empty() ? std::string_view("NONAME") : std::string_view(name));
+}
+
+bool IsCoordsKey(const std::string& key) { return key == "ENZ" || key == "NEZ"; }
+
+// Payloads are built whole and stored only once every field has converted.
+int ParseSta(const Lines& t, const Parsers& p, sta_data& out) {
+  if (t.size() != 8) return rpWrongTokenCount;
+  if (t[0] != "STA" || t[4] != "XYZ") return rpWrongKey;
+  sta_data sta{};
+  StoreName(sta.name, t[1]);
+  sta.inst_height = p.length(t[2]);
+  StoreFieldText(sta.code, t[3]);
+  sta.x = p.length(t[5]);
+  sta.y = p.length(t[6]);
+  sta.z = p.length(t[7]);
+  out = sta;
+  return rpOk;
+}
+
+int ParseBs(const Lines& t, const Parsers& p, bs_data& out) {
+  if (t.size() != 7) return rpWrongTokenCount;
+  if (t[0] != "BS" || t[3] != "HVD") return rpWrongKey;
+  bs_data bs{};
+  StoreName(bs.name, t[1]);
+  bs.target_height = p.length(t[2]);
+  bs.h = p.angle(t[4]);
+  bs.v = p.angle(t[5]);
+  bs.slope_dist = p.length(t[6]);
+  bs.has_coords = 0;
+  out = bs;
+  return rpOk;
+}
+
+int ParseBkb(const Lines& t, const Parsers& p, bkb_data& out) {
+  if (t.size() != 4) return rpWrongTokenCount;
+  if (t[0] != "BKB") return rpWrongKey;
+  bkb_data bkb{};
+  StoreName(bkb.name, t[1]);
+  bkb.angle1 = p.angle(t[2]);
+  bkb.angle2 = p.angle(t[3]);
+  out = bkb;
+  return rpOk;
+}
+
+int ParseSa(const Lines& t, const Parsers& p, sa_data& out) {
+  if (t.size() != 7) return rpWrongTokenCount;
+  if (t[0] != "SA" || t[4] != "HV") return rpWrongKey;
+  sa_data sa{};
+  StoreName(sa.name, t[1]);
+  sa.target_height = p.length(t[2]);
+  StoreFieldText(sa.code, t[3]);
+  sa.h = p.angle(t[5]);
+  sa.v = p.angle(t[6]);
+  out = sa;
+  return rpOk;
+}
+
+int ParseSd(const Lines& t, const Parsers& p, sd_data& out) {
+  if (t.size() != 8) return rpWrongTokenCount;
+  if (t[0] != "SD" || t[4] != "HVD") return rpWrongKey;
+  sd_data sd{};
+  StoreName(sd.name, t[1]);
+  sd.target_height = p.length(t[2]);
+  StoreFieldText(sd.code, t[3]);
+  sd.h = p.angle(t[5]);
+  sd.v = p.angle(t[6]);
+  sd.slope_dist = p.length(t[7]);
+  out = sd;
+  return rpOk;
+}
+
+// "SC" name, height, code, ["HVD" h, v, d,] "ENZ" e, n, z or "NEZ" n, e, z.
+int ParseSc(const Lines& t, const Parsers& p, sc_data& out) {
+  if (t.size() != 8 && t.size() != 12) return rpWrongTokenCount;
+  const bool hasHvd = t.size() == 12;
+  const std::size_t coordsAt = hasHvd ? 8 : 4;
+  if (t[0] != "SC" || (hasHvd && t[4] != "HVD") || !IsCoordsKey(t[coordsAt])) return rpWrongKey;
+  sc_data sc{};
+  StoreName(sc.name, t[1]);
+  sc.target_height = p.length(t[2]);
+  StoreFieldText(sc.code, t[3]);
+  if (hasHvd) {
+    sc.h = p.angle(t[5]);
+    sc.v = p.angle(t[6]);
+    sc.slope_dist = p.length(t[7]);
+  }
+  sc.has_hvd = hasHvd ? 1 : 0;
+  const double first = p.length(t[coordsAt + 1]);
+  const double second = p.length(t[coordsAt + 2]);
+  sc.z = p.length(t[coordsAt + 3]);
+  const bool eastFirst = t[coordsAt] == "ENZ";
+  sc.e = eastFirst ? first : second;
+  sc.n = eastFirst ? second : first;
+  out = sc;
+  return rpOk;
+}
+
+// The note is the rest of its one line, not split at ",": its commas become
+// ";" so that it never reads as fields.
+int ParseNote(std::span<const std::string_view> lines, note_data& out) {
+  if (lines.size() != 1) return rpWrongTokenCount;
+  const std::string_view line = lines[0];
+  const std::string key = Trim(line.substr(0, kKeyColumns));
+  std::string text = line.size() > kKeyColumns ? Trim(line.substr(kKeyColumns)) : std::string();
+  text = CutAtCharBoundary(text, kNoteMaxBytes);
+  std::replace(text.begin(), text.end(), ',', ';');
+  if (key != "NOTE") return rpWrongKey;
+  StoreFieldText(out.text, text);
+  return rpOk;
+}
+
+int ParsePayload(RecordType type, std::span<const std::string_view> lines, const Parsers& p,
+                 record_item& record) {
+  if (type == rtNote) return ParseNote(lines, record.note);
+  Lines t;
+  t.reserve(12);
+  if (const int result = SplitRecordFields(lines, t); result != rpOk) return result;
+  switch (type) {
+    case rtSta: return ParseSta(t, p, record.sta);
+    case rtBs: return ParseBs(t, p, record.bs);
+    case rtBkb: return ParseBkb(t, p, record.bkb);
+    case rtSa: return ParseSa(t, p, record.sa);
+    case rtSd: return ParseSd(t, p, record.sd);
+    case rtSc: return ParseSc(t, p, record.sc);
+    default: return rpNotRecord;
+  }
+}
+
+}  // namespace
+
+double ParseAngleSec(const std::string& text) { return ParseAngle(text, auSeconds); }
+double ParseLenMetre(const std::string& text) { return ParseLength(text, duMetre); }
+
+int ParseRecord(std::span<const std::string_view> lines, ValueParser parseAngle,
+                ValueParser parseLength, record_item& record) {
+  const RecordType type = lines.empty() ? rtUnknown : RecordTypeOfKey(lines[0]);
+  if (type == rtUnknown) return rpNotRecord;
+  record.type = type;
+  try {
+    return ParsePayload(type, lines, Parsers{parseAngle, parseLength}, record);
+  } catch (const std::exception& failure) {
+    std::printf("Excption: %s\n", failure.what());
+    return rpBadNumber;
+  }
+}
+
+int ParseRecordFixedUnits(std::span<const std::string_view> lines, record_item& record) {
+  return ParseRecord(lines, ParseAngleSec, ParseLenMetre, record);
+}
+
+}  // namespace velmora

@@ -1,0 +1,256 @@
+#include "records/job_text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "records/job_text_records.h"
+#include "tests/support/temp_dir.h"
+
+namespace velmora {
+namespace {
+
+record_item Named(RecordType type, const char* name, const char* code = "") {
+  record_item r = ZeroedRecord();
+  r.type = type;
+  // Name and code stand at the same place in the SC and SD layouts.
+  StoreFieldText(r.sc.name, name);
+  if (type != rtBs) StoreFieldText(r.sc.code, code);
+  return r;
+}
+
+TEST(IsRecordTextTest, SeparatesJobTextFromCommaFormats) {
+  const struct {
+    Lines lines;
+    bool isRecordText;
+  } cases[] = {
+      {{}, false},
+      {{"JOB     Site"}, true},
+      {{"STA     P1,1.5,C", "XYZ     1,2,3"}, true},
+      {{"P1,,100,200,5"}, false},
+      {{"JOB     "}, false},
+      {{"   STA P1  "}, false},
+      {{"STA     P1"}, true},
+      {{"anything longer than eight"}, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsRecordText(c.lines), c.isRecordText) << (c.lines.empty() ? "(empty)" : c.lines[0]);
+  }
+}
+
+TEST(LoadRecordTextTest, Answers) {
+  const char* kOk = "OK";
+  const char* kTooShort = "ERROR: 2 lines expected at least";
+  const char* kPreprocess = "ERROR: preprocess lines failed";
+  const char* kLoad = "ERROR: load record item failed";
+  const struct {
+    const char* name;
+    Lines lines;
+    const char* answer;
+    const char* job;
+    const char* inst;
+    std::size_t records;
+  } cases[] = {
+      {"header and records", {"JOB     J1", "INST    I1", "STA     P1,1.5,C", "XYZ     1,2,3"}, kOk, "J1", "I1", 1},
+      {"header only", {"JOB     J1", "INST    I1"}, kOk, "J1", "I1", 0},
+      {"no header", {"NOTE    a", "NOTE    b"}, kOk, "NONAME", "UNKNOW", 2},
+      {"one received point", {"SC      P1,0,C", "ENZ     1,2,3"}, kOk, "NONAME", "UNKNOW", 1},
+      {"one line", {"JOB     J1"}, kTooShort, "", "", 0},
+      {"no lines", {}, kTooShort, "", "", 0},
+      {"blank lines", {"", " "}, kOk, "NONAME", "UNKNOW", 0},
+      {"unknown key", {"JOB     J1", "UNITS   M"}, kPreprocess, "", "", 0},
+      {"continuation first", {"XYZ     1,2,3", "NOTE    a"}, kPreprocess, "", "", 0},
+      {"JOB without INST", {"JOB     J1", "NOTE    a", "INST    I1"}, kLoad, "", "", 0},
+      {"empty job name", {"JOB     ", "INST    I1", "NOTE    a"}, kLoad, "", "", 0},
+      {"station without XYZ", {"JOB     J1", "INST    I1", "STA     P1,1.5,C", "NOTE    a"}, kLoad, "", "", 0},
+      {"bad number", {"JOB     J1", "INST    I1", "BKB     K,x,0"}, kLoad, "", "", 0},
+  };
+  for (const auto& c : cases) {
+    WorkingData data;
+    data.Records.push_back(Named(rtNote, "previous"));
+    data.JobName = "prev";
+    EXPECT_EQ(LoadRecordText(data, c.lines), c.answer) << c.name;
+    if (std::string(c.answer) == kOk) {
+      EXPECT_EQ(data.JobName, c.job) << c.name;
+      EXPECT_EQ(data.InstName, c.inst) << c.name;
+      EXPECT_EQ(data.Records.size(), c.records) << c.name;
+    } else {
+      EXPECT_EQ(data.JobName, "prev") << c.name;
+      EXPECT_EQ(data.Records.size(), 1u) << c.name;
+    }
+    EXPECT_EQ(TryLoadRecordText(data, c.lines), std::string(c.answer) == kOk) << c.name;
+  }
+}
+
+TEST(LoadRecordTextTest, ReplacesRecordsPointsAndCodesOnly) {
+  WorkingData data;
+  data.Coords.resize(2);
+  data.Codes.resize(3);
+  data.Coords3.resize(4);
+  data.RoadRows.resize(5);
+  data.DataMode = dmCoords;
+  ASSERT_EQ(LoadRecordText(data, {"JOB     J1", "INST    I1", "NOTE    a"}), "OK");
+  EXPECT_TRUE(data.Coords.empty());
+  EXPECT_TRUE(data.Codes.empty());
+  EXPECT_EQ(data.Coords3.size(), 4u);
+  EXPECT_EQ(data.RoadRows.size(), 5u);
+  EXPECT_EQ(data.DataMode, dmCoords);
+}
+
+TEST(LoadRecordTextTest, PayloadsNeverCarryBytesOfAnEarlierRecord) {
+  WorkingData data;
+  ASSERT_EQ(LoadRecordText(data, {"NOTE    " + std::string(200, 'x'), "BKB     K,0,0"}), "OK");
+  ASSERT_EQ(data.Records.size(), 2u);
+  const record_item& bkb = data.Records[1];
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&bkb.bkb) + sizeof(bkb_data);
+  for (std::size_t i = 0; i + sizeof(bkb_data) < sizeof(bkb.note); ++i) ASSERT_EQ(bytes[i], 0) << i;
+}
+
+TEST(FixupRecordsTest, PairsAdjacentSplitRecords) {
+  record_item sc = Named(rtSc, "P", "C1");
+  sc.sc.target_height = 1.1;
+  record_item sd = Named(rtSd, "P", "C2");
+  sd.sd = {{'P'}, {'C', '2'}, 2.2, 10, 20, 30};
+  record_item scObserved = sc;
+  scObserved.sc.has_hvd = 1;
+  record_item bs = Named(rtBs, "B");
+  record_item bss = Named(rtSc, "B", "BSS");
+  bss.sc.n = 1;
+  bss.sc.e = 2;
+  bss.sc.z = 3;
+  record_item bsWithCoords = bs;
+  bsWithCoords.bs.has_coords = 1;
+
+  const struct {
+    const char* name;
+    std::vector<record_item> records;
+    std::vector<RecordType> types;
+  } cases[] = {
+      {"empty", {}, {}},
+      {"SC then SD", {sc, sd}, {rtSc}},
+      {"SD then SC", {sd, sc}, {rtSd, rtSc}},
+      {"SC observed already", {scObserved, sd}, {rtSc, rtSd}},
+      {"other name", {sc, Named(rtSd, "Q")}, {rtSc, rtSd}},
+      {"both NONAME", {Named(rtSc, ""), Named(rtSd, "NONAME")}, {rtSc, rtSd}},
+      {"BS then BSS", {bs, bss}, {rtBs}},
+      {"BS then other code", {bs, Named(rtSc, "B", "X")}, {rtBs, rtSc}},
+      {"BS with coordinates", {bsWithCoords, bss}, {rtBs, rtSc}},
+      {"only adjacent", {sc, Named(rtNote, ""), sd}, {rtSc, rtNote, rtSd}},
+      {"each record pairs once", {sc, sd, sd, bs, bss, bss}, {rtSc, rtSd, rtBs, rtSc}},
+  };
+  for (const auto& c : cases) {
+    std::vector<record_item> records = c.records;
+    FixupRecords(records);
+    std::vector<RecordType> types;
+    for (const record_item& r : records) types.push_back(r.type);
+    EXPECT_EQ(types, c.types) << c.name;
+  }
+
+  std::vector<record_item> records = {sc, sd, bs, bss};
+  FixupRecords(records);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].sc.has_hvd, 1u);
+  EXPECT_EQ(records[0].sc.slope_dist, 30);
+  EXPECT_EQ(records[0].sc.target_height, 1.1) << "the kept record keeps its own height";
+  EXPECT_EQ(CodeText(records[0].sc.code), "C1");
+  EXPECT_EQ(records[1].bs.has_coords, 1u);
+  EXPECT_EQ(records[1].bs.z, 3);
+}
+
+TEST(WriteJobTextTest, HeaderThenTrimmedRecordLines) {
+  WorkingData data;
+  data.Records = {Named(rtNote, ""), Named(rtBkb, "K")};
+  Lines lines = {"kept"};
+  WriteJobText(data, lines);
+  EXPECT_EQ(lines, (Lines{"kept", "JOB     ", "INST    ", "NOTE", "BKB     K,0,0"}));
+}
+
+TEST(WriteJobTextTest, BacksightWithCoordinatesComesBackWhole) {
+  record_item bs = Named(rtBs, "B1");
+  bs.bs.has_coords = 1;
+  bs.bs.n = 10;
+  WorkingData data;
+  data.JobName = "J";
+  data.InstName = "I";
+  data.Records = {bs, Named(rtBs, "")};
+  data.Records[1].bs.has_coords = 1;
+  Lines lines;
+  WriteJobText(data, lines);
+  EXPECT_EQ(lines.size(), 10u);
+
+  WorkingData back;
+  ASSERT_EQ(LoadRecordText(back, lines), "OK");
+  ASSERT_EQ(back.Records.size(), 3u) << "a nameless backsight never pairs";
+  EXPECT_EQ(back.Records[0].bs.has_coords, 1u);
+  EXPECT_EQ(back.Records[0].bs.n, 10);
+  EXPECT_EQ(back.Records[1].bs.has_coords, 0u);
+  EXPECT_EQ(CodeText(back.Records[2].sc.code), "BSS");
+  EXPECT_EQ(CodeText(back.Records[2].sc.name), "NONAME");
+}
+
+// A name whose second character ends in byte 0x7C ("|"), and a note holding "|".
+WorkingData ChineseJob() {
+  WorkingData data;
+  data.JobName = "\xB2\xE2\xC1\xBF|1";
+  data.InstName = "TS-02";
+  record_item sta = Named(rtSta, "\xB5\xE3\x81\x7C", "\xD6\xD0");
+  sta.sta.inst_height = 1.5;
+  sta.sta.x = 1000.25;
+  sta.sta.y = -2000.125;
+  record_item sc = Named(rtSc, "\x81\x7C\x81\x7C", "C");
+  sc.sc.has_hvd = 1;
+  sc.sc.h = 123.456789;
+  sc.sc.v = 88.5;
+  sc.sc.slope_dist = 12.3456;
+  data.Records = {sta, Named(rtNote, ""), sc, Named(rtSa, "S"), Named(rtSd, "D"), Named(rtBkb, "K")};
+  StoreFieldText(data.Records[1].note.text, "a|b \xB1\xB8\x81\x7C; c");
+  return data;
+}
+
+TEST(WriteJobTextTest, JobRoundTripsByteForByte) {
+  test::TempDir dir;
+  Lines written;
+  WriteJobText(ChineseJob(), written);
+  std::string error;
+  ASSERT_TRUE(SaveLines(dir.File("job.vqj"), written, error)) << error;
+
+  Lines read;
+  ASSERT_TRUE(LoadLines(dir.File("job.vqj"), read, error)) << error;
+  WorkingData data;
+  ASSERT_EQ(LoadRecordText(data, read), "OK");
+  EXPECT_EQ(data.JobName, "\xB2\xE2\xC1\xBF|1");
+  EXPECT_EQ(CodeText(data.Records[0].sta.name), "\xB5\xE3\x81\x7C");
+  EXPECT_EQ(NoteText(data.Records[1].note.text), "a|b \xB1\xB8\x81\x7C; c");
+
+  Lines rewritten;
+  WriteJobText(data, rewritten);
+  ASSERT_TRUE(SaveLines(dir.File("again.vqj"), rewritten, error)) << error;
+  EXPECT_EQ(dir.Read("again.vqj"), dir.Read("job.vqj"));
+}
+
+TEST(WriteJobTextTest, CommaDecimalLocaleChangesNothing) {
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
+    if (std::system("localedef -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1") != 0 ||
+        !std::setlocale(LC_ALL, "de_DE.UTF-8")) {
+      GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed and cannot be generated";
+    }
+  }
+  Lines written;
+  WriteJobText(ChineseJob(), written);
+  WorkingData data;
+  const std::string answer = LoadRecordText(data, written);
+  Lines rewritten;
+  WriteJobText(data, rewritten);
+  std::setlocale(LC_ALL, "C");
+
+  EXPECT_EQ(written[3], "XYZ     1000.2500,-2000.1250,0.0000");
+  EXPECT_EQ(answer, "OK");
+  EXPECT_DOUBLE_EQ(data.Records[2].sc.slope_dist, 12.3456);
+  EXPECT_EQ(rewritten, written);
+}
+
+}  // namespace
+}  // namespace velmora
