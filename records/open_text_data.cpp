@@ -1,0 +1,96 @@
+#include "records/open_text_data.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "records/code_texts.h"
+#include "records/dxf_points.h"
+#include "records/job_text.h"
+#include "records/open_paths.h"
+#include "records/point_texts.h"
+#include "records/road_rows.h"
+#include "toolkit/core/text.h"
+#include "toolkit/core/ui_texts.h"
+
+namespace velmora {
+namespace {
+
+using TextReader = bool (*)(WorkingData&, const Lines&);
+
+struct ReaderStep {
+  TextReader reader;
+  DataMode mode;
+};
+
+bool IsBlankText(const Lines& lines) {
+  return std::all_of(lines.begin(), lines.end(), [](const std::string& line) { return Trim(line).empty(); });
+}
+
+// A text that only looks like job text goes on to the other readers.
+bool LoadJobText(WorkingData& data, const Lines& lines) {
+  return IsRecordText(lines) && TryLoadRecordText(data, lines);
+}
+
+bool TryReaders(WorkingData& data, const Lines& lines, std::initializer_list<ReaderStep> steps) {
+  for (const ReaderStep& step : steps) {
+    if (step.reader(data, lines)) {
+      data.DataMode = step.mode;
+      return true;
+    }
+  }
+  return false;
+}
+
+#ifndef VELMORA_TRANSFER_EDITION
+// The road tables, opened by their extension alone; nullptr for any other.
+const ReaderStep* RoadTableStep(const std::string& extension) {
+  static const std::pair<const char*, ReaderStep> kTables[] = {
+      {".PHI", {LoadPhiRows, dmPhiRows}},
+      {".SEC", {LoadSecRows, dmSecRows}},
+      {".PVI", {LoadPviRows, dmPviRows}},
+  };
+  for (const auto& [tableExtension, step] : kTables)
+    if (extension == tableExtension) return &step;
+  return nullptr;
+}
+#endif
+
+}  // namespace
+
+#ifdef VELMORA_TRANSFER_EDITION
+void OpenTextData(WorkingData& data, const Lines& lines) {
+  if (IsBlankText(lines)) return ShowNotice("open_empty_file");
+  const bool accepted = TryReaders(data, lines,
+                                   {{LoadJobText, dmRecords},
+                                    {LoadCassCoords, dmCoords},
+                                    {LoadGts7Coords, dmCoords},
+                                    {LoadPlainCodeList, dmCodes},
+                                    {LoadColonCodeList, dmCodes}});
+  if (!accepted) ShowNotice("wrong_format");
+}
+#else
+void OpenTextData(WorkingData& data, const Lines& lines, std::string_view fileName) {
+  if (IsBlankText(lines)) return ShowNotice("open_empty_file");
+  const std::string extension = UpperCase(FileNameExtension(fileName));
+  bool accepted = false;
+  if (const ReaderStep* road = RoadTableStep(extension)) {
+    accepted = TryReaders(data, lines, {*road});
+  } else {
+    // Only the road designer's station lists are ".csv"; tried on other texts
+    // it would take a code list or a one-word DXF for stations.
+    accepted = extension == ".CSV" && TryReaders(data, lines, {{LoadStationList, dmStations}});
+    accepted = accepted || TryReaders(data, lines,
+                                      {{LoadDxfPoints, dmCoords},
+                                       {LoadJobText, dmRecords},
+                                       {LoadCassCoords, dmCoords},
+                                       {LoadGts7Coords, dmCoords},
+                                       {LoadCoord3Text, dmCoords3},
+                                       {LoadPlainCodeList, dmCodes},
+                                       {LoadColonCodeList, dmCodes}});
+  }
+  if (!accepted) ShowNotice("wrong_format");
+}
+#endif
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+#pragma once
+// Opening a text file: the road tables by extension, every other text by the
+// first reader that accepts its content.
+
+#include <string_view>
+
+#include "records/working_data.h"
+#include "toolkit/core/line_file.h"
+
+namespace velmora {
+
+// Loads the lines of a text file into `data` and sets data.DataMode to the
+// data set that was filled. A blank file shows the notice `open_empty_file`
+// and a file that no reader accepts the notice `wrong_format`; both leave
+// `data` as it was.
+//
+// Full edition: ".PHI", ".SEC" and ".PVI" (compared without case) go to their
+// road-table reader only. Any other text goes through, in order: the station
+// list (".csv" files only), DXF points, job text, CASS, GTS-7 and coord3
+// points, the plain and the colon code list. `fileName` may be the file's
+// path, its name or its extension alone; the extension is taken from the
+// name part.
+//
+// Transfer-only edition: job text, CASS and GTS-7 points, the plain and the
+// colon code list.
+#ifdef VELMORA_TRANSFER_EDITION
+void OpenTextData(WorkingData& data, const Lines& lines);
+#else
+void OpenTextData(WorkingData& data, const Lines& lines, std::string_view fileName);
+#endif
+
+}  // namespace velmora

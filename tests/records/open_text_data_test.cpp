@@ -1,0 +1,124 @@
+#include "records/open_text_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "records/dxf_points.h"
+#include "records/working_data.h"
+#include "tests/support/key_texts.h"
+#include "tests/support/settings_stub.h"
+#include "toolkit/core/scripted_dialogs.h"
+
+namespace velmora {
+namespace {
+
+class OpenTextDataTest : public ::testing::Test {
+ protected:
+  test::KeyTexts texts;
+  test::SettingsStub settings;
+  ScriptedDialogs dialogs;
+};
+
+std::vector<std::string> Names(const WorkingData& data) {
+  std::vector<std::string> names;
+  for (const coord_item& p : data.Coords)
+    names.push_back(std::string(FieldText(p.name)) + "/" + std::string(FieldText(p.code)));
+  return names;
+}
+
+std::vector<std::string> Codes(const WorkingData& data) {
+  std::vector<std::string> codes;
+  for (const code_item& c : data.Codes) codes.emplace_back(FieldText(c.code));
+  return codes;
+}
+
+Lines DxfOfOnePoint() {
+  WorkingData data;
+  coord_item point{};
+  StoreFieldText(point.name, "D1");
+  data.Coords.push_back(point);
+  Lines lines;
+  WriteDxfPoints(data, lines);
+  return lines;
+}
+
+TEST_F(OpenTextDataTest, DispatchesByExtensionThenByContent) {
+  struct Case {
+    const char* name;
+    Lines lines;
+    const char* fileName;
+    int mode;
+    std::vector<std::string> content;  // station rows, point name/code, codes or the job name
+  };
+  const Lines codes = {"A", "B", "C"};
+  const Lines job = {"JOB     J1", "INST    TS", "STA     P1,1.5000,C", "XYZ     1000.0000,2000.0000,50.0000"};
+  const Case cases[] = {
+      {"station list", codes, "/data/list.csv", dmStations, {"B", "C"}},
+      {"station list, extension in capitals", codes, "LIST.CSV", dmStations, {"B", "C"}},
+      {"code list not named .csv", codes, "codes.txt", dmCodes, {"A", "B", "C"}},
+      {"code list with an empty line", {"A", "", "B", "C"}, "codes.txt", dmCodes, {"A", "", "B", "C"}},
+      {"one code", {"TREE"}, "c.txt", dmCodes, {"TREE"}},
+      {"GTS-7 point", {"P1,100,200,5,TREE"}, "p.txt", dmCoords, {"P1/TREE"}},
+      {"CASS point", {"P1,100,200,5,12"}, "p.txt", dmCoords, {"P1/100"}},
+      {"colon code list", {"TREE:1:2:3:4:5:6:7:8:9"}, "c.txt", dmCodes, {"TREE"}},
+      {"job text", job, "j.vqj", dmRecords, {"J1"}},
+      {"looks like job text but is GTS-7", {"LONGNAME1,100,200,5,TREE"}, "p.csv", dmCoords, {"LONGNAME1/TREE"}},
+      {"DXF", DxfOfOnePoint(), "d.dxf", dmCoords, {"D1/"}},
+      {"coord3", {"Q1,1,2,3,4,5,6,POLE"}, "q.txt", dmCoords3, {}},
+      {"road table in a folder named .phi", {"TREE"}, "/data/road.phi/list", dmCodes, {"TREE"}},
+      {"intersection points", {"JD", "JD1,1,2,3,4,5,6"}, "road.phi", dmPhiRows, {"JD1"}},
+      {"elements", {"H", "A", "H", "B"}, "road.SEC", dmSecRows, {"B"}},
+      {"grade breaks", {"PVI", "K0,1,2,3,4"}, "/x/road.Pvi", dmPviRows, {"K0"}},
+  };
+  for (const Case& c : cases) {
+    WorkingData data;
+    OpenTextData(data, c.lines, c.fileName);
+    EXPECT_EQ(data.DataMode, c.mode) << c.name;
+    EXPECT_TRUE(dialogs.shown.empty()) << c.name;
+    dialogs.shown.clear();
+    std::vector<std::string> content;
+    switch (data.DataMode) {
+      case dmStations: case dmPhiRows: case dmSecRows: case dmPviRows:
+        for (const auto& row : data.RoadRows) content.push_back(row[0]);
+        break;
+      case dmCoords: content = Names(data); break;
+      case dmCodes: content = Codes(data); break;
+      case dmRecords: content = {data.JobName}; break;
+      default: break;
+    }
+    EXPECT_EQ(content, c.content) << c.name;
+  }
+}
+
+TEST_F(OpenTextDataTest, RefusedTextTellsWhyAndChangesNothing) {
+  struct Case {
+    const char* name;
+    Lines lines;
+    const char* fileName;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {"three blank lines", {"", "  ", "\t"}, "a.txt", "open_empty_file"},
+      {"no line", {}, "a.txt", "open_empty_file"},
+      {"no reader accepts", {"P 1,a.b,c"}, "a.txt", "wrong_format"},
+      {"broken intersection table", {"JD", "JD1,1,2,3,4,5,6", "JD2,1,2,3,4,5"}, "road.PHI", "wrong_format"},
+      {"elements of three lines", {"H", "A", "H"}, "road.sec", "wrong_format"},
+  };
+  for (const Case& c : cases) {
+    WorkingData data;
+    data.DataMode = dmCodes;
+    data.Codes.push_back(code_item{"KEEP"});
+    data.RoadRows = {{"OLD"}};
+    OpenTextData(data, c.lines, c.fileName);
+    EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{c.notice}) << c.name;
+    dialogs.shown.clear();
+    EXPECT_EQ(data.DataMode, dmCodes) << c.name;
+    EXPECT_EQ(Codes(data), std::vector<std::string>{"KEEP"}) << c.name;
+    EXPECT_EQ(data.RoadRows, (std::vector<std::vector<std::string>>{{"OLD"}})) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
