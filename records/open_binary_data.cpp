@@ -1,0 +1,136 @@
+#include "records/open_binary_data.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "records/binary_readers.h"
+#include "records/job_text.h"
+#include "records/open_error_texts.h"
+#include "records/open_paths.h"
+#include "records/units.h"
+#include "toolkit/core/convert.h"
+#include "toolkit/core/delimited_split.h"
+#include "toolkit/core/text.h"
+#include "toolkit/core/ui_texts.h"
+#include "toolkit/core/user_dialogs.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::size_t kKeyWidth = 8;
+constexpr std::size_t kConvertedFields = 3;
+constexpr std::size_t kExtensionWidth = 4;
+
+constexpr std::array<std::string_view, 4> kMeasurementExtensions = {".mea", ".job", ".dat", ".jbf"};
+constexpr std::array<std::string_view, 4> kCoordinateExtensions = {".coo", ".pts", ".cor", ".ptf"};
+
+bool IsOneOf(std::string_view extension, const std::array<std::string_view, 4>& extensions) {
+  return std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
+}
+
+// Reads one converted line into the pending name and code or a new point;
+// false when it does not have three fields. Throws EConvertError for a
+// coordinate that is not a number.
+bool ReadConvertedLine(const std::string& line, std::string& name, std::string& code,
+                       std::vector<coord_item>& points, bool& sawKey) {
+  const std::string key = Trim(std::string_view(line).substr(0, kKeyWidth));
+  const std::string trimmed = Trim(line);
+  const std::vector<std::string> fields =
+      DelimitedSplit(std::string_view(trimmed).substr(std::min(kKeyWidth, trimmed.size())), ',');
+  if (fields.size() != kConvertedFields) return false;
+  if (key == "SC") {
+    name = fields[0];
+    code = fields[2];
+  } else if (key == "ENZ" || key == "NEZ") {
+    coord_item point{};
+    StoreFieldText(point.name, name);
+    StoreFieldText(point.code, code);
+    const double first = ParseLength(fields[0], duMetre);
+    const double second = ParseLength(fields[1], duMetre);
+    point.e = key == "ENZ" ? first : second;
+    point.n = key == "ENZ" ? second : first;
+    point.z = ParseLength(fields[2], duMetre);
+    points.push_back(point);
+  } else {
+    return true;
+  }
+  sawKey = true;
+  return true;
+}
+
+bool ReadConvertedLines(const Lines& lines, std::vector<coord_item>& points) {
+  std::string name;
+  std::string code;
+  bool sawKey = false;
+  for (const std::string& line : lines)
+    if (!ReadConvertedLine(line, name, code, points, sawKey)) return false;
+  return sawKey;
+}
+
+void AppendJobHeader(const std::string& path, Lines& lines) {
+  lines.push_back("JOB     " + JobNameFromPath(path));
+  lines.push_back("INST    TotalStation");
+}
+
+}  // namespace
+
+void OpenBinaryData(WorkingData& data, const std::string& path) {
+  const std::string extension = LowerCase(FileNameExtension(path).substr(0, kExtensionWidth));
+  if (IsOneOf(extension, kMeasurementExtensions)) {
+    data.DataMode = dmRecords;
+    LoadBinaryJob(data, path);
+  } else if (IsOneOf(extension, kCoordinateExtensions)) {
+    LoadBinaryCoords(data, path);
+  } else {
+    ShowNotice("wrong_format");
+  }
+}
+
+void LoadBinaryJob(WorkingData& data, const std::string& path) {
+  data.Memo1.clear();
+  AppendJobHeader(path, data.Memo1);
+  const int result = ReadMeasurementFile(path, data.Memo1);
+  if (result != rrOk) {
+    Dialogs().ShowText(ReaderErrorText(result));
+  } else if (const std::string answer = LoadRecordText(data, data.Memo1); answer != "OK") {
+    Dialogs().MessageBox(answer, "Error", MessageButtons::Ok);
+    ShowNotice("wrong_format");
+  }
+  data.Memo1.clear();
+}
+
+void LoadBinaryCoords(WorkingData& data, const std::string& path) {
+  data.Memo1.clear();
+  const int result = ReadCoordinateFile(path, data.Memo1);
+  StripBlankLines(data.Memo1);
+  if (result != rrOk) {
+    Dialogs().ShowText(ReaderErrorText(result));
+  } else if (LoadConvertedCoords(data, data.Memo1)) {
+    data.DataMode = dmCoords;
+  } else {
+    ShowNotice("wrong_format");
+  }
+  data.Memo1.clear();
+}
+
+bool LoadConvertedCoords(WorkingData& data, const Lines& lines) {
+  std::vector<coord_item> points;
+  try {
+    if (!ReadConvertedLines(lines, points)) return false;
+  } catch (const EConvertError&) {
+    return false;
+  }
+  data.ClearCoords();
+  data.ClearRecords();
+  data.ClearCodes();
+  data.Coords = std::move(points);
+  return true;
+}
+
+void StripBlankLines(Lines& lines) {
+  std::erase_if(lines, [](const std::string& line) { return Trim(line).empty(); });
+}
+
+}  // namespace velmora

@@ -1,0 +1,170 @@
+#include "records/open_binary_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "records/working_data.h"
+#include "tests/support/byte_builder.h"
+#include "tests/support/key_texts.h"
+#include "tests/support/settings_stub.h"
+#include "tests/support/temp_dir.h"
+#include "toolkit/core/scripted_dialogs.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kIntlFoot = 2;
+
+class OpenBinaryDataTest : public ::testing::Test {
+ protected:
+  test::KeyTexts texts;
+  test::SettingsStub settings;
+  ScriptedDialogs dialogs;
+  test::TempDir dir;
+};
+
+// A point list of 40-byte records: name, north, east, height.
+std::string PointList(std::initializer_list<std::tuple<const char*, double, double, double>> points) {
+  test::ByteBuilder bytes;
+  for (const auto& [name, n, e, z] : points) bytes.Text(name, 16).F64(n).F64(e).F64(z);
+  return bytes.Str();
+}
+
+// A 136-byte-record job: its header and one point record (type 5).
+std::string JobWithOnePoint(const char* name, double n, double e, double z) {
+  test::ByteBuilder bytes;
+  bytes.Zeros(48).U8(5).Zeros(15).Text(name, 10).Zeros(22).F32(1.5f).Zeros(4).F64(n).F64(e).F64(z).Zeros(56);
+  return bytes.Str();
+}
+
+WorkingData HoldingOldData() {
+  WorkingData data;
+  data.DataMode = dmCodes;
+  coord_item old{};
+  StoreFieldText(old.name, "OLD");
+  data.Coords.push_back(old);
+  data.Codes.push_back(code_item{"C"});
+  data.Records.push_back(ZeroedRecord());
+  data.JobName = "OLDJOB";
+  return data;
+}
+
+TEST(LoadConvertedCoords, ReadsMetresWhateverUnitIsChosen) {
+  test::SettingsStub settings;
+  settings.distUnitIndex = kIntlFoot;
+  WorkingData data;
+  ASSERT_TRUE(LoadConvertedCoords(data, {"SC      P1,0,", "ENZ     100.0000,200.0000,10.0000", "HVD     1,2,3",
+                                         "SC      P2,0,WALL", "NEZ     100.0000,200.0000,10.0000"}));
+  ASSERT_EQ(data.Coords.size(), 2u);
+  EXPECT_EQ(FieldText(data.Coords[0].name), "P1");
+  EXPECT_EQ(FieldText(data.Coords[0].code), "");
+  EXPECT_EQ(data.Coords[0].e, 100.0);
+  EXPECT_EQ(data.Coords[0].n, 200.0);
+  EXPECT_EQ(data.Coords[0].z, 10.0);
+  EXPECT_EQ(FieldText(data.Coords[1].code), "WALL");
+  EXPECT_EQ(data.Coords[1].n, 100.0);
+  EXPECT_EQ(data.Coords[1].e, 200.0);
+}
+
+TEST(LoadConvertedCoords, RefusesWholeListsThatDoNotConvert) {
+  struct Case {
+    const char* name;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"no line", {}},
+      {"two fields, whatever the key", {"SC      P1,0,", "BS      P1,1.5", "ENZ     1,2,3"}},
+      {"not a number", {"SC      P1,0,", "ENZ     1,x,3"}},
+      {"no point key", {"HVD     1,2,3"}},
+  };
+  for (const Case& c : cases) {
+    WorkingData data = HoldingOldData();
+    EXPECT_FALSE(LoadConvertedCoords(data, c.lines)) << c.name;
+    EXPECT_EQ(data.Coords.size(), 1u) << c.name;
+    EXPECT_EQ(data.Records.size(), 1u) << c.name;
+  }
+  WorkingData data = HoldingOldData();
+  EXPECT_TRUE(LoadConvertedCoords(data, {"SC      P1,0,"}));
+  EXPECT_TRUE(data.Coords.empty());
+  EXPECT_TRUE(data.Records.empty());
+  EXPECT_TRUE(data.Codes.empty());
+}
+
+TEST(StripBlankLines, KeepsTheOtherLinesInOrder) {
+  Lines lines = {"", "A", " \t", "B ", "\r"};
+  StripBlankLines(lines);
+  EXPECT_EQ(lines, (Lines{"A", "B "}));
+}
+
+TEST_F(OpenBinaryDataTest, CoordinateFileBecomesKnownPointsInMetres) {
+  settings.distUnitIndex = kIntlFoot;
+  WorkingData data = HoldingOldData();
+  OpenBinaryData(data, dir.Write("POINTS.PTF", PointList({{"P1", 200, 100, 10}, {"", 1, 2, 3}})));
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(data.DataMode, dmCoords);
+  ASSERT_EQ(data.Coords.size(), 2u);
+  EXPECT_EQ(FieldText(data.Coords[0].name), "P1");
+  EXPECT_EQ(data.Coords[0].n, 200.0);
+  EXPECT_EQ(data.Coords[0].e, 100.0);
+  EXPECT_TRUE(data.Records.empty());
+  EXPECT_TRUE(data.Codes.empty());
+  EXPECT_TRUE(data.Memo1.empty());
+}
+
+TEST_F(OpenBinaryDataTest, MeasurementFileBecomesRecordsUnderTheFileName) {
+  WorkingData data = HoldingOldData();
+  OpenBinaryData(data, dir.Write("JOB1.JBF", JobWithOnePoint("S1", 1, 2, 3)));
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(data.DataMode, dmRecords);
+  ASSERT_EQ(data.Records.size(), 1u);
+  EXPECT_EQ(data.Records[0].type, rtSc);
+  EXPECT_EQ(FieldText(data.Records[0].sc.name), "S1");
+  EXPECT_EQ(data.JobName, "JOB1");
+  EXPECT_EQ(data.InstName, "TotalStation");
+  EXPECT_TRUE(data.Coords.empty());
+  EXPECT_TRUE(data.Memo1.empty());
+}
+
+TEST_F(OpenBinaryDataTest, RefusedFileTellsWhyAndChangesNoSet) {
+  struct Case {
+    const char* name;
+    std::string fileName;
+    std::string bytes;
+    bool create;
+    int mode;
+    std::vector<ScriptedDialogs::Shown> shown;
+  };
+  const Case cases[] = {
+      {"unknown extension", "job1", "x", true, dmCodes, {{"notice", "wrong_format", ""}}},
+      {"missing measurement file", "gone.mea", "", false, dmRecords, {{"notice", "file_not_exist", ""}}},
+      {"empty coordinate file", "empty.coo", "", true, dmCodes, {{"notice", "file_is_empty", ""}}},
+      {"point name with a comma", "p.ptf", PointList({{"P,1", 1, 2, 3}}), true, dmCodes,
+       {{"notice", "wrong_format", ""}}},
+      {"job text that does not load", "j.jbf", JobWithOnePoint("S,1", 1, 2, 3), true, dmRecords,
+       {{"box", "ERROR: load record item failed", "Error"}, {"notice", "wrong_format", ""}}},
+  };
+  for (const Case& c : cases) {
+    WorkingData data = HoldingOldData();
+    const std::string path = c.create ? dir.Write(c.fileName, c.bytes) : dir.File(c.fileName);
+    OpenBinaryData(data, path);
+    ASSERT_EQ(dialogs.shown.size(), c.shown.size()) << c.name;
+    for (std::size_t i = 0; i < c.shown.size(); ++i) {
+      EXPECT_EQ(dialogs.shown[i].kind, c.shown[i].kind) << c.name;
+      EXPECT_EQ(dialogs.shown[i].text, c.shown[i].text) << c.name;
+      EXPECT_EQ(dialogs.shown[i].caption, c.shown[i].caption) << c.name;
+    }
+    dialogs.shown.clear();
+    EXPECT_EQ(data.DataMode, c.mode) << c.name;
+    ASSERT_EQ(data.Coords.size(), 1u) << c.name;
+    EXPECT_EQ(FieldText(data.Coords[0].name), "OLD") << c.name;
+    EXPECT_EQ(data.Records.size(), 1u) << c.name;
+    EXPECT_EQ(data.JobName, "OLDJOB") << c.name;
+    EXPECT_EQ(data.Codes.size(), 1u) << c.name;
+    EXPECT_TRUE(data.Memo1.empty()) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
