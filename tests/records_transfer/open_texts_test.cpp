@@ -1,0 +1,107 @@
+// The transfer-only edition's text formats: no road tables, station lists,
+// DXF reading or coord3 points; known points always east first; DXF in metres.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "records/dxf_points.h"
+#include "records/open_text_data.h"
+#include "records/point_texts.h"
+#include "records/working_data.h"
+#include "tests/support/key_texts.h"
+#include "tests/support/settings_stub.h"
+#include "toolkit/core/scripted_dialogs.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kIntlFoot = 2;
+
+coord_item Point(const char* name, const char* code, double n, double e, double z) {
+  coord_item point{};
+  StoreFieldText(point.name, name);
+  StoreFieldText(point.code, code);
+  point.n = n;
+  point.e = e;
+  point.z = z;
+  return point;
+}
+
+TEST(TransferOpenTextData, TriesJobTextPointsAndCodeListsOnly) {
+  struct Case {
+    const char* name;
+    Lines lines;
+    int mode;  // 0: refused with `wrong_format`
+  };
+  const Case cases[] = {
+      {"job text", {"JOB     J1", "INST    TS", "SC      P1,0.0000,", "ENZ     1.0000,2.0000,3.0000"}, dmRecords},
+      {"CASS point", {"P1,100,200,5,12"}, dmCoords},
+      {"GTS-7 point", {"P1,100,200,5,TREE"}, dmCoords},
+      {"code list that would be stations", {"A", "B", "C"}, dmCodes},
+      {"colon code list", {"TREE:1:2:3:4:5:6:7:8:9"}, dmCodes},
+      {"coord3 point", {"Q1,1,2,3,4,5,6,POLE"}, 0},
+      {"DXF", {"0", "SECTION", "2", "ENTITIES", "0", "POINT", "10", "1.5", "0", "ENDSEC", "0", "EOF"}, 0},
+  };
+  test::KeyTexts texts;
+  test::SettingsStub settings;
+  for (const Case& c : cases) {
+    ScriptedDialogs dialogs;
+    WorkingData data;
+    data.DataMode = dmCodes;
+    data.Codes.push_back(code_item{"KEEP"});
+    OpenTextData(data, c.lines);
+    if (c.mode == 0) {
+      EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{"wrong_format"}) << c.name;
+      EXPECT_EQ(data.DataMode, dmCodes) << c.name;
+      EXPECT_EQ(FieldText(data.Codes.at(0).code), "KEEP") << c.name;
+      EXPECT_TRUE(data.Coords3.empty()) << c.name;
+    } else {
+      EXPECT_TRUE(dialogs.shown.empty()) << c.name;
+      EXPECT_EQ(data.DataMode, c.mode) << c.name;
+    }
+  }
+  ScriptedDialogs dialogs;
+  WorkingData data;
+  OpenTextData(data, {" ", ""});
+  EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{"open_empty_file"});
+}
+
+TEST(TransferPointTexts, PutEastFirstWhateverTheOrderSetting) {
+  test::SettingsStub settings;
+  settings.coordOrderIndex = coNez;
+  settings.distUnitIndex = kIntlFoot;
+  WorkingData data;
+  ASSERT_TRUE(LoadCassCoords(data, {"P1,TREE,328.0840,656.1680,16.4042"}));
+  EXPECT_NEAR(data.Coords[0].e, 100, 1e-4);
+  EXPECT_NEAR(data.Coords[0].n, 200, 1e-4);
+  ASSERT_TRUE(LoadGts7Coords(data, {"P1,328.0840,656.1680,16.4042,TREE"}));
+  EXPECT_NEAR(data.Coords[0].e, 100, 1e-4);
+  Lines lines;
+  WriteCoordText(data, lines, Gts7CoordText);
+  WriteCoordText(data, lines, CassCoordText);
+  EXPECT_EQ(lines, (Lines{"P1,328.0840,656.1680,16.4042,TREE", "P1,TREE,328.0840,656.1680,16.4042"}));
+  EXPECT_EQ(FormatCoordLine(Point("", "", 1, 2, 3), CassCoordText), "NONAME,,6.5617,3.2808,9.8425");
+}
+
+TEST(TransferDxfPoints, WritesMetresNorthFirstWithTextsBelowThePoint) {
+  test::SettingsStub settings;
+  settings.coordOrderIndex = coEnz;
+  settings.distUnitIndex = kIntlFoot;
+  WorkingData data;
+  data.Coords.push_back(Point("P1", "", 100, 200, 5));
+  Lines lines;
+  WriteDxfPoints(data, lines);
+  ASSERT_EQ(lines.size(), 26u + 48u + 4u);
+  EXPECT_EQ(Lines(lines.begin() + 4, lines.begin() + 12),
+            (Lines{"9", "$EXTMIN", "10", "100.0000", "20", "200.0000", "30", "5.0000"}));
+  EXPECT_EQ(Lines(lines.begin() + 26, lines.begin() + 74),
+            (Lines{"0", "TEXT",  "8",  "PNTNO",   "10", "101.0000", "20", "199.0000", "40", "0.8", "1", "P1",
+                   "0", "TEXT",  "8",  "PNTELEV", "10", "101.0000", "20", "198.0000", "40", "0.8", "1", "5.0000",
+                   "0", "TEXT",  "8",  "PNTDESC", "10", "101.0000", "20", "197.0000", "40", "0.8", "1", " ",
+                   "0", "POINT", "8",  "0",       "62", "1",        "10", "100.0000", "20", "200.0000", "30", "5.0000"}));
+}
+
+}  // namespace
+}  // namespace velmora
