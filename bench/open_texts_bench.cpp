@@ -1,0 +1,107 @@
+// 1,000,000 known points opened as CASS, GTS-7 and DXF text through the open
+// dispatch, 1,000,000 codes as a plain code list, and the DXF writer at that
+// size; reports lines per second.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "records/dxf_points.h"
+#include "records/open_text_data.h"
+#include "records/point_texts.h"
+#include "toolkit/core/format.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::size_t kPoints = 1'000'000;
+
+const WorkingData& BenchPoints() {
+  static const WorkingData points = [] {
+    WorkingData data;
+    data.Coords.reserve(kPoints);
+    for (std::size_t i = 0; i < kPoints; ++i) {
+      coord_item point{};
+      StoreFieldText(point.name, Sprintf("P%zu", i));
+      StoreFieldText(point.code, i % 3 == 0 ? "" : "TREE");
+      const double value = static_cast<double>(i % 10000) * 0.125;
+      point.n = 2500000 + value;
+      point.e = 500000 - value;
+      point.z = 12.5 + value;
+      data.Coords.push_back(point);
+    }
+    return data;
+  }();
+  return points;
+}
+
+Lines CoordText(int layout) {
+  Lines lines;
+  WriteCoordText(BenchPoints(), lines, layout);
+  return lines;
+}
+
+Lines DxfText() {
+  Lines lines;
+  WriteDxfPoints(BenchPoints(), lines);
+  return lines;
+}
+
+Lines CodeList() {
+  Lines lines;
+  lines.reserve(kPoints);
+  for (std::size_t i = 0; i < kPoints; ++i) lines.push_back(Sprintf("C%zu", i));
+  return lines;
+}
+
+void OpenText(benchmark::State& state, const Lines& lines, int mode, std::size_t count) {
+  for (auto _ : state) {
+    WorkingData data;
+    OpenTextData(data, lines, "bench.txt");
+    const std::size_t opened = mode == dmCodes ? data.Codes.size() : data.Coords.size();
+    if (data.DataMode != mode || opened != count) state.SkipWithError("not opened as expected");
+    benchmark::DoNotOptimize(data.Coords.data());
+  }
+  state.counters["lines"] =
+      benchmark::Counter(static_cast<double>(lines.size()), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_OpenCassText(benchmark::State& state) {
+  static const Lines lines = CoordText(CassCoordText);
+  OpenText(state, lines, dmCoords, kPoints);
+}
+BENCHMARK(BM_OpenCassText)->Unit(benchmark::kMillisecond);
+
+void BM_OpenGts7Text(benchmark::State& state) {
+  static const Lines lines = CoordText(Gts7CoordText);
+  OpenText(state, lines, dmCoords, kPoints);
+}
+BENCHMARK(BM_OpenGts7Text)->Unit(benchmark::kMillisecond);
+
+void BM_OpenDxfText(benchmark::State& state) {
+  static const Lines lines = DxfText();
+  OpenText(state, lines, dmCoords, kPoints);
+}
+BENCHMARK(BM_OpenDxfText)->Unit(benchmark::kMillisecond);
+
+void BM_OpenPlainCodeList(benchmark::State& state) {
+  static const Lines lines = CodeList();
+  OpenText(state, lines, dmCodes, kPoints);
+}
+BENCHMARK(BM_OpenPlainCodeList)->Unit(benchmark::kMillisecond);
+
+void BM_WriteDxfPoints(benchmark::State& state) {
+  std::size_t lineCount = 0;
+  for (auto _ : state) {
+    Lines lines;
+    WriteDxfPoints(BenchPoints(), lines);
+    lineCount = lines.size();
+    benchmark::DoNotOptimize(lines.data());
+  }
+  state.counters["lines"] =
+      benchmark::Counter(static_cast<double>(lineCount), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_WriteDxfPoints)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora
