@@ -1,5 +1,3 @@
-#include <iconv.h>
-
 #include <string>
 #include <vector>
 
@@ -8,6 +6,7 @@
 
 #include "settings/Language.h"
 #include "settings/lang_keys.h"
+#include "tests/settings/gbk.h"
 #include "toolkit/core/code_page.h"
 #include "toolkit/core/program_path.h"
 #include "toolkit/core/scripted_dialogs.h"
@@ -17,22 +16,7 @@
 namespace velmora {
 namespace {
 
-// The delivered files hold code page 936; these expectations are written in
-// UTF-8 and converted independently of the program's own code.
-std::string Gbk(const std::string& utf8) {
-  iconv_t cd = iconv_open("GBK", "UTF-8");
-  EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
-  std::string in = utf8;
-  std::string out(in.size() * 2 + 1, '\0');
-  char* inPtr = in.data();
-  char* outPtr = out.data();
-  std::size_t inLeft = in.size();
-  std::size_t outLeft = out.size();
-  EXPECT_NE(iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft), static_cast<std::size_t>(-1)) << utf8;
-  iconv_close(cd);
-  out.resize(out.size() - outLeft);
-  return out;
-}
+using test::Gbk;
 
 struct SharedText {
   const char* key;

@@ -2,6 +2,8 @@
 // Writes translation files into a fresh folder and points the program path at
 // it, so TLanguage and the initialisation file are read from there.
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,14 @@ class TranslationFolder {
   TranslationFolder& operator=(const TranslationFolder&) = delete;
 
   void Write(std::string_view name, std::string_view bytes) const { dir_.Write(name, bytes); }
+
+  // Copies the translation files delivered in data/.
+  void WriteDelivered() const {
+    for (const char* name : {"Language.cfg", "FileType.cfg", "HELP.txt"}) {
+      std::ifstream in(std::string(VELMORA_TEST_SOURCE_DIR "/../../data/") + name, std::ios::binary);
+      Write(name, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+  }
   const TempDir& Dir() const { return dir_; }
 
  private:

@@ -1,0 +1,41 @@
+#pragma once
+// The confirmation dialog of the full edition: a question under a caption,
+// with a confirm and a cancel button, shown modally.
+
+#include <memory>
+#include <string>
+
+#include "toolkit/ui/button.h"
+#include "toolkit/ui/form.h"
+#include "toolkit/ui/label.h"
+#include "toolkit/ui/qt_user_dialogs.h"
+
+namespace velmora {
+
+class TFormMessage : public TForm {
+ public:
+  TFormMessage();
+
+  std::unique_ptr<TButton> Button1;  // confirm: modal result 1
+  std::unique_ptr<TButton> Button2;  // cancel: modal result 2
+  std::unique_ptr<TLabel> Label1;    // the question
+
+  // Takes the button captions of the current language on every activation.
+  void FormActivate();
+  void Button1Click();
+};
+
+extern TFormMessage* FormMessage;
+
+// Shows `text` under the caption `title` in FormMessage and returns its modal
+// result: AnswerConfirm, or AnswerCancel for the cancel button, a closed
+// dialog, or no dialog at all.
+int ShowConfirmation(const std::string& text, const std::string& title);
+
+// The full edition's user dialogs: questions go to the confirmation dialog.
+class ConfirmationDialogs : public QtUserDialogs {
+ public:
+  int AskText(const std::string& text, const std::string& title) override;
+};
+
+}  // namespace velmora

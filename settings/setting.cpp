@@ -1,0 +1,180 @@
+#include "settings/setting.h"
+
+#include <vector>
+
+#include "settings/lang_accessors.h"
+#include "settings/setting_section.h"
+#include "toolkit/core/convert.h"
+#include "toolkit/core/format.h"
+#include "toolkit/core/ini_file.h"
+#include "toolkit/core/program_path.h"
+
+namespace velmora {
+namespace {
+
+SettingsMainWindow mainWindow;
+
+void Call(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+std::string GridScaleShown(double value) { return Sprintf("%.2f", value); }
+
+void PlaceLabel(TLabel& label, int left, int top, const char* caption) {
+  label.SetAutoSize(false);
+  label.SetAlignment(taRightJustify);
+  label.SetBounds(left, top, 80, 16);
+  label.SetCaption(caption);
+}
+
+void PlaceList(TComboBox& list, int left, int top, std::vector<std::string> items) {
+  list.SetStyle(csDropDownList);
+  list.SetBounds(left, top, 100, 21);
+  list.Items().Assign(std::move(items));
+}
+
+void PlaceButton(TButton& button, int left, const char* caption) {
+  button.SetBounds(left, 152, 75, 40);
+  button.SetCursor(crHandPoint);
+  button.SetCaption(caption);
+}
+
+}  // namespace
+
+double LastValidGridScale = 0.0;
+TForm2* Form2 = nullptr;
+
+void SetSettingsMainWindow(SettingsMainWindow hooks) { mainWindow = std::move(hooks); }
+
+// Design captions in code page 936; every load replaces them.
+TForm2::TForm2()
+    : AngUnitLAB(std::make_unique<TLabel>(this)),
+      DistUnitLAB(std::make_unique<TLabel>(this)),
+      TwoDiffLAB(std::make_unique<TLabel>(this)),
+      GridScaleLAB(std::make_unique<TLabel>(this)),
+      CoordOrderLAB(std::make_unique<TLabel>(this)),
+      AngUnitCBB(std::make_unique<TComboBox>(this)),
+      DistUnitCBB(std::make_unique<TComboBox>(this)),
+      KOptionCBB(std::make_unique<TComboBox>(this)),
+      CoordOrderCBB(std::make_unique<TComboBox>(this)),
+      Reset(std::make_unique<TButton>(this)),
+      Confirm(std::make_unique<TButton>(this)),
+      GridScaleEdit(std::make_unique<TEdit>(this)),
+      previousSource_(InstallSettingsSource(this)) {
+  SetBounds(0, 0, 446, 246);
+  SetCaption("\xC9\xE8\xD6\xC3");  // 设置
+  PlaceLabel(*AngUnitLAB, 10, 30, "\xBD\xC7\xB6\xC8\xB5\xA5\xCE\xBB");     // 角度单位
+  PlaceLabel(*DistUnitLAB, 210, 30, "\xBE\xE0\xC0\xEB\xB5\xA5\xCE\xBB");    // 距离单位
+  PlaceLabel(*TwoDiffLAB, 10, 70, "\xC1\xBD\xB2\xEE\xCF\xB5\xCA\xFD");      // 两差系数
+  PlaceLabel(*GridScaleLAB, 210, 70, "\xB8\xF1\xCD\xF8\xD2\xF2\xD7\xD3");   // 格网因子
+  PlaceLabel(*CoordOrderLAB, 10, 110, "\xD7\xF8\xB1\xEA\xCB\xB3\xD0\xF2");  // 坐标顺序
+  PlaceList(*AngUnitCBB, 100, 28, {"\xB6\xC8\xB7\xD6\xC3\xEB", "GON", "MIL"});  // 度分秒
+  PlaceList(*DistUnitCBB, 300, 28,
+            {"\xC3\xD7", "\xC3\xC0\xB9\xFA\xD3\xA2\xB3\xDF", "\xB9\xFA\xBC\xCA\xD3\xA2\xB3\xDF"});  // 米, 美国英尺, 国际英尺
+  PlaceList(*KOptionCBB, 100, 68, {"0.00", "0.14", "0.20"});
+  PlaceList(*CoordOrderCBB, 100, 108, {"NEZ", "ENZ"});
+  PlaceButton(*Reset, 116, "\xD6\xD8\xD6\xC3");    // 重置
+  PlaceButton(*Confirm, 232, "\xC8\xB7\xB6\xA8");  // 确定
+  GridScaleEdit->SetBounds(300, 68, 97, 21);
+  GridScaleEdit->SetText("1.00");
+
+  OnCreate = [this] { FormCreate(); };
+  OnActivate = [this] { FormActivate(); };
+  OnClose = [this] { FormClose(); };
+  Reset->OnClick = [this] { ResetClick(); };
+  Confirm->OnClick = [this] { ConfirmClick(); };
+  GridScaleEdit->OnExit = [this] { GridScaleEditExit(); };
+}
+
+TForm2::~TForm2() { InstallSettingsSource(previousSource_); }
+
+void TForm2::FormCreate() { LoadSettings(); }
+
+void TForm2::FormActivate() {
+  if (loadedForShowing_) return;
+  loadedForShowing_ = true;
+  LoadSettings();
+}
+
+void TForm2::LoadSettings() {
+  StoredSettings stored = ReadSettingSection(TIniFile(IniPath()));
+
+  SetCaption(Lang_settingbtn());
+  AngUnitLAB->SetCaption(Lang_AngUnitLab());
+  DistUnitLAB->SetCaption(Lang_DistUnitLab());
+  TwoDiffLAB->SetCaption(Lang_TwoDiffLab());
+  GridScaleLAB->SetCaption(Lang_GridScaleLab());
+  CoordOrderLAB->SetCaption(Lang_CoordOrderLab());
+  Reset->SetCaption(Lang_resetbtn());
+  Confirm->SetCaption(Lang_confirmbtn());
+
+  std::vector<std::string> angleUnits;
+  LangFill_ANGLE_UNIT(angleUnits);
+  AngUnitCBB->Items().Assign(std::move(angleUnits));
+  std::vector<std::string> distUnits;
+  LangFill_DIST_UNIT(distUnits);
+  DistUnitCBB->Items().Assign(std::move(distUnits));
+
+  AngUnitCBB->SetItemIndex(stored.angleUnit);
+  DistUnitCBB->SetItemIndex(stored.lengthUnit);
+  KOptionCBB->SetItemIndex(stored.kOption);
+  CoordOrderCBB->SetItemIndex(stored.coordOrder);
+  GridScaleEdit->SetText(GridScaleShown(stored.gridScale));
+  // A refused entry then puts back the stored factor, never the 0 of start-up.
+  LastValidGridScale = stored.gridScale;
+}
+
+void TForm2::ConfirmClick() {
+  if (!CheckGridScale()) return;
+  StoredSettings chosen;
+  chosen.angleUnit = AngUnitCBB->ItemIndex();
+  chosen.lengthUnit = DistUnitCBB->ItemIndex();
+  chosen.kOption = KOptionCBB->ItemIndex();
+  chosen.gridScale = StrToFloat(GridScaleEdit->Text());
+  chosen.coordOrder = CoordOrderCBB->ItemIndex();
+  TIniFile file(IniPath());
+  if (!WriteSettingSection(file, chosen)) ShowText(file.LastError());
+
+  Close();
+  if (mainWindow.SetUnitHint)
+    mainWindow.SetUnitHint(Lang_hint_settingbtn() + AngUnitCBB->Text() + ", " + DistUnitCBB->Text());
+}
+
+void TForm2::ResetClick() {
+  AngUnitCBB->SetItemIndex(0);
+  DistUnitCBB->SetItemIndex(0);
+  KOptionCBB->SetItemIndex(0);
+  CoordOrderCBB->SetItemIndex(0);
+  GridScaleEdit->SetText("1.00");
+}
+
+void TForm2::GridScaleEditExit() { CheckGridScale(); }
+
+bool TForm2::CheckGridScale() {
+  double value = 0.0;
+  if (TryStrToFloat(GridScaleEdit->Text(), value) && GridScaleInRange(value)) {
+    GridScaleEdit->SetText(GridScaleShown(value));
+    LastValidGridScale = value;
+    return true;
+  }
+  GridScaleEdit->SetText(GridScaleShown(LastValidGridScale));
+  LangShow_input_wrong_data();
+  return false;
+}
+
+void TForm2::FormClose() {
+  loadedForShowing_ = false;
+  Call(mainWindow.Enable);
+  Call(mainWindow.InitDataShowView);
+  Call(mainWindow.RefleshDataShowView);
+}
+
+int TForm2::AngleUnitIndex() const { return AngUnitCBB->ItemIndex(); }
+int TForm2::DistUnitIndex() const { return DistUnitCBB->ItemIndex(); }
+int TForm2::CoordOrderIndex() const { return CoordOrderCBB->ItemIndex(); }
+std::string TForm2::RefractionText() const { return KOptionCBB->Text(); }
+std::string TForm2::GridScaleText() const { return GridScaleEdit->Text(); }
+std::string TForm2::AngleUnitName() const { return AngUnitCBB->Text(); }
+std::string TForm2::DistUnitName() const { return DistUnitCBB->Text(); }
+
+}  // namespace velmora

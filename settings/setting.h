@@ -1,0 +1,82 @@
+#pragma once
+// The settings dialog: angle unit, distance unit, refraction coefficient K,
+// grid scale factor and coordinate order. Its controls are where the current
+// settings live; other code reads them through CurrentSettings(). Section
+// "Setting" of the initialisation file keeps what the user confirmed.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "toolkit/core/settings_source.h"
+#include "toolkit/ui/button.h"
+#include "toolkit/ui/combo_box.h"
+#include "toolkit/ui/edit.h"
+#include "toolkit/ui/form.h"
+#include "toolkit/ui/label.h"
+
+namespace velmora {
+
+// What the dialog needs of the main window. The main window fills it in
+// before the dialog is first shown (SetSettingsMainWindow); unset hooks are
+// skipped.
+struct SettingsMainWindow {
+  std::function<void()> Enable;               // enables the main window again
+  std::function<void()> InitDataShowView;
+  std::function<void()> RefleshDataShowView;
+  std::function<void(const std::string&)> SetUnitHint;  // status bar panel 2
+};
+void SetSettingsMainWindow(SettingsMainWindow mainWindow);
+
+// The last grid scale that GridScaleEditExit accepted or the dialog loaded.
+extern double LastValidGridScale;
+
+class TForm2 : public TForm, public SettingsSource {
+ public:
+  // Installs itself as the settings source for its lifetime.
+  TForm2();
+  ~TForm2() override;
+
+  std::unique_ptr<TLabel> AngUnitLAB;
+  std::unique_ptr<TLabel> DistUnitLAB;
+  std::unique_ptr<TLabel> TwoDiffLAB;
+  std::unique_ptr<TLabel> GridScaleLAB;
+  std::unique_ptr<TLabel> CoordOrderLAB;
+  std::unique_ptr<TComboBox> AngUnitCBB;
+  std::unique_ptr<TComboBox> DistUnitCBB;
+  std::unique_ptr<TComboBox> KOptionCBB;
+  std::unique_ptr<TComboBox> CoordOrderCBB;
+  std::unique_ptr<TButton> Reset;
+  std::unique_ptr<TButton> Confirm;
+  std::unique_ptr<TEdit> GridScaleEdit;
+
+  void FormCreate();
+  // Reloads once per showing, so the focus coming back from one of the
+  // dialog's own notices keeps the user's unconfirmed choices.
+  void FormActivate();
+  void ConfirmClick();
+  void ResetClick();
+  void GridScaleEditExit();
+  void FormClose();
+
+  int AngleUnitIndex() const override;
+  int DistUnitIndex() const override;
+  int CoordOrderIndex() const override;
+  std::string RefractionText() const override;
+  std::string GridScaleText() const override;
+  std::string AngleUnitName() const override;
+  std::string DistUnitName() const override;
+
+ private:
+  void LoadSettings();
+  // Accepts the edit's grid scale (shown again as "%.2f") or puts the last
+  // valid one back and tells the user; a text that is not a number is refused.
+  bool CheckGridScale();
+
+  const SettingsSource* previousSource_;
+  bool loadedForShowing_ = false;
+};
+
+extern TForm2* Form2;
+
+}  // namespace velmora
