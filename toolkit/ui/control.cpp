@@ -26,6 +26,9 @@ void TControl::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height)
 void TControl::SetBounds(int left, int top, int width, int height) {
   if (!widget_) return;
   widget_->setGeometry(left, top, width, height);
+  // A hidden widget gets its resize event only when shown; its docked
+  // children take their places now.
+  ArrangeDocked(widget_);
   if (align_ != alNone) ArrangeDocked(widget_->parentWidget());
 }
 

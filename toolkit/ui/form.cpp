@@ -9,6 +9,7 @@
 
 #include "toolkit/ui/application.h"
 #include "toolkit/ui/dispatch.h"
+#include "toolkit/ui/docking.h"
 #include "toolkit/ui/text_codec.h"
 
 namespace velmora {
@@ -76,6 +77,7 @@ void TForm::SetCaption(const std::string& caption) { Widget()->setWindowTitle(To
 void TForm::SetBounds(int left, int top, int width, int height) {
   Widget()->move(left, top);
   Widget()->resize(width, height);
+  ArrangeDocked(Widget());
 }
 
 void TForm::SetBorderIcons(int icons) {
@@ -96,7 +98,6 @@ void TForm::Show() {
     centred_ = true;
   }
   window->show();
-  window->raise();
   window->activateWindow();
 }
 

@@ -1,0 +1,179 @@
+// The form layer as the windows use it: components on a form, handlers run
+// through the dispatch point, boxes answered by the scripted dialogs.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <stdexcept>
+
+#include "toolkit/core/convert.h"
+#include "toolkit/core/scripted_dialogs.h"
+#include "toolkit/ui/application.h"
+#include "toolkit/ui/button.h"
+#include "toolkit/ui/edit.h"
+#include "toolkit/ui/form.h"
+#include "toolkit/ui/label.h"
+#include "toolkit/ui/panel.h"
+#include "toolkit/ui/status_bar.h"
+#include "toolkit/ui/string_grid.h"
+
+namespace velmora {
+namespace {
+
+void ProcessEvents() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+class TestForm : public TForm {
+ public:
+  TestForm() {
+    SetBounds(10, 10, 400, 300);
+    OkBtn.SetBounds(10, 10, 75, 25);
+    ValueEdit.SetBounds(100, 10, 100, 21);
+    Grid.SetBounds(10, 50, 300, 200);
+    OkBtn.OnClick = [this] { OkBtnClick(); };
+  }
+
+  void OkBtnClick() {
+    ++clicks;
+    if (Application->MessageBox("sure?", "delete", MessageButtons::YesNo) == MessageResult::Yes)
+      Grid.SetCells(1, 1, ValueEdit.Text());
+  }
+
+  TButton OkBtn{this};
+  TEdit ValueEdit{this};
+  TStringGrid Grid{this};
+  int clicks = 0;
+};
+
+TEST(Form, ButtonRunsItsHandlerAndTheScriptedBoxAnswers) {
+  ScriptedDialogs dialogs;
+  TestForm form;
+  form.ValueEdit.SetText("12.5");
+
+  dialogs.boxAnswers = {MessageResult::No, MessageResult::Yes};
+  form.OkBtn.Click();
+  EXPECT_EQ(form.Grid.Cells(1, 1), "");
+  form.OkBtn.Click();
+  EXPECT_EQ(form.Grid.Cells(1, 1), "12.5");
+
+  EXPECT_EQ(form.clicks, 2);
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[0].kind, "box");
+  EXPECT_EQ(dialogs.shown[0].text, "sure?");
+  EXPECT_EQ(dialogs.shown[0].caption, "delete");
+}
+
+TEST(Form, AnExceptionEscapingAHandlerIsShownAndTheLoopGoesOn) {
+  ScriptedDialogs dialogs;
+  TestForm form;
+  form.OkBtn.OnClick = [&form] { StrToFloat(form.ValueEdit.Text()); };
+  form.ValueEdit.SetText("1,5");
+
+  bool laterEventRan = false;
+  QTimer::singleShot(0, [&] {
+    form.OkBtn.Click();
+    QTimer::singleShot(0, [&] { laterEventRan = true; });
+  });
+  ProcessEvents();
+
+  EXPECT_TRUE(laterEventRan);
+  EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{"'1,5' is not a valid floating point value"});
+}
+
+TEST(Form, AnExceptionWithoutMessageIsShownEmpty) {
+  ScriptedDialogs dialogs;
+  TestForm form;
+  form.OkBtn.OnClick = [] { throw 42; };
+  form.OkBtn.Click();
+  EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{""});
+}
+
+TEST(Form, ShowModalReturnsTheResultOfTheButtonThatEndedIt) {
+  TForm dialog;
+  TButton confirm(&dialog);
+  TButton cancel(&dialog);
+  confirm.OnClick = [&dialog] { dialog.SetModalResult(mrOk); };
+  cancel.SetModalResult(mrCancel);
+
+  QTimer::singleShot(0, [&] { confirm.Click(); });
+  EXPECT_EQ(dialog.ShowModal(), mrOk);
+  EXPECT_FALSE(dialog.Visible());
+
+  QTimer::singleShot(0, [&] { cancel.Click(); });
+  EXPECT_EQ(dialog.ShowModal(), mrCancel);
+
+  // Closing the window without a button cancels.
+  bool closed = false;
+  dialog.OnClose = [&closed] { closed = true; };
+  QTimer::singleShot(0, [&] { dialog.Close(); });
+  EXPECT_EQ(dialog.ShowModal(), mrCancel);
+  EXPECT_TRUE(closed);
+}
+
+TEST(Form, OnPaintRunsFromTheLoopOnceAfterShowing) {
+  TForm form;
+  int paints = 0;
+  form.OnPaint = [&paints] { ++paints; };
+  form.Show();
+  form.Invalidate();
+  EXPECT_EQ(paints, 0);
+  ProcessEvents();
+  EXPECT_EQ(paints, 1);
+
+  form.SetEnabled(false);
+  form.SetEnabled(true);
+  ProcessEvents();
+  EXPECT_EQ(paints, 2);
+  form.Hide();
+}
+
+TEST(Form, DockedControlsShareTheClientAreaInPlatformOrder) {
+  TForm form;
+  form.SetBounds(0, 0, 500, 400);
+  TPanel client(&form);
+  client.SetAlign(alClient);
+  TStatusBar status(&form);
+  TPanel right(&form);
+  right.SetWidth(200);
+  right.SetAlign(alRight);
+  status.AddPanel(200, "Welcome");
+  status.AddPanel(100, "Total: 0");
+  status.AddPanel(50);
+
+  EXPECT_EQ(status.Top() + status.Height(), 400);
+  EXPECT_EQ(status.Width(), 500);
+  EXPECT_EQ(right.Left(), 300);
+  EXPECT_EQ(right.Height(), 400 - status.Height());
+  EXPECT_EQ(client.Left(), 0);
+  EXPECT_EQ(client.Width(), 300);
+  EXPECT_EQ(client.Height(), 400 - status.Height());
+
+  form.SetBounds(0, 0, 600, 400);
+  EXPECT_EQ(client.Width(), 400);
+
+  status.Panels(1).SetText("Total: 3");
+  EXPECT_EQ(status.Panels(1).Text(), "Total: 3");
+  EXPECT_EQ(status.Panels(0).Width(), 200);
+  EXPECT_THROW(status.Panels(3), std::out_of_range);
+}
+
+struct CreatedForm;
+CreatedForm* CreatedGlobal = nullptr;
+
+struct CreatedForm : TForm {
+  CreatedForm() { OnCreate = [this] { seenSelf = CreatedGlobal == this; }; }
+  bool seenSelf = false;
+};
+
+TEST(Form, CreateFormSetsTheGlobalPointerBeforeOnCreate) {
+  Application->CreateForm(CreatedGlobal);
+  ASSERT_NE(CreatedGlobal, nullptr);
+  EXPECT_TRUE(CreatedGlobal->seenSelf);
+  EXPECT_EQ(Application->MainForm(), CreatedGlobal);
+}
+
+}  // namespace
+}  // namespace velmora

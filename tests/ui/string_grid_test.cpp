@@ -1,0 +1,126 @@
+// The grid's cells, its fixed title row and number column, the edit and draw
+// events, and a large fill.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QTableView>
+
+#include "toolkit/core/format.h"
+#include "toolkit/core/scripted_dialogs.h"
+#include "toolkit/ui/string_grid.h"
+
+namespace velmora {
+namespace {
+
+QTableView& ViewOf(TStringGrid& grid) { return *static_cast<QTableView*>(grid.Widget()); }
+
+// Edits a cell the way the cell editor commits it.
+void TypeInto(TStringGrid& grid, int col, int row, const QString& text) {
+  QAbstractItemModel* model = ViewOf(grid).model();
+  model->setData(model->index(row - grid.FixedRows(), col - grid.FixedCols()), text, Qt::EditRole);
+}
+
+TEST(StringGrid, FixedRowAndColumnAreTheHeadersAndDataCellsTheModel) {
+  TStringGrid grid(nullptr);
+  grid.SetColCount(3);
+  grid.SetRowCount(3);
+  grid.SetCells(0, 0, "#1");
+  grid.SetCells(1, 0, "Name");
+  grid.SetCells(0, 2, "#2");
+  grid.SetCells(2, 2, "7.5");
+  grid.SetCells(3, 0, "outside");
+
+  QAbstractItemModel* model = ViewOf(grid).model();
+  EXPECT_EQ(model->rowCount(), 2);
+  EXPECT_EQ(model->columnCount(), 2);
+  EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "Name");
+  EXPECT_EQ(model->headerData(1, Qt::Vertical).toString(), "#2");
+  EXPECT_EQ(model->index(1, 1).data().toString(), "7.5");
+  EXPECT_EQ(grid.Cells(3, 0), "");
+
+  grid.SetRowCount(2);
+  grid.SetRowCount(4);
+  EXPECT_EQ(grid.Cells(2, 2), "") << "a row that was dropped comes back empty";
+  EXPECT_EQ(grid.Cells(1, 0), "Name");
+
+  grid.SetColWidths(0, 50);
+  grid.SetColWidths(2, 110);
+  EXPECT_EQ(grid.ColWidths(0), 50);
+  EXPECT_EQ(grid.ColWidths(2), 110);
+  EXPECT_EQ(ViewOf(grid).verticalHeader()->width(), 50);
+}
+
+TEST(StringGrid, AHundredThousandRowsFillAtOnce) {
+  TStringGrid grid(nullptr);
+  grid.SetColCount(6);
+  const int rows = 100000;
+  grid.BeginUpdate();
+  grid.SetRowCount(rows + 1);
+  for (int row = 1; row <= rows; ++row) {
+    grid.SetCells(0, row, Sprintf("#%d", row));
+    for (int col = 1; col < 6; ++col) grid.SetCells(col, row, Sprintf("%d.%d", row, col));
+  }
+  grid.EndUpdate();
+
+  EXPECT_EQ(ViewOf(grid).model()->rowCount(), rows);
+  EXPECT_EQ(grid.Cells(5, rows), "100000.5");
+  grid.SetTopRow(rows);
+  grid.SetRow(rows);
+  EXPECT_EQ(grid.Row(), rows);
+}
+
+TEST(StringGrid, AnEndedEditStoresTheTextAndRaisesOnSetEditText) {
+  TStringGrid grid(nullptr);
+  grid.SetEditing(true);
+  std::vector<std::string> seen;
+  grid.OnSetEditText = [&](int col, int row, const std::string& text) {
+    seen.push_back(Sprintf("%d,%d,%s", col, row, text.c_str()));
+    EXPECT_EQ(grid.Cells(col, row), text);
+    if (text == "bad") grid.SetCells(col, row, "");
+  };
+
+  TypeInto(grid, 2, 3, "12.5");
+  TypeInto(grid, 2, 3, "12.5");  // unchanged: no new edit
+  TypeInto(grid, 1, 1, "bad");
+  EXPECT_EQ(seen, (std::vector<std::string>{"2,3,12.5", "1,1,bad"}));
+  EXPECT_EQ(grid.Cells(2, 3), "12.5");
+  EXPECT_EQ(grid.Cells(1, 1), "");
+
+  grid.SetEditing(false);
+  EXPECT_FALSE(ViewOf(grid).model()->flags(ViewOf(grid).model()->index(0, 0)) & Qt::ItemIsEditable);
+}
+
+TEST(StringGrid, DrawCellChoosesTheAlignmentAndAFailureWaitsForTheLoop) {
+  ScriptedDialogs dialogs;
+  TStringGrid grid(nullptr);
+  grid.OnDrawCell = [](int col, int row, TAlignment& alignment) {
+    if (row == 0) alignment = taCenter;
+    else if (col >= 1 && col <= 4) alignment = taRightJustify;
+    if (col == 4 && row == 4) throw std::runtime_error("draw failed");
+  };
+  QAbstractItemModel* model = ViewOf(grid).model();
+  auto alignment = [](const QVariant& v) { return v.value<Qt::Alignment>() & Qt::AlignHorizontal_Mask; };
+  EXPECT_EQ(alignment(model->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole)), Qt::AlignHCenter);
+  EXPECT_EQ(alignment(model->index(0, 0).data(Qt::TextAlignmentRole)), Qt::AlignRight);
+  EXPECT_EQ(alignment(model->headerData(0, Qt::Vertical, Qt::TextAlignmentRole)), Qt::AlignLeft);
+
+  model->index(3, 3).data(Qt::TextAlignmentRole);
+  EXPECT_TRUE(dialogs.shown.empty()) << "no box from inside painting";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{"draw failed"});
+}
+
+TEST(StringGrid, SelectCellCanRefuseTheMove) {
+  TStringGrid grid(nullptr);
+  grid.SetRow(2);
+  grid.OnSelectCell = [](int, int row, bool& canSelect) { canSelect = row != 4; };
+  grid.SetRow(4);
+  EXPECT_EQ(grid.Row(), 2);
+  grid.SetRow(3);
+  EXPECT_EQ(grid.Row(), 3);
+}
+
+}  // namespace
+}  // namespace velmora

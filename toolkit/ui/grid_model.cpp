@@ -1,0 +1,150 @@
+#include "toolkit/ui/grid_model.h"
+
+#include <algorithm>
+
+#include "toolkit/ui/text_codec.h"
+
+namespace velmora {
+namespace {
+
+const std::string kNoCell;
+
+Qt::Alignment QtAlignment(TAlignment alignment) {
+  Qt::Alignment horizontal = alignment == taRightJustify ? Qt::AlignRight
+                             : alignment == taCenter     ? Qt::AlignHCenter
+                                                         : Qt::AlignLeft;
+  return horizontal | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+GridModel::GridModel(std::function<TAlignment(int, int)> alignment,
+                     std::function<void(int, int, const std::string&)> edited, QObject* parent)
+    : QAbstractTableModel(parent), alignment_(std::move(alignment)), edited_(std::move(edited)) {}
+
+const std::string& GridModel::Cell(int col, int row) const {
+  if (row < 0 || row >= RowCount() || col < 0 || col >= colCount_) return kNoCell;
+  return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+}
+
+void GridModel::SetCell(int col, int row, std::string text) {
+  if (row < 0 || row >= RowCount() || col < 0 || col >= colCount_) return;
+  rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::move(text);
+  if (!updating_) Announce(col, row);
+}
+
+void GridModel::Announce(int col, int row) {
+  bool fixedRow = row < fixedRows_;
+  bool fixedCol = col < fixedCols_;
+  if (fixedRow && fixedCol)
+    emit cornerChanged();
+  else if (fixedRow)
+    emit headerDataChanged(Qt::Horizontal, col - fixedCols_, col - fixedCols_);
+  else if (fixedCol)
+    emit headerDataChanged(Qt::Vertical, row - fixedRows_, row - fixedRows_);
+  else {
+    QModelIndex cell = index(row - fixedRows_, col - fixedCols_);
+    emit dataChanged(cell, cell);
+  }
+}
+
+void GridModel::EndUpdate() {
+  if (updating_ == 0 || --updating_ > 0) return;
+  if (rowCount() > 0 && columnCount() > 0)
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+  if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+  if (rowCount() > 0) emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+  emit cornerChanged();
+}
+
+void GridModel::SetColCount(int count) {
+  count = std::max(count, fixedCols_);
+  if (count == colCount_) return;
+  if (count > colCount_)
+    beginInsertColumns(QModelIndex(), colCount_ - fixedCols_, count - fixedCols_ - 1);
+  else
+    beginRemoveColumns(QModelIndex(), count - fixedCols_, colCount_ - fixedCols_ - 1);
+  bool growing = count > colCount_;
+  colCount_ = count;
+  for (auto& row : rows_) row.resize(static_cast<std::size_t>(count));
+  if (growing)
+    endInsertColumns();
+  else
+    endRemoveColumns();
+}
+
+void GridModel::SetRowCount(int count) {
+  count = std::max(count, fixedRows_);
+  int old = RowCount();
+  if (count == old) return;
+  if (count > old) {
+    beginInsertRows(QModelIndex(), old - fixedRows_, count - fixedRows_ - 1);
+    rows_.resize(static_cast<std::size_t>(count), std::vector<std::string>(static_cast<std::size_t>(colCount_)));
+    endInsertRows();
+  } else {
+    beginRemoveRows(QModelIndex(), count - fixedRows_, old - fixedRows_ - 1);
+    rows_.resize(static_cast<std::size_t>(count));
+    endRemoveRows();
+  }
+}
+
+void GridModel::SetFixed(int cols, int rows) {
+  beginResetModel();
+  fixedCols_ = std::clamp(cols, 0, 1);
+  fixedRows_ = std::clamp(rows, 0, 1);
+  colCount_ = std::max(colCount_, fixedCols_);
+  if (RowCount() < fixedRows_)
+    rows_.resize(static_cast<std::size_t>(fixedRows_), std::vector<std::string>(static_cast<std::size_t>(colCount_)));
+  for (auto& row : rows_) row.resize(static_cast<std::size_t>(colCount_));
+  endResetModel();
+  emit cornerChanged();
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : RowCount() - fixedRows_;
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : colCount_ - fixedCols_;
+}
+
+QVariant GridModel::Alignment(int col, int row) const {
+  return QVariant::fromValue(QtAlignment(alignment_(col, row)));
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  int col = index.column() + fixedCols_;
+  int row = index.row() + fixedRows_;
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return ToDisplay(Cell(col, row));
+  if (role == Qt::TextAlignmentRole) return Alignment(col, row);
+  return {};
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  bool horizontal = orientation == Qt::Horizontal;
+  if (horizontal ? fixedRows_ == 0 : fixedCols_ == 0) return {};
+  int col = horizontal ? section + fixedCols_ : 0;
+  int row = horizontal ? 0 : section + fixedRows_;
+  if (role == Qt::DisplayRole) return ToDisplay(Cell(col, row));
+  if (role == Qt::TextAlignmentRole) return Alignment(col, row);
+  return {};
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  return editable_ ? flags | Qt::ItemIsEditable : flags;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole) return false;
+  int col = index.column() + fixedCols_;
+  int row = index.row() + fixedRows_;
+  std::string text = FromDisplay(value.toString());
+  if (text == Cell(col, row)) return true;
+  SetCell(col, row, text);
+  edited_(col, row, text);
+  return true;
+}
+
+}  // namespace velmora

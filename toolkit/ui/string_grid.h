@@ -1,0 +1,87 @@
+#pragma once
+// A grid of text cells addressed as (column, row), with at most one fixed
+// title row and one fixed number column that stay in place while the rest
+// scrolls. The cells live in a table model of their own, so setting a row
+// count of 100,000 and filling it is cheap; wrap a large fill in
+// BeginUpdate/EndUpdate to announce it to the view once.
+
+#include <functional>
+#include <string>
+
+#include "toolkit/ui/control.h"
+
+class QTableView;
+
+namespace velmora {
+
+class GridModel;
+
+class TStringGrid : public TControl {
+ public:
+  explicit TStringGrid(TWinControl* parent);
+  ~TStringGrid() override;
+
+  // "" for a cell outside the grid; setting one outside is ignored.
+  std::string Cells(int col, int row) const;
+  void SetCells(int col, int row, const std::string& text);
+
+  // Keeps the cells that remain; new cells are empty. Never below the fixed
+  // rows or columns.
+  int ColCount() const;
+  void SetColCount(int count);
+  int RowCount() const;
+  void SetRowCount(int count);
+  // 0 or 1 each.
+  int FixedCols() const;
+  void SetFixedCols(int count);
+  int FixedRows() const;
+  void SetFixedRows(int count);
+
+  int ColWidths(int col) const;
+  void SetColWidths(int col, int width);
+  void SetDefaultColWidth(int width);
+  void SetDefaultRowHeight(int height);
+
+  // The current cell; without one, the first cell after the fixed ones.
+  int Col() const;
+  void SetCol(int col);
+  int Row() const;
+  void SetRow(int row);
+  // The first data row shown at the top.
+  int TopRow() const;
+  void SetTopRow(int row);
+
+  // Whether the user may edit the data cells (typing starts an edit).
+  bool Editing() const { return editing_; }
+  void SetEditing(bool editing);
+
+  void BeginUpdate();
+  void EndUpdate();
+
+  // An edit of the user ended with a new text, already stored in the cell;
+  // the handler may replace it.
+  std::function<void(int col, int row, const std::string& text)> OnSetEditText;
+  // Asked for each cell drawn (fixed ones too); the default is left-aligned.
+  // It runs while the grid paints: it must not change data or show a box.
+  std::function<void(int col, int row, TAlignment& alignment)> OnDrawCell;
+  // The current cell is about to move to (col, row); clearing canSelect
+  // keeps it where it was.
+  std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+
+ private:
+  QTableView* View() const;
+  TAlignment CellAlignment(int col, int row) const;
+  void Edited(int col, int row, const std::string& text);
+  void CurrentChanged(int col, int row, int previousCol, int previousRow);
+  void SetCurrent(int col, int row);
+  void UpdateHeaders();
+
+  GridModel* model_;
+  bool editing_ = false;
+  bool inEdit_ = false;
+  bool reverting_ = false;
+  int rowHeight_ = 24;
+  int fixedColWidth_ = 64;
+};
+
+}  // namespace velmora
