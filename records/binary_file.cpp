@@ -2,12 +2,12 @@
 
 namespace velmora {
 namespace {
-constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+constexpr std::size_t kBufferSize = std::size_t{1} << 18;
 }
 
 BinaryFile::BinaryFile(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {
   if (!file_) return;
-  buffer_ = std::make_unique<char[]>(kBufferSize);
+  buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   // Without the large buffer stdio still works, only in smaller pieces.
   std::setvbuf(file_, buffer_.get(), _IOFBF, kBufferSize);
 }
