@@ -1,0 +1,192 @@
+#include "settings/setting.h"
+
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "settings/Language.h"
+#include "settings/lang_accessors.h"
+#include "tests/settings/gbk.h"
+#include "tests/settings/qt_application.h"
+#include "tests/settings/translation_files.h"
+#include "toolkit/core/scripted_dialogs.h"
+#include "toolkit/core/settings_source.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+
+// The dialog with the delivered texts, English selected, its initialisation
+// file in a fresh folder.
+class SettingsDialogTest : public ::testing::Test {
+ protected:
+  SettingsDialogTest() {
+    test::EnsureApplication();
+    folder.WriteDelivered();
+    table = std::make_unique<TLanguage>();
+    table->SelectLanguage(1);
+    SetLanguageTable(table.get());
+    SetSettingsMainWindow({[this] { calls.push_back("enable"); },
+                           [this] { calls.push_back("init"); },
+                           [this] { calls.push_back("reflesh"); },
+                           [this](const std::string& hint) { calls.push_back("hint " + hint); }});
+  }
+  ~SettingsDialogTest() override {
+    SetSettingsMainWindow({});
+    SetLanguageTable(nullptr);
+  }
+
+  // Creates the dialog as start-up does, after writing section Setting.
+  void Create(const std::string& section) {
+    if (!section.empty()) folder.Write("velmora.INI", "[Setting]\r\n" + section);
+    form = std::make_unique<TForm2>();
+    form->FormCreate();
+  }
+
+  std::string Ini() const { return folder.Dir().Read("velmora.INI"); }
+
+  test::TranslationFolder folder;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<TLanguage> table;
+  std::unique_ptr<TForm2> form;
+  std::vector<std::string> calls;
+};
+
+TEST_F(SettingsDialogTest, LoadCorrectsStoredValuesOutOfRange) {
+  struct Case { const char* section; int angle, dist, k, order; const char* gridScale; };
+  const Case cases[] = {
+      {"", 0, 0, 0, 0, "1.00"},
+      {"AngleUnit=2\r\nLengthUnit=1\r\nKOption=1\r\nGridScale=1.05\r\nCoordOrder=1\r\n", 2, 1, 1, 1, "1.05"},
+      {"AngleUnit=-1\r\nLengthUnit=3\r\nKOption=7\r\nCoordOrder=2\r\n", 0, 0, 0, 0, "1.00"},
+      {"GridScale=0.9\r\n", 0, 0, 0, 0, "0.90"},
+      {"GridScale=1.1\r\n", 0, 0, 0, 0, "1.10"},
+      {"GridScale=0.89\r\n", 0, 0, 0, 0, "1.00"},
+      {"GridScale=1.11\r\n", 0, 0, 0, 0, "1.00"},
+  };
+  for (const Case& c : cases) {
+    Create(c.section);
+    EXPECT_EQ(form->AngUnitCBB->ItemIndex(), c.angle) << c.section;
+    EXPECT_EQ(form->DistUnitCBB->ItemIndex(), c.dist) << c.section;
+    EXPECT_EQ(form->KOptionCBB->ItemIndex(), c.k) << c.section;
+    EXPECT_EQ(form->CoordOrderCBB->ItemIndex(), c.order) << c.section;
+    EXPECT_EQ(form->GridScaleEdit->Text(), c.gridScale) << c.section;
+  }
+}
+
+TEST_F(SettingsDialogTest, ShowsTheTextsOfTheSelectedLanguage) {
+  Create("");
+  EXPECT_EQ(form->Caption(), "Setting");
+  EXPECT_EQ(form->AngUnitLAB->Caption(), "Angle Unit");
+  EXPECT_EQ(form->CoordOrderLAB->Caption(), "Coord Order");
+  EXPECT_EQ(form->Confirm->Caption(), "Confirm");
+  EXPECT_THAT(form->AngUnitCBB->Items().ToVector(), ElementsAre("DMS", "GOM", "MIL", "None"));
+  EXPECT_THAT(form->KOptionCBB->Items().ToVector(), ElementsAre("0.00", "0.14", "0.20"));
+
+  table->SelectLanguage(0);
+  form->FormClose();
+  form->FormActivate();
+  EXPECT_EQ(form->Caption(), test::Gbk("设置"));
+  EXPECT_EQ(form->DistUnitCBB->Text(), test::Gbk("米"));
+}
+
+TEST_F(SettingsDialogTest, DesignCaptionsAreCodePage936) {
+  TForm2 designed;
+  EXPECT_EQ(designed.Caption(), test::Gbk("设置"));
+  EXPECT_EQ(designed.GridScaleLAB->Caption(), test::Gbk("格网因子"));
+  EXPECT_EQ(designed.Reset->Caption(), test::Gbk("重置"));
+  EXPECT_THAT(designed.DistUnitCBB->Items().ToVector(),
+              ElementsAre(test::Gbk("米"), test::Gbk("美国英尺"), test::Gbk("国际英尺")));
+}
+
+TEST_F(SettingsDialogTest, ResetThenConfirmWritesTheFiveDefaultsInOrder) {
+  folder.Write("velmora.INI", "[Form]\r\nLanguage=1\r\n");
+  Create("AngleUnit=1\r\nLengthUnit=2\r\nKOption=2\r\nGridScale=1.05\r\nCoordOrder=1\r\n");
+  form->ResetClick();
+  form->ConfirmClick();
+  EXPECT_EQ(Ini(), "[Setting]\r\nAngleUnit=0\r\nLengthUnit=0\r\nKOption=0\r\nGridScale=1\r\nCoordOrder=0\r\n");
+  EXPECT_THAT(calls, ElementsAre("enable", "init", "reflesh", "hint Current Unit: DMS, Meter"));
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(SettingsDialogTest, GridScaleEditsAreAcceptedOrRefused) {
+  struct Case { const char* typed; const char* shown; bool refused; };
+  const Case cases[] = {
+      {"1.034", "1.03", false}, {"0.9", "0.90", false}, {" 1.1 ", "1.10", false},
+      {"1.105", "1.05", true},  {"1.234", "1.05", true}, {"0.5", "1.05", true},
+      {"abc", "1.05", true},    {"", "1.05", true},      {"nan", "1.05", true},
+  };
+  for (const Case& c : cases) {
+    Create("GridScale=1.05\r\n");
+    dialogs.shown.clear();
+    form->GridScaleEdit->SetText(c.typed);
+    form->GridScaleEditExit();
+    EXPECT_EQ(form->GridScaleEdit->Text(), c.shown) << c.typed;
+    EXPECT_EQ(dialogs.Notices().size(), c.refused ? 1u : 0u) << c.typed;
+  }
+  EXPECT_THAT(dialogs.Notices(), ElementsAre("Please input the number between 0.9 and 1.1."));
+}
+
+TEST_F(SettingsDialogTest, ConfirmStoresTheShownGridScale) {
+  Create("");
+  form->GridScaleEdit->SetText("1.034");
+  form->GridScaleEditExit();
+  EXPECT_EQ(LastValidGridScale, 1.034);
+  form->ConfirmClick();
+  EXPECT_THAT(Ini(), ::testing::HasSubstr("GridScale=1.03\r\n"));
+}
+
+TEST_F(SettingsDialogTest, ConfirmWithAGridScaleThatIsNoNumberWritesNothing) {
+  Create("AngleUnit=1\r\nGridScale=0.95\r\n");
+  const std::string before = Ini();
+  form->AngUnitCBB->SetItemIndex(2);
+  form->GridScaleEdit->SetText("1,5");
+  form->ConfirmClick();
+  EXPECT_EQ(Ini(), before);
+  EXPECT_EQ(form->GridScaleEdit->Text(), "0.95");
+  EXPECT_EQ(dialogs.Notices().size(), 1u);
+  EXPECT_TRUE(calls.empty()) << "the dialog stays open";
+  EXPECT_EQ(form->AngUnitCBB->ItemIndex(), 2);
+}
+
+TEST_F(SettingsDialogTest, FailedWriteIsNotedAndTheDialogStillCloses) {
+  std::filesystem::create_directory(folder.Dir().File("velmora.INI"));
+  Create("");
+  form->ConfirmClick();
+  ASSERT_EQ(dialogs.Notices().size(), 1u);
+  EXPECT_THAT(dialogs.Notices()[0], ::testing::HasSubstr(folder.Dir().File("velmora.INI")));
+  EXPECT_THAT(calls, ElementsAre("enable", "init", "reflesh", "hint Current Unit: DMS, Meter"));
+}
+
+TEST_F(SettingsDialogTest, ReloadsWhenShownButNotWhenTheFocusComesBack) {
+  Create("AngleUnit=1\r\n");
+  form->FormActivate();  // shown
+  form->AngUnitCBB->SetItemIndex(2);
+  form->GridScaleEdit->SetText("3");
+  form->GridScaleEditExit();  // a notice takes the focus and gives it back
+  form->FormActivate();
+  EXPECT_EQ(form->AngUnitCBB->ItemIndex(), 2);
+
+  form->FormClose();
+  form->FormActivate();  // shown again
+  EXPECT_EQ(form->AngUnitCBB->ItemIndex(), 1);
+}
+
+TEST_F(SettingsDialogTest, ControlsAreTheCurrentSettingsUntilTheNextShowing) {
+  Create("KOption=1\r\nCoordOrder=1\r\n");
+  form->ResetClick();
+  form->FormClose();  // closed without Confirm: the defaults apply
+  EXPECT_EQ(CurrentSettings().CoordOrderIndex(), 0);
+  EXPECT_EQ(CurrentSettings().RefractionText(), "0.00");
+  form->FormActivate();
+  EXPECT_EQ(CurrentSettings().CoordOrderIndex(), 1);
+  EXPECT_EQ(CurrentSettings().RefractionText(), "0.14");
+  EXPECT_EQ(CurrentSettings().AngleUnitName(), "DMS");
+  EXPECT_EQ(CurrentSettings().GridScaleText(), "1.00");
+  form.reset();
+  EXPECT_EQ(CurrentSettings().CoordOrderIndex(), 0) << "the defaults answer again";
+}
+
+}  // namespace
+}  // namespace velmora
