@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "records/binary_readers.h"
+#include "records/job_text.h"
+#include "records/working_data.h"
 #include "tests/records/binary_test_files.h"
 #include "tests/support/byte_builder.h"
 
@@ -49,6 +51,10 @@ TEST(BinaryJob48, ReadsEveryRecordTypeOfAJob) {
                                 "BS      NONAME,1.0000", "HVD     0,324000,12.5000", "SD      P2,1.7500,",
                                 "HVD     162000,302400,25.2500", "SC      P3,2.0000,X",
                                 "ENZ     20.2500,10.5000,-1.1250"}));
+
+  WorkingData data;
+  EXPECT_EQ(LoadRecordText(data, outcome.lines), "OK");
+  EXPECT_EQ(data.Records.size(), 6u);
 }
 
 struct Case {

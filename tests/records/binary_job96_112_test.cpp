@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "records/binary_readers.h"
+#include "records/job_text.h"
+#include "records/working_data.h"
 #include "tests/records/binary_test_files.h"
 #include "tests/support/byte_builder.h"
 
@@ -89,6 +92,15 @@ TEST(BinaryJob96, RecordCases) {
 TEST(BinaryJob96, HeaderCases) {
   EXPECT_EQ(ReadBytes(ReadBinaryJob96, "").result, rrEmpty);
   EXPECT_EQ(ReadBytes(ReadBinaryJob96, kHeader96.substr(0, 50)).result, rrEmpty);
+}
+
+TEST(BinaryJob96, FileWithANonFiniteValueFailsToLoad) {
+  const test::ReadOutcome outcome =
+      ReadBytes(ReadBinaryJob96, kHeader96 + Record96(4) + Record96(4, {.h = std::numeric_limits<double>::infinity()}));
+  ASSERT_EQ(outcome.result, rrOk);
+  WorkingData data;
+  EXPECT_EQ(LoadRecordText(data, outcome.lines), "ERROR: load record item failed");
+  EXPECT_TRUE(data.Records.empty());
 }
 
 TEST(BinaryJob112, RecordCases) {
