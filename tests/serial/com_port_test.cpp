@@ -1,0 +1,163 @@
+// The serial port component against a real pseudo-terminal through Qt's
+// serial port: every byte passes unchanged both ways.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <cstdlib>
+
+#include "tests/serial/pty_pair.h"
+#include "toolkit/core/scripted_dialogs.h"
+#include "toolkit/serial/com_combo_box.h"
+#include "toolkit/serial/com_port.h"
+
+namespace velmora {
+namespace {
+
+// Runs the event loop until `done` or 5 s have passed.
+template <class Done>
+bool RunUntil(Done done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > 5000) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+class ComPortTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    port.SetPort(pty.SlavePath());
+    port.SetBaudRate(br115200);
+  }
+
+  test::PtyPair pty;
+  TComPort port;
+};
+
+TEST_F(ComPortTest, WriteStrDeliversALargeTextWhole) {
+  port.Open();
+  std::string text;
+  for (int line = 0; text.size() < 64 * 1024; ++line) text += "PT" + std::to_string(line) + ",1.000,2.000,3.000\r\n";
+  text.resize(64 * 1024);
+  port.WriteStr(text);
+
+  std::string received;
+  EXPECT_TRUE(RunUntil([&] {
+    received += pty.ReadAvailable();
+    return received.size() >= text.size();
+  }));
+  EXPECT_EQ(received, text);
+}
+
+TEST_F(ComPortTest, ArrivingBytesRaiseOnRxCharAndReadBackUnchanged) {
+  std::string received;
+  bool onLoopThread = true;
+  port.OnRxChar = [&](int count) {
+    onLoopThread = onLoopThread && QThread::currentThread() == QCoreApplication::instance()->thread();
+    received += port.ReadStr(count);
+  };
+  port.Open();
+
+  std::string all;
+  for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
+  const std::string lines = "SC      A\r\nB\rC\n\r\n";
+  pty.Write(all + lines);
+
+  EXPECT_TRUE(RunUntil([&] { return received.size() >= all.size() + lines.size(); }));
+  EXPECT_EQ(received, all + lines);
+  EXPECT_TRUE(onLoopThread);
+  EXPECT_EQ(port.InputCount(), 0);
+}
+
+TEST_F(ComPortTest, OpeningAnOpenPortChangesNothing) {
+  port.Open();
+  pty.Write("\r");
+  EXPECT_TRUE(RunUntil([&] { return port.InputCount() == 1; }));
+  port.Open();
+  EXPECT_TRUE(port.Connected());
+  EXPECT_EQ(port.ReadStr(10), "\r") << "bytes waiting are kept";
+
+  port.Close();
+  EXPECT_FALSE(port.Connected());
+  port.Open();
+  EXPECT_TRUE(port.Connected());
+}
+
+TEST_F(ComPortTest, APeerThatHangsUpClosesThePort) {
+  int events = 0;
+  port.OnRxChar = [&](int count) {
+    ++events;
+    port.ReadStr(count);
+  };
+  port.Open();
+  pty.CloseMaster();
+  // A hung-up terminal reads as always ready; only a closed port stops the
+  // loop from being woken again and again.
+  EXPECT_TRUE(RunUntil([&] { return !port.Connected(); }));
+  EXPECT_LE(events, 1);
+}
+
+TEST_F(ComPortTest, CustomRateAndAbsentDeviceDoNotOpen) {
+  port.SetBaudRate(brCustom);
+  EXPECT_THROW(port.Open(), EComPort);
+  EXPECT_FALSE(port.Connected());
+
+  port.SetBaudRate(br9600);
+  port.SetPort("/dev/velmora-no-such-port");
+  EXPECT_THROW(port.Open(), EComPort);
+  EXPECT_FALSE(port.Connected());
+}
+
+TEST_F(ComPortTest, SelectorsListPortsAndRatesAndApplyTheChoice) {
+  ScriptedDialogs dialogs;
+  setenv("VELMORA_EXTRA_PORTS", (pty.SlavePath() + "::/dev/velmora-extra").c_str(), 1);
+  TComComboBox ports(nullptr);
+  ports.SetComPort(&port);
+  ports.SetComProperty(cpPort);
+  ports.SetAutoApply(true);
+  TComComboBox rates(nullptr);
+  rates.SetComPort(&port);
+  rates.SetComProperty(cpBaudRate);
+  rates.SetAutoApply(true);
+  unsetenv("VELMORA_EXTRA_PORTS");
+
+  std::vector<std::string> names = ports.Items().ToVector();
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ(names[names.size() - 2], pty.SlavePath());
+  EXPECT_EQ(names.back(), "/dev/velmora-extra");
+  EXPECT_EQ(ports.Text(), pty.SlavePath()) << "the bound port's value is selected";
+
+  ASSERT_EQ(rates.Items().Count(), kBaudRateCount);
+  EXPECT_EQ(rates.Items()[0], "Custom");
+  EXPECT_EQ(rates.Items()[15], "256000");
+  EXPECT_EQ(rates.ItemIndex(), br115200);
+
+  port.SetPort("elsewhere");
+  ports.UpdateSettings();
+  EXPECT_EQ(ports.ItemIndex(), -1);
+  EXPECT_EQ(ports.Text(), "");
+
+  int changes = 0;
+  rates.OnChange = [&] {
+    ++changes;
+    EXPECT_EQ(port.BaudRate(), br9600) << "applied before OnChange";
+  };
+  rates.SetItemIndex(br9600);
+  emit static_cast<QComboBox*>(rates.Widget())->activated(br9600);
+  EXPECT_EQ(changes, 1);
+  ports.SetItemIndex(static_cast<int>(names.size()) - 2);
+  emit static_cast<QComboBox*>(ports.Widget())->activated(ports.ItemIndex());
+  EXPECT_EQ(port.Port(), pty.SlavePath());
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+}  // namespace
+}  // namespace velmora
