@@ -71,8 +71,8 @@ TComboBox::TComboBox(TWinControl* parent) : TControl(new QComboBox(ParentWidgetO
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->resize(145, 21);
-  QObject::connect(combo, &QComboBox::activated, combo, [this] { Fire(OnChange); });
-  QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this] { Fire(OnChange); });
+  QObject::connect(combo, &QComboBox::activated, combo, [this] { Change(); });
+  QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this] { Change(); });
 }
 
 TComboBox::~TComboBox() = default;
@@ -83,9 +83,11 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
   int index = combo->currentIndex();
   combo->setEditable(style == csDropDown);
   if (style == csDropDown)
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this] { Fire(OnChange); });
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this] { Change(); });
   combo->setCurrentIndex(index);
 }
+
+void TComboBox::Change() { Fire(OnChange); }
 
 int TComboBox::ItemIndex() const { return ComboOf(Widget())->currentIndex(); }
 

@@ -37,6 +37,10 @@ class TComboBox : public TControl {
   // The user chose an item or typed into the edit; not raised by the setters.
   std::function<void()> OnChange;
 
+ protected:
+  // The user's change; raises OnChange.
+  virtual void Change();
+
  private:
   class ItemList;
 
