@@ -1,0 +1,98 @@
+#include "records/comma_job.h"
+
+#include "records/units.h"
+#include "toolkit/core/format.h"
+
+namespace velmora {
+namespace {
+
+class CommaFields {
+ public:
+  CommaFields(int angUnitCode, int distUnitCode) : angUnit_(angUnitCode), distUnit_(distUnitCode) {}
+  std::string Angle(double degrees) const { return FormatAngle(degrees, angUnit_); }
+  std::string Length(double metres) const { return FormatLength(metres, distUnit_); }
+
+ private:
+  int angUnit_;
+  int distUnit_;
+};
+
+void AppendThreeLengths(double a, double b, double c, const CommaFields& f, std::string& line) {
+  AppendSprintf(line, ",%s,%s,%s", f.Length(a).c_str(), f.Length(b).c_str(), f.Length(c).c_str());
+}
+
+void AppendObservation(double h, double v, double slopeDist, const CommaFields& f, std::string& line) {
+  AppendSprintf(line, ",%s,%s,%s", f.Angle(h).c_str(), f.Angle(v).c_str(), f.Length(slopeDist).c_str());
+}
+
+void AppendSta(const sta_data& sta, const CommaFields& f, std::string& line) {
+  AppendSprintf(line, "STA,%s,%s,%s,%s,%s,%s", PointNameText(sta.name).c_str(),
+                f.Length(sta.inst_height).c_str(), CodeText(sta.code).c_str(), f.Length(sta.x).c_str(),
+                f.Length(sta.y).c_str(), f.Length(sta.z).c_str());
+}
+
+void AppendBs(const bs_data& bs, const CommaFields& f, std::string& line) {
+  AppendSprintf(line, "SC,%s,%s,,%s,%s,%s", PointNameText(bs.name).c_str(),
+                f.Length(bs.target_height).c_str(), f.Angle(bs.h).c_str(), f.Angle(bs.v).c_str(),
+                f.Length(bs.slope_dist).c_str());
+  if (bs.has_coords == 1) {
+    AppendThreeLengths(bs.e, bs.n, bs.z, f, line);
+  } else {
+    line += ",,,";
+  }
+}
+
+void AppendSa(const sa_data& sa, const CommaFields& f, std::string& line) {
+  AppendSprintf(line, "SC,%s,%s,%s,%s,%s,,,,", PointNameText(sa.name).c_str(),
+                f.Length(sa.target_height).c_str(), CodeText(sa.code).c_str(), f.Angle(sa.h).c_str(),
+                f.Angle(sa.v).c_str());
+}
+
+void AppendSd(const sd_data& sd, const CommaFields& f, std::string& line) {
+  AppendSprintf(line, "SC,%s,%s,%s,%s,%s,%s,,,", PointNameText(sd.name).c_str(),
+                f.Length(sd.target_height).c_str(), CodeText(sd.code).c_str(), f.Angle(sd.h).c_str(),
+                f.Angle(sd.v).c_str(), f.Length(sd.slope_dist).c_str());
+}
+
+void AppendSc(const sc_data& sc, const CommaFields& f, std::string& line) {
+  AppendSprintf(line, "SC,%s,%s,%s", PointNameText(sc.name).c_str(), f.Length(sc.target_height).c_str(),
+                CodeText(sc.code).c_str());
+  if (sc.has_hvd == 1) {
+    AppendObservation(sc.h, sc.v, sc.slope_dist, f, line);
+  } else {
+    line += ",,,";
+  }
+  AppendThreeLengths(sc.e, sc.n, sc.z, f, line);
+}
+
+}  // namespace
+
+void AppendCommaRecord(const record_item& record, int angUnitCode, int distUnitCode, std::string& line) {
+  const CommaFields fields(angUnitCode, distUnitCode);
+  switch (record.type) {
+    case rtSta: AppendSta(record.sta, fields, line); break;
+    case rtBs: AppendBs(record.bs, fields, line); break;
+    case rtSa: AppendSa(record.sa, fields, line); break;
+    case rtSd: AppendSd(record.sd, fields, line); break;
+    case rtSc: AppendSc(record.sc, fields, line); break;
+    default: break;
+  }
+}
+
+std::string FormatCommaRecord(const record_item& record) {
+  std::string line;
+  AppendCommaRecord(record, CurrentAngUnit(), CurrentDistUnit(), line);
+  return line;
+}
+
+void WriteCommaJob(const WorkingData& data, Lines& lines) {
+  lines.reserve(lines.size() + data.Records.size());
+  std::string line;
+  for (const record_item& record : data.Records) {
+    line.clear();
+    AppendCommaRecord(record, CurrentAngUnit(), CurrentDistUnit(), line);
+    lines.push_back(line);
+  }
+}
+
+}  // namespace velmora

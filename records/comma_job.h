@@ -1,0 +1,31 @@
+#pragma once
+// Measurement records as a comma-separated measured file: one line per record,
+// no header, fields joined by "," with nothing around them. Angles and lengths
+// are written in the units the settings show when the record is formatted.
+//
+//   STA       "STA", name, inst height, code, x (east), y (north), z        (7)
+//   BS        "SC", name, target height, "", h, v, slope dist, e, n, z      (10)
+//   SA        "SC", name, target height, code, h, v, "", "", "", ""         (10)
+//   SD        "SC", name, target height, code, h, v, slope dist, "", "", "" (10)
+//   SC        "SC", name, target height, code, h, v, slope dist, e, n, z    (10)
+//   BKB, NOTE an empty line
+//
+// A BS without coordinates and an SC without observation leave those three
+// fields empty. Every other type also gives an empty line.
+
+#include <string>
+
+#include "records/record_model.h"
+#include "records/working_data.h"
+#include "toolkit/core/line_file.h"
+
+namespace velmora {
+
+// Appends the record's line, in the given unit codes, to `line`.
+void AppendCommaRecord(const record_item& record, int angUnitCode, int distUnitCode, std::string& line);
+std::string FormatCommaRecord(const record_item& record);
+
+// Appends one FormatCommaRecord line per record of data.Records, in order.
+void WriteCommaJob(const WorkingData& data, Lines& lines);
+
+}  // namespace velmora

@@ -1,0 +1,223 @@
+#include "records/gts7_job.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "records/job_text_lines.h"
+#include "records/units.h"
+#include "toolkit/core/convert.h"
+#include "toolkit/core/format.h"
+#include "toolkit/core/settings_source.h"
+#include "toolkit/core/text.h"
+#include "toolkit/core/ui_texts.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::size_t kKeyColumns = 8;
+
+struct Gts7Units {
+  ValueFormatter angle;
+  ValueFormatter length;
+  const char* angleToken;
+  const char* distanceToken;
+};
+
+// Read once per export; mil never gets this far from the export.
+Gts7Units CurrentGts7Units() {
+  Gts7Units units{FmtAngleDms, FmtLenMetre, "D", "M"};
+  if (CurrentAngUnit() == auGon) {
+    units.angle = FmtAngleGon;
+    units.angleToken = "G";
+  }
+  switch (CurrentDistUnit()) {
+    case duUsFoot: units.length = FmtLenUsFoot; units.distanceToken = "F"; break;
+    case duIntlFoot: units.length = FmtLenIntlFoot; units.distanceToken = "F"; break;
+    default: break;
+  }
+  return units;
+}
+
+void AppendHeader(const WorkingData& data, const Gts7Units& units, Lines& lines) {
+  lines.push_back(Sprintf("%-8s%s,", "JOB", data.JobName.c_str()));
+  lines.push_back(Sprintf("%-8s%s", "INST", data.InstName.c_str()));
+  lines.push_back(Sprintf("%-8s%s,%s", "UNITS", units.distanceToken, units.angleToken));
+}
+
+// The record as the selection writes it; false when it is left out.
+bool SelectRecord(const record_item& stored, int selection, record_item& record) {
+  record = stored;
+  if (stored.type == rtNote) return false;
+  if (selection != gsObservations) return true;
+  if (stored.type == rtBs) {
+    record.bs.has_coords = 0;
+  } else if (stored.type == rtSc) {
+    if (stored.sc.has_hvd == 0) return false;
+    record = ZeroedRecord();
+    record.type = rtSd;
+    StoreFieldText(record.sd.name, FieldText(stored.sc.name));
+    StoreFieldText(record.sd.code, FieldText(stored.sc.code));
+    record.sd.target_height = stored.sc.target_height;
+    record.sd.h = stored.sc.h;
+    record.sd.v = stored.sc.v;
+    record.sd.slope_dist = stored.sc.slope_dist;
+  }
+  return true;
+}
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+void TrimLines(std::span<std::string> lines) {
+  for (std::string& line : lines)
+    if (!line.empty() && (IsBlank(line.front()) || IsBlank(line.back()))) line = Trim(line);
+}
+
+struct KeyChange {
+  std::string_view from;
+  std::string_view to;
+};
+
+struct RecordKeys {
+  std::string_view key;
+  std::string_view newKey;
+  std::span<const KeyChange> following;
+};
+
+constexpr KeyChange kBsFollowing[] = {{"HVD", "SD"}, {"SC", "SS"}, {"ENZ", "XYZ"}};
+constexpr KeyChange kSdFollowing[] = {{"HVD", "SD"}};
+constexpr KeyChange kScFollowing[] = {{"HVD", "SD"}, {"ENZ", "XYZ"}};
+constexpr RecordKeys kRecordKeys[] = {
+    {"STA", "STN", {}},
+    {"SA", "SS", {}},
+    {"BS", "BS", kBsFollowing},
+    {"SD", "SS", kSdFollowing},
+    {"SC", "SS", kScFollowing},
+};
+
+void ReplaceLineKey(std::string& line, std::string_view key) {
+  std::string padded(key);
+  padded.resize(kKeyColumns, ' ');
+  line.replace(0, std::min(line.size(), kKeyColumns), padded);
+}
+
+void FormatGts7StaRecord(const sta_data& sta, ValueFormatter formatLength, Lines& lines) {
+  lines.push_back(RecordLine("STN", {PointNameText(sta.name), formatLength(sta.inst_height), CodeText(sta.code)}));
+  lines.push_back(FormatGts7XyzLine(sta.y, sta.x, sta.z, formatLength));
+}
+
+void FormatGts7BsRecord(const bs_data& bs, ValueFormatter formatAngle, ValueFormatter formatLength,
+                        const Gts7ReductionSettings& reduction, Lines& lines) {
+  lines.push_back(RecordLine("BS", {PointNameText(bs.name), formatLength(bs.target_height)}));
+  lines.push_back(FormatGts7DistanceLine(bs.h, bs.v, bs.slope_dist, formatAngle, formatLength, reduction));
+}
+
+void FormatGts7BkbRecord(const bkb_data& bkb, ValueFormatter formatAngle, Lines& lines) {
+  lines.push_back(RecordLine("BKB", {PointNameText(bkb.name), formatAngle(bkb.angle1), formatAngle(bkb.angle2)}));
+}
+
+void FormatGts7SaRecord(const sa_data& sa, ValueFormatter formatAngle, ValueFormatter formatLength, Lines& lines) {
+  lines.push_back(RecordLine("SS", {PointNameText(sa.name), formatLength(sa.target_height), CodeText(sa.code)}));
+  lines.push_back(RecordLine("HV", {formatAngle(sa.h), formatAngle(sa.v)}));
+}
+
+void FormatGts7SdRecord(const sd_data& sd, ValueFormatter formatAngle, ValueFormatter formatLength,
+                        const Gts7ReductionSettings& reduction, Lines& lines) {
+  lines.push_back(RecordLine("SS", {PointNameText(sd.name), formatLength(sd.target_height), CodeText(sd.code)}));
+  lines.push_back(FormatGts7DistanceLine(sd.h, sd.v, sd.slope_dist, formatAngle, formatLength, reduction));
+}
+
+}  // namespace
+
+bool ExportGts7Job(const WorkingData& data, Lines& lines, const std::string& fileName, int selection,
+                   bool reduceToHorizontal) {
+  if (fileName.size() <= 5 || !fileName.ends_with(".gt7")) {
+    ShowNotice("wrong_format");
+    return false;
+  }
+  if (CurrentAngUnit() == auMil) {
+    ShowNotice("gts7_not_support_mil");
+    return false;
+  }
+  const double refraction = StrToFloat(CurrentSettings().RefractionText());
+  const double gridScale = StrToFloat(CurrentSettings().GridScaleText());
+  WriteGts7Job(data, lines, selection, gridScale, refraction, reduceToHorizontal);
+  return true;
+}
+
+void WriteGts7Job(const WorkingData& data, Lines& lines, int selection, double gridScale, double refraction,
+                  bool reduceToHorizontal) {
+  const Gts7Units units = CurrentGts7Units();
+  const Gts7ReductionSettings reduction{refraction, kGts7EarthRadius, gridScale};
+  lines.reserve(lines.size() + 3 + data.Records.size() * 2);
+  AppendHeader(data, units, lines);
+  record_item record;
+  for (const record_item& stored : data.Records) {
+    if (!SelectRecord(stored, selection, record)) continue;
+    const std::size_t first = lines.size();
+    if (reduceToHorizontal) {
+      FormatGts7Record(record, units.angle, units.length, reduction, lines);
+    } else {
+      AppendRecordLines(record, units.angle, units.length, lines);
+      JobLineToGts7(std::span(lines).subspan(first));
+    }
+    TrimLines(std::span(lines).subspan(first));
+  }
+}
+
+void JobLineToGts7(std::span<std::string> recordLines) {
+  if (recordLines.empty() || (recordLines.size() == 1 && recordLines[0].size() <= kKeyColumns)) return;
+  const std::string_view key = LineKey(recordLines[0]);
+  for (const RecordKeys& keys : kRecordKeys) {
+    if (key != keys.key) continue;
+    for (std::string& line : recordLines.subspan(1)) {
+      for (const KeyChange& change : keys.following) {
+        if (LineKey(line) == change.from) {
+          ReplaceLineKey(line, change.to);
+          break;
+        }
+      }
+    }
+    ReplaceLineKey(recordLines[0], keys.newKey);
+    return;
+  }
+}
+
+void FormatGts7Record(const record_item& record, ValueFormatter formatAngle, ValueFormatter formatLength,
+                      const Gts7ReductionSettings& reduction, Lines& lines) {
+  switch (record.type) {
+    case rtSta: FormatGts7StaRecord(record.sta, formatLength, lines); break;
+    case rtBs: FormatGts7BsRecord(record.bs, formatAngle, formatLength, reduction, lines); break;
+    case rtBkb: FormatGts7BkbRecord(record.bkb, formatAngle, lines); break;
+    case rtSa: FormatGts7SaRecord(record.sa, formatAngle, formatLength, lines); break;
+    case rtSd: FormatGts7SdRecord(record.sd, formatAngle, formatLength, reduction, lines); break;
+    case rtSc:
+    case rtNote: break;
+    default: lines.emplace_back("wrong type in record item"); break;
+  }
+}
+
+std::string FormatGts7XyzLine(double n, double e, double z, ValueFormatter formatLength) {
+  return RecordLine("XYZ", {formatLength(e), formatLength(n), formatLength(z)});
+}
+
+std::string FormatGts7DistanceLine(double h, double v, double slopeDist, ValueFormatter formatAngle,
+                                   ValueFormatter formatLength, const Gts7ReductionSettings& reduction) {
+  // Pi is 3.141592653 here, not full precision, so exports keep their digits.
+  const double zenith = static_cast<double>(v * (1.0L / 180.0L) * 3.141592653L);
+  const ReducedDistances reduced = ReduceSlopeDistance(slopeDist, zenith, reduction);
+  return RecordLine("HD", {formatAngle(h), formatLength(reduced.horizontal), formatLength(reduced.vertical)});
+}
+
+ReducedDistances ReduceSlopeDistance(double slopeDist, double zenith, const Gts7ReductionSettings& reduction) {
+  const double a = slopeDist * std::cos(zenith);
+  const double b = std::fabs(slopeDist * std::sin(zenith));
+  const double k = reduction.refraction;
+  const double r = reduction.earthRadius;
+  double horizontal = b - ((2.0 - k) / (2.0 * r)) * a * b;
+  if (reduction.gridScale > 0.9 && reduction.gridScale < 1.1) horizontal *= reduction.gridScale;
+  const double vertical = a + ((1.0 - k) / (2.0 * r)) * b * b;
+  return {horizontal, vertical};
+}
+
+}  // namespace velmora
