@@ -14,11 +14,18 @@ constexpr std::size_t kSniffSize = 100;
 
 bool IsTextByte(unsigned char byte) { return (byte >= 9 && byte <= 13) || (byte >= 32 && byte <= 126); }
 
+bool IsRegularPath(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 class ReadOnlyFile {
  public:
-  // Non-blocking, so that opening a FIFO without a writer returns at once.
+  // Only a regular file is opened: opening a device can act on it (a serial
+  // port raises its control lines), and a FIFO without a writer would block.
+  // The open is non-blocking in case the path is swapped in between.
   explicit ReadOnlyFile(const std::string& path)
-      : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {}
+      : fd_(IsRegularPath(path) ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY) : -1) {}
   ~ReadOnlyFile() {
     if (fd_ >= 0) ::close(fd_);
   }
