@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "road/Clothoid.h"
 #include "road/Coordcalculate.h"
@@ -57,7 +58,7 @@ struct CurveShape {
   double deflection = 0.0;
   double radius = 0.0;  // signed: negative for a left turn
   const char* side = TurnDirection::Right;
-  double arcTurn = 0.0;  // turn left to the circle between the clothoids
+  double arcTurn = 0.0;  // the part of the deflection that the circle turns
   double T1 = 0.0;
   double T2 = 0.0;
   double external = 0.0;
@@ -265,9 +266,9 @@ bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionP
   const IntersectionPointInfo& last = points.back();
   std::vector<PlaneInfo> chain;
   chain.reserve(4 * n - 6);
-  chain.push_back(MakeElement(
-      etLine, startMileage, first.East, first.North,
-      CalcAzimuth(first.North, first.East, points[1].North, points[1].East), 0.0, 0.0, 0.0, ""));
+  chain.push_back(MakeElement(etLine, startMileage, first.East, first.North,
+                              CalcAzimuth(first.North, first.East, points[1].North, points[1].East),
+                              0.0, 0.0, 0.0, ""));
   double mileage = startMileage;
   double N = first.North;
   double E = first.East;

@@ -1,3 +1,6 @@
+#include "road/Intersectionpointcalculate.h"
+
+#include <gtest/gtest.h>
 #include <iconv.h>
 
 #include <cmath>
@@ -5,11 +8,8 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "road/Coordcalculate.h"
 #include "road/Designaxiscalculate.h"
-#include "road/Intersectionpointcalculate.h"
 #include "road/Planecalculate.h"
 
 namespace velmora {

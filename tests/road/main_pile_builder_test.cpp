@@ -1,3 +1,6 @@
+#include "road/MainPileBuilder.h"
+
+#include <gtest/gtest.h>
 #include <iconv.h>
 
 #include <cmath>
@@ -5,11 +8,8 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "road/Designaxiscalculate.h"
 #include "road/Intersectionpointcalculate.h"
-#include "road/MainPileBuilder.h"
 #include "toolkit/core/scripted_dialogs.h"
 
 namespace velmora {
