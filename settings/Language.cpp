@@ -71,8 +71,8 @@ bool IsSectionLine(const std::string& line, std::string& name) {
 TLanguage::TLanguage() : CurrentTexts(&noTexts_) { LoadTables(); }
 
 void TLanguage::SelectLanguage(std::int32_t index) {
-  CurrentIndex = index;
   CurrentTexts = &TextLists.at(static_cast<std::size_t>(index));
+  CurrentIndex = index;
 }
 
 std::string TLanguage::GetText(std::string_view key) const { return TextRef(key); }

@@ -25,7 +25,9 @@ class TLanguage {
  public:
   // Loads Language.cfg, FileType.cfg and HELP.txt from ProgramFolder().
   // Throws ELanguageTableError when Language.cfg cannot serve; a missing
-  // FileType.cfg or HELP.txt is no failure. No language is selected yet.
+  // FileType.cfg or HELP.txt is no failure. No language is selected yet:
+  // lookups answer in the first language, or give "" when HELP.txt could not
+  // be read, until the caller selects one.
   TLanguage();
   TLanguage(const TLanguage&) = delete;
   TLanguage& operator=(const TLanguage&) = delete;
@@ -41,10 +43,12 @@ class TLanguage {
   // The first language's text, for use before any language is selected.
   const std::string& FirstLanguageText(std::string_view key) const;
 
-  std::int32_t CurrentIndex = -1;
-  std::vector<std::string> LanguageNames;
+  std::int32_t CurrentIndex = -1;  // -1 until SelectLanguage
+  std::vector<std::string> LanguageNames;  // in the order of Language.cfg's header
+  // One list per language; entry i is that language's text of Keys[i].
   std::vector<std::vector<std::string>> TextLists;
-  const std::vector<std::string>* CurrentTexts;
+  const std::vector<std::string>* CurrentTexts;  // one of TextLists, or an empty list
+  // Language.cfg's keys in line order, FileType.cfg's sections, APP_HELP_TEXT.
   std::vector<std::string> Keys;
 
  private:
