@@ -1,0 +1,5 @@
+// The full edition.
+
+#include "app/start_up.h"
+
+int main(int argc, char** argv) { return velmora::RunProgram(argc, argv); }
