@@ -176,6 +176,11 @@ TEST_F(DeliveredTextsTest, LoadWithoutAMessageAndNameChineseThenEnglish) {
   EXPECT_THAT(table_->LanguageNames, ::testing::ElementsAre(Gbk("中文"), "English"));
 }
 
+TEST_F(DeliveredTextsTest, WithoutAStoredLanguageTheProgramStartsInEnglish) {
+  ASSERT_NE(table_, nullptr);
+  EXPECT_EQ(table_->LanguageNames.at(StartLanguageIndex(*table_, -1)), "English");
+}
+
 TEST_F(DeliveredTextsTest, EveryAskedKeyHasATextInBothLanguages) {
   ASSERT_NE(table_, nullptr);
   for (const std::string& key : AskedKeys()) {

@@ -173,6 +173,22 @@ TEST_F(SettingsDialogTest, ReloadsWhenShownButNotWhenTheFocusComesBack) {
   EXPECT_EQ(form->AngUnitCBB->ItemIndex(), 1);
 }
 
+TEST_F(SettingsDialogTest, ShowsAndClosesThroughItsWindowAndButtons) {
+  Create("");
+  form->Show();
+  EXPECT_TRUE(form->Visible());
+  form->AngUnitCBB->SetItemIndex(1);
+  form->Confirm->Click();
+  EXPECT_FALSE(form->Visible());
+  EXPECT_THAT(Ini(), ::testing::HasSubstr("AngleUnit=1\r\n"));
+  EXPECT_THAT(calls, ElementsAre("enable", "init", "reflesh", "hint Current Unit: GOM, Meter"));
+
+  calls.clear();
+  form->Show();
+  form->Close();
+  EXPECT_THAT(calls, ElementsAre("enable", "init", "reflesh"));
+}
+
 TEST_F(SettingsDialogTest, ControlsAreTheCurrentSettingsUntilTheNextShowing) {
   Create("KOption=1\r\nCoordOrder=1\r\n");
   form->ResetClick();
