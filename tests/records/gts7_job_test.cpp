@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/core/scripted_dialogs.h"
 #include "tests/records/save_sample_job.h"
 #include "tests/support/key_texts.h"
 #include "tests/support/settings_stub.h"
+#include "toolkit/core/scripted_dialogs.h"
 
 namespace velmora {
 namespace {
