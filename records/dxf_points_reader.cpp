@@ -1,10 +1,10 @@
 #ifndef VELMORA_TRANSFER_EDITION
 
+#include "records/dxf_points.h"
+
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "records/dxf_points.h"
 #include "records/units.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/text.h"

@@ -1,7 +1,8 @@
+#include "records/dxf_points.h"
+
 #include <algorithm>
 #include <string>
 
-#include "records/dxf_points.h"
 #include "records/units.h"
 
 namespace velmora {
