@@ -130,6 +130,27 @@ TEST(Form, OnPaintRunsFromTheLoopOnceAfterShowing) {
   form.Hide();
 }
 
+TEST(Form, OnActivateRunsEachTimeTheFormBecomesTheActiveOne) {
+  TForm first;
+  TForm second;
+  int firstActivations = 0;
+  int secondActivations = 0;
+  first.OnActivate = [&] { ++firstActivations; };
+  second.OnActivate = [&] { ++secondActivations; };
+
+  first.Show();
+  ProcessEvents();
+  EXPECT_EQ(firstActivations, 1);
+  second.Show();
+  ProcessEvents();
+  EXPECT_EQ(secondActivations, 1);
+  second.Hide();
+  first.Show();
+  ProcessEvents();
+  EXPECT_EQ(firstActivations, 2);
+  first.Hide();
+}
+
 TEST(Form, DockedControlsShareTheClientAreaInPlatformOrder) {
   TForm form;
   form.SetBounds(0, 0, 500, 400);

@@ -40,6 +40,16 @@ std::string ToFileSystem(const QString& path) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+// 1-based. With the details hidden the dialog names its filter by the
+// description alone.
+int ChosenFilterIndex(const QString& selected, const QStringList& filters,
+                      const std::vector<FileFilterEntry>& entries) {
+  for (int i = 0; i < filters.size(); ++i)
+    if (filters[i] == selected || ToDisplay(entries[static_cast<std::size_t>(i)].description) == selected)
+      return i + 1;
+  return 1;
+}
+
 FileDialogResult RunFileDialog(QWidget* parent, const FileDialogOptions& options, bool save) {
   QFileDialog dialog(parent, ToDisplay(options.title));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -49,7 +59,8 @@ FileDialogResult RunFileDialog(QWidget* parent, const FileDialogOptions& options
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(ToDisplay(options.defaultExt));
-  QStringList filters = QtNameFilters(ParseFileFilter(options.filter));
+  std::vector<FileFilterEntry> entries = ParseFileFilter(options.filter);
+  QStringList filters = QtNameFilters(entries);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
     int index = options.filterIndex >= 1 && options.filterIndex <= filters.size() ? options.filterIndex : 1;
@@ -64,7 +75,7 @@ FileDialogResult RunFileDialog(QWidget* parent, const FileDialogOptions& options
   FileDialogResult result;
   result.accepted = true;
   result.fileName = ToFileSystem(dialog.selectedFiles().first());
-  result.filterIndex = std::max(1, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);
+  result.filterIndex = ChosenFilterIndex(dialog.selectedNameFilter(), filters, entries);
   return result;
 }
 
