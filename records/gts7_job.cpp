@@ -24,7 +24,8 @@ struct Gts7Units {
   const char* distanceToken;
 };
 
-// Read once per export; mil never gets this far from the export.
+// Read once per export. The export refuses mil before this; any angle unit
+// but gon is written as DMS.
 Gts7Units CurrentGts7Units() {
   Gts7Units units{FmtAngleDms, FmtLenMetre, "D", "M"};
   if (CurrentAngUnit() == auGon) {

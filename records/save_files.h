@@ -35,7 +35,9 @@ void SaveCodes(WorkingData& data, FileDialogOptions& saveDialog);
 // Appends the lines of the records' writer of `filterIndex` and answers true,
 // or false with nothing appended for an index without a writer and for a
 // GTS-7 export that refused `fileName` or the angle unit. The point formats
-// convert the records into known points only while they write.
+// convert the records into known points only while they write. A refraction
+// or grid scale text that is not a number throws EConvertError before
+// anything is appended.
 bool FillJobSave(WorkingData& data, Lines& lines, int filterIndex, const std::string& fileName);
 
 // Runs the save dialog with `filter` and, when the chosen file exists, asks
