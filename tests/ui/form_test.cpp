@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <stdexcept>
@@ -81,6 +82,16 @@ TEST(Form, AnExceptionEscapingAHandlerIsShownAndTheLoopGoesOn) {
 
   EXPECT_TRUE(laterEventRan);
   EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{"'1,5' is not a valid floating point value"});
+}
+
+TEST(Form, PointerMovesReachTheControlInItsOwnCoordinates) {
+  TestForm form;
+  std::vector<std::pair<int, int>> moves;
+  form.OkBtn.OnMouseMove = [&moves](int x, int y) { moves.emplace_back(x, y); };
+  QMouseEvent move(QEvent::MouseMove, QPointF(30, 12), QPointF(40, 22), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(form.OkBtn.Widget(), &move);
+  EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{30, 12}}));
 }
 
 TEST(Form, AnExceptionWithoutMessageIsShownEmpty) {

@@ -1,15 +1,40 @@
 #include "toolkit/ui/control.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPalette>
 
+#include "toolkit/ui/dispatch.h"
 #include "toolkit/ui/docking.h"
 
 namespace velmora {
 
-TControl::TControl(QWidget* widget) : widget_(widget) {}
+namespace {
+
+class MouseMoveWatcher : public QObject {
+ public:
+  MouseMoveWatcher(QWidget& widget, TControl& control) : QObject(&widget), control_(control) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove) {
+      QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      Fire(control_.OnMouseMove, at.x(), at.y());
+    }
+    return false;
+  }
+
+ private:
+  TControl& control_;
+};
+
+}  // namespace
+
+TControl::TControl(QWidget* widget) : widget_(widget) {
+  widget->setMouseTracking(true);
+  widget->installEventFilter(new MouseMoveWatcher(*widget, *this));
+}
 
 TControl::~TControl() { delete widget_.data(); }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace velmora {
@@ -60,6 +61,10 @@ class TControl {
 
   // The wrapped widget (null once Qt has destroyed it with its parent).
   QWidget* Widget() const { return widget_; }
+
+  // The pointer moved over the control; x and y in the control's own
+  // coordinates.
+  std::function<void(int x, int y)> OnMouseMove;
 
  protected:
   // Takes ownership of `widget`, already created as a child of its parent's
