@@ -1,12 +1,41 @@
 #pragma once
 // Unit main: the main window TForm1, reached by every other window and by the
-// record layer through the global pointer Form1.
+// record layer through the global pointer Form1. It owns the working data of
+// the whole program; the view of the data set that Data.DataMode names is
+// either the record text (MeasText) or the grid (StrGrid).
+//
+// The members are defined by concern: main_form.cpp (construction, create,
+// paint, close), main_language.cpp (captions, help, language), main_views.cpp
+// and main_grid_*.cpp (views and grid editing), main_commands.cpp (open,
+// save, points, codes), main_form_transfer.cpp (the serial sessions).
 
+#include <memory>
+#include <string>
+
+#include "records/working_data.h"
+#include "toolkit/core/line_file.h"
+#include "toolkit/core/user_dialogs.h"
+#include "toolkit/serial/com_combo_box.h"
+#include "toolkit/serial/com_port.h"
+#include "toolkit/ui/button.h"
+#include "toolkit/ui/combo_box.h"
+#include "toolkit/ui/file_dialogs.h"
 #include "toolkit/ui/form.h"
+#include "toolkit/ui/group_box.h"
+#include "toolkit/ui/label.h"
+#include "toolkit/ui/memo.h"
+#include "toolkit/ui/page_control.h"
 #include "toolkit/ui/panel.h"
 #include "toolkit/ui/status_bar.h"
+#include "toolkit/ui/string_grid.h"
+#include "toolkit/ui/timer.h"
 
 namespace velmora {
+
+class TIniFile;
+#ifndef VELMORA_TRANSFER_EDITION
+class TLanguage;
+#endif
 
 class TForm1 : public TForm {
  public:
@@ -16,6 +45,173 @@ class TForm1 : public TForm {
   // Components, in the order they are created.
   TStatusBar StatusBar1{this};
   TPanel Panel1{this};
+  TPageControl PageControl1{&Panel1};
+  TTabSheet TabSheet1{&PageControl1};  // port, transfer and data buttons
+  TTabSheet TabSheet2{&PageControl1};  // grid edit buttons
+  TGroupBox ComportSettingGroup{&TabSheet1};
+  TLabel Label11{&ComportSettingGroup};
+  TComComboBox ComComboBox7{&ComportSettingGroup};  // port selector
+  TLabel Label12{&ComportSettingGroup};
+  TComComboBox ComComboBox8{&ComportSettingGroup};  // baud selector
+  TGroupBox TransControlGroup{&TabSheet1};
+  TButton ReceiveBtn{&TransControlGroup};
+  TButton SendBtn{&TransControlGroup};
+  TButton StopBtn{&TransControlGroup};
+  TGroupBox FileControlGroup{&TabSheet1};
+  TButton CoordBtn{&FileControlGroup};
+  TButton CodeBtn{&FileControlGroup};
+#ifndef VELMORA_TRANSFER_EDITION
+  TButton RoadCalcBtn{&FileControlGroup};
+#endif
+  TButton OpenBtn{&FileControlGroup};
+  TButton SaveBtn{&FileControlGroup};
+  TButton SettingBtn{&FileControlGroup};
+  TButton HelpBtn{&FileControlGroup};
+#ifndef VELMORA_TRANSFER_EDITION
+  TLabel LblLanguage{&TabSheet1};
+  TComboBox vLanguage{&TabSheet1};
+  TButton ExitBtn{&TabSheet1};
+#endif
+  TButton AppendBtn{&TabSheet2};
+  TButton InsertBtn{&TabSheet2};
+  TButton DelBtn{&TabSheet2};
+  TButton OKBtn{&TabSheet2};
+  TMemo MeasText{&Panel1};
+  TStringGrid StrGrid{&Panel1};
+  TOpenDialog OpenDialog1;
+  // The save dialog's state, kept between saves; the record layer's savers
+  // set its filter and leave the chosen name and filter index in it.
+  FileDialogOptions SaveDialog1;
+  TTimer Timer1;
+  TComPort ComPort1;
+
+  // The working data: the data sets, JobName, InstName, DataMode,
+  // TransferState, the two flags, and the hidden scratch list Memo1.
+  WorkingData Data;
+  // The second hidden memo of the window: only ever emptied.
+  Lines Memo2;
+  // Lines taken or sent in the current transfer session.
+  int LineCounter = 0;
+  // Bytes read from the port and not yet consumed.
+  std::string RxBuffer;
+#ifndef VELMORA_TRANSFER_EDITION
+  // The translation table; every text accessor reads it.
+  std::unique_ptr<TLanguage> LanguageTable;
+  // The help text is the content of MeasText: repainting the window and
+  // changing the language show it again. Cleared by the first completed open,
+  // the first receive session and the road window's exit.
+  bool HelpOnStart = false;
+#else
+  // The help view has been shown by the first paint.
+  bool HelpShownOnce = false;
+#endif
+
+  // Start-up and closing (main_form.cpp).
+  void FormCreate();
+  void FormPaint();
+  void FormClose();
+#ifndef VELMORA_TRANSFER_EDITION
+  void ExitBtnClick();
+#endif
+
+  // Data-set helpers, over Data.
+  void ClearRecords();
+  void ClearCoords();
+  void ClearCodes();
+  bool IsGridModified() const;
+  void SetGridModified();
+  void ClearGridModified();
+  bool IsDataReceived() const;
+  void SetDataReceived();
+  void ClearDataReceived();
+  void RecordsToCoords();
+
+  // The record layer, over Data.
+  bool IsRecordText(const Lines& lines) const;
+  std::string LoadRecordText(const Lines& lines);
+  bool TryLoadRecordText(const Lines& lines);
+  int SniffFileKind(const std::string& path) const;
+  void OpenTextData(const Lines& lines, const std::string& extension);
+  void OpenBinaryData(const std::string& path);
+  std::string OpenErrorText(int kind) const;
+  void SaveJob();
+  void SaveCoords();
+  void SaveCodes();
+
+  // Captions, help, settings, road window, language (main_language.cpp).
+  void ApplyLanguage();
+  void ShowHelp();
+  void HelpBtnClick();
+  void SettingBtnClick();
+  void SettingBtnMouseMove(int x, int y);
+#ifndef VELMORA_TRANSFER_EDITION
+  void RoadCalcBtnClick();
+  void vLanguageChange();
+#endif
+
+  // Views (main_views.cpp, main_record_text.cpp).
+  void InitDataShowView();
+  void RefleshDataShowView();
+  void ShowRecordsText();
+  void FillCoordGrid();
+  void FillCoord3Grid();
+  void FillCodeGrid();
+  void FillRoadGrid();
+  void StrGridDrawCell(int col, int row, TAlignment& alignment);
+  void ReceiveBtnMouseMove(int x, int y);
+  void SendBtnMouseMove(int x, int y);
+  void StopBtnMouseMove(int x, int y);
+  void FileControlGroupMouseMove(int x, int y);
+
+  // Grid editing (main_grid_edit.cpp, main_grid_commit.cpp).
+  void DelBtnClick();
+  void AppendBtnClick();
+  void InsertBtnClick();
+  void StrGridSetEditText(int col, int row, const std::string& text);
+  void OKBtnClick();
+  std::string GridToCoords();
+  std::string GridToCodes();
+  // True when the first byte of `text` is visible ASCII (0x21 to 0x7E).
+  static bool IsVisibleAscii(const std::string& text);
+
+  // Commands (main_commands.cpp).
+  void OpenBtnClick();
+  void SaveBtnClick();
+  void CoordBtnClick();
+  void CodeBtnClick();
+
+  // Serial transfer sessions (main_form_transfer.cpp).
+  void ReceiveBtnClick();
+  void SendBtnClick();
+  void StopBtnClick();
+  void ComPort1RxChar(int count);
+  void OnReceiveText();
+  void OnSendRequest();
+  void Timer1Timer();
+  void BuildCoordUploadLines(Lines& lines);
+  void SendLine(int index);
+  std::string FormatCoordUploadLine(int index);
+  std::string FormatCodeUploadLine(int index);
+  std::string FormatPhiUploadLine(int index);
+  std::string FormatSecUploadLine(int index);
+  std::string FormatPviUploadLine(int index);
+  std::string FormatStationUploadLine(int index);
+
+ private:
+  void LayOut();
+  void BindEvents();
+  // Selects the interface language for the index stored in the
+  // initialisation file (-1 when missing) and returns the index selected.
+  int StartLanguage(int storedIndex);
+  void RestorePortSettings(const TIniFile& ini);
+  void ShowPage(int index);
+  // Switches the grid between viewing and editing.
+  void SetEditing(bool editing);
+
+#ifndef VELMORA_TRANSFER_EDITION
+  // MeasText holds the help text that ShowHelp put there.
+  bool helpShowing_ = false;
+#endif
 };
 
 extern TForm1* Form1;
