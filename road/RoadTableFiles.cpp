@@ -1,0 +1,249 @@
+#include "road/RoadTableFiles.h"
+
+#include "toolkit/core/convert.h"
+#include "toolkit/core/delimited_split.h"
+#include "toolkit/core/format.h"
+#include "toolkit/core/text.h"
+
+namespace velmora {
+namespace {
+
+std::string Join(const Cells& cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) line += ',';
+    line += cells[i];
+  }
+  return line;
+}
+
+template <class Record>
+Lines TableLines(const Cells& headers, const std::vector<Record>& records, Cells (*cellsOf)(const Record&)) {
+  Lines lines;
+  lines.reserve(records.size() + 1);
+  lines.push_back(Join(headers));
+  for (const Record& record : records) lines.push_back(Join(cellsOf(record)));
+  return lines;
+}
+
+// Field `index` of `fields`, or "" when the line gave fewer.
+const std::string& FieldAt(const std::vector<std::string>& fields, std::size_t index) {
+  static const std::string missing;
+  return index < fields.size() ? fields[index] : missing;
+}
+
+// A missing field reads as 0; a present one must be a number.
+double NumberAt(const std::vector<std::string>& fields, std::size_t index) {
+  return index < fields.size() ? StrToFloat(fields[index]) : 0.0;
+}
+
+// Both a missing and an empty field read as 0.
+double NumberOrZeroAt(const std::vector<std::string>& fields, std::size_t index) {
+  const std::string& field = FieldAt(fields, index);
+  return field.empty() ? 0.0 : StrToFloat(field);
+}
+
+bool IsBlank(const std::string& line) { return Trim(line).empty(); }
+
+const std::string& LineAt(const Lines& lines, std::size_t index) { return FieldAt(lines, index); }
+
+}  // namespace
+
+Cells IntersectionCells(const IntersectionPointInfo& p) {
+  return {p.Name,
+          FloatToStr(p.North),
+          FloatToStr(p.East),
+          FloatToStr(p.Mileage),
+          FloatToStr(p.Radius),
+          FloatToStr(p.EntryClothoidLength),
+          FloatToStr(p.ExitClothoidLength),
+          p.TurnDirection,
+          FloatToStr(p.DeflectionAngle),
+          FloatToStr(p.TangentLength1),
+          FloatToStr(p.TangentLength2),
+          FloatToStr(p.CurveLength),
+          FloatToStr(p.ExternalLength),
+          FloatToStr(p.ZH),
+          FloatToStr(p.HY),
+          FloatToStr(p.YH),
+          FloatToStr(p.HZ)};
+}
+
+Cells MainPileCells(const PlaneInfo& e) {
+  return {ElementLetter(e.ElementType), FloatToStr(e.StartRadius), FloatToStr(e.EndRadius),
+          FloatToStr(e.Length),         e.TurnDirection,           FloatToStr(e.North),
+          FloatToStr(e.East),           FloatToStr(e.StartMileage), FloatToStr(e.Azimuth)};
+}
+
+Cells SlopeCells(const LongSlopesInfo& s) {
+  return {FloatToStr(s.Mileage), FloatToStr(s.Elevation), FloatToStr(s.Grade1), FloatToStr(s.Grade2),
+          FloatToStr(s.Radius)};
+}
+
+Cells PileCells(const Pile& p) {
+  return {FloatToStr(p.Mileage),       FloatToStr(p.North),         FloatToStr(p.East),
+          FloatToStr(p.Elevation),     FloatToStr(p.LeftNorth),     FloatToStr(p.LeftEast),
+          FloatToStr(p.LeftElevation), FloatToStr(p.RightNorth),    FloatToStr(p.RightEast),
+          FloatToStr(p.RightElevation)};
+}
+
+std::string ElementLetter(std::int32_t type) {
+  switch (type) {
+    case etLine:
+      return "L";
+    case etArc:
+      return "A";
+    case etClothoid:
+      return "S";
+    default:
+      return "";
+  }
+}
+
+std::int32_t ElementTypeOfLetter(std::string_view letter) {
+  if (letter == "L") return etLine;
+  if (letter == "A") return etArc;
+  return etClothoid;
+}
+
+std::int32_t HasCurveFor(double radius) { return radius == 0.0 || radius == -1.0 ? 0 : 1; }
+
+Lines IntersectionFileLines(const Cells& headers, const std::vector<IntersectionPointInfo>& points) {
+  return TableLines(headers, points, &IntersectionCells);
+}
+
+Lines MainPileFileLines(const Cells& headers, const std::vector<PlaneInfo>& elements) {
+  Lines lines = TableLines(headers, elements, &MainPileCells);
+  const PlaneInfo& first = elements.front();
+  lines.insert(lines.begin(),
+               {kSecStartHeader, Sprintf("%.15lf,%.15lf,%.15lf,%.15lf", first.North, first.East,
+                                         first.StartMileage, first.Azimuth)});
+  return lines;
+}
+
+Lines SlopeFileLines(const Cells& headers, const std::vector<LongSlopesInfo>& slopes) {
+  return TableLines(headers, slopes, &SlopeCells);
+}
+
+Lines PileFileLines(const Cells& headers, const std::vector<Pile>& piles) {
+  return TableLines(headers, piles, &PileCells);
+}
+
+std::vector<std::string> SplitRoadLine(std::string_view line, std::size_t count) {
+  std::vector<std::string> fields;
+  std::string rest = Trim(line);
+  std::size_t comma = rest.find(',');
+  if (comma == std::string::npos || comma == 0) return fields;
+  while (fields.size() < count) {
+    comma = rest.find(',');
+    if (comma == std::string::npos) {
+      fields.push_back(rest);
+      break;
+    }
+    fields.push_back(Trim(std::string_view(rest).substr(0, comma)));
+    rest = Trim(std::string_view(rest).substr(comma + 1));
+  }
+  return fields;
+}
+
+bool ReadIntersectionLines(const Lines& lines, std::vector<IntersectionPointInfo>& points) {
+  try {
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      if (IsBlank(lines[i])) continue;
+      std::vector<std::string> fields = SplitRoadLine(lines[i], 7);
+      IntersectionPointInfo point;
+      point.Name = FieldAt(fields, 0);
+      point.North = NumberOrZeroAt(fields, 1);
+      point.East = NumberOrZeroAt(fields, 2);
+      point.Mileage = NumberOrZeroAt(fields, 3);
+      point.Radius = NumberOrZeroAt(fields, 4);
+      point.EntryClothoidLength = NumberOrZeroAt(fields, 5);
+      point.ExitClothoidLength = NumberOrZeroAt(fields, 6);
+      points.push_back(std::move(point));
+    }
+  } catch (const EConvertError&) {
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+// Type, start radius, end radius, length and turn side from the first five
+// fields.
+void ReadElementShape(const std::vector<std::string>& fields, PlaneInfo& element) {
+  element.ElementType = ElementTypeOfLetter(FieldAt(fields, 0));
+  element.StartRadius = NumberAt(fields, 1);
+  element.EndRadius = NumberAt(fields, 2);
+  element.Length = NumberAt(fields, 3);
+  element.TurnDirection = FieldAt(fields, 4);
+}
+
+}  // namespace
+
+bool ReadMainPileLines(const Lines& lines, std::vector<PlaneInfo>& elements, int& skippedLines) {
+  try {
+    std::vector<std::string> start = SplitRoadLine(LineAt(lines, 1), 4);
+    PlaneInfo first;
+    first.North = NumberAt(start, 0);
+    first.East = NumberAt(start, 1);
+    first.StartMileage = NumberAt(start, 2);
+    first.Azimuth = NumberAt(start, 3);
+    ReadElementShape(SplitRoadLine(LineAt(lines, 3), 5), first);
+    elements.push_back(std::move(first));
+
+    for (std::size_t i = 4; i < lines.size(); ++i) {
+      if (IsBlank(lines[i])) continue;
+      std::vector<std::string> fields = SplitRoadLine(lines[i], 7);
+      if (fields.empty()) {
+        ++skippedLines;
+        continue;
+      }
+      PlaneInfo element;
+      ReadElementShape(fields, element);
+      element.North = NumberAt(fields, 5);
+      element.East = NumberAt(fields, 6);
+      elements.push_back(std::move(element));
+    }
+  } catch (const EConvertError&) {
+    return false;
+  }
+  return true;
+}
+
+bool ReadSlopeLines(const Lines& lines, std::vector<LongSlopesInfo>& slopes) {
+  try {
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      if (IsBlank(lines[i])) continue;
+      std::vector<std::string> fields = SplitRoadLine(lines[i], 5);
+      LongSlopesInfo slope;
+      slope.Mileage = NumberAt(fields, 0);
+      slope.Elevation = NumberAt(fields, 1);
+      slope.Grade1 = NumberAt(fields, 2);
+      slope.Grade2 = NumberAt(fields, 3);
+      slope.Radius = NumberAt(fields, 4);
+      slope.HasCurve = HasCurveFor(slope.Radius);
+      slopes.push_back(slope);
+    }
+  } catch (const EConvertError&) {
+    return false;
+  }
+  return true;
+}
+
+bool ReadPileLines(const Lines& lines, std::vector<Pile>& piles) {
+  try {
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      if (IsBlank(lines[i])) continue;
+      std::vector<std::string> fields = DelimitedSplit(Trim(lines[i]), ',');
+      Pile pile;
+      pile.Mileage = StrToFloat(FieldAt(fields, 0));
+      piles.push_back(pile);
+    }
+  } catch (const EConvertError&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace velmora

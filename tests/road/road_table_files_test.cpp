@@ -1,0 +1,231 @@
+#include "road/RoadTableFiles.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+
+Cells Headers(int count) {
+  Cells headers;
+  for (int i = 0; i < count; ++i) headers.push_back("H" + std::to_string(i));
+  return headers;
+}
+
+PlaneInfo Element(std::int32_t type, double startRadius, double endRadius, double length, const char* side) {
+  PlaneInfo element;
+  element.ElementType = type;
+  element.StartRadius = startRadius;
+  element.EndRadius = endRadius;
+  element.Length = length;
+  element.TurnDirection = side;
+  return element;
+}
+
+TEST(SplitRoadLine, TakesTrimmedFieldsUpToTheLayoutsCount) {
+  struct Case {
+    const char* name;
+    const char* line;
+    std::size_t count;
+    std::vector<std::string> fields;
+  };
+  const Case cases[] = {
+      {"plain", "a,b,c", 3, {"a", "b", "c"}},
+      {"blanks around fields", "  a , b ,c  ", 3, {"a", "b", "c"}},
+      {"fields beyond the count dropped", "a,b,c,d", 2, {"a", "b"}},
+      {"trailing empty fields", "P1,1,2,3,,,", 7, {"P1", "1", "2", "3", "", "", ""}},
+      {"a short line keeps its last field", "P1,1,2,3", 7, {"P1", "1", "2", "3"}},
+      {"leading comma gives nothing", ",a,b", 3, {}},
+      {"no comma gives nothing", "abc", 3, {}},
+      {"blank line gives nothing", "   ", 3, {}},
+      {"blanks inside a field kept", "a b,c", 2, {"a b", "c"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SplitRoadLine(c.line, c.count), c.fields) << c.name;
+}
+
+TEST(RoadTableFiles, IntersectionPointsReloadWithTheirEnteredValues) {
+  IntersectionPointInfo start;
+  start.Name = "JD0";
+  start.North = 1000.125;
+  start.East = 500.25;
+  start.Mileage = 100;
+  IntersectionPointInfo curve;
+  curve.Name = "JD1";
+  curve.North = 1300.0 / 3.0;
+  curve.East = 800.5;
+  curve.Mileage = 523.4;
+  curve.Radius = 250;
+  curve.EntryClothoidLength = 40;
+  curve.ExitClothoidLength = 35;
+  curve.TurnDirection = "R";
+  curve.DeflectionAngle = 0.7;
+  curve.ZH = 480;
+  Lines lines = IntersectionFileLines(Headers(17), {start, curve});
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "H0,H1,H2,H3,H4,H5,H6,H7,H8,H9,H10,H11,H12,H13,H14,H15,H16");
+  EXPECT_EQ(lines[2], "JD1,433.333333333333,800.5,523.4,250,40,35,R,0.7,0,0,0,0,480,0,0,0");
+
+  std::vector<IntersectionPointInfo> read;
+  ASSERT_TRUE(ReadIntersectionLines(lines, read));
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].Name, "JD0");
+  EXPECT_EQ(read[0].North, 1000.125);
+  EXPECT_EQ(read[0].East, 500.25);
+  EXPECT_EQ(read[0].Mileage, 100);
+  EXPECT_EQ(read[1].Name, "JD1");
+  // Written to the 15 significant digits the grid shows.
+  EXPECT_NEAR(read[1].North, curve.North, 1e-11);
+  EXPECT_EQ(read[1].Radius, 250);
+  EXPECT_EQ(read[1].EntryClothoidLength, 40);
+  EXPECT_EQ(read[1].ExitClothoidLength, 35);
+  EXPECT_EQ(read[1].Mileage, 523.4);
+  // Computed columns are not read back; the next calculation recomputes them.
+  EXPECT_EQ(read[1].TurnDirection, "");
+  EXPECT_EQ(read[1].DeflectionAngle, 0);
+  EXPECT_EQ(read[1].ZH, 0);
+}
+
+TEST(RoadTableFiles, IntersectionEmptyOrMissingNumbersReadAsZero) {
+  std::vector<IntersectionPointInfo> read;
+  ASSERT_TRUE(ReadIntersectionLines({"header", "JD1,1,2,3,,,", "", "JD2,4,5"}, read));
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].Mileage, 3);
+  EXPECT_EQ(read[0].Radius, 0);
+  EXPECT_EQ(read[0].EntryClothoidLength, 0);
+  EXPECT_EQ(read[0].ExitClothoidLength, 0);
+  // A short line leaves nothing of the line before it.
+  EXPECT_EQ(read[1].East, 5);
+  EXPECT_EQ(read[1].Mileage, 0);
+}
+
+TEST(RoadTableFiles, ElementsReloadOnlyTheFirstKeepingStartMileageAndAzimuth) {
+  PlaneInfo line = Element(etLine, 0, 0, 150, "");
+  line.StartMileage = 1200.5;
+  line.North = 4000.125;
+  line.East = 300.75;
+  line.Azimuth = 0.785398163397448;
+  PlaneInfo spiral = Element(etClothoid, 0, -400, 60, "L");
+  spiral.StartMileage = 1350.5;
+  spiral.Azimuth = 0.9;
+  PlaneInfo arc = Element(etArc, -400, -400, 80, "L");
+  arc.StartMileage = 1410.5;
+  arc.North = 7.25;
+  arc.East = 12.5;
+  Lines lines = MainPileFileLines(Headers(9), {line, spiral, arc});
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "X0 ,Y0 ,S0 ,Azi0 ");
+  EXPECT_EQ(lines[1], "4000.125000000000000,300.750000000000000,1200.500000000000000,0.785398163397448");
+  EXPECT_EQ(lines[2], "H0,H1,H2,H3,H4,H5,H6,H7,H8");
+  EXPECT_EQ(lines[4], "S,0,-400,60,L,0,0,1350.5,0.9");
+
+  std::vector<PlaneInfo> read;
+  int skipped = 0;
+  ASSERT_TRUE(ReadMainPileLines(lines, read, skipped));
+  EXPECT_EQ(skipped, 0);
+  ASSERT_EQ(read.size(), 3u);
+  EXPECT_EQ(read[0].ElementType, etLine);
+  EXPECT_EQ(read[0].North, 4000.125);
+  EXPECT_EQ(read[0].East, 300.75);
+  EXPECT_EQ(read[0].StartMileage, 1200.5);
+  EXPECT_EQ(read[0].Azimuth, 0.785398163397448);
+  EXPECT_EQ(read[0].Length, 150);
+  EXPECT_EQ(read[1].ElementType, etClothoid);
+  EXPECT_EQ(read[1].EndRadius, -400);
+  EXPECT_EQ(read[1].TurnDirection, "L");
+  EXPECT_EQ(read[1].StartMileage, 0);
+  EXPECT_EQ(read[1].Azimuth, 0);
+  EXPECT_EQ(read[2].ElementType, etArc);
+  EXPECT_EQ(read[2].North, 7.25);
+  EXPECT_EQ(read[2].East, 12.5);
+  EXPECT_EQ(read[2].StartMileage, 0);
+}
+
+TEST(RoadTableFiles, ElementLinesWithoutFieldsAreSkippedAndShortFilesStillGiveTheFirst) {
+  std::vector<PlaneInfo> read;
+  int skipped = 0;
+  ASSERT_TRUE(ReadMainPileLines({"X0", "1,2,3,0.5", "h", "L,0,0,100,", "no comma", ",A,1", "A,-50,-50,30,L",
+                                 "Q,1,1,1,R,9,8"},
+                                read, skipped));
+  EXPECT_EQ(skipped, 2);
+  ASSERT_EQ(read.size(), 3u);
+  EXPECT_EQ(read[1].ElementType, etArc);
+  EXPECT_EQ(read[1].North, 0);  // five fields: no start point
+  EXPECT_EQ(read[2].ElementType, etClothoid);  // an unknown letter
+  EXPECT_EQ(read[2].North, 9);
+  EXPECT_EQ(read[2].East, 8);
+
+  read.clear();
+  ASSERT_TRUE(ReadMainPileLines({"X0 ,Y0 ,S0 ,Azi0 "}, read, skipped));
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].ElementType, etClothoid);
+  EXPECT_EQ(read[0].North, 0);
+  EXPECT_EQ(read[0].Length, 0);
+}
+
+TEST(RoadTableFiles, GradeBreaksReloadAndMarkTheirCurves) {
+  std::vector<LongSlopesInfo> slopes = {
+      {.Mileage = 0, .HasCurve = 0, .Elevation = 50.5, .Radius = -1, .Grade1 = 0, .Grade2 = 12.5},
+      {.Mileage = 400, .HasCurve = 1, .Elevation = 55.5, .Radius = 500, .Grade1 = 12.5, .Grade2 = -8},
+      {.Mileage = 900, .HasCurve = 0, .Elevation = 51.5, .Radius = 0, .Grade1 = -8, .Grade2 = 0}};
+  Lines lines = SlopeFileLines(Headers(5), slopes);
+  EXPECT_THAT(lines, ElementsAre("H0,H1,H2,H3,H4", "0,50.5,0,12.5,-1", "400,55.5,12.5,-8,500",
+                                 "900,51.5,-8,0,0"));
+  std::vector<LongSlopesInfo> read;
+  ASSERT_TRUE(ReadSlopeLines(lines, read));
+  ASSERT_EQ(read.size(), 3u);
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    EXPECT_EQ(read[i].Mileage, slopes[i].Mileage);
+    EXPECT_EQ(read[i].Elevation, slopes[i].Elevation);
+    EXPECT_EQ(read[i].Grade1, slopes[i].Grade1);
+    EXPECT_EQ(read[i].Grade2, slopes[i].Grade2);
+    EXPECT_EQ(read[i].Radius, slopes[i].Radius);
+    EXPECT_EQ(read[i].HasCurve, slopes[i].HasCurve) << i;
+  }
+  EXPECT_EQ(HasCurveFor(0.0001), 1);
+}
+
+TEST(RoadTableFiles, StationsReloadTheirMileagesOnly) {
+  Pile computed{.Mileage = 120.5, .East = 2, .North = 1, .Elevation = 3, .LeftEast = 5, .LeftNorth = 4,
+                .LeftElevation = 6, .RightEast = 8, .RightNorth = 7, .RightElevation = 9};
+  Lines lines = PileFileLines(Headers(10), {computed});
+  EXPECT_EQ(lines[1], "120.5,1,2,3,4,5,6,7,8,9");
+  std::vector<Pile> read;
+  ASSERT_TRUE(ReadPileLines(lines, read));
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].Mileage, 120.5);
+  EXPECT_EQ(read[0].North, 0);
+  EXPECT_EQ(read[0].RightElevation, 0);
+
+  read.clear();
+  ASSERT_TRUE(ReadPileLines({"K", "0", " 25.5 ", "", "\"100\" rest"}, read));
+  ASSERT_EQ(read.size(), 3u);
+  EXPECT_EQ(read[2].Mileage, 100);
+}
+
+TEST(RoadTableFiles, AFieldThatIsNotANumberStopsReadingAndKeepsWhatCameBefore) {
+  std::vector<IntersectionPointInfo> points;
+  EXPECT_FALSE(ReadIntersectionLines({"h", "A,1,2,3", "B,x,2,3", "C,1,2,3"}, points));
+  EXPECT_EQ(points.size(), 1u);
+
+  std::vector<PlaneInfo> elements;
+  int skipped = 0;
+  // No empty-means-0 rule for elements.
+  EXPECT_FALSE(ReadMainPileLines({"X0", "1,2,3,4", "h", "L,0,0,100,", "A,,1,5,R"}, elements, skipped));
+  EXPECT_EQ(elements.size(), 1u);
+
+  std::vector<LongSlopesInfo> slopes;
+  EXPECT_FALSE(ReadSlopeLines({"h", "0,1,2,3,4", "5,1,,3,4"}, slopes));
+  EXPECT_EQ(slopes.size(), 1u);
+
+  std::vector<Pile> piles;
+  EXPECT_FALSE(ReadPileLines({"h", "1", "1e400", "3"}, piles));
+  EXPECT_EQ(piles.size(), 1u);
+}
+
+}  // namespace
+}  // namespace velmora
