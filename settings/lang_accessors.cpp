@@ -29,16 +29,12 @@ const TableTexts tableTexts;
 
 }  // namespace
 
-std::int32_t LanguageIndex = 0;
-
 void SetLanguageTable(TLanguage* language) {
   table = language;
   InstallTextSource(language ? &tableTexts : nullptr);
 }
 
 TLanguage* LanguageTable() { return table; }
-
-void SetLanguageIndex(std::int32_t index) { LanguageIndex = index; }
 
 void ShowText(const std::string& text) { Dialogs().ShowText(text); }
 

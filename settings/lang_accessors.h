@@ -5,11 +5,11 @@
 // a selector's items. Every accessor looks its text up at the moment it is
 // called, in the language selected then; an absent key gives "".
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "settings/lang_keys.h"
+#include "settings/language_index.h"
 
 namespace velmora {
 
@@ -20,11 +20,6 @@ class TLanguage;
 // table goes; without a table every text is "".
 void SetLanguageTable(TLanguage* table);
 TLanguage* LanguageTable();
-
-// The language of the built-in text pairs (0 Chinese, 1 English). The full
-// edition sets it with every language selection; none of its texts read it.
-extern std::int32_t LanguageIndex;
-void SetLanguageIndex(std::int32_t index);
 
 // The version shown after the application title.
 inline constexpr const char* kVersionText = "v1.5";

@@ -2,12 +2,26 @@
 
 #include <vector>
 
-#include "settings/lang_accessors.h"
 #include "settings/setting_section.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/format.h"
 #include "toolkit/core/ini_file.h"
 #include "toolkit/core/program_path.h"
+#include "toolkit/core/user_dialogs.h"
+
+// Both editions ask the same keys: the full edition its translation table, the
+// transfer-only edition its built-in texts.
+#if VELMORA_TRANSFER_EDITION
+#include "edition/Builtin.h"
+#define SETTING_TEXT(key) Builtin_##key()
+#define SETTING_NOTICE(key) BuiltinShow_##key()
+#define SETTING_FILL(list, items) BuiltinFill_##list(items)
+#else
+#include "settings/lang_accessors.h"
+#define SETTING_TEXT(key) Lang_##key()
+#define SETTING_NOTICE(key) LangShow_##key()
+#define SETTING_FILL(list, items) LangFill_##list(items)
+#endif
 
 namespace velmora {
 namespace {
@@ -79,7 +93,9 @@ TForm2::TForm2()
   GridScaleEdit->SetText("1.00");
 
   OnCreate = [this] { FormCreate(); };
+#if !VELMORA_TRANSFER_EDITION
   OnActivate = [this] { FormActivate(); };
+#endif
   OnClose = [this] { FormClose(); };
   Reset->OnClick = [this] { ResetClick(); };
   Confirm->OnClick = [this] { ConfirmClick(); };
@@ -90,29 +106,31 @@ TForm2::~TForm2() { InstallSettingsSource(previousSource_); }
 
 void TForm2::FormCreate() { LoadSettings(); }
 
+#if !VELMORA_TRANSFER_EDITION
 void TForm2::FormActivate() {
   if (loadedForShowing_) return;
   loadedForShowing_ = true;
   LoadSettings();
 }
+#endif
 
 void TForm2::LoadSettings() {
   StoredSettings stored = ReadSettingSection(TIniFile(IniPath()));
 
-  SetCaption(Lang_settingbtn());
-  AngUnitLAB->SetCaption(Lang_AngUnitLab());
-  DistUnitLAB->SetCaption(Lang_DistUnitLab());
-  TwoDiffLAB->SetCaption(Lang_TwoDiffLab());
-  GridScaleLAB->SetCaption(Lang_GridScaleLab());
-  CoordOrderLAB->SetCaption(Lang_CoordOrderLab());
-  Reset->SetCaption(Lang_resetbtn());
-  Confirm->SetCaption(Lang_confirmbtn());
+  SetCaption(SETTING_TEXT(settingbtn));
+  AngUnitLAB->SetCaption(SETTING_TEXT(AngUnitLab));
+  DistUnitLAB->SetCaption(SETTING_TEXT(DistUnitLab));
+  TwoDiffLAB->SetCaption(SETTING_TEXT(TwoDiffLab));
+  GridScaleLAB->SetCaption(SETTING_TEXT(GridScaleLab));
+  CoordOrderLAB->SetCaption(SETTING_TEXT(CoordOrderLab));
+  Reset->SetCaption(SETTING_TEXT(resetbtn));
+  Confirm->SetCaption(SETTING_TEXT(confirmbtn));
 
   std::vector<std::string> angleUnits;
-  LangFill_ANGLE_UNIT(angleUnits);
+  SETTING_FILL(ANGLE_UNIT, angleUnits);
   AngUnitCBB->Items().Assign(std::move(angleUnits));
   std::vector<std::string> distUnits;
-  LangFill_DIST_UNIT(distUnits);
+  SETTING_FILL(DIST_UNIT, distUnits);
   DistUnitCBB->Items().Assign(std::move(distUnits));
 
   AngUnitCBB->SetItemIndex(stored.angleUnit);
@@ -133,11 +151,11 @@ void TForm2::ConfirmClick() {
   chosen.gridScale = StrToFloat(GridScaleEdit->Text());
   chosen.coordOrder = CoordOrderCBB->ItemIndex();
   TIniFile file(IniPath());
-  if (!WriteSettingSection(file, chosen)) ShowText(file.LastError());
+  if (!WriteSettingSection(file, chosen)) Dialogs().ShowText(file.LastError());
 
   Close();
   if (mainWindow.SetUnitHint)
-    mainWindow.SetUnitHint(Lang_hint_settingbtn() + AngUnitCBB->Text() + ", " + DistUnitCBB->Text());
+    mainWindow.SetUnitHint(SETTING_TEXT(hint_settingbtn) + AngUnitCBB->Text() + ", " + DistUnitCBB->Text());
 }
 
 void TForm2::ResetClick() {
@@ -158,12 +176,14 @@ bool TForm2::CheckGridScale() {
     return true;
   }
   GridScaleEdit->SetText(GridScaleShown(LastValidGridScale));
-  LangShow_input_wrong_data();
+  SETTING_NOTICE(input_wrong_data);
   return false;
 }
 
 void TForm2::FormClose() {
+#if !VELMORA_TRANSFER_EDITION
   loadedForShowing_ = false;
+#endif
   Call(mainWindow.Enable);
   Call(mainWindow.InitDataShowView);
   Call(mainWindow.RefleshDataShowView);

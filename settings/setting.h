@@ -51,9 +51,12 @@ class TForm2 : public TForm, public SettingsSource {
   std::unique_ptr<TEdit> GridScaleEdit;
 
   void FormCreate();
+#if !VELMORA_TRANSFER_EDITION
   // Reloads once per showing, so the focus coming back from one of the
-  // dialog's own notices keeps the user's unconfirmed choices.
+  // dialog's own notices keeps the user's unconfirmed choices. The
+  // transfer-only edition reads the settings only when the dialog is created.
   void FormActivate();
+#endif
   void ConfirmClick();
   void ResetClick();
   void GridScaleEditExit();
@@ -74,7 +77,9 @@ class TForm2 : public TForm, public SettingsSource {
   bool CheckGridScale();
 
   const SettingsSource* previousSource_;
+#if !VELMORA_TRANSFER_EDITION
   bool loadedForShowing_ = false;
+#endif
 };
 
 extern TForm2* Form2;
