@@ -1,0 +1,66 @@
+#include "edition/help_view.h"
+
+#include <stdexcept>
+
+#include "edition/Builtin.h"
+#include "toolkit/core/program_path.h"
+#include "toolkit/core/text.h"
+#include "toolkit/ui/memo.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kSeparator = "========";
+
+// Blank characters are codes 1 to 32.
+bool IsSeparatorTail(char c) { return c == '=' || (c >= 1 && c <= 32); }
+
+std::string_view DropSeparatorTail(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && IsSeparatorTail(text[start])) ++start;
+  return text.substr(start);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitHelpSections(std::string_view text) {
+  std::vector<std::string> sections;
+  for (std::size_t separator = text.find(kSeparator); separator != std::string_view::npos;
+       separator = text.find(kSeparator)) {
+    std::string head = Trim(text.substr(0, separator));
+    if (!head.empty()) sections.push_back(std::move(head));
+    text = DropSeparatorTail(text.substr(separator));
+  }
+  sections.push_back(Trim(DropSeparatorTail(Trim(text))));
+  return sections;
+}
+
+std::string PickHelpSection(const std::vector<std::string>& sections) {
+  if (LanguageIndex < 0 || static_cast<std::size_t>(LanguageIndex) >= sections.size())
+    throw std::out_of_range("List index out of bounds (" + std::to_string(LanguageIndex) + ")");
+  return sections[static_cast<std::size_t>(LanguageIndex)];
+}
+
+void ShowBuiltinHelp(Lines& memo1, TMemo& measText) {
+  memo1.clear();
+  std::string error;
+  if (!LoadLines(ProgramFolder() + "HELP.txt", memo1, error)) {
+    memo1.clear();
+    BuiltinShow_no_helptext();
+    return;
+  }
+  measText.Lines().Clear();
+  std::string text;
+  for (const std::string& line : memo1) text.append(line).append("\r\n");
+
+  try {
+    measText.Lines().SetText(PickHelpSection(SplitHelpSections(text)));
+  } catch (const std::out_of_range&) {
+    BuiltinShow_helptext_damage();
+    return;
+  }
+  if (Trim(measText.Lines().Text()).empty()) BuiltinShow_helptext_damage();
+  measText.ScrollToTop();
+}
+
+}  // namespace velmora

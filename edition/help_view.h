@@ -1,0 +1,31 @@
+#pragma once
+// The transfer-only edition's help view. Its HELP.txt, beside the program,
+// holds the Chinese help text, a separator of eight "=" and the English help
+// text; further "=" and blanks after a separator belong to it, and blanks
+// around each text are dropped.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/core/line_file.h"
+
+namespace velmora {
+
+class TMemo;
+
+// The texts between separators, in order. Empty texts before a separator are
+// skipped; the text after the last separator always counts, even when empty.
+std::vector<std::string> SplitHelpSections(std::string_view text);
+
+// Section LanguageIndex; throws std::out_of_range when the list has none.
+std::string PickHelpSection(const std::vector<std::string>& sections);
+
+// Loads HELP.txt from the program's folder into `memo1` (the main window's
+// scratch lines) and shows the current language's section in `measText`.
+// Tells the user (no_helptext) when the file cannot be read, leaving
+// `measText` as it was, and (helptext_damage) when the section is missing or
+// blank. The caller empties its data sets first.
+void ShowBuiltinHelp(Lines& memo1, TMemo& measText);
+
+}  // namespace velmora
