@@ -1,0 +1,89 @@
+#include "settings/setting.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "edition/Builtin.h"
+#include "tests/settings/gbk.h"
+#include "tests/support/temp_dir.h"
+#include "toolkit/core/program_path.h"
+#include "toolkit/core/scripted_dialogs.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+
+// The transfer-only edition's settings dialog, its initialisation file in a
+// fresh folder.
+class TransferSettingsTest : public ::testing::Test {
+ protected:
+  TransferSettingsTest() : previousPath_(ProgramPath()) {
+    SetProgramPath(dir.File("velmora-transfer"));
+    SetSettingsMainWindow({{}, {}, {}, [this](const std::string& hint) { hints.push_back(hint); }});
+  }
+  ~TransferSettingsTest() override {
+    SetSettingsMainWindow({});
+    SetProgramPath(previousPath_);
+    SetLanguageIndex(0);
+  }
+
+  void Create(int languageIndex, const std::string& section) {
+    SetLanguageIndex(languageIndex);
+    dir.Write("velmora-transfer.INI", "[Setting]\r\n" + section);
+    form = std::make_unique<TForm2>();
+    form->FormCreate();
+  }
+
+  test::TempDir dir;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<TForm2> form;
+  std::vector<std::string> hints;
+
+ private:
+  std::string previousPath_;
+};
+
+TEST_F(TransferSettingsTest, TextsAndThreeUnitItemsComeFromTheBuiltInPairs) {
+  Create(1, "");
+  EXPECT_EQ(form->Caption(), "Setting");
+  EXPECT_EQ(form->GridScaleLAB->Caption(), "Grid Scale");
+  EXPECT_EQ(form->Confirm->Caption(), "Confirm");
+  EXPECT_THAT(form->AngUnitCBB->Items().ToVector(), ElementsAre("DMS", "GOM", "MIL"));
+  EXPECT_THAT(form->DistUnitCBB->Items().ToVector(), ElementsAre("Meter", "US-Ft", "INT-Ft"));
+  form->ConfirmClick();
+  EXPECT_THAT(hints, ElementsAre("Current Unit: DMS, Meter"));
+
+  Create(0, "LengthUnit=2\r\n");
+  EXPECT_EQ(form->Caption(), test::Gbk("设置"));
+  EXPECT_EQ(form->Reset->Caption(), test::Gbk("重置"));
+  EXPECT_THAT(form->DistUnitCBB->Items().ToVector(),
+              ElementsAre(test::Gbk("米"), test::Gbk("美国英尺"), test::Gbk("国际英尺")));
+  EXPECT_EQ(form->DistUnitCBB->Text(), test::Gbk("国际英尺"));
+}
+
+TEST_F(TransferSettingsTest, ShowingAgainKeepsTheControlsAsTheyWereLeft) {
+  Create(1, "AngleUnit=1\r\n");
+  EXPECT_FALSE(form->OnActivate) << "no reload on activation";
+  form->Show();
+  form->AngUnitCBB->SetItemIndex(2);
+  form->Close();
+  form->Show();
+  EXPECT_EQ(form->AngUnitCBB->ItemIndex(), 2);
+  form->Close();
+}
+
+TEST_F(TransferSettingsTest, ARefusedGridScaleIsToldInTheCurrentLanguage) {
+  Create(0, "GridScale=1.05\r\n");
+  form->GridScaleEdit->SetText("2");
+  form->GridScaleEditExit();
+  EXPECT_EQ(form->GridScaleEdit->Text(), "1.05");
+  EXPECT_THAT(dialogs.Notices(), ElementsAre(test::Gbk("请输入 0.9-1.1 之间的数值")));
+}
+
+}  // namespace
+}  // namespace velmora
