@@ -1,0 +1,175 @@
+#include "road/windows/RoadCalculate.h"
+
+#include <exception>
+
+#include "settings/lang_accessors.h"
+#include "toolkit/core/convert.h"
+#include "toolkit/core/text.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// The designer's own geometry messages, in code page 936.
+constexpr const char* kPlaneRefused = "\xCA\xE4\xC8\xEB\xB5\xC4\xC6\xBD\xC3\xE6\xB2\xCE\xCA\xFD\xD3\xD0\xCE\xF3";  // 输入的平面参数有误
+constexpr const char* kSlopesRefused = "\xCA\xE4\xC8\xEB\xB5\xC4\xD7\xDD\xC6\xC2\xB2\xCE\xCA\xFD\xD3\xD0\xCE\xF3";  // 输入的纵坡参数有误
+
+// A clothoid cannot be longer than half the circle it leads into (with 0.1 m
+// of slack); the radius is taken with its sign, as entered.
+bool ClothoidsFit(const IntersectionPointInfo& point) {
+  const double limit = kPi * point.Radius + 0.1;
+  return !(point.EntryClothoidLength > limit || point.ExitClothoidLength > limit);
+}
+
+// The start value of the first element from a start-block edit, only where
+// the element has none.
+void TakeStartValue(double& value, const TEdit& edit) {
+  if (value == 0.0 && !edit.Text().empty()) value = StrToFloat(edit.Text());
+}
+
+// Hands the grade breaks to the axis when they changed since the last time;
+// an emptied list is handed over too, so no deleted profile stays in use.
+bool HandOverLongSlopes(DesignAxisCalculate& axis, const std::vector<LongSlopesInfo>& slopes,
+                        bool& changed) {
+  if (!changed) return true;
+  if (slopes.empty()) {
+    axis.SetLongSlopesInfo({});
+  } else if (!axis.SetLongSlopesInfo(slopes)) {
+    return false;
+  }
+  changed = false;
+  return true;
+}
+
+}  // namespace
+
+void TFormRoadCalculate::BtnCalculateClick() {
+  const double startMileage = Edit1.Text().empty() ? 0.0 : StrToFloat(Edit1.Text());
+  const double offset = Trim(Edit5.Text()).empty() ? 0.0 : StrToFloat(Edit5.Text());
+  try {
+    if (InputMode == rimIntersections) {
+      if (!CalculateByIntersections(startMileage, offset)) return;
+      ShowIntersections();
+    } else if (!CalculateByElements(startMileage, offset)) {
+      return;
+    }
+    ShowMainPiles();
+    ShowPiles();
+  } catch (const std::exception&) {
+    LangShow_wrong_format();
+  }
+}
+
+bool TFormRoadCalculate::CalculateByIntersections(double startMileage, double offset) {
+  if (Intersections.empty()) {
+    ShowText(Lang_data_empty());
+    return false;
+  }
+  for (const IntersectionPointInfo& point : Intersections) {
+    if (!ClothoidsFit(point)) {
+      LangShow_wrong_format();
+      return false;
+    }
+  }
+  std::string error;
+  if (!BuildAxisFromIntersections(startMileage, Intersections, LongSlopes, Superelevations, 1, MainPileList,
+                                  error)) {
+    ShowText(error);
+    return false;
+  }
+  CalculatePiles(offset);
+  MainPilesChecked = true;
+  return true;
+}
+
+bool TFormRoadCalculate::CalculateByElements(double startMileage, double offset) {
+  if (MainPileList.empty()) {
+    ShowText(Lang_data_empty());
+    return false;
+  }
+  PlaneInfo& first = MainPileList.front();
+  TakeStartValue(first.North, Edit2);
+  TakeStartValue(first.East, Edit3);
+  TakeStartValue(first.Azimuth, Edit4);
+  if (!MainPilesChecked) {
+    std::string error;
+    if (!BuildMainPiles(error)) {
+      LangShow_wrong_format();
+      return false;
+    }
+  }
+  MainPilesChecked = true;
+  // A refused chain or profile would leave the axis of an earlier calculation
+  // in place: stop as the intersection-point path does.
+  AxisReady = false;
+  if (!DesignAxis->SetPlaneInfo(startMileage, MainPileList)) {
+    ShowText(kPlaneRefused);
+    return false;
+  }
+  if (!HandOverLongSlopes(*DesignAxis, LongSlopes, LongSlopesChanged)) {
+    ShowText(kSlopesRefused);
+    return false;
+  }
+  DesignAxis->Superelevations = Superelevations;
+  DesignAxis->CalcMode = 1;
+  AxisReady = true;
+  CalculatePiles(offset);
+  MainPilesChecked = true;
+  return true;
+}
+
+bool TFormRoadCalculate::BuildAxisFromIntersections(double startMileage, std::vector<IntersectionPointInfo>& points,
+                                                    const std::vector<LongSlopesInfo>& slopes,
+                                                    std::vector<SuperelevationInfo> superelevations, int calcMode,
+                                                    std::vector<PlaneInfo>& elements, std::string& error) {
+  AxisReady = false;
+  if (!MainPilesChecked && !points.empty()) {
+    if (!ConvertIntersectionsToPlanes(startMileage, points, elements, error)) return false;
+  }
+  if (elements.empty()) return false;
+  if (!DesignAxis->SetPlaneInfo(startMileage, elements)) {
+    error = kPlaneRefused;
+    return false;
+  }
+  if (!HandOverLongSlopes(*DesignAxis, slopes, LongSlopesChanged)) {
+    error = kSlopesRefused;
+    return false;
+  }
+  DesignAxis->Superelevations = std::move(superelevations);
+  DesignAxis->CalcMode = calcMode;
+  AxisReady = true;
+  return true;
+}
+
+bool TFormRoadCalculate::CalculatePile(double mileage, double offset, double& N, double& E, double& Z,
+                                       double& leftN, double& leftE, double& leftZ, double& rightN,
+                                       double& rightE, double& rightZ) {
+  if (!AxisReady) return false;
+  return DesignAxis->Calculate(mileage, offset, N, E, Z, leftN, leftE, leftZ, rightN, rightE, rightZ);
+}
+
+// A station that cannot be computed keeps its previous values; the user is
+// told once.
+void TFormRoadCalculate::CalculatePiles(double offset) {
+  bool anyFailed = false;
+  for (Pile& pile : Piles) {
+    double N = 0, E = 0, Z = 0, leftN = 0, leftE = 0, leftZ = 0, rightN = 0, rightE = 0, rightZ = 0;
+    if (!CalculatePile(pile.Mileage, offset, N, E, Z, leftN, leftE, leftZ, rightN, rightE, rightZ)) {
+      anyFailed = true;
+      continue;
+    }
+    pile.North = N;
+    pile.East = E;
+    pile.Elevation = Z;
+    pile.LeftNorth = leftN;
+    pile.LeftEast = leftE;
+    pile.LeftElevation = leftZ;
+    pile.RightNorth = rightN;
+    pile.RightEast = rightE;
+    pile.RightElevation = rightZ;
+  }
+  if (anyFailed) ShowText(Lang_Data_OutLimit());
+}
+
+}  // namespace velmora
