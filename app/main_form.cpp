@@ -1,23 +1,152 @@
 #include "app/main_form.h"
 
+#include "app/main_texts.h"
+#include "toolkit/core/ini_file.h"
+#include "toolkit/core/program_path.h"
 #include "toolkit/ui/application.h"
+
+#ifndef VELMORA_TRANSFER_EDITION
+#include "settings/Language.h"
+#include "settings/lang_accessors.h"
+#endif
 
 namespace velmora {
 
 TForm1* Form1 = nullptr;
 
+namespace {
+
+constexpr const char* kFormSection = "Form";
+constexpr int kDefaultPortIndex = 0;
+constexpr int kDefaultBaudIndex = br115200;
+
+}  // namespace
+
 TForm1::TForm1() {
-  SetCaption(ApplicationTitle());
-  SetBounds(0, 0, 1000, 640);
-  SetPosition(poScreenCenter);
-  StatusBar1.AddPanel(200, "Welcome");
-  StatusBar1.AddPanel(100, "Total: 0");
-  StatusBar1.AddPanel(50);
-  Panel1.SetAlign(alClient);
+  LayOut();
+  BindEvents();
+  Timer1.SetEnabled(false);
+  ComPort1.SetPort("COM3");
+  ComPort1.SetBaudRate(br115200);
+  ClearRecords();
+  ClearCoords();
+  ClearCodes();
+  ClearGridModified();
+  ClearDataReceived();
 }
 
 TForm1::~TForm1() {
+#ifndef VELMORA_TRANSFER_EDITION
+  if (LanguageTable && velmora::LanguageTable() == LanguageTable.get()) SetLanguageTable(nullptr);
+#endif
   if (Form1 == this) Form1 = nullptr;
 }
+
+void TForm1::BindEvents() {
+  OnCreate = [this] { FormCreate(); };
+  OnPaint = [this] { FormPaint(); };
+  OnClose = [this] { FormClose(); };
+  ReceiveBtn.OnClick = [this] { ReceiveBtnClick(); };
+  SendBtn.OnClick = [this] { SendBtnClick(); };
+  StopBtn.OnClick = [this] { StopBtnClick(); };
+  ReceiveBtn.OnMouseMove = [this](int x, int y) { ReceiveBtnMouseMove(x, y); };
+  SendBtn.OnMouseMove = [this](int x, int y) { SendBtnMouseMove(x, y); };
+  StopBtn.OnMouseMove = [this](int x, int y) { StopBtnMouseMove(x, y); };
+  FileControlGroup.OnMouseMove = [this](int x, int y) { FileControlGroupMouseMove(x, y); };
+  CoordBtn.OnClick = [this] { CoordBtnClick(); };
+  CodeBtn.OnClick = [this] { CodeBtnClick(); };
+  OpenBtn.OnClick = [this] { OpenBtnClick(); };
+  SaveBtn.OnClick = [this] { SaveBtnClick(); };
+  SettingBtn.OnClick = [this] { SettingBtnClick(); };
+  SettingBtn.OnMouseMove = [this](int x, int y) { SettingBtnMouseMove(x, y); };
+  HelpBtn.OnClick = [this] { HelpBtnClick(); };
+#ifndef VELMORA_TRANSFER_EDITION
+  RoadCalcBtn.OnClick = [this] { RoadCalcBtnClick(); };
+  vLanguage.OnChange = [this] { vLanguageChange(); };
+  ExitBtn.OnClick = [this] { ExitBtnClick(); };
+#endif
+  AppendBtn.OnClick = [this] { AppendBtnClick(); };
+  InsertBtn.OnClick = [this] { InsertBtnClick(); };
+  DelBtn.OnClick = [this] { DelBtnClick(); };
+  OKBtn.OnClick = [this] { OKBtnClick(); };
+  StrGrid.OnSetEditText = [this](int col, int row, const std::string& text) {
+    StrGridSetEditText(col, row, text);
+  };
+  StrGrid.OnDrawCell = [this](int col, int row, TAlignment& alignment) { StrGridDrawCell(col, row, alignment); };
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+  ComPort1.OnRxChar = [this](int count) { ComPort1RxChar(count); };
+}
+
+void TForm1::FormCreate() {
+#ifndef VELMORA_TRANSFER_EDITION
+  LanguageTable = CreateLanguageTable();
+  // Without a table the program cannot speak; start-up ends it.
+  if (!LanguageTable) return;
+  SetLanguageTable(LanguageTable.get());
+#endif
+  TIniFile ini(IniPath());
+  const int language = StartLanguage(ini.ReadInteger(kFormSection, "Language", -1));
+  // A read-only folder must not stop the program; the index is written again
+  // at the next start.
+  ini.WriteInteger(kFormSection, "Language", language);
+
+  SendBtn.SetEnabled(false);
+  StopBtn.SetEnabled(false);
+  Data.DataMode = dmRecords;
+  Data.TransferState = tsIdle;
+  ShowPage(0);
+#ifndef VELMORA_TRANSFER_EDITION
+  vLanguage.Items().Clear();
+  for (const std::string& name : LanguageTable->LanguageNames) vLanguage.Items().Add(name);
+  ApplyLanguage();
+  HelpOnStart = true;
+#else
+  ApplyLanguage();
+#endif
+  try {
+    RestorePortSettings(ini);
+  } catch (const std::exception&) {
+    MainShow(no_comport);
+  }
+}
+
+void TForm1::RestorePortSettings(const TIniFile& ini) {
+  ComComboBox7.SetComPort(&ComPort1);
+  ComComboBox7.SetComProperty(cpPort);
+  ComComboBox8.SetComPort(&ComPort1);
+  ComComboBox8.SetComProperty(cpBaudRate);
+  ComComboBox7.SetItemIndex(ini.ReadInteger(kFormSection, "Port", kDefaultPortIndex));
+  ComComboBox7.ApplySettings();
+  const int baud = ini.ReadInteger(kFormSection, "Baudrate", kDefaultBaudIndex);
+  // An index that names no rate would leave the port at a rate it cannot use.
+  if (baud < 0 || baud >= kBaudRateCount) throw EComPort("no such baud rate");
+  ComComboBox8.SetItemIndex(baud);
+  ComComboBox8.ApplySettings();
+  ComPort1.SetBaudRate(static_cast<TBaudRate>(baud));
+}
+
+void TForm1::FormPaint() {
+#ifndef VELMORA_TRANSFER_EDITION
+  if (HelpOnStart && !helpShowing_) ShowHelp();
+#else
+  if (!HelpShownOnce) {
+    HelpShownOnce = true;
+    ShowHelp();
+  }
+#endif
+}
+
+void TForm1::FormClose() {
+  TIniFile ini(IniPath());
+  if (ComPort1.Connected()) ComPort1.Close();
+  ini.WriteStrings(kFormSection, {{"Port", std::to_string(ComComboBox7.ItemIndex())},
+                                  {"Baudrate", std::to_string(ComComboBox8.ItemIndex())}});
+}
+
+#ifndef VELMORA_TRANSFER_EDITION
+void TForm1::ExitBtnClick() { Close(); }
+#endif
+
+void TForm1::ShowPage(int index) { PageControl1.SetActivePageIndex(index); }
 
 }  // namespace velmora

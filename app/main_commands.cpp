@@ -1,0 +1,125 @@
+// The Open, Save, Points and Codes commands.
+
+#include "app/main_form.h"
+#include "app/main_texts.h"
+#include "records/open_file_kind.h"
+#include "records/save_files.h"
+#include "toolkit/core/line_file.h"
+
+namespace velmora {
+
+namespace {
+
+// From the last "." of the file name on, the dot included; "" without one.
+std::string ExtensionOf(const std::string& path) {
+  const std::size_t nameStart = path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1;
+  const std::size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || dot < nameStart) return "";
+  return path.substr(dot);
+}
+
+}  // namespace
+
+void TForm1::OpenBtnClick() {
+  OpenDialog1.Filter = MainText(OPEN_FILTER);
+  if (!OpenDialog1.Execute()) return;
+  const std::string path = OpenDialog1.FileName;
+  const int kind = SniffFileKind(path);
+  if (kind == fkBinary) {
+    OpenBinaryData(path);
+  } else if (kind == fkText) {
+    Lines lines;
+    std::string error;
+    // The file changed between the sniff and the read.
+    if (!LoadLines(path, lines, error)) {
+      Dialogs().ShowText(OpenErrorText(fkReadError));
+      return;
+    }
+    OpenTextData(lines, ExtensionOf(path));
+  } else {
+    Dialogs().ShowText(OpenErrorText(kind));
+    return;
+  }
+  InitDataShowView();
+  RefleshDataShowView();
+#ifndef VELMORA_TRANSFER_EDITION
+  HelpOnStart = false;
+#endif
+}
+
+void TForm1::SaveBtnClick() {
+#ifndef VELMORA_TRANSFER_EDITION
+  SaveDialog1.fileName.clear();
+#endif
+  switch (Data.DataMode) {
+    case dmRecords:
+      if (MeasText.Lines().Count() == 0) {
+        MainShow(no_data_to_save);
+      } else if (Data.Records.empty()) {
+        if (ChooseSaveFile(SaveDialog1, "*.txt|*.txt"))
+          StoreSavedLines(SaveDialog1.fileName, MeasText.Lines().ToVector());
+      } else {
+        SaveJob();
+      }
+      break;
+    case dmCoords:
+      SaveCoords();
+      break;
+    case dmCodes:
+      SaveCodes();
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm1::CoordBtnClick() {
+  switch (Data.DataMode) {
+    case dmRecords:
+      if (Data.Records.empty()) break;
+      if (MainAsk(if_job_to_coord) != AnswerConfirm) return;
+      ClearCoords();
+      RecordsToCoords();
+      if (Data.Coords.empty()) {
+        MainShow(job_have_no_coord);
+        return;
+      }
+      // The converted points are shown for a look first; a second press edits.
+      Data.DataMode = dmCoords;
+      ClearRecords();
+      InitDataShowView();
+      RefleshDataShowView();
+      return;
+    case dmCoords:
+      SetEditing(true);
+      return;
+    case dmCodes:
+      if (!Data.Codes.empty() && MainAsk(if_change_record_mode) == AnswerCancel) return;
+      ClearCodes();
+      break;
+#ifndef VELMORA_TRANSFER_EDITION
+    case dmCoords3:
+      if (!Data.Coords3.empty() && MainAsk(if_change_record_mode) == AnswerCancel) return;
+      break;
+#endif
+    default:
+      return;
+  }
+  Data.DataMode = dmCoords;
+  SetEditing(true);
+  InitDataShowView();
+}
+
+void TForm1::CodeBtnClick() {
+  if (!Data.Records.empty() || !Data.Coords.empty()) {
+    if (MainAsk(if_change_record_mode) == AnswerCancel) return;
+    ClearRecords();
+    ClearCoords();
+  }
+  Data.DataMode = dmCodes;
+  SetEditing(true);
+  InitDataShowView();
+  RefleshDataShowView();
+}
+
+}  // namespace velmora

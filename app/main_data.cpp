@@ -1,0 +1,45 @@
+// The main window's thin members over its working data and the record layer.
+
+#include "app/main_form.h"
+#include "records/job_text.h"
+#include "records/open_binary_data.h"
+#include "records/open_error_texts.h"
+#include "records/open_file_kind.h"
+#include "records/open_text_data.h"
+#include "records/save_files.h"
+
+namespace velmora {
+
+void TForm1::ClearRecords() { Data.ClearRecords(); }
+void TForm1::ClearCoords() { Data.ClearCoords(); }
+void TForm1::ClearCodes() { Data.ClearCodes(); }
+bool TForm1::IsGridModified() const { return Data.IsGridModified(); }
+void TForm1::SetGridModified() { Data.SetGridModified(); }
+void TForm1::ClearGridModified() { Data.ClearGridModified(); }
+bool TForm1::IsDataReceived() const { return Data.IsDataReceived(); }
+void TForm1::SetDataReceived() { Data.SetDataReceived(); }
+void TForm1::ClearDataReceived() { Data.ClearDataReceived(); }
+void TForm1::RecordsToCoords() { Data.RecordsToCoords(); }
+
+bool TForm1::IsRecordText(const Lines& lines) const { return velmora::IsRecordText(lines); }
+std::string TForm1::LoadRecordText(const Lines& lines) { return velmora::LoadRecordText(Data, lines); }
+bool TForm1::TryLoadRecordText(const Lines& lines) { return velmora::TryLoadRecordText(Data, lines); }
+
+int TForm1::SniffFileKind(const std::string& path) const { return velmora::SniffFileKind(path); }
+
+#ifdef VELMORA_TRANSFER_EDITION
+// This edition's text dispatch does not go by extension.
+void TForm1::OpenTextData(const Lines& lines, const std::string&) { velmora::OpenTextData(Data, lines); }
+#else
+void TForm1::OpenTextData(const Lines& lines, const std::string& extension) {
+  velmora::OpenTextData(Data, lines, extension);
+}
+#endif
+
+void TForm1::OpenBinaryData(const std::string& path) { velmora::OpenBinaryData(Data, path); }
+std::string TForm1::OpenErrorText(int kind) const { return velmora::OpenErrorText(kind); }
+void TForm1::SaveJob() { velmora::SaveJob(Data, SaveDialog1); }
+void TForm1::SaveCoords() { velmora::SaveCoords(Data, SaveDialog1); }
+void TForm1::SaveCodes() { velmora::SaveCodes(Data, SaveDialog1); }
+
+}  // namespace velmora

@@ -1,0 +1,118 @@
+// Committing the grid back into the known points or the feature codes.
+
+#include <algorithm>
+
+#include "app/main_form.h"
+#include "app/main_texts.h"
+#include "records/units.h"
+#include "toolkit/core/convert.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kNameCol = 1;
+constexpr int kPointCodeCol = 5;
+constexpr int kCodeCol = 1;
+
+// A point of a named grid row; throws EConvertError for a coordinate that is
+// not a number.
+coord_item PointOfRow(const TStringGrid& grid, int row, int distUnit, bool eastFirst) {
+  coord_item point{};
+  StoreFieldText(point.name, grid.Cells(kNameCol, row));
+  StoreFieldText(point.code, grid.Cells(kPointCodeCol, row));
+  const double first = ParseLength(grid.Cells(2, row), distUnit);
+  const double second = ParseLength(grid.Cells(3, row), distUnit);
+  point.n = eastFirst ? second : first;
+  point.e = eastFirst ? first : second;
+  point.z = ParseLength(grid.Cells(4, row), distUnit);
+  return point;
+}
+
+}  // namespace
+
+bool TForm1::IsVisibleAscii(const std::string& text) {
+  if (text.empty()) return false;
+  const auto byte = static_cast<unsigned char>(text[0]);
+  return byte >= 0x21 && byte <= 0x7E;
+}
+
+std::string TForm1::GridToCoords() {
+  if (!IsGridModified()) return "OK";
+  if (Data.DataMode != dmCoords) return "ERROR: coordinate mode expected.";
+  const int distUnit = CurrentDistUnit();
+  const bool eastFirst = IsEastFirst(CurrentCoordOrder());
+  std::vector<coord_item> points;
+#ifdef VELMORA_TRANSFER_EDITION
+  bool failed = false;
+#endif
+  for (int row = 1; row < StrGrid.RowCount(); ++row) {
+    if (StrGrid.Cells(kNameCol, row).empty()) continue;
+    try {
+      points.push_back(PointOfRow(StrGrid, row, distUnit, eastFirst));
+    } catch (const EConvertError&) {
+#ifdef VELMORA_TRANSFER_EDITION
+      MainShow(wrong_format);
+      failed = true;
+#else
+      return "False";
+#endif
+    }
+  }
+#ifdef VELMORA_TRANSFER_EDITION
+  if (failed) return "OK";
+#endif
+  ClearCoords();
+  Data.Coords = std::move(points);
+  return "OK";
+}
+
+std::string TForm1::GridToCodes() {
+  std::vector<code_item> codes;
+  for (int row = 1; row < StrGrid.RowCount(); ++row) {
+    const std::string text = StrGrid.Cells(kCodeCol, row);
+    if (text.empty()) continue;
+    code_item code{};
+    StoreFieldText(code.code, text);
+    codes.push_back(code);
+  }
+  if (!codes.empty()) {
+    ClearCodes();
+    Data.Codes = std::move(codes);
+  }
+  return "OK";
+}
+
+void TForm1::OKBtnClick() {
+  const int mode = Data.DataMode;
+  std::string status = "OK";
+  if (mode == dmCoords) status = GridToCoords();
+  if (mode == dmCodes) status = GridToCodes();
+  if (status != "OK") {
+    MainShow(wrong_coord_format);
+    return;
+  }
+  if (mode == dmCoords || mode == dmCodes) {
+    const std::vector<int> checked = mode == dmCoords ? std::vector<int>{kPointCodeCol, kNameCol}
+                                                      : std::vector<int>{kCodeCol};
+    for (int row = 1; row < StrGrid.RowCount(); ++row) {
+      for (int col : checked) {
+        const std::string text = StrGrid.Cells(col, row);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+          if (IsVisibleAscii(text.substr(i, 1))) continue;
+          MainShow(only_numbers_and_letters);
+          StrGrid.SetRow(row);
+          StrGrid.SetCol(col);
+          return;
+        }
+      }
+    }
+  }
+  ClearGridModified();
+  SetEditing(false);
+  StatusBar1.Panels(0).SetText("");
+  InitDataShowView();
+  RefleshDataShowView();
+}
+
+}  // namespace velmora

@@ -1,0 +1,105 @@
+// Grid row editing and the check of an edited cell.
+
+#include "app/main_form.h"
+#include "app/main_texts.h"
+#include "toolkit/core/convert.h"
+#include "toolkit/core/format.h"
+
+namespace velmora {
+
+namespace {
+
+void CopyRow(TStringGrid& grid, int from, int to) {
+  for (int col = 1; col < grid.ColCount(); ++col) grid.SetCells(col, to, grid.Cells(col, from));
+}
+
+void EmptyRow(TStringGrid& grid, int row) {
+  for (int col = 0; col < grid.ColCount(); ++col) grid.SetCells(col, row, "");
+}
+
+void Number(TStringGrid& grid, int row, int number) { grid.SetCells(0, row, Sprintf("#%d", number)); }
+
+constexpr std::size_t kMaxNameLength = 8;
+constexpr double kCoordinateLimit = 100000000.0;
+constexpr std::size_t kMaxPositiveDigits = 13;
+constexpr std::size_t kMaxNegativeDigits = 14;
+
+}  // namespace
+
+void TForm1::DelBtnClick() {
+  if (Dialogs().MessageBox(MainText(if_delete_file), MainText(delete), MessageButtons::YesNo) !=
+      MessageResult::Yes)
+    return;
+  SetGridModified();
+  const int rows = StrGrid.RowCount();
+  if (rows < 3) {
+    EmptyRow(StrGrid, 1);
+    return;
+  }
+  StrGrid.BeginUpdate();
+  for (int row = StrGrid.Row(); row < rows - 1; ++row) {
+    CopyRow(StrGrid, row + 1, row);
+    Number(StrGrid, row, row);
+  }
+  EmptyRow(StrGrid, rows - 1);
+  StrGrid.SetRowCount(rows - 1);
+  StrGrid.EndUpdate();
+  StatusBar1.Panels(1).SetText(MainText(total) + std::to_string(rows - 2));
+}
+
+void TForm1::AppendBtnClick() {
+  StrGrid.SetRowCount(StrGrid.RowCount() + 1);
+  const int last = StrGrid.RowCount() - 1;
+  StrGrid.SetRow(last);
+  EmptyRow(StrGrid, last);
+  Number(StrGrid, last, last);
+  Number(StrGrid, last - 1, last - 1);
+  StatusBar1.Panels(1).SetText(MainText(total) + std::to_string(last));
+}
+
+void TForm1::InsertBtnClick() {
+  const int current = StrGrid.Row();
+  StrGrid.SetRowCount(StrGrid.RowCount() + 1);
+  const int last = StrGrid.RowCount() - 1;
+  StrGrid.BeginUpdate();
+  for (int row = last - 1; row >= current; --row) {
+    CopyRow(StrGrid, row, row + 1);
+    Number(StrGrid, row + 1, row + 1);
+  }
+  StrGrid.EndUpdate();
+  StrGrid.SetRow(current);
+  EmptyRow(StrGrid, current);
+  Number(StrGrid, current, current);
+  StatusBar1.Panels(1).SetText(MainText(total) + std::to_string(last));
+}
+
+void TForm1::StrGridSetEditText(int col, int row, const std::string& text) {
+  if (!text.empty()) {
+    bool accepted = true;
+    if (col == 1 || col == 5) {
+      if (text.size() > kMaxNameLength) {
+        MainShow(too_many_cha);
+        accepted = false;
+      }
+    } else {
+      double value = 0;
+      if (!TryStrToFloat(text, value)) {
+        MainShow(illegal_data_type);
+        accepted = false;
+      } else if (!(value > -kCoordinateLimit && value < kCoordinateLimit)) {
+        MainShow(oversize_or_undersize);
+        accepted = false;
+      } else if (text.size() > (value >= 0 ? kMaxPositiveDigits : kMaxNegativeDigits)) {
+        MainShow(too_many_data);
+        accepted = false;
+      }
+    }
+    if (!accepted) {
+      StrGrid.SetCells(col, row, "");
+      return;
+    }
+  }
+  SetGridModified();
+}
+
+}  // namespace velmora
