@@ -113,5 +113,15 @@ TEST_F(HelpViewTest, AMissingOrBlankSectionIsToldAsDamage) {
   }
 }
 
+TEST(DeliveredHelpTest, HoldsAChineseAndAnEnglishSection) {
+  std::string text;
+  std::string error;
+  ASSERT_TRUE(ReadFileBytes(VELMORA_TEST_SOURCE_DIR "/../../data/transfer/HELP.txt", text, error)) << error;
+  std::vector<std::string> sections = SplitHelpSections(text);
+  ASSERT_EQ(sections.size(), 2u);
+  EXPECT_EQ(sections[0].rfind(test::Gbk("全站仪传输软件 使用帮助"), 0), 0u);
+  EXPECT_EQ(sections[1].rfind("Velmora II Help", 0), 0u);
+}
+
 }  // namespace
 }  // namespace velmora
