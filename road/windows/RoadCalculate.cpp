@@ -14,8 +14,8 @@ void Call(const std::function<void()>& hook) {
 }
 
 void PlaceStartEntry(TLabel& label, TEdit& edit, int left) {
-  label.SetBounds(left, 24, 70, 16);
-  edit.SetBounds(left + 72, 20, 110, 22);
+  label.SetBounds(left, 24, 86, 16);
+  edit.SetBounds(left + 88, 20, 100, 22);
 }
 
 void PlaceGrid(TStringGrid& grid) {

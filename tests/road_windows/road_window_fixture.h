@@ -1,0 +1,169 @@
+#pragma once
+// The road window and its four entry dialogs as the program creates them,
+// with a translation table in which every text is its key (a question shows
+// stem_desc), so a test sees which notice or question appeared. Entry dialogs
+// are answered from `entries`: each answer is typed into the dialog's inputs
+// in the order of its table and submitted (an empty answer leaves the
+// dialog); the element dialog takes its type and side as item indexes.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "road/MainPileBuilder.h"
+#include "road/windows/IntersectionInport.h"
+#include "road/windows/MainPileInport.h"
+#include "road/windows/PileInport.h"
+#include "road/windows/RoadCalculate.h"
+#include "road/windows/longSlopesInport.h"
+#include "settings/Language.h"
+#include "settings/lang_accessors.h"
+#include "tests/support/temp_dir.h"
+#include "toolkit/core/program_path.h"
+#include "toolkit/core/scripted_dialogs.h"
+
+namespace velmora::test {
+
+inline std::string KeyTable() {
+  std::string table = "KEY\tEN\n";
+  const auto add = [&table](const std::string& key) { table += key + "\t" + key + "\n"; };
+#define VELMORA_ADD_KEY(key) add(#key);
+  VELMORA_TEXT_KEYS(VELMORA_ADD_KEY)
+  VELMORA_NOTICE_KEYS(VELMORA_ADD_KEY)
+#undef VELMORA_ADD_KEY
+#define VELMORA_ADD_STEM(stem) add(#stem "_desc"), add(#stem "_title");
+  VELMORA_QUESTION_STEMS(VELMORA_ADD_STEM)
+  VELMORA_ADD_STEM(if_overwrite)
+#undef VELMORA_ADD_STEM
+  return table;
+}
+
+class RoadWindowTest : public ::testing::Test {
+ protected:
+  RoadWindowTest() : previousProgram_(ProgramPath()) {
+    folder.Write("Language.cfg", KeyTable());
+    folder.Write("FileType.cfg",
+                 "[OPEN_PHI_FILTER]\nEN=PHI|*.PHI\n[OPEN_SEC_FILTER]\nEN=SEC|*.SEC\n"
+                 "[OPEN_PVI_FILTER]\nEN=PVI|*.PVI\n[OPEN_PILE_FILTER]\nEN=CSV|*.csv\n");
+    folder.Write("HELP.txt", "");
+    SetProgramPath(folder.File("velmora"));
+    table = std::make_unique<TLanguage>();
+    table->SelectLanguage(0);
+    SetLanguageTable(table.get());
+    MainPileList.clear();
+
+    window = std::make_unique<TFormRoadCalculate>();
+    FormRoadCalculate = window.get();
+    FormIntersectionInport = &intersectionDialog;
+    FormMainPileInport = &mainPileDialog;
+    FormlongSlopesInport = &slopeDialog;
+    FormPileInport = &pileDialog;
+    window->ShowEntryDialog = [this](TForm& dialog) { return Answer(dialog); };
+  }
+
+  ~RoadWindowTest() override {
+    FormRoadCalculate = nullptr;
+    FormIntersectionInport = nullptr;
+    FormMainPileInport = nullptr;
+    FormlongSlopesInport = nullptr;
+    FormPileInport = nullptr;
+    MainPileList.clear();
+    SetLanguageTable(nullptr);
+    SetProgramPath(previousProgram_);
+  }
+
+  // Presses a button of the window on tab `tab`.
+  void OnTab(int tab) { window->PageControl1.SetActivePageIndex(tab); }
+
+  void AppendOn(int tab, std::vector<std::string> answer) {
+    OnTab(tab);
+    entries.push_back(std::move(answer));
+    window->BtnAppendClick();
+  }
+
+  void EnterElementChain() {
+    // Line, entry clothoid, arc of radius 100 turning right, exit clothoid, line.
+    AppendOn(1, {"0", "0", "0", "50", "0", "1000", "2000"});
+    AppendOn(1, {"2", "0", "0", "20", "0", "", ""});
+    AppendOn(1, {"1", "100", "100", "30", "1", "", ""});
+    AppendOn(1, {"2", "0", "0", "20", "0", "", ""});
+    AppendOn(1, {"0", "0", "0", "50", "0", "", ""});
+  }
+
+  void EnterRoute() {
+    AppendOn(0, {"JD0", "1000", "1000", "0", "0", "0", "0"});
+    AppendOn(0, {"JD1", "1400", "1300", "0", "300", "100", "60"});
+    AppendOn(0, {"JD2", "1450", "1800", "0", "0", "0", "0"});
+  }
+
+  int Answer(TForm& dialog) {
+    dialog.SetModalResult(mrNone);
+    std::vector<std::string> answer;
+    if (!entries.empty()) {
+      answer = std::move(entries.front());
+      entries.pop_front();
+    }
+    if (auto* d = dynamic_cast<TFormIntersectionInport*>(&dialog)) {
+      d->FormActivate();
+      Submit(answer, {&d->Edit1, &d->Edit2, &d->Edit3, &d->Edit4, &d->Edit5, &d->Edit6, &d->Edit7}, d->Button1,
+             d->Button2);
+    } else if (auto* d = dynamic_cast<TFormMainPileInport*>(&dialog)) {
+      d->FormActivate();
+      if (!answer.empty()) {
+        d->ComboBox1.SetItemIndex(std::stoi(answer[0]));
+        d->ComboBox2.SetItemIndex(std::stoi(answer[4]));
+        answer = {answer[1], answer[2], answer[3], answer[5], answer[6]};
+      }
+      Submit(answer, {&d->Edit2, &d->Edit3, &d->Edit4, &d->Edit1, &d->Edit5}, d->Button1, d->Button2);
+    } else if (auto* d = dynamic_cast<TFormlongSlopesInport*>(&dialog)) {
+      d->FormActivate();
+      Submit(answer, {&d->Edit1, &d->Edit2, &d->Edit3, &d->Edit4, &d->Edit5}, d->Button1, d->Button2);
+    } else if (auto* d = dynamic_cast<TFormPileInport*>(&dialog)) {
+      d->FormActivate();
+      Submit(answer, {&d->Edit1}, d->Button1, d->Button2);
+    }
+    return dialog.ModalResult();
+  }
+
+  std::vector<std::string> Row(const TStringGrid& grid, int row) const {
+    std::vector<std::string> cells;
+    for (int c = 0; c < grid.ColCount(); ++c) cells.push_back(grid.Cells(c, row));
+    return cells;
+  }
+
+  std::vector<std::string> Asked() const {
+    std::vector<std::string> asked;
+    for (const auto& shown : dialogs.shown) {
+      if (shown.kind == "ask") asked.push_back(shown.text);
+    }
+    return asked;
+  }
+
+  TempDir folder;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<TLanguage> table;
+  TFormIntersectionInport intersectionDialog;
+  TFormMainPileInport mainPileDialog;
+  TFormlongSlopesInport slopeDialog;
+  TFormPileInport pileDialog;
+  std::unique_ptr<TFormRoadCalculate> window;
+  std::deque<std::vector<std::string>> entries;
+
+ private:
+  static void Submit(const std::vector<std::string>& answer, std::vector<TEdit*> edits, TButton& submit,
+                     TButton& leave) {
+    if (answer.empty()) {
+      leave.Click();
+      return;
+    }
+    for (std::size_t i = 0; i < edits.size(); ++i) edits[i]->SetText(answer[i]);
+    submit.Click();
+  }
+
+  std::string previousProgram_;
+};
+
+}  // namespace velmora::test
