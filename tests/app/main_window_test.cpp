@@ -1,18 +1,16 @@
-// The main window as the program creates it, grabbed offscreen into a PNG
-// beside the test (main_window.png, or main_window_transfer.png for the
-// transfer-only edition) and checked for content.
-
-#include <gtest/gtest.h>
+// Start-up, the section "Form" of the initialisation file, closing, the help
+// view and the window as it looks (grabbed offscreen into main_window.png, or
+// main_window_transfer.png for the transfer-only edition).
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
 
-#include "app/main_form.h"
-#include "toolkit/ui/application.h"
+#include "tests/app/main_window_fixture.h"
+#include "toolkit/core/text.h"
 
-namespace velmora {
+namespace velmora::test {
 namespace {
 
 #ifdef VELMORA_TRANSFER_EDITION
@@ -21,18 +19,121 @@ constexpr const char* kShot = VELMORA_TEST_BINARY_DIR "/main_window_transfer.png
 constexpr const char* kShot = VELMORA_TEST_BINARY_DIR "/main_window.png";
 #endif
 
-TEST(MainWindow, OpensWithTitleAndStatusBarAndIsNotBlank) {
-  Application->SetTitle("Velmora II");
-  Application->CreateForm(Form1);
-  ASSERT_NE(Form1, nullptr);
-  EXPECT_EQ(Application->MainForm(), Form1);
-  EXPECT_EQ(Form1->Caption(), "Velmora II");
-  ASSERT_EQ(Form1->StatusBar1.PanelCount(), 3);
-  EXPECT_EQ(Form1->StatusBar1.Panels(0).Text(), "Welcome");
+using StartUpTest = MainWindowTest;
 
-  Form1->Show();
+TEST_F(StartUpTest, WithoutInitialisationFileStartsInEnglishOnTheHelpAndWritesTheSectionOnClose) {
+  TForm1& window = Start();
+  EXPECT_EQ(Ini().ReadString("Form", "Language", ""), "1");
+  EXPECT_EQ(window.Caption(), UiText("app_title") + " v1.5");
+  EXPECT_EQ(window.Data.DataMode, dmRecords);
+  EXPECT_EQ(window.Data.TransferState, tsIdle);
+  EXPECT_FALSE(window.SendBtn.Enabled());
+  EXPECT_FALSE(window.StopBtn.Enabled());
+  EXPECT_TRUE(window.ReceiveBtn.Enabled());
+  EXPECT_EQ(window.PageControl1.ActivePageIndex(), 0);
+  EXPECT_EQ(window.ComComboBox8.ItemIndex(), br115200);
+  EXPECT_EQ(window.ComPort1.BaudRate(), br115200);
+  EXPECT_TRUE(Notices().empty());
+
+  window.FormPaint();
+  EXPECT_FALSE(Trim(window.MeasText.Lines().Text()).empty());
+  EXPECT_TRUE(window.MeasText.Visible());
+
+  window.ComComboBox8.SetItemIndex(br9600);
+  window.Close();
+  EXPECT_EQ(Ini().ReadString("Form", "Baudrate", ""), "7");
+  EXPECT_EQ(Ini().ReadString("Form", "Port", ""), std::to_string(window.ComComboBox7.ItemIndex()));
+}
+
+TEST_F(StartUpTest, StoredLanguageOutsideTheTableBecomesOneAndIsWrittenBack) {
+  struct Case {
+    const char* stored;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"0", "0"}, Case{"1", "1"}, Case{"2", "1"}, Case{"-1", "1"}, Case{"x", "1"}}) {
+    SCOPED_TRACE(c.stored);
+    ASSERT_TRUE(Ini().WriteString("Form", "Language", c.stored));
+    Start();
+    EXPECT_EQ(Ini().ReadString("Form", "Language", ""), c.expected);
+  }
+}
+
+TEST_F(StartUpTest, ChineseStartShowsChineseCaptions) {
+  ASSERT_TRUE(Ini().WriteString("Form", "Language", "0"));
+  TForm1& window = Start();
+  EXPECT_EQ(window.ReceiveBtn.Caption(), UiText("receivebtn"));
+  EXPECT_NE(window.ReceiveBtn.Caption(), "Receive");
+  EXPECT_EQ(window.Caption(), UiText("app_title") + " v1.5");
+}
+
+TEST_F(StartUpTest, StoredBaudRateIsRestoredAndOneThatNamesNoRateShowsNoComport) {
+  ASSERT_TRUE(Ini().WriteString("Form", "Baudrate", "9"));
+  Start();
+  EXPECT_EQ(form->ComPort1.BaudRate(), br19200);
+  EXPECT_EQ(form->ComComboBox8.Text(), "19200");
+  EXPECT_TRUE(Notices().empty());
+
+  ASSERT_TRUE(Ini().WriteString("Form", "Baudrate", "16"));
+  Start();
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("no_comport")});
+  EXPECT_EQ(form->ComPort1.BaudRate(), br115200);
+  // The rest of the start-up stays in force.
+  EXPECT_EQ(form->Caption(), UiText("app_title") + " v1.5");
+}
+
+TEST_F(StartUpTest, HelpButtonReturnsToTheTextViewAndEmptiesTheDataSets) {
+  TForm1& window = Start();
+  window.Data.Coords.push_back(coord_item{});
+  window.Data.DataMode = dmCoords;
+  window.InitDataShowView();
+  window.HelpBtnClick();
+  EXPECT_EQ(window.Data.DataMode, dmRecords);
+  EXPECT_TRUE(window.Data.Coords.empty());
+  EXPECT_TRUE(window.MeasText.Visible());
+  EXPECT_FALSE(window.StrGrid.Visible());
+  EXPECT_FALSE(Trim(window.MeasText.Lines().Text()).empty());
+}
+
+TEST_F(StartUpTest, HelpFileWithoutTextShowsHelptextDamage) {
+  dir.Write("HELP.txt", "");
+  TForm1& window = Start();
+  window.HelpBtnClick();
+  ASSERT_FALSE(Notices().empty());
+  EXPECT_EQ(Notices().back(), UiText("helptext_damage"));
+  EXPECT_EQ(window.MeasText.Lines().Count(), 0);
+}
+
+TEST_F(StartUpTest, PaintAfterLeavingTheHelpForAGridKeepsTheUsersPoints) {
+  TForm1& window = Start();
+  window.FormPaint();
+  window.CoordBtnClick();
+  window.StrGrid.SetCells(1, 1, "P1");
+  window.StrGrid.SetCells(2, 1, "1");
+  window.StrGrid.SetCells(3, 1, "2");
+  window.StrGrid.SetCells(4, 1, "3");
+  window.SetGridModified();
+  window.OKBtnClick();
+  ASSERT_EQ(window.Data.Coords.size(), 1u);
+
+  window.FormPaint();
+  EXPECT_EQ(window.Data.Coords.size(), 1u);
+  EXPECT_EQ(window.Data.DataMode, dmCoords);
+  EXPECT_TRUE(window.StrGrid.Visible());
+}
+
+TEST_F(StartUpTest, SettingsButtonHintNamesTheUnits) {
+  TForm1& window = Start();
+  settings.angleUnitName = "Gon";
+  settings.distUnitName = "US-Ft";
+  window.SettingBtnMouseMove(3, 3);
+  EXPECT_EQ(Panel(2), UiText("hint_settingbtn") + "Gon, US-Ft");
+}
+
+TEST_F(StartUpTest, WindowShowsItsComponents) {
+  TForm1& window = Start();
+  window.Show();
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-  QImage shot = Form1->Widget()->grab().toImage();
+  QImage shot = window.Widget()->grab().toImage();
   ASSERT_FALSE(shot.isNull());
   EXPECT_TRUE(shot.save(kShot));
 
@@ -40,8 +141,8 @@ TEST(MainWindow, OpensWithTitleAndStatusBarAndIsNotBlank) {
   for (int y = 0; y < shot.height(); y += 2)
     for (int x = 0; x < shot.width(); x += 2) colours.insert(shot.pixel(x, y));
   EXPECT_GT(colours.size(), 2) << "a window of one colour shows nothing";
-  Form1->Hide();
+  window.Hide();
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::test
