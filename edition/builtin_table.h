@@ -7,7 +7,6 @@
 //   Notice    BuiltinShow_<key>() shows it in a message box
 //   Question  no accessor of its own: the text or caption of BuiltinAsk_<stem>()
 
-// clang-format off
 #define VELMORA_BUILTIN_PAIRS(X) \
   X(Title, app_title, "\xC8\xAB\xD5\xBE\xD2\xC7\xB4\xAB\xCA\xE4\xC8\xED\xBC\xFE", "Velmora II")  /* 全站仪传输软件 */ \
   X(Text, comportgroup, "\xB4\xAE\xBF\xDA\xC9\xE8\xD6\xC3", "ComPort Setup")  /* 串口设置 */ \
@@ -86,7 +85,6 @@
   X(Text, strgrid_E, "\xB6\xAB\xD7\xF8\xB1\xEA(E)", "East coordinates")  /* 东坐标(E) */ \
   X(Text, strgrid_Z, "\xB8\xDF\xB3\xCC(Z)", "Elevation(Z)")  /* 高程(Z) */ \
   X(Text, strgrid_code, "\xB1\xE0\xC2\xEB", "Code")  /* 编码 */
-// clang-format on
 
 // The questions: stem + "_desc" is the question, stem + "_title" its caption.
 // `if_overwrite` is asked as well but answers yes or no.
