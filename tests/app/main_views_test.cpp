@@ -1,0 +1,198 @@
+// The record text and the grids of every data mode, filled from the working
+// data, and the alignment of their cells.
+
+#include <gmock/gmock.h>
+
+#include "records/units.h"
+#include "tests/app/main_window_fixture.h"
+
+namespace velmora::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+coord_item Point(const char* name, double n, double e, double z, const char* code = "") {
+  coord_item point{};
+  StoreFieldText(point.name, name);
+  StoreFieldText(point.code, code);
+  point.n = n;
+  point.e = e;
+  point.z = z;
+  return point;
+}
+
+class MainViewsTest : public MainWindowTest {
+ protected:
+  void Show(int mode) {
+    form->Data.DataMode = mode;
+    form->InitDataShowView();
+    form->RefleshDataShowView();
+  }
+  std::vector<std::string> Row(int row) {
+    std::vector<std::string> cells;
+    for (int col = 0; col < form->StrGrid.ColCount(); ++col) cells.push_back(Cell(col, row));
+    return cells;
+  }
+};
+
+TEST_F(MainViewsTest, EmptyPointSetGivesTitleAndOneNumberedRow) {
+  Start();
+  Show(dmCoords);
+  EXPECT_TRUE(form->StrGrid.Visible());
+  EXPECT_FALSE(form->MeasText.Visible());
+  EXPECT_TRUE(form->SendBtn.Enabled());
+  ASSERT_EQ(form->StrGrid.RowCount(), 2);
+  EXPECT_THAT(Row(0), ElementsAre(UiText("strgrid_num"), UiText("strgrid_ptno"), UiText("strgrid_N"),
+                                  UiText("strgrid_E"), UiText("strgrid_Z"), UiText("strgrid_code")));
+  EXPECT_THAT(Row(1), ElementsAre("#1", "", "", "", "", ""));
+  EXPECT_EQ(form->SaveDialog1.filter, UiText("SAVE_COORD_FILTER"));
+}
+
+TEST_F(MainViewsTest, PointsFillNumberedRowsInTheUsersOrderAndUnit) {
+  Start();
+  form->Data.Coords = {Point("A", 1, 2, 3, "C1"), Point("", 10, 20, 30), Point("C", -1.5, 0, 0)};
+  Show(dmCoords);
+  ASSERT_EQ(form->StrGrid.RowCount(), 4);
+  EXPECT_THAT(Row(1), ElementsAre("#1", "A", "1.0000", "2.0000", "3.0000", "C1"));
+  EXPECT_THAT(Row(2), ElementsAre("#2", "NONAME", "10.0000", "20.0000", "30.0000", ""));
+  EXPECT_EQ(Cell(0, 3), "#3");
+  EXPECT_EQ(Panel(1), UiText("total") + "3");
+
+  settings.coordOrderIndex = coEnz;
+  settings.distUnitIndex = 2;  // international foot
+  Show(dmCoords);
+  EXPECT_EQ(Cell(2, 0), UiText("strgrid_E"));
+  EXPECT_EQ(Cell(3, 0), UiText("strgrid_N"));
+  EXPECT_EQ(Cell(2, 1), FormatLength(2, duIntlFoot));
+  EXPECT_EQ(Cell(3, 1), FormatLength(1, duIntlFoot));
+}
+
+TEST_F(MainViewsTest, CodesFillTheirGridAndChooseTheCodeFilter) {
+  Start();
+  code_item code{};
+  StoreFieldText(code.code, "TREE");
+  form->Data.Codes = {code, code};
+  Show(dmCodes);
+  EXPECT_EQ(form->StrGrid.ColCount(), 2);
+  EXPECT_THAT(Row(0), ElementsAre(UiText("strgrid_num"), UiText("strgrid_code")));
+  EXPECT_THAT(Row(2), ElementsAre("#2", "TREE"));
+  EXPECT_EQ(form->SaveDialog1.filter, UiText("SAVE_CODE_FILTER"));
+}
+
+#ifndef VELMORA_TRANSFER_EDITION
+TEST_F(MainViewsTest, RoadRowsAreNumberedFromZeroUnderTheCornerNumberOne) {
+  Start();
+  Show(dmPviRows);
+  EXPECT_EQ(Cell(0, 0), "#1");
+  EXPECT_EQ(Cell(0, 1), "1");
+
+  form->Data.RoadRows = {{"0", "100"}, {"50", "101", "2"}, {"90"}};
+  Show(dmPviRows);
+  EXPECT_EQ(form->StrGrid.ColCount(), 6);
+  EXPECT_EQ(Cell(3, 0), UiText("Slope_i") + "1");
+  EXPECT_THAT(Row(1), ElementsAre("#0", "0", "100", "", "", ""));
+  EXPECT_THAT(Row(2), ElementsAre("#1", "50", "101", "2", "", ""));
+  EXPECT_EQ(Cell(0, 3), "#2");
+  EXPECT_TRUE(form->SendBtn.Enabled());
+
+  TAlignment alignment = taLeftJustify;
+  form->StrGridDrawCell(0, 1, alignment);
+  EXPECT_EQ(form->Data.DataMode, dmPviRows);
+}
+
+TEST_F(MainViewsTest, PointsWithThreeExtraValuesCannotBeSent) {
+  Start();
+  coord3_item point{};
+  StoreFieldText(point.name, "P");
+  point.extra_dv = 2.5;
+  form->Data.Coords3 = {point};
+  Show(dmCoords3);
+  EXPECT_EQ(form->StrGrid.ColCount(), 9);
+  EXPECT_EQ(Cell(7, 1), "2.5000");
+  EXPECT_FALSE(form->SendBtn.Enabled());
+}
+#endif
+
+TEST_F(MainViewsTest, CellAlignmentByModeAndColumn) {
+  Start();
+  struct Case {
+    int mode;
+    int col;
+    int row;
+    TAlignment expected;
+  };
+  const Case cases[] = {
+      {dmCoords, 2, 0, taCenter},        {dmCoords, 0, 1, taCenter},
+      {dmCoords, 1, 1, taRightJustify},  {dmCoords, 4, 1, taRightJustify},
+      {dmCoords, 5, 1, taCenter},        {dmCodes, 1, 3, taRightJustify},
+      {dmCoords3, 7, 1, taRightJustify}, {dmCoords3, 8, 1, taCenter},
+      {dmStations, 0, 1, taRightJustify}, {dmStations, 1, 0, taCenter},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " col " << c.col << " row " << c.row);
+    form->Data.DataMode = c.mode;
+    TAlignment alignment = taLeftJustify;
+    form->StrGridDrawCell(c.col, c.row, alignment);
+    EXPECT_EQ(alignment, c.expected);
+  }
+}
+
+TEST_F(MainViewsTest, TransferButtonHintsFollowThePointer) {
+  Start();
+  form->ReceiveBtnMouseMove(10, 30);
+  EXPECT_EQ(Panel(2), UiText("hint_receivebtn"));
+  form->SendBtnMouseMove(100, 5);
+  EXPECT_EQ(Panel(2), UiText("hint_sendbtn"));
+  form->SendBtnMouseMove(100, 30);
+  EXPECT_EQ(Panel(2), "");
+  form->ReceiveBtnMouseMove(10, 10);
+  form->StopBtnMouseMove(10, 10);
+  EXPECT_EQ(Panel(2), "");
+}
+
+class RecordTextTest : public MainViewsTest {
+ protected:
+  void Add(const std::vector<std::string>& lines) { ASSERT_TRUE(form->TryLoadRecordText(lines)); }
+  std::vector<std::string> Text() { return form->MeasText.Lines().ToVector(); }
+};
+
+TEST_F(RecordTextTest, EveryRecordTypeInTheUsersUnits) {
+  Start();
+  settings.angleUnitIndex = 1;  // gon
+  form->TryLoadRecordText({"JOB     J1", "INST    I1",
+                           "STA     S1,1.5,SC1", "XYZ     10,20,30",
+                           "BS      B1,1.2", "HVD     324000,324000,100",
+                           "SC      B1,1.2,BSS", "ENZ     1,2,3",
+                           "BKB     K,0,0",
+                           "SA      A1,1,C", "HV      0,324000",
+                           "SD      D1,1,C", "HVD     0,324000,5"});
+  ASSERT_EQ(form->Data.Records.size(), 5u);
+  Show(dmRecords);
+  EXPECT_THAT(Text(), ElementsAre("JOB     J1", "INST    I1",
+                                  "STA     S1,1.5000,SC1", "XYZ     10.0000,20.0000,30.0000",
+                                  "SC      B1,1.2000", "HVD     100.0000,100.0000,100.0000",
+                                  "ENZ     1.0000,2.0000,3.0000",
+                                  "SC      A1,1.0000,C", "HVD     0.0000,100.0000,",
+                                  "SC      D1,1.0000,C", "HVD     0.0000,100.0000,5.0000"));
+  EXPECT_EQ(Panel(1), UiText("total") + "5");
+  EXPECT_FALSE(form->SendBtn.Enabled());
+}
+
+TEST_F(RecordTextTest, NoteNamesTheCodeOfAFollowingShotWithoutCode) {
+  Start();
+  form->TryLoadRecordText({"JOB     J1", "INST    I1",
+                           "NOTE    P7:WALL:x", "SC      P7,0,", "ENZ     1,2,3",
+                           "NOTE    short:x", "SC      P7,0,", "ENZ     1,2,3"});
+  Show(dmRecords);
+  const std::vector<std::string> text = Text();
+  ASSERT_EQ(text.size(), 8u);
+#ifdef VELMORA_TRANSFER_EDITION
+  EXPECT_EQ(text[3], "SC      P7,0.0000,");
+#else
+  EXPECT_EQ(text[3], "SC      P7,0.0000,WALL");
+#endif
+  EXPECT_EQ(text[6], "SC      P7,0.0000,");
+}
+
+}  // namespace
+}  // namespace velmora::test
