@@ -121,6 +121,9 @@ void TForm1::SendBtnClick() {
     RxBuffer.clear();
     LineCounter = 0;
     Data.Memo1.clear();
+    // Lines of a receive that Stop ended are gone with Memo1; the time-out of
+    // this session must not load the lines it sends.
+    ClearDataReceived();
     Timer1.SetInterval(kSessionStartTimeout);
     Timer1.SetEnabled(true);
     switch (Data.DataMode) {

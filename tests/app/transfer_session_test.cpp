@@ -1,0 +1,341 @@
+// Receive and Send sessions of the real main window over a pseudo-terminal,
+// with the instrument simulated byte for byte at the other end. The time-outs
+// are run by calling the timer handler once the timer is armed.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "app/transfer_lines.h"
+#include "tests/app/instrument_simulator.h"
+#include "tests/app/main_window_fixture.h"
+#include "toolkit/core/line_file.h"
+#include "toolkit/core/ui_texts.h"
+
+namespace velmora {
+namespace {
+
+// Runs the event loop until `done` or 5 s have passed.
+template <class Done>
+bool RunUntil(Done done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > 5000) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+// Lets bytes already written reach the other end and be handled.
+void Settle() {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+std::string Text(const char* key) {
+  std::string text = UiText(key);
+  EXPECT_FALSE(text.empty()) << key;
+  return text;
+}
+
+coord_item Point(const char* name, const char* code, double n, double e, double z) {
+  coord_item point;
+  StoreFieldText(point.name, name);
+  StoreFieldText(point.code, code);
+  point.n = n;
+  point.e = e;
+  point.z = z;
+  return point;
+}
+
+class TransferSessionTest : public test::MainWindowTest {
+ protected:
+  // The window starts with the pseudo-terminal listed and chosen as its port.
+  TransferSessionTest() {
+    setenv("VELMORA_EXTRA_PORTS", pty.SlavePath().c_str(), 1);
+    Start();
+    unsetenv("VELMORA_EXTRA_PORTS");
+    window().ComComboBox7.SetItemIndex(window().ComComboBox7.Items().IndexOf(pty.SlavePath()));
+    window().ComComboBox7.ApplySettings();
+  }
+  // The port closes before the line it is open on goes away.
+  ~TransferSessionTest() override { form.reset(); }
+
+  TForm1& window() { return *form; }
+  bool TimerArmed(int interval) { return window().Timer1.Enabled() && window().Timer1.Interval() == interval; }
+
+  // Exports `lines` and waits until the window has taken them.
+  void ExportAndWait(const std::vector<std::string>& lines) {
+    const std::size_t expected = window().Data.Memo1.size() + lines.size();
+    instrument.Export(lines);
+    ASSERT_TRUE(RunUntil([&] { return window().Data.Memo1.size() >= expected; }));
+  }
+
+  // Asks for a line and waits until one more line has arrived.
+  std::vector<std::string> AskAndWait() {
+    const std::size_t before = instrument.ReceivedLines().size();
+    instrument.AskForLine();
+    RunUntil([&] { return instrument.ReceivedLines().size() > before; });
+    return instrument.ReceivedLines();
+  }
+
+  // Shows the data set of `dataMode` and starts sending it.
+  void StartSending(int dataMode) {
+    window().Data.DataMode = dataMode;
+    window().InitDataShowView();
+    window().RefleshDataShowView();
+    window().SendBtnClick();
+    ASSERT_EQ(window().Data.TransferState, tsSending);
+    ASSERT_TRUE(window().ComPort1.Connected());
+  }
+
+  test::PtyPair pty;
+  test::InstrumentSimulator instrument{pty};
+};
+
+TEST_F(TransferSessionTest, ReceivedShotAndCoordinatesBecomeOneKnownPoint) {
+  window().ReceiveBtnClick();
+  ASSERT_TRUE(window().ComPort1.Connected());
+  EXPECT_EQ(window().Data.TransferState, tsReceiving);
+  EXPECT_EQ(Panel(0), Text("receiving_data"));
+  EXPECT_EQ(Panel(1), Text("receive_point_count") + "0");
+  EXPECT_TRUE(TimerArmed(kSessionStartTimeout));
+  EXPECT_TRUE(window().StopBtn.Enabled());
+  EXPECT_FALSE(window().SendBtn.Enabled());
+  EXPECT_FALSE(window().OpenBtn.Enabled());
+  EXPECT_FALSE(window().ComportSettingGroup.Enabled());
+
+  ExportAndWait({"SC      P1,1.500,KERB"});
+  EXPECT_EQ(Panel(1), Text("receive_point_count") + "1");
+  EXPECT_TRUE(TimerArmed(kSessionIdleTimeout));
+  // The coordinate line arrives in two pieces.
+  instrument.Write("ENZ     200.5,100");
+  Settle();
+  EXPECT_EQ(window().Data.Memo1.size(), 1u) << "an unfinished line waits for its CR LF";
+  instrument.Write(".25,5.125\r\n");
+  ASSERT_TRUE(RunUntil([&] { return window().Data.Memo1.size() == 2; }));
+  EXPECT_EQ(window().Data.Memo1[1], "ENZ     200.5,100.25,5.125");
+  EXPECT_EQ(Panel(1), Text("receive_point_count") + "1");
+
+  window().Timer1Timer();
+  EXPECT_FALSE(window().ComPort1.Connected());
+  EXPECT_FALSE(window().Timer1.Enabled());
+  EXPECT_EQ(window().Data.TransferState, tsIdle);
+  EXPECT_EQ(Panel(0), Text("operation_is_complete"));
+  EXPECT_EQ(window().Data.DataMode, dmCoords);
+  ASSERT_EQ(window().Data.Coords.size(), 1u);
+  EXPECT_EQ(PointNameText(window().Data.Coords[0].name), "P1");
+  EXPECT_EQ(CodeText(window().Data.Coords[0].code), "KERB");
+  EXPECT_DOUBLE_EQ(window().Data.Coords[0].n, 100.25);
+  EXPECT_EQ(window().StrGrid.Cells(1, 1), "P1");
+  EXPECT_TRUE(window().ReceiveBtn.Enabled());
+  EXPECT_TRUE(window().OpenBtn.Enabled());
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(TransferSessionTest, ReceivedJobBecomesRecordsAndCountsTwoLinesPerPoint) {
+  window().ReceiveBtnClick();
+  const std::vector<std::string> job = {"JOB     J1", "INST    I1", "STA     S1,1.500,", "XYZ     10,20,30",
+                                        "SC      P1,1.500,", "HVD     0,324000,10", "ENZ     1,2,3"};
+  const char* counts[] = {"1", "1", "2", "2", "3", "3", "4"};
+  for (std::size_t i = 0; i < job.size(); ++i) {
+    ExportAndWait({job[i]});
+    EXPECT_EQ(Panel(1), Text("receive_point_count") + counts[i]) << job[i];
+  }
+  window().Timer1Timer();
+  EXPECT_EQ(window().Data.DataMode, dmRecords);
+  EXPECT_EQ(window().Data.Records.size(), 2u);
+  EXPECT_EQ(window().Data.JobName, "J1");
+  EXPECT_FALSE(window().MeasText.Lines().ToVector().empty());
+  EXPECT_FALSE(window().SendBtn.Enabled()) << "measurement records are receive-only";
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(TransferSessionTest, ReceivedCodeListAndUnusableTexts) {
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    int dataMode;
+    std::size_t codes;
+    std::vector<std::string> notices;
+  } cases[] = {
+      {"code list", {"TREE", "WALL"}, dmCodes, 2, {}},
+      {"job text without records", {"JOB     J1", "INST    I1"}, dmRecords, 0, {UiText("file_no_valid_data")}},
+      {"comma text", {"P1,C,1,2,3"}, dmRecords, 0, {}},
+  };
+  for (const auto& c : cases) {
+    dialogs.shown.clear();
+    window().Data.DataMode = dmRecords;
+    window().Data.ClearCodes();
+    window().ReceiveBtnClick();
+    ExportAndWait(c.lines);
+    window().Timer1Timer();
+    EXPECT_EQ(window().Data.DataMode, c.dataMode) << c.name;
+    EXPECT_EQ(window().Data.Codes.size(), c.codes) << c.name;
+    EXPECT_EQ(dialogs.Notices(), c.notices) << c.name;
+  }
+  EXPECT_FALSE(UiText("file_no_valid_data").empty());
+}
+
+TEST_F(TransferSessionTest, EmptyLineDoesNotHoldUpTheLinesBehindIt) {
+  window().ReceiveBtnClick();
+  instrument.Write("\r\nTREE\r\n\r\nWALL\r\n");
+  ASSERT_TRUE(RunUntil([&] { return window().Data.Memo1.size() == 2; }));
+  window().Timer1Timer();
+  EXPECT_EQ(window().Data.DataMode, dmCodes);
+  EXPECT_EQ(window().Data.Codes.size(), 2u);
+}
+
+TEST_F(TransferSessionTest, StopKeepsReceivedLinesUnclassifiedAndDropsLaterBytes) {
+  window().Data.Codes.resize(1);
+  StoreFieldText(window().Data.Codes[0].code, "OLD");
+  window().ReceiveBtnClick();
+  ExportAndWait({"TREE"});
+  window().StopBtnClick();
+  EXPECT_EQ(Panel(0), Text("stop_operation"));
+  EXPECT_FALSE(window().ComPort1.Connected());
+  EXPECT_FALSE(window().Timer1.Enabled());
+  EXPECT_FALSE(window().StopBtn.Enabled());
+  EXPECT_TRUE(window().ReceiveBtn.Enabled());
+  EXPECT_EQ(window().Data.Memo1, Lines{"TREE"});
+  ASSERT_EQ(window().Data.Codes.size(), 1u);
+  EXPECT_EQ(CodeText(window().Data.Codes[0].code), "OLD");
+  EXPECT_EQ(window().Data.DataMode, dmRecords);
+}
+
+TEST_F(TransferSessionTest, SendAfterAStoppedReceiveLoadsNothingAtItsEnd) {
+  window().ReceiveBtnClick();
+  ExportAndWait({"X1"});
+  window().StopBtnClick();
+
+  window().Data.Coords.push_back(Point("A", "", 1, 2, 3));
+  window().Data.Codes.resize(1);
+  StoreFieldText(window().Data.Codes[0].code, "TREE");
+  StartSending(dmCodes);
+  AskAndWait();
+  instrument.AskForLine();
+  ASSERT_TRUE(RunUntil([&] { return window().Data.TransferState == tsIdle; }));
+  window().Timer1Timer();
+  EXPECT_EQ(window().Data.DataMode, dmCodes);
+  EXPECT_EQ(window().Data.Coords.size(), 1u) << "the codes sent were loaded back as a received code list";
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(TransferSessionTest, ReceiveAsksBeforeReplacingHeldPoints) {
+  window().Data.Coords.push_back(Point("A", "", 1, 2, 3));
+  dialogs.askAnswers = {AnswerCancel};
+  window().ReceiveBtnClick();
+  EXPECT_EQ(window().Data.TransferState, tsIdle);
+  EXPECT_FALSE(window().ComPort1.Connected());
+  EXPECT_EQ(window().Data.Coords.size(), 1u);
+
+  dialogs.askAnswers = {AnswerConfirm};
+  window().ReceiveBtnClick();
+  EXPECT_EQ(window().Data.TransferState, tsReceiving);
+  EXPECT_TRUE(window().Data.Coords.empty());
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[0].kind, "ask");
+  EXPECT_EQ(dialogs.shown[0].text, UiText("if_change_record_mode_desc"));
+}
+
+TEST_F(TransferSessionTest, SendAnswersEachRequestWithOnePointLine) {
+  window().Data.Coords = {Point("", "", 1.5, -2.25, 3), Point("P2", "WALL", 10, 20, 30)};
+  StartSending(dmCoords);
+  EXPECT_EQ(Panel(0), Text("sending_data"));
+  EXPECT_EQ(Panel(1), Text("sent_point_count") + "0");
+  EXPECT_TRUE(TimerArmed(kSessionStartTimeout));
+  EXPECT_FALSE(window().ReceiveBtn.Enabled());
+  Settle();
+  EXPECT_EQ(instrument.Received(), "") << "the first line waits for a request";
+
+  EXPECT_EQ(AskAndWait(), (std::vector<std::string>{"NONAME \x08 0 1.500000 -2.250000 3.000000 0\r\n"}));
+  EXPECT_EQ(Panel(1), Text("sent_point_count") + "1");
+  EXPECT_TRUE(TimerArmed(kSessionIdleTimeout));
+  // Two requests in one event and bytes that are no request.
+  instrument.Write("x\r\r");
+  ASSERT_TRUE(RunUntil([&] { return instrument.ReceivedLines().size() == 2; }));
+  Settle();
+  EXPECT_EQ(instrument.ReceivedLines().back(), "P2 WALL 0 10.000000 20.000000 30.000000 0\r\n");
+  EXPECT_EQ(instrument.ReceivedLines().size(), 2u);
+
+  instrument.AskForLine();
+  ASSERT_TRUE(RunUntil([&] { return window().Data.TransferState == tsIdle; }));
+  EXPECT_EQ(Panel(0), Text("sent_successfully"));
+  EXPECT_TRUE(window().ComPort1.Connected()) << "the port stays open until the time-out";
+  EXPECT_TRUE(TimerArmed(kSessionIdleTimeout));
+
+  window().Timer1Timer();
+  EXPECT_FALSE(window().ComPort1.Connected());
+  EXPECT_EQ(Panel(0), Text("operation_is_complete"));
+  EXPECT_EQ(instrument.ReceivedLines().size(), 2u);
+  EXPECT_TRUE(window().ReceiveBtn.Enabled());
+  EXPECT_TRUE(window().SendBtn.Enabled());
+}
+
+TEST_F(TransferSessionTest, SendsTheCodesOfTheGridAsShown) {
+  window().Data.Codes.resize(2);
+  StoreFieldText(window().Data.Codes[0].code, "TREE");
+  StoreFieldText(window().Data.Codes[1].code, "WALL");
+  window().Data.DataMode = dmCodes;
+  window().InitDataShowView();
+  window().RefleshDataShowView();
+  window().StrGrid.SetCells(1, 2, " POLE ");  // edited, not committed
+  window().SendBtnClick();
+  AskAndWait();
+  AskAndWait();
+  EXPECT_EQ(instrument.Received(), "TREE\r\nPOLE\r\n");
+}
+
+#ifndef VELMORA_TRANSFER_EDITION
+TEST_F(TransferSessionTest, SendsRoadRowsWithTheirCommasTurnedIntoBlanks) {
+  window().Data.RoadRows = {{"JD1", "100", "200", "0", "0", "0", "0"}, {"JD2", "300", "400", "500", "50", "10", "10"}};
+  StartSending(dmPhiRows);
+  AskAndWait();
+  AskAndWait();
+  EXPECT_EQ(instrument.Received(), "JD1 100 200 0 0 0 0 \r\nJD2 300 400 500 50 10 10 \r\n");
+}
+#endif
+
+TEST_F(TransferSessionTest, SessionsThatDoNotStart) {
+  window().SendBtnClick();
+  EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{UiText("upload_empty_file")});
+
+  window().Data.Coords.push_back(Point("A", "", 1, 2, 3));
+  window().ComPort1.SetPort(dir.File("no-such-port"));
+  window().SendBtnClick();
+  EXPECT_EQ(Panel(0), Text("port_setting_error"));
+  EXPECT_EQ(window().Data.TransferState, tsIdle);
+  EXPECT_FALSE(window().Timer1.Enabled());
+
+#ifndef VELMORA_TRANSFER_EDITION
+  dialogs.shown.clear();
+  window().ComComboBox7.SetItemIndex(-1);
+  window().ReceiveBtnClick();
+  window().SendBtnClick();
+  EXPECT_EQ(dialogs.Notices(), (std::vector<std::string>{UiText("no_comport"), UiText("no_comport")}));
+  EXPECT_EQ(window().Data.TransferState, tsIdle);
+#endif
+}
+
+TEST_F(TransferSessionTest, BytesArrivingWhileIdleAreDropped) {
+  window().ComPort1.Open();
+  instrument.Write("TREE\r\n");
+  Settle();
+  EXPECT_TRUE(window().RxBuffer.empty());
+  EXPECT_TRUE(window().Data.Memo1.empty());
+  window().ComPort1.Close();
+}
+
+}  // namespace
+}  // namespace velmora
