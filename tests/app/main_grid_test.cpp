@@ -1,0 +1,206 @@
+// Grid editing: row deletion, appending, inserting, the check of an edited
+// cell and the commit into points or codes.
+
+#include <gmock/gmock.h>
+
+#include "records/record_model.h"
+#include "tests/app/main_window_fixture.h"
+
+namespace velmora::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class MainGridTest : public MainWindowTest {
+ protected:
+  // A point grid in editing with `rows` data rows named "P1", "P2", ...
+  void EditPoints(int rows) {
+    Start();
+    form->CoordBtnClick();
+    for (int row = 1; row <= rows; ++row) {
+      if (row > 1) form->AppendBtnClick();
+      SetRow(row, {"P" + std::to_string(row), "1", "2", "3", ""});
+    }
+  }
+  void SetRow(int row, const std::vector<std::string>& cells) {
+    for (std::size_t col = 0; col < cells.size(); ++col)
+      form->StrGrid.SetCells(static_cast<int>(col) + 1, row, cells[col]);
+  }
+  std::vector<std::string> Column(int col) {
+    std::vector<std::string> cells;
+    for (int row = 1; row < form->StrGrid.RowCount(); ++row) cells.push_back(Cell(col, row));
+    return cells;
+  }
+  void Edit(int col, int row, const std::string& text) {
+    form->StrGrid.SetCells(col, row, text);
+    form->StrGridSetEditText(col, row, text);
+  }
+};
+
+TEST_F(MainGridTest, EditedCellIsCheckedByColumn) {
+  EditPoints(1);
+  struct Case {
+    int col;
+    const char* text;
+    const char* notice;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {2, "", nullptr},
+      {2, "1234567.12345", nullptr},
+      {2, "12345678.1234", nullptr},
+      {2, "123456789.1234", "oversize_or_undersize"},
+      {2, "1234567.123456", "too_many_data"},
+      {2, "-1234567.12345", nullptr},
+      {3, "100000000", "oversize_or_undersize"},
+      {3, "-100000000", "oversize_or_undersize"},
+      {4, "12a", "illegal_data_type"},
+      {1, "ABCDEFGH", nullptr},
+      {1, "ABCDEFGHI", "too_many_cha"},
+      {5, "CODE12345", "too_many_cha"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    form->ClearGridModified();
+    dialogs.shown.clear();
+    Edit(c.col, 1, c.text);
+    if (c.notice) {
+      EXPECT_EQ(Notices(), std::vector<std::string>{UiText(c.notice)});
+      EXPECT_EQ(Cell(c.col, 1), "");
+      EXPECT_FALSE(form->IsGridModified());
+    } else {
+      EXPECT_TRUE(Notices().empty());
+      EXPECT_EQ(Cell(c.col, 1), c.text);
+      EXPECT_TRUE(form->IsGridModified());
+    }
+  }
+}
+
+TEST_F(MainGridTest, DeletingMovesLaterRowsUpAndRenumbersThem) {
+  EditPoints(4);
+  form->StrGrid.SetRow(2);
+  dialogs.boxAnswers = {MessageResult::No};
+  form->DelBtnClick();
+  EXPECT_EQ(form->StrGrid.RowCount(), 5);
+  EXPECT_FALSE(form->IsGridModified());
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text, UiText("if_delete_file"));
+  EXPECT_EQ(dialogs.shown[0].caption, UiText("delete"));
+
+  dialogs.boxAnswers = {MessageResult::Yes};
+  form->DelBtnClick();
+  EXPECT_THAT(Column(0), ElementsAre("#1", "#2", "#3"));
+  EXPECT_THAT(Column(1), ElementsAre("P1", "P3", "P4"));
+  EXPECT_TRUE(form->IsGridModified());
+  EXPECT_EQ(Panel(1), UiText("total") + "3");
+}
+
+TEST_F(MainGridTest, DeletingTheOnlyRowEmptiesItNumberIncluded) {
+  EditPoints(1);
+  dialogs.boxAnswers = {MessageResult::Yes};
+  form->DelBtnClick();
+  EXPECT_EQ(form->StrGrid.RowCount(), 2);
+  EXPECT_THAT(Column(0), ElementsAre(""));
+  EXPECT_THAT(Column(1), ElementsAre(""));
+}
+
+TEST_F(MainGridTest, AppendAndInsertNumberTheirRows) {
+  EditPoints(2);
+  form->AppendBtnClick();
+  EXPECT_THAT(Column(0), ElementsAre("#1", "#2", "#3"));
+  EXPECT_EQ(form->StrGrid.Row(), 3);
+  EXPECT_EQ(Panel(1), UiText("total") + "3");
+
+  form->StrGrid.SetRow(2);
+  form->InsertBtnClick();
+  EXPECT_THAT(Column(0), ElementsAre("#1", "#2", "#3", "#4"));
+  EXPECT_THAT(Column(1), ElementsAre("P1", "", "P2", ""));
+  EXPECT_EQ(form->StrGrid.Row(), 2);
+  EXPECT_FALSE(form->IsGridModified());
+}
+
+TEST_F(MainGridTest, CommitTakesNamedRowsInTheUsersOrderAndLeavesEditing) {
+  EditPoints(3);
+  settings.coordOrderIndex = 1;  // east first
+  SetRow(2, {"", "", "", "", ""});
+  SetRow(3, {"P3", "5", "6", "7", "K"});
+  form->SetGridModified();
+  form->OKBtnClick();
+  ASSERT_EQ(form->Data.Coords.size(), 2u);
+  EXPECT_EQ(FieldText(form->Data.Coords[0].code), "");
+  EXPECT_EQ(FieldText(form->Data.Coords[1].name), "P3");
+  EXPECT_EQ(FieldText(form->Data.Coords[1].code), "K");
+  EXPECT_EQ(form->Data.Coords[1].e, 5);
+  EXPECT_EQ(form->Data.Coords[1].n, 6);
+  EXPECT_EQ(form->Data.Coords[1].z, 7);
+  EXPECT_FALSE(form->StrGrid.Editing());
+  EXPECT_EQ(form->PageControl1.ActivePageIndex(), 0);
+  EXPECT_FALSE(form->IsGridModified());
+  EXPECT_EQ(Cell(1, 2), "P3");  // the view was rebuilt from the points
+}
+
+TEST_F(MainGridTest, CommitOfAnUneditedGridKeepsThePointsAndAnEditedEmptyGridEmptiesThem) {
+  EditPoints(1);
+  form->Data.Coords.push_back(coord_item{});
+  form->ClearGridModified();
+  form->OKBtnClick();
+  EXPECT_EQ(form->Data.Coords.size(), 1u);
+
+  form->CoordBtnClick();
+  SetRow(1, {"", "", "", "", ""});
+  form->SetGridModified();
+  form->OKBtnClick();
+  EXPECT_TRUE(form->Data.Coords.empty());
+}
+
+TEST_F(MainGridTest, CommitWithACoordinateThatIsNoNumberKeepsThePoints) {
+  EditPoints(2);
+  form->Data.Coords.push_back(coord_item{});
+  SetRow(2, {"P2", "1", "", "3", ""});
+  form->SetGridModified();
+  form->OKBtnClick();
+  EXPECT_EQ(form->Data.Coords.size(), 1u);
+#ifdef VELMORA_TRANSFER_EDITION
+  // This edition names the bad row and leaves editing.
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("wrong_format")});
+  EXPECT_FALSE(form->StrGrid.Editing());
+#else
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("wrong_coord_format")});
+  EXPECT_TRUE(form->StrGrid.Editing());
+  EXPECT_EQ(form->PageControl1.ActivePageIndex(), 1);
+#endif
+}
+
+TEST_F(MainGridTest, InvisibleCharacterInACodeStopsAtThatCellAfterReplacingTheSet) {
+  Start();
+  form->CodeBtnClick();
+  form->AppendBtnClick();
+  form->StrGrid.SetCells(1, 1, "OK1");
+  form->StrGrid.SetCells(1, 2, "AB ");
+  form->OKBtnClick();
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("only_numbers_and_letters")});
+  EXPECT_EQ(form->StrGrid.Row(), 2);
+  EXPECT_EQ(form->StrGrid.Col(), 1);
+  EXPECT_EQ(form->Data.Codes.size(), 2u);
+  EXPECT_TRUE(form->StrGrid.Editing());
+}
+
+TEST_F(MainGridTest, CodeGridWithoutCodesKeepsThePreviousCodes) {
+  Start();
+  form->CodeBtnClick();
+  code_item kept{};
+  StoreFieldText(kept.code, "OLD");
+  form->Data.Codes = {kept};
+  form->OKBtnClick();
+  ASSERT_EQ(form->Data.Codes.size(), 1u);
+  EXPECT_EQ(FieldText(form->Data.Codes[0].code), "OLD");
+}
+
+TEST_F(MainGridTest, GridToCoordsOutsidePointModeReportsIt) {
+  Start();
+  form->Data.DataMode = dmCodes;
+  form->SetGridModified();
+  EXPECT_EQ(form->GridToCoords(), "ERROR: coordinate mode expected.");
+}
+
+}  // namespace
+}  // namespace velmora::test
