@@ -197,7 +197,7 @@ TEST_F(TransferSessionTest, EmptyLineDoesNotHoldUpTheLinesBehindIt) {
   EXPECT_EQ(window().Data.Codes.size(), 2u);
 }
 
-TEST_F(TransferSessionTest, StopKeepsReceivedLinesUnclassifiedAndDropsLaterBytes) {
+TEST_F(TransferSessionTest, StopKeepsReceivedLinesUnclassified) {
   window().Data.Codes.resize(1);
   StoreFieldText(window().Data.Codes[0].code, "OLD");
   window().ReceiveBtnClick();
@@ -212,6 +212,20 @@ TEST_F(TransferSessionTest, StopKeepsReceivedLinesUnclassifiedAndDropsLaterBytes
   ASSERT_EQ(window().Data.Codes.size(), 1u);
   EXPECT_EQ(CodeText(window().Data.Codes[0].code), "OLD");
   EXPECT_EQ(window().Data.DataMode, dmRecords);
+}
+
+TEST_F(TransferSessionTest, StopSetsTheTransferButtonsByDataMode) {
+  const struct {
+    int dataMode;
+    bool receive;
+    bool send;
+  } cases[] = {{dmRecords, true, false}, {dmCoords, true, true}, {dmCodes, false, true}};
+  for (const auto& c : cases) {
+    window().Data.DataMode = c.dataMode;
+    window().StopBtnClick();
+    EXPECT_EQ(window().ReceiveBtn.Enabled(), c.receive) << c.dataMode;
+    EXPECT_EQ(window().SendBtn.Enabled(), c.send) << c.dataMode;
+  }
 }
 
 TEST_F(TransferSessionTest, SendAfterAStoppedReceiveLoadsNothingAtItsEnd) {
@@ -304,6 +318,19 @@ TEST_F(TransferSessionTest, SendsRoadRowsWithTheirCommasTurnedIntoBlanks) {
   AskAndWait();
   AskAndWait();
   EXPECT_EQ(instrument.Received(), "JD1 100 200 0 0 0 0 \r\nJD2 300 400 500 50 10 10 \r\n");
+}
+TEST_F(TransferSessionTest, PointsWithExtraValuesAreNotSent) {
+  window().Data.Coords3.resize(1);
+  window().Data.DataMode = dmCoords3;
+  window().SendBtnClick();
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("upload_empty_file")});
+
+  window().Data.Coords.push_back(Point("A", "", 1, 2, 3));
+  window().SendBtnClick();
+  instrument.AskForLine();
+  ASSERT_TRUE(RunUntil([&] { return window().Data.TransferState == tsIdle; }));
+  EXPECT_EQ(Panel(0), Text("sent_successfully"));
+  EXPECT_EQ(instrument.Received(), "");
 }
 #endif
 
