@@ -319,6 +319,7 @@ TEST_F(TransferSessionTest, SendsRoadRowsWithTheirCommasTurnedIntoBlanks) {
   AskAndWait();
   EXPECT_EQ(instrument.Received(), "JD1 100 200 0 0 0 0 \r\nJD2 300 400 500 50 10 10 \r\n");
 }
+
 TEST_F(TransferSessionTest, PointsWithExtraValuesAreNotSent) {
   window().Data.Coords3.resize(1);
   window().Data.DataMode = dmCoords3;
