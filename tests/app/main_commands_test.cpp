@@ -1,0 +1,176 @@
+// The Open, Save, Points and Codes commands, with the file dialogs answered
+// from a script into a fresh folder.
+
+#include <gmock/gmock.h>
+
+#include "records/record_model.h"
+#include "tests/app/main_window_fixture.h"
+#include "toolkit/core/text.h"
+
+namespace velmora::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class MainCommandsTest : public MainWindowTest {
+ protected:
+  void Open(const std::string& path) {
+    dialogs.fileAnswers.push_back({true, path, 1});
+    form->OpenBtnClick();
+  }
+  void LoadJob(const Lines& lines) {
+    ASSERT_TRUE(form->TryLoadRecordText(lines));
+    form->Data.DataMode = dmRecords;
+    form->InitDataShowView();
+    form->RefleshDataShowView();
+  }
+#ifndef VELMORA_TRANSFER_EDITION
+  bool HelpOnStart() const { return form->HelpOnStart; }
+#endif
+};
+
+TEST_F(MainCommandsTest, OpeningAJobShowsItsRecordsAndEndsTheHelp) {
+  Start();
+  form->FormPaint();
+  const std::string path = dir.Write("site.txt", "JOB     J1\r\nINST    I1\r\nSTA     S1,1.5,\r\nXYZ     1,2,3\r\n");
+  Open(path);
+  ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+  EXPECT_EQ(dialogs.fileDialogs[0].filter, UiText("OPEN_FILTER"));
+  EXPECT_EQ(form->Data.Records.size(), 1u);
+  EXPECT_EQ(form->Data.DataMode, dmRecords);
+  EXPECT_EQ(form->MeasText.Lines()[0], "JOB     J1");
+#ifndef VELMORA_TRANSFER_EDITION
+  EXPECT_FALSE(HelpOnStart());
+#endif
+  form->FormPaint();
+  EXPECT_EQ(form->Data.Records.size(), 1u) << "a paint after an open keeps the job";
+}
+
+TEST_F(MainCommandsTest, OpeningACodeListShowsTheCodeGrid) {
+  Start();
+  Open(dir.Write("codes.txt", "TREE\r\nWALL\r\n"));
+  EXPECT_EQ(form->Data.DataMode, dmCodes);
+  EXPECT_EQ(Cell(1, 2), "WALL");
+}
+
+TEST_F(MainCommandsTest, FilesThatCannotBeReadKeepTheViewAndData) {
+  Start();
+  LoadJob({"JOB     J1", "INST    I1", "NOTE    kept"});
+  const std::vector<std::string> shown = form->MeasText.Lines().ToVector();
+  struct Case {
+    std::string path;
+    const char* notice;
+  };
+  for (const Case& c : {Case{dir.Write("empty.txt", ""), "file_is_empty"},
+                        Case{dir.File("missing.txt"), "file_unable_open"}}) {
+    SCOPED_TRACE(c.path);
+    dialogs.shown.clear();
+    Open(c.path);
+    EXPECT_EQ(Notices(), std::vector<std::string>{UiText(c.notice)});
+    EXPECT_EQ(form->Data.Records.size(), 1u);
+    EXPECT_EQ(form->MeasText.Lines().ToVector(), shown);
+  }
+  form->OpenBtnClick();  // cancelled
+  EXPECT_EQ(form->Data.Records.size(), 1u);
+}
+
+TEST_F(MainCommandsTest, SavingTheHelpWritesPlainText) {
+  Start();
+  form->FormPaint();
+  dialogs.fileAnswers.push_back({true, dir.File("help.txt"), 1});
+  form->SaveBtnClick();
+  ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+  EXPECT_EQ(dialogs.fileDialogs[0].filter, "*.txt|*.txt");
+  EXPECT_EQ(dir.Read("help.txt"), form->MeasText.Lines().Text());
+  EXPECT_FALSE(dir.Read("help.txt").empty());
+}
+
+TEST_F(MainCommandsTest, SavingAnEmptyTextViewSaysThereIsNothingToSave) {
+  Start();
+  form->SaveBtnClick();
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("no_data_to_save")});
+  EXPECT_TRUE(dialogs.fileDialogs.empty());
+}
+
+TEST_F(MainCommandsTest, SavedJobOpensAgainAsTheSameRecords) {
+  Start();
+  LoadJob({"JOB     J1", "INST    I1", "STA     S1,1.5,C", "XYZ     1,2,3", "NOTE    n"});
+  dialogs.fileAnswers.push_back({true, dir.File("job.txt"), 9});
+  form->SaveBtnClick();
+  ASSERT_FALSE(dir.Read("job.txt").empty());
+  form->ClearRecords();
+  Open(dir.File("job.txt"));
+  EXPECT_EQ(form->Data.JobName, "J1");
+  EXPECT_EQ(form->Data.Records.size(), 2u);
+}
+
+TEST_F(MainCommandsTest, PointsFromAJobWithoutCoordinatesKeepTheJob) {
+  Start();
+  LoadJob({"JOB     J1", "INST    I1", "SA      A,1,", "HV      0,0", "SD      D,1,", "HVD     0,0,5"});
+  dialogs.askAnswers = {AnswerConfirm};
+  form->CoordBtnClick();
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("job_have_no_coord")});
+  EXPECT_EQ(form->Data.Records.size(), 2u);
+  EXPECT_EQ(form->Data.DataMode, dmRecords);
+  EXPECT_TRUE(form->Data.Coords.empty());
+}
+
+TEST_F(MainCommandsTest, PointsFromAJobAreShownFirstAndEditedOnTheSecondPress) {
+  Start();
+  LoadJob({"JOB     J1", "INST    I1", "SC      P1,0,K", "ENZ     2,1,3"});
+  form->CoordBtnClick();  // the question is cancelled
+  EXPECT_EQ(form->Data.DataMode, dmRecords);
+
+  dialogs.askAnswers = {AnswerConfirm};
+  form->CoordBtnClick();
+  EXPECT_EQ(form->Data.DataMode, dmCoords);
+  EXPECT_TRUE(form->Data.Records.empty());
+  EXPECT_EQ(Cell(1, 1), "P1");
+  EXPECT_FALSE(form->StrGrid.Editing());
+  EXPECT_EQ(form->PageControl1.ActivePageIndex(), 0);
+
+  form->CoordBtnClick();
+  EXPECT_TRUE(form->StrGrid.Editing());
+  EXPECT_EQ(form->PageControl1.ActivePageIndex(), 1);
+  EXPECT_EQ(Cell(1, 1), "P1");
+}
+
+TEST_F(MainCommandsTest, CodesButtonAsksBeforeDiscardingPoints) {
+  Start();
+  form->Data.Coords.push_back(coord_item{});
+  form->Data.DataMode = dmCoords;
+  form->InitDataShowView();
+  form->CodeBtnClick();  // cancelled
+  EXPECT_EQ(form->Data.Coords.size(), 1u);
+  EXPECT_EQ(form->Data.DataMode, dmCoords);
+  EXPECT_FALSE(form->StrGrid.Editing());
+
+  dialogs.askAnswers = {AnswerConfirm};
+  form->CodeBtnClick();
+  EXPECT_TRUE(form->Data.Coords.empty());
+  EXPECT_EQ(form->Data.DataMode, dmCodes);
+  EXPECT_TRUE(form->StrGrid.Editing());
+  EXPECT_EQ(form->StrGrid.ColCount(), 2);
+}
+
+TEST_F(MainCommandsTest, PointsButtonOverCodesAsksAndStartsAnEmptyPointGrid) {
+  Start();
+  code_item code{};
+  StoreFieldText(code.code, "TREE");
+  form->Data.Codes = {code};
+  form->Data.DataMode = dmCodes;
+  form->InitDataShowView();
+  form->RefleshDataShowView();
+  form->CoordBtnClick();  // cancelled
+  EXPECT_EQ(form->Data.Codes.size(), 1u);
+
+  dialogs.askAnswers = {AnswerConfirm};
+  form->CoordBtnClick();
+  EXPECT_TRUE(form->Data.Codes.empty());
+  EXPECT_EQ(form->Data.DataMode, dmCoords);
+  EXPECT_EQ(Cell(0, 1), "#1");
+  EXPECT_EQ(Cell(1, 1), "");
+}
+
+}  // namespace
+}  // namespace velmora::test
