@@ -1,0 +1,54 @@
+// The language selector of the full edition.
+
+#include "settings/Language.h"
+#include "tests/app/main_window_fixture.h"
+#include "toolkit/core/text.h"
+
+namespace velmora::test {
+namespace {
+
+class LanguageChangeTest : public MainWindowTest {
+ protected:
+  void Choose(int index) {
+    form->vLanguage.SetItemIndex(index);
+    form->vLanguageChange();
+  }
+};
+
+TEST_F(LanguageChangeTest, SelectorListsTheTableAndShowsTheCurrentLanguage) {
+  TForm1& window = Start();
+  ASSERT_EQ(window.vLanguage.Items().Count(), static_cast<int>(window.LanguageTable->LanguageNames.size()));
+  EXPECT_EQ(window.vLanguage.ItemIndex(), 1);
+}
+
+TEST_F(LanguageChangeTest, WhileTheHelpShowsTheHelpReturnsInTheNewLanguage) {
+  TForm1& window = Start();
+  window.FormPaint();
+  const std::string english = window.MeasText.Lines().Text();
+  Choose(0);
+  EXPECT_EQ(window.ReceiveBtn.Caption(), UiText("receivebtn"));
+  EXPECT_NE(window.ReceiveBtn.Caption(), "Receive");
+  EXPECT_FALSE(Trim(window.MeasText.Lines().Text()).empty());
+  EXPECT_NE(window.MeasText.Lines().Text(), english);
+  // Held until the program ends: the file keeps what start-up wrote.
+  EXPECT_EQ(Ini().ReadString("Form", "Language", ""), "1");
+}
+
+TEST_F(LanguageChangeTest, WhileAGridShowsItIsRebuiltWithTheNewTitles) {
+  TForm1& window = Start();
+  coord_item point{};
+  StoreFieldText(point.name, "P1");
+  window.Data.Coords = {point};
+  window.Data.DataMode = dmCoords;
+  window.InitDataShowView();
+  window.RefleshDataShowView();
+  const std::string englishTitle = Cell(1, 0);
+  Choose(0);
+  EXPECT_EQ(Cell(1, 0), UiText("strgrid_ptno"));
+  EXPECT_NE(Cell(1, 0), englishTitle);
+  EXPECT_EQ(Cell(1, 1), "P1");
+  EXPECT_EQ(window.Data.DataMode, dmCoords);
+}
+
+}  // namespace
+}  // namespace velmora::test
