@@ -1,0 +1,132 @@
+// The four road entry dialogs: required entries, what each writes into the
+// road window's scratch record, and leaving them.
+
+#include <QTimer>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/road_windows/road_window_fixture.h"
+#include "toolkit/core/convert.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+using EntryDialogs = test::RoadWindowTest;
+
+TEST_F(EntryDialogs, AMissingEntryIsReportedAndTheOthersStay) {
+  TFormIntersectionInport& dialog = intersectionDialog;
+  dialog.FormActivate();
+  EXPECT_EQ(dialog.Caption(), "FormIntersectionInport");
+  EXPECT_EQ(dialog.Label6.Caption(), "ClothoidLength1");
+  EXPECT_EQ(dialog.Button2.Caption(), "Exit");
+  for (TEdit* edit : {&dialog.Edit1, &dialog.Edit2, &dialog.Edit3, &dialog.Edit5, &dialog.Edit6, &dialog.Edit7})
+    edit->SetText("1");
+  dialog.Edit4.SetText("");
+  dialog.SetModalResult(mrNone);
+  dialog.Button1Click();
+  EXPECT_THAT(dialogs.Notices(), ElementsAre("data_empty"));
+  EXPECT_EQ(dialog.ModalResult(), mrNone);
+  EXPECT_EQ(dialog.Edit7.Text(), "1");
+
+  dialog.Edit4.SetText(" ");  // blanks count as an entry, and are no number
+  EXPECT_THROW(dialog.Button1Click(), EConvertError);
+  dialog.Edit4.SetText(" 12.5 ");
+  dialog.Button1Click();
+  EXPECT_EQ(dialog.ModalResult(), mrOk);
+  EXPECT_EQ(window->CurIntersection.Mileage, 12.5);
+  EXPECT_EQ(window->CurIntersection.Name, "1");
+
+  dialog.FormActivate();  // opened again: empty
+  EXPECT_EQ(dialog.Edit1.Text(), "");
+  EXPECT_EQ(dialog.Edit7.Text(), "");
+}
+
+TEST_F(EntryDialogs, ElementDialogGivesTypeSideAndAStartPointOnlyWithBothCoordinates) {
+  struct Case {
+    int type;
+    int side;
+    const char* north;
+    const char* east;
+    const char* turn;
+    double N;
+    double E;
+  };
+  const Case cases[] = {
+      {0, 0, "", "", "L", 0, 0},
+      {1, 1, "100", "", "R", 0, 0},
+      {2, 1, " 100 ", " 200.5 ", "R", 100, 200.5},
+  };
+  TFormMainPileInport& dialog = mainPileDialog;
+  for (const Case& c : cases) {
+    dialog.FormActivate();
+    EXPECT_EQ(dialog.ComboBox1.ItemIndex(), 0);
+    EXPECT_EQ(dialog.ComboBox2.ItemIndex(), 0);
+    dialog.ComboBox1.SetItemIndex(c.type);
+    dialog.ComboBox2.SetItemIndex(c.side);
+    dialog.Edit2.SetText("-300");
+    dialog.Edit3.SetText("-300");
+    dialog.Edit4.SetText("40");
+    dialog.Edit1.SetText(c.north);
+    dialog.Edit5.SetText(c.east);
+    dialog.Button1Click();
+    const PlaneInfo& element = window->CurMainPile;
+    EXPECT_EQ(element.ElementType, c.type);
+    EXPECT_EQ(element.TurnDirection, c.turn);
+    EXPECT_EQ(element.North, c.N);
+    EXPECT_EQ(element.East, c.E);
+    EXPECT_EQ(element.StartRadius, -300);
+    EXPECT_EQ(element.Length, 40);
+  }
+  EXPECT_THAT(dialog.ComboBox1.Items().ToVector(), ElementsAre("Line", "Circle", "Clothoid"));
+
+  dialog.ComboBox1.SetItemIndex(-1);
+  dialog.Button1Click();
+  EXPECT_THAT(dialogs.Notices(), ElementsAre("data_empty"));
+}
+
+TEST_F(EntryDialogs, GradeBreakHasACurveUnlessItsRadiusIsZeroOrMinusOne) {
+  for (const auto& [radius, hasCurve] : {std::pair{"0", 0}, {"-1", 0}, {"0.0001", 1}, {"-500", 1}}) {
+    slopeDialog.FormActivate();
+    for (TEdit* edit : {&slopeDialog.Edit1, &slopeDialog.Edit2, &slopeDialog.Edit4, &slopeDialog.Edit5})
+      edit->SetText("2");
+    slopeDialog.Edit3.SetText(radius);
+    slopeDialog.Button1Click();
+    EXPECT_EQ(window->CurLongSlope.HasCurve, hasCurve) << radius;
+    EXPECT_EQ(window->CurLongSlope.Radius, StrToFloat(radius));
+  }
+}
+
+// The dialog shown modally by the window itself, then closed by its title bar
+// or left by Esc: nothing is added.
+TEST_F(EntryDialogs, ClosingOrLeavingAShownDialogAddsNothing) {
+  window->ShowEntryDialog = [](TForm& dialog) { return dialog.ShowModal(); };
+  OnTab(3);
+  QTimer::singleShot(0, [this] {
+    pileDialog.Edit1.SetText("5");
+    pileDialog.Close();
+  });
+  window->BtnAppendClick();
+  QTimer::singleShot(0, [this] {
+    pileDialog.Edit1.SetText("5");
+    pileDialog.Button2.Click();
+  });
+  window->BtnAppendClick();
+  EXPECT_TRUE(window->Piles.empty());
+  EXPECT_EQ(pileDialog.ModalResult(), mrCancel);
+
+  QTimer::singleShot(0, [this] {
+    pileDialog.Edit1.SetText("5");
+    pileDialog.Button1.Click();
+  });
+  window->BtnAppendClick();
+  ASSERT_EQ(window->Piles.size(), 1u);
+  EXPECT_EQ(window->Piles[0].Mileage, 5);
+  EXPECT_THAT(dialogs.Notices(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace velmora
