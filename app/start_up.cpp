@@ -47,9 +47,8 @@ void ConnectRoadWindow() {
 int CreateWindows(TApplication& application) {
   application.CreateForm(Form1);
   if (!Form1->LanguageTable) return kLanguageTableExitCode;
-  ConnectSettingsDialog();
+  ConnectMainWindow();
   application.CreateForm(Form2);
-  ConnectRoadWindow();
   application.CreateForm(FormRoadCalculate);
   application.CreateForm(FormIntersectionInport);
   application.CreateForm(FormMainPileInport);
@@ -61,13 +60,20 @@ int CreateWindows(TApplication& application) {
 #else
 int CreateWindows(TApplication& application) {
   application.CreateForm(Form1);
-  ConnectSettingsDialog();
+  ConnectMainWindow();
   application.CreateForm(Form2);
   return 0;
 }
 #endif
 
 }  // namespace
+
+void ConnectMainWindow() {
+  ConnectSettingsDialog();
+#ifndef VELMORA_TRANSFER_EDITION
+  ConnectRoadWindow();
+#endif
+}
 
 int RunProgram(int argc, char** argv) {
   TApplication application(argc, argv);

@@ -7,4 +7,9 @@ namespace velmora {
 // Returns the exit code of the event loop.
 int RunProgram(int argc, char** argv);
 
+// Gives the settings dialog and the road window what they need of the main
+// window Form1: enabling it again, rebuilding its view, its status hint and
+// its help flag.
+void ConnectMainWindow();
+
 }  // namespace velmora
