@@ -31,11 +31,16 @@ coord_item PointOfRow(const TStringGrid& grid, int row, int distUnit, bool eastF
 
 }  // namespace
 
-bool TForm1::IsVisibleAscii(const std::string& text) {
-  if (text.empty()) return false;
-  const auto byte = static_cast<unsigned char>(text[0]);
+namespace {
+
+bool IsVisibleAsciiByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
   return byte >= 0x21 && byte <= 0x7E;
 }
+
+}  // namespace
+
+bool TForm1::IsVisibleAscii(const std::string& text) { return !text.empty() && IsVisibleAsciiByte(text[0]); }
 
 std::string TForm1::GridToCoords() {
   if (!IsGridModified()) return "OK";
@@ -98,13 +103,11 @@ void TForm1::OKBtnClick() {
     for (int row = 1; row < StrGrid.RowCount(); ++row) {
       for (int col : checked) {
         const std::string text = StrGrid.Cells(col, row);
-        for (std::size_t i = 0; i < text.size(); ++i) {
-          if (IsVisibleAscii(text.substr(i, 1))) continue;
-          MainShow(only_numbers_and_letters);
-          StrGrid.SetRow(row);
-          StrGrid.SetCol(col);
-          return;
-        }
+        if (std::all_of(text.begin(), text.end(), IsVisibleAsciiByte)) continue;
+        MainShow(only_numbers_and_letters);
+        StrGrid.SetRow(row);
+        StrGrid.SetCol(col);
+        return;
       }
     }
   }
