@@ -13,8 +13,8 @@ namespace velmora {
 namespace {
 
 using test::ByteBuilder;
+using test::ExpectReadCases;
 using test::ReadBytes;
-using ::testing::ElementsAreArray;
 using Lines = std::vector<std::string>;
 
 // A record of `size` zero bytes with `parts` written at their offsets.
@@ -35,29 +35,13 @@ std::string Shot136(int type, std::uint8_t hasPoint = 0) {
                       {56, F64s(324000, 162000, 12.5)}, {96, F64s(2, 1, 3)}});
 }
 
-struct Case {
-  const char* what;
-  std::string bytes;
-  int result;
-  Lines lines;
-};
-
-void ExpectCases(test::BinaryReader reader, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const test::ReadOutcome outcome = ReadBytes(reader, c.bytes);
-    EXPECT_EQ(outcome.result, c.result);
-    EXPECT_THAT(outcome.lines, ElementsAreArray(c.lines));
-  }
-}
-
 TEST(BinaryJob136, RecordCases) {
   const std::string header(48, '\x5A');
   const std::string station =
       Record(136, {{0, U8(1)}, {16, Text("ST", 10)}, {28, F32(1.5)}, {48, F64s(1000, 2000, 50)}});
   const Lines stationLines = {"STA     ST,1.5000,", "XYZ     1000.0000,2000.0000,50.0000"};
   const Lines backsightLines = {"BS      P,1.5000", "HVD     162000,324000,12.5000"};
-  ExpectCases(ReadBinaryJob136, {
+  ExpectReadCases(ReadBinaryJob136, {
       {"empty file", "", rrEmpty, {}},
       {"short header", header.substr(0, 47), rrEmpty, {}},
       {"header only", header, rrOk, {}},
@@ -88,7 +72,7 @@ std::string Point56(int type, std::string_view name, std::string_view code) {
 
 TEST(BinaryPoints56, RecordCases) {
   const Lines pointLines = {"SC      P,0.0000,C", "ENZ     1.0000,2.0000,3.0000"};
-  ExpectCases(ReadBinaryPoints56, {
+  ExpectReadCases(ReadBinaryPoints56, {
       {"empty file", "", rrOk, {}},
       {"point", Point56(11, "P", "C"), rrOk, pointLines},
       {"empty name and code", Point56(11, "", ""), rrOk, {"SC      ,0.0000,", pointLines[1]}},
@@ -104,7 +88,7 @@ TEST(BinaryPoints56, RecordCases) {
 TEST(BinaryPoints40, RecordCases) {
   const std::string point = ByteBuilder().Text("P", 16).F64(2).F64(1).F64(3).Str();
   const Lines pointLines = {"SC      P,0,", "NEZ     2.0000,1.0000,3.0000"};
-  ExpectCases(ReadBinaryPoints40, {
+  ExpectReadCases(ReadBinaryPoints40, {
       {"empty file", "", rrOk, {}},
       {"two points and 20 bytes", point + point + point.substr(0, 20), rrOk,
        {pointLines[0], pointLines[1], pointLines[0], pointLines[1]}},

@@ -14,6 +14,7 @@ namespace velmora {
 namespace {
 
 using test::ByteBuilder;
+using test::ExpectReadCases;
 using test::ReadBytes;
 using ::testing::ElementsAreArray;
 using Lines = std::vector<std::string>;
@@ -57,22 +58,6 @@ TEST(BinaryJob48, ReadsEveryRecordTypeOfAJob) {
   EXPECT_EQ(data.Records.size(), 6u);
 }
 
-struct Case {
-  const char* what;
-  std::string bytes;
-  int result;
-  Lines lines;
-};
-
-void ExpectCases(test::BinaryReader reader, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const test::ReadOutcome outcome = ReadBytes(reader, c.bytes);
-    EXPECT_EQ(outcome.result, c.result);
-    EXPECT_THAT(outcome.lines, ElementsAreArray(c.lines));
-  }
-}
-
 TEST(BinaryJob48, RecordCases) {
   const std::string station = Coords48(1, "S", "", 1.5, 0, 0, 0);
   const Lines stationLines = {"STA     S,1.5000,", "XYZ     0.0000,0.0000,0.0000"};
@@ -82,7 +67,7 @@ TEST(BinaryJob48, RecordCases) {
     return all;
   };
   const std::string southWest = Coords48(4, "B", "", 0, -100, -100, 0);
-  ExpectCases(ReadBinaryJob48, {
+  ExpectReadCases(ReadBinaryJob48, {
       {"empty file", "", rrEmpty, {}},
       {"lead byte only", "\2", rrOk, {}},
       {"wrong lead byte", "\3" + station, rrWrongFormat, {}},
@@ -112,7 +97,7 @@ TEST(BinaryJob48, RecordCases) {
 }
 
 TEST(BinaryJob56, RecordCases) {
-  ExpectCases(ReadBinaryJob56, {
+  ExpectReadCases(ReadBinaryJob56, {
       {"empty file", "", rrEmpty, {}},
       {"wrong lead byte", std::string(1, '\0'), rrWrongFormat, {}},
       {"station", kLead + Coords56(1, "ST", "", 1.5, 2000, 1000, 50), rrOk,

@@ -15,8 +15,8 @@ namespace velmora {
 namespace {
 
 using test::ByteBuilder;
+using test::ExpectReadCases;
 using test::ReadBytes;
-using ::testing::ElementsAreArray;
 using Lines = std::vector<std::string>;
 
 struct Values {
@@ -41,22 +41,6 @@ std::string Note(int recordSize, std::string_view text) {
 const std::string kHeader96(96, '\xA5');
 const std::string kHeader112(112, '\xA5');
 
-struct Case {
-  const char* what;
-  std::string records;
-  int result;
-  Lines lines;
-};
-
-void ExpectCases(test::BinaryReader reader, const std::string& header, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const test::ReadOutcome outcome = ReadBytes(reader, header + c.records);
-    EXPECT_EQ(outcome.result, c.result);
-    EXPECT_THAT(outcome.lines, ElementsAreArray(c.lines));
-  }
-}
-
 const char* const kStation = "STA     P,1.5000,C";
 const char* const kXyz = "XYZ     1.0000,2.0000,3.0000";
 const char* const kBs = "BS      P,1.2500";
@@ -66,7 +50,7 @@ const char* const kEnz = "ENZ     1.0000,2.0000,3.0000";
 const char* const kBkb = "BKB     P,3600,324000";
 
 TEST(BinaryJob96, RecordCases) {
-  ExpectCases(ReadBinaryJob96, kHeader96, {
+  ExpectReadCases(ReadBinaryJob96, {
       {"header only", "", rrOk, {}},
       {"station", Record96(1), rrOk, {kStation, kXyz}},
       {"backsight", Record96(2), rrOk, {kBs, kHvd}},
@@ -86,7 +70,7 @@ TEST(BinaryJob96, RecordCases) {
       {"empty name, half seconds", Record96(5, {.name = "", .h = 3600.6, .v = -0.5}), rrOk, {"BKB     ,3601,-1"}},
       {"name without a zero byte", Record96(5, {.name = "NAME56789"}), rrOk, {"BKB     NAME56789,3600,324000"}},
       {"last record cut short", Record96(5) + Record96(1).substr(0, 54), rrOk, {kBkb}},
-  });
+  }, kHeader96);
 }
 
 TEST(BinaryJob96, HeaderCases) {
@@ -104,7 +88,7 @@ TEST(BinaryJob96, FileWithANonFiniteValueFailsToLoad) {
 }
 
 TEST(BinaryJob112, RecordCases) {
-  ExpectCases(ReadBinaryJob112, kHeader112, {
+  ExpectReadCases(ReadBinaryJob112, {
       {"header only", "", rrOk, {}},
       {"station", Record112(1), rrOk, {kStation, kXyz}},
       {"backsight", Record112(2, {.sd = 0.001}), rrOk, {kBs, "HVD     3600,324000,0.0010"}},
@@ -123,7 +107,7 @@ TEST(BinaryJob112, RecordCases) {
        Record112(6, {.name = "N23456789012345678901234567890", .code = "C2345678901234567"}), rrOk,
        {"SC      N23456789012345678901234567890,1.2500,C2345678901234567", kEnz}},
       {"last record cut short", Record112(1) + Record112(1).substr(0, 100), rrOk, {kStation, kXyz}},
-  });
+  }, kHeader112);
   EXPECT_EQ(ReadBytes(ReadBinaryJob112, kHeader112.substr(0, 111)).result, rrEmpty);
 }
 
