@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "edition/builtin_texts.h"
-#include "tests/settings/gbk.h"
+#include "tests/support/gbk.h"
 #include "toolkit/core/scripted_dialogs.h"
 #include "toolkit/core/user_dialogs.h"
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "edition/Builtin.h"
-#include "tests/settings/gbk.h"
+#include "tests/support/gbk.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/core/program_path.h"
 #include "toolkit/core/scripted_dialogs.h"

@@ -1,7 +1,6 @@
 #include "road/Intersectionpointcalculate.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <cmath>
 #include <cstdint>
@@ -11,25 +10,10 @@
 #include "road/Coordcalculate.h"
 #include "road/Designaxiscalculate.h"
 #include "road/Planecalculate.h"
+#include "tests/support/gbk.h"
 
 namespace velmora {
 namespace {
-
-// The code page 936 bytes of a UTF-8 text, converted by the C library.
-std::string Gbk(const std::string& utf8) {
-  iconv_t converter = iconv_open("GBK", "UTF-8");
-  std::string in = utf8;
-  std::string out(utf8.size() * 2, '\0');
-  char* inPtr = in.data();
-  char* outPtr = out.data();
-  std::size_t inLeft = in.size();
-  std::size_t outLeft = out.size();
-  const std::size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
-  iconv_close(converter);
-  EXPECT_NE(result, static_cast<std::size_t>(-1)) << utf8;
-  out.resize(out.size() - outLeft);
-  return out;
-}
 
 IntersectionPointInfo Point(const char* name, double N, double E, double R = 0.0,
                             double Ls1 = 0.0, double Ls2 = 0.0) {
@@ -200,7 +184,7 @@ TEST(IntersectionPoints, RefusesRoutesThatCannotBeBuiltAndKeepsTheOldChain) {
     chain[0].StartMileage = 42;
     std::string error;
     EXPECT_FALSE(ConvertIntersectionsToPlanes(0, points, chain, error));
-    EXPECT_EQ(error, Gbk(c.error));
+    EXPECT_EQ(error, test::Gbk(c.error));
     ASSERT_EQ(chain.size(), 1u);
     EXPECT_EQ(chain[0].StartMileage, 42);
     for (const IntersectionPointInfo& point : points) EXPECT_EQ(point.TurnDirection, "");

@@ -1,7 +1,6 @@
 #include "road/MainPileBuilder.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <cmath>
 #include <cstdint>
@@ -10,26 +9,11 @@
 
 #include "road/Designaxiscalculate.h"
 #include "road/Intersectionpointcalculate.h"
+#include "tests/support/gbk.h"
 #include "toolkit/core/scripted_dialogs.h"
 
 namespace velmora {
 namespace {
-
-// The code page 936 bytes of a UTF-8 text, converted by the C library.
-std::string Gbk(const std::string& utf8) {
-  iconv_t converter = iconv_open("GBK", "UTF-8");
-  std::string in = utf8;
-  std::string out(utf8.size() * 2, '\0');
-  char* inPtr = in.data();
-  char* outPtr = out.data();
-  std::size_t inLeft = in.size();
-  std::size_t outLeft = out.size();
-  const std::size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
-  iconv_close(converter);
-  EXPECT_NE(result, static_cast<std::size_t>(-1)) << utf8;
-  out.resize(out.size() - outLeft);
-  return out;
-}
 
 PlaneInfo Element(std::int32_t type, double length, double R = 0.0, const char* side = "") {
   PlaneInfo element;
@@ -77,7 +61,7 @@ TEST(MainPileBuilder, ScanCompletesOrRefusesTheChain) {
     const char* roles;  // "" when the scan fails
     std::string error;
   };
-  const std::string badStart = Gbk("不能以缓和曲线或圆开始");
+  const std::string badStart = test::Gbk("不能以缓和曲线或圆开始");
   const std::vector<Case> cases = {
       {"LSASL", true, "LSASL", "01020", ""},
       {"LALSASL", true, "LSASLSASL", "010201020", ""},
@@ -87,7 +71,7 @@ TEST(MainPileBuilder, ScanCompletesOrRefusesTheChain) {
       {"LASLLL", false, "LASLLL", "", "Data Type is wrong at 2"},
       {"LLSASL", false, "LLSASL", "", "Data Type is wrong at 2"},
       {"LALSALL", false, "LSASLSALL", "", "Data Type is wrong at 7"},
-      {"SASL", false, "SASL", "", Gbk("线元数量不能少于5个")},
+      {"SASL", false, "SASL", "", test::Gbk("线元数量不能少于5个")},
       {"SASLL", true, "LSASLL", "010200", badStart},
       {"SASAL", true, "LSASLSASL", "010201020", badStart},
       {"ASASL", false, "ASASL", "", badStart},
@@ -266,7 +250,7 @@ TEST(MainPileBuilder, GroupOfAnotherSpanShowsItsMessage) {
   const std::vector<PlaneInfo> before = MainPileList;
   EXPECT_FALSE(CalcMainPileGroup(0, 3));
   EXPECT_FALSE(CalcMainPileGroup(1, 5));
-  EXPECT_EQ(dialogs.Notices(), std::vector<std::string>(2, Gbk("不是直-缓-圆-缓-直!")));
+  EXPECT_EQ(dialogs.Notices(), std::vector<std::string>(2, test::Gbk("不是直-缓-圆-缓-直!")));
   EXPECT_EQ(MainPileList[4].North, before[4].North);
   EXPECT_TRUE(CalcMainPileGroup(0, 4));
   EXPECT_EQ(dialogs.Notices().size(), 2u);

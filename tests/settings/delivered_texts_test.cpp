@@ -6,7 +6,7 @@
 
 #include "settings/Language.h"
 #include "settings/lang_keys.h"
-#include "tests/settings/gbk.h"
+#include "tests/support/gbk.h"
 #include "toolkit/core/code_page.h"
 #include "toolkit/core/program_path.h"
 #include "toolkit/core/scripted_dialogs.h"

@@ -8,9 +8,9 @@
 
 #include "settings/Language.h"
 #include "settings/lang_accessors.h"
-#include "tests/settings/gbk.h"
 #include "tests/settings/qt_application.h"
 #include "tests/settings/translation_files.h"
+#include "tests/support/gbk.h"
 
 namespace velmora {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "settings/Language.h"
 #include "settings/lang_accessors.h"
-#include "tests/settings/gbk.h"
 #include "tests/settings/qt_application.h"
 #include "tests/settings/translation_files.h"
+#include "tests/support/gbk.h"
 #include "toolkit/core/scripted_dialogs.h"
 #include "toolkit/core/settings_source.h"
 
