@@ -42,39 +42,27 @@ VerticalCurve CurveAt(const LongSlopesInfo& point) {
 }
 
 // The elevation of segment i (breaks P = i, Q = i + 1) at mileage m; false
-// where the segment needs a curve that cannot be evaluated.
+// where the segment needs a curve that cannot be evaluated. P's curve serves up
+// to its end, then the grade line up to the start of Q's curve.
 bool SegmentElevation(std::size_t i, double m, double& H) {
   const LongSlopesInfo& P = SlopePoints[i];
   const LongSlopesInfo& Q = SlopePoints[i + 1];
-  const bool qIsLast = i + 2 == SlopePoints.size();
-  const auto curveFromStart = [&](const VerticalCurve& q) {
-    return CalcVerticalCurveElevation(true, q.Hs, 0.001 * P.Grade2, 0.001 * Q.Grade2, q.R,
-                                      m - q.Ms, H);
-  };
-  if (P.HasCurve == 0) {
-    if (Q.HasCurve == 0) {
-      H = GradeLineElevation(P, Q, P.Grade2, m);
-      return true;
+  if (P.HasCurve != 0) {
+    if (P.Radius == 0.0 || i == 0) return false;
+    const VerticalCurve p = CurveAt(P);
+    if (m <= p.Me) {
+      return CalcVerticalCurveElevation(false, p.He, 0.001 * P.Grade1, 0.001 * P.Grade2, p.R,
+                                        p.Me - m, H);
     }
-    if (qIsLast) return false;
+  }
+  if (Q.HasCurve != 0) {
+    if (i + 2 == SlopePoints.size()) return false;
     const VerticalCurve q = CurveAt(Q);
-    if (m > q.Ms) return curveFromStart(q);
-    H = GradeLineElevation(P, Q, P.Grade2, m);
-    return true;
+    if (m > q.Ms) {
+      return CalcVerticalCurveElevation(true, q.Hs, 0.001 * P.Grade2, 0.001 * Q.Grade2, q.R,
+                                        m - q.Ms, H);
+    }
   }
-  if (P.Radius == 0.0 || i == 0) return false;
-  const VerticalCurve p = CurveAt(P);
-  if (m <= p.Me) {
-    return CalcVerticalCurveElevation(false, p.He, 0.001 * P.Grade1, 0.001 * P.Grade2, p.R,
-                                      p.Me - m, H);
-  }
-  if (Q.HasCurve == 0) {
-    H = GradeLineElevation(P, Q, P.Grade2, m);
-    return true;
-  }
-  if (qIsLast) return false;
-  const VerticalCurve q = CurveAt(Q);
-  if (m > q.Ms) return curveFromStart(q);
   H = GradeLineElevation(P, Q, P.Grade2, m);
   return true;
 }
