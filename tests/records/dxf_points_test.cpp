@@ -6,21 +6,14 @@
 
 #include "records/units.h"
 #include "records/working_data.h"
+#include "tests/records/save_sample_job.h"
 #include "tests/support/settings_stub.h"
 #include "tests/support/temp_dir.h"
 
 namespace velmora {
 namespace {
 
-coord_item Point(const char* name, const char* code, double n, double e, double z) {
-  coord_item point{};
-  StoreFieldText(point.name, name);
-  StoreFieldText(point.code, code);
-  point.n = n;
-  point.e = e;
-  point.z = z;
-  return point;
-}
+using test::Point;
 
 WorkingData WithPoints(std::vector<coord_item> points) {
   WorkingData data;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/working_data.h"
+#include "tests/records/save_sample_job.h"
 #include "tests/support/settings_stub.h"
 
 namespace velmora {
@@ -10,15 +11,7 @@ namespace {
 
 constexpr int kMetre = 0, kUsFoot = 1, kIntlFoot = 2;
 
-coord_item Point(const char* name, const char* code, double n, double e, double z) {
-  coord_item point{};
-  StoreFieldText(point.name, name);
-  StoreFieldText(point.code, code);
-  point.n = n;
-  point.e = e;
-  point.z = z;
-  return point;
-}
+using test::Point;
 
 // A working data object with one of everything, to see what a reader empties.
 WorkingData FilledData() {

@@ -11,6 +11,7 @@
 #include "records/point_texts.h"
 #include "records/working_data.h"
 #include "tests/support/key_texts.h"
+#include "tests/records/save_sample_job.h"
 #include "tests/support/settings_stub.h"
 #include "toolkit/core/scripted_dialogs.h"
 
@@ -19,15 +20,7 @@ namespace {
 
 constexpr int kIntlFoot = 2;
 
-coord_item Point(const char* name, const char* code, double n, double e, double z) {
-  coord_item point{};
-  StoreFieldText(point.name, name);
-  StoreFieldText(point.code, code);
-  point.n = n;
-  point.e = e;
-  point.z = z;
-  return point;
-}
+using test::Point;
 
 TEST(TransferOpenTextData, TriesJobTextPointsAndCodeListsOnly) {
   struct Case {
