@@ -247,17 +247,19 @@ class ChainScan {
   }
 
   // Stations past the last HZ: mileages run on, and an element after a
-  // straight starts where that straight ends.
+  // straight leaves along it, starting where it ends unless its start point is
+  // given (the element dialog gives no azimuth).
   void CarryOnAfterLastGroup() {
     for (std::size_t k = lastClose_ + 1; k < out_.size(); ++k) {
       const PlaneInfo& before = out_[k - 1];
       PlaneInfo& element = out_[k];
       element.StartMileage = before.StartMileage + before.Length;
-      if (Is(before, etLine) && !HasStartPoint(element)) {
+      if (!Is(before, etLine)) continue;
+      if (!HasStartPoint(element)) {
         CalcPolarPoint(before.East, before.North, before.Azimuth, before.Length, element.East,
                        element.North);
-        element.Azimuth = before.Azimuth;
       }
+      element.Azimuth = before.Azimuth;
     }
   }
 

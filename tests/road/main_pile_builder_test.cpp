@@ -244,6 +244,23 @@ TEST(MainPileBuilder, ExitAzimuthOfAGivenClosingLineFollowedByMore) {
   }
 }
 
+TEST(MainPileBuilder, ElementAfterTheLastGroupLeavesAlongItsStraight) {
+  MainPileList = FromTypes("LSASLSA");
+  std::string error;
+  ASSERT_TRUE(BuildMainPiles(error));
+  const std::vector<PlaneInfo> computed = MainPileList;
+
+  // The same chain with the trailing clothoid's start point entered, as the
+  // element dialog gives it: azimuth 0.
+  MainPileList = FromTypes("LSASLSA");
+  MainPileList[5].North = computed[5].North;
+  MainPileList[5].East = computed[5].East;
+  ASSERT_TRUE(BuildMainPiles(error));
+  EXPECT_EQ(MainPileList[5].North, computed[5].North);
+  EXPECT_NEAR(MainPileList[5].Azimuth, MainPileList[4].Azimuth, 1e-12);
+  EXPECT_NEAR(MainPileList[5].Azimuth, computed[5].Azimuth, 1e-12);
+}
+
 TEST(MainPileBuilder, GroupOfAnotherSpanShowsItsMessage) {
   ScriptedDialogs dialogs;
   MainPileList = FromTypes("LSASL");
