@@ -8,6 +8,7 @@
 #include "records/binary_fields.h"
 #include "records/binary_file.h"
 #include "records/binary_readers.h"
+#include "records/record_model.h"
 
 namespace velmora {
 namespace {
@@ -85,7 +86,7 @@ class RecordWriter {
   // Built in one reused buffer, then copied out at its exact size.
   void AppendLine(const LineSpec& spec, const unsigned char* record) {
     line_.assign(spec.key);
-    line_.resize(std::max<std::size_t>(line_.size(), 8), ' ');
+    line_.resize(std::max(line_.size(), kLineKeyColumns), ' ');
     bool first = true;
     for (const FieldSpec& field : spec.fields) {
       if (field.kind == FieldKind::None) break;

@@ -7,7 +7,6 @@
 namespace velmora {
 namespace {
 
-constexpr std::size_t kKeyColumns = 8;
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
@@ -49,8 +48,8 @@ bool TakeBacksightCoordinates(record_item& record, const record_item& next) {
 }  // namespace
 
 bool IsRecordText(const Lines& lines) {
-  if (lines.empty() || Trim(lines[0]).size() <= kKeyColumns) return false;
-  const std::string key = Trim(std::string_view(lines[0]).substr(0, kKeyColumns));
+  if (lines.empty() || Trim(lines[0]).size() <= kLineKeyColumns) return false;
+  const std::string key = Trim(std::string_view(lines[0]).substr(0, kLineKeyColumns));
   return key == "JOB" || key.find(',') == std::string::npos;
 }
 

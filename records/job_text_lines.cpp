@@ -8,16 +8,15 @@
 namespace velmora {
 namespace {
 
-constexpr std::size_t kKeyColumns = 8;
 
 bool IsBlankLine(std::string_view line) {
   return std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
 }
 
 int HeaderLineValue(std::string_view line, std::string_view key, std::string& value) {
-  if (line.size() <= kKeyColumns) return -1;
+  if (line.size() <= kLineKeyColumns) return -1;
   if (LineKey(line) != key) return -2;
-  value.assign(line.substr(kKeyColumns));
+  value.assign(line.substr(kLineKeyColumns));
   return 0;
 }
 
@@ -40,9 +39,9 @@ std::size_t SplitCommaFields(std::string_view text, Lines& pieces) {
 }
 
 int SplitRecordLine(std::string_view line, Lines& tokens) {
-  if (line.size() <= kKeyColumns) return rpShortLine;
+  if (line.size() <= kLineKeyColumns) return rpShortLine;
   tokens.emplace_back(LineKey(line));
-  SplitCommaFields(line.substr(kKeyColumns), tokens);
+  SplitCommaFields(line.substr(kLineKeyColumns), tokens);
   return rpOk;
 }
 
@@ -55,7 +54,7 @@ int SplitRecordFields(std::span<const std::string_view> lines, Lines& tokens) {
 
 std::string RecordLine(std::string_view key, std::initializer_list<std::string_view> fields) {
   std::string line(key);
-  if (line.size() < kKeyColumns) line.resize(kKeyColumns, ' ');
+  if (line.size() < kLineKeyColumns) line.resize(kLineKeyColumns, ' ');
   bool first = true;
   for (std::string_view field : fields) {
     if (!first) line += ',';

@@ -10,7 +10,6 @@
 namespace velmora {
 namespace {
 
-constexpr std::size_t kKeyColumns = 8;
 constexpr std::size_t kNoteMaxBytes = 255;
 
 struct Parsers {
@@ -122,8 +121,8 @@ int ParseSc(const Lines& t, const Parsers& p, sc_data& out) {
 int ParseNote(std::span<const std::string_view> lines, note_data& out) {
   if (lines.size() != 1) return rpWrongTokenCount;
   const std::string_view line = lines[0];
-  const std::string key = Trim(line.substr(0, kKeyColumns));
-  std::string text = line.size() > kKeyColumns ? Trim(line.substr(kKeyColumns)) : std::string();
+  const std::string key = Trim(line.substr(0, kLineKeyColumns));
+  std::string text = line.size() > kLineKeyColumns ? Trim(line.substr(kLineKeyColumns)) : std::string();
   text = CutAtCharBoundary(text, kNoteMaxBytes);
   std::replace(text.begin(), text.end(), ',', ';');
   if (key != "NOTE") return rpWrongKey;

@@ -7,7 +7,6 @@
 namespace velmora {
 namespace {
 
-constexpr std::size_t kKeyColumns = 8;
 
 template <std::size_t N>
 bool InTable(const std::array<std::string_view, N>& table, std::string_view key) {
@@ -32,7 +31,7 @@ std::string CodeText(const char (&code)[kFieldSize]) { return std::string(FieldT
 std::string NoteText(const char (&text)[kNoteSize]) { return std::string(FieldText(text)); }
 
 std::string_view LineKey(std::string_view line) {
-  std::string_view key = line.substr(0, kKeyColumns);
+  std::string_view key = line.substr(0, kLineKeyColumns);
   while (!key.empty() && static_cast<unsigned char>(key.back()) <= 32) key.remove_suffix(1);
   return key;
 }

@@ -173,6 +173,10 @@ inline constexpr std::array<std::string_view, 15> JobTextKeys = {
 inline constexpr std::array<std::string_view, 4> OneLineKeys = {"JOB", "INST", "BKB", "NOTE"};
 inline constexpr std::array<std::string_view, 5> RecordStartKeys = {"STA", "BS", "SA", "SD", "SC"};
 
+// A job-text line holds its key in its first 8 columns, its fields from
+// column 9 on.
+inline constexpr std::size_t kLineKeyColumns = 8;
+
 // The key of a job-text line: its first 8 bytes with trailing bytes of code 32
 // or below removed (leading blanks stay).
 std::string_view LineKey(std::string_view line);
