@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "road/Coordcalculate.h"
+#include "tests/road/profile_fixture.h"
 
 namespace velmora {
 namespace {
+
+using test::Break;
+using test::FourBreaks;
 
 PlaneInfo Element(double mileage, std::int32_t type, double N, double E, double radius = 0) {
   PlaneInfo element;
@@ -27,16 +31,6 @@ PlaneInfo Element(double mileage, std::int32_t type, double N, double E, double 
 std::vector<PlaneInfo> LineThenArc(double radius = 100) {
   return {Element(0, etLine, 0, 0), Element(100, etArc, 100, 0, radius),
           Element(100 + 25 * kPi, etLine, 170.71067811865476, 29.289321881345245)};
-}
-
-LongSlopesInfo Break(double mileage, bool hasCurve, double elevation, double radius, double grade1,
-                     double grade2) {
-  return {mileage, hasCurve ? 1 : 0, elevation, radius, grade1, grade2};
-}
-
-std::vector<LongSlopesInfo> FourBreaks() {
-  return {Break(0, false, 100, 0, 0, 20), Break(100, true, 102, 2000, 20, -10),
-          Break(200, true, 101, 3000, -10, 15), Break(300, false, 102.5, 0, 15, 0)};
 }
 
 // What the road window puts in before each station: zeros, here marked.

@@ -6,19 +6,13 @@
 #include <limits>
 #include <vector>
 
+#include "tests/road/profile_fixture.h"
+
 namespace velmora {
 namespace {
 
-LongSlopesInfo Break(double mileage, bool hasCurve, double elevation, double radius, double grade1,
-                     double grade2) {
-  return {mileage, hasCurve ? 1 : 0, elevation, radius, grade1, grade2};
-}
-
-// Grade line 20 per mille, a crest at 100, a sag at 200, grade line 15.
-std::vector<LongSlopesInfo> FourBreaks() {
-  return {Break(0, false, 100, 0, 0, 20), Break(100, true, 102, 2000, 20, -10),
-          Break(200, true, 101, 3000, -10, 15), Break(300, false, 102.5, 0, 15, 0)};
-}
+using test::Break;
+using test::FourBreaks;
 
 TEST(CalcVerticalCurve, MainValuesOfCrestAndSag) {
   const auto profile = FourBreaks();
