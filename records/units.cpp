@@ -1,5 +1,6 @@
 #include "records/units.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -49,6 +50,16 @@ long double WholeSeconds(double degrees) {
 
 // Parse factors are below 1, so an extended result always fits a double.
 double ToDouble(long double value) { return static_cast<double>(value); }
+
+// The seconds of a DMS text are a whole number. A run of plain digits is read
+// as a float, so that many digits of a fraction of a second never overflow;
+// anything else must pass as an integer.
+long double SecondsDigitsValue(std::string_view digits) {
+  const bool plainDigits = std::all_of(digits.begin(), digits.end(),
+                                       [](char c) { return c >= '0' && c <= '9'; });
+  if (plainDigits) return StrToFloat(digits);
+  return StrToInt(digits);
+}
 
 }  // namespace
 
@@ -100,7 +111,7 @@ double ParseDmsText(const std::string& text) {
     const std::string_view secondDigits = std::string_view(digits).substr(2);
     degrees = StrToInt(rest.substr(0, point)) +
               StrToInt(digits.substr(0, 2)) * kMinutesToDegrees +
-              StrToFloat(secondDigits) / std::pow(10.0L, static_cast<int>(secondDigits.size()) - 2) *
+              SecondsDigitsValue(secondDigits) / std::pow(10.0L, static_cast<int>(secondDigits.size()) - 2) *
                   kDegreesPerSecond;
   }
   return ToDouble(negative ? -degrees : degrees);

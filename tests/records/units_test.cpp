@@ -92,7 +92,7 @@ TEST(ParseAngleTest, DmsTexts) {
 }
 
 TEST(ParseAngleTest, MalformedDmsTextsThrow) {
-  for (const char* text : {".3000", "12.3a00", "", "-", "1x.3000", "abc"}) {
+  for (const char* text : {".3000", "12.3a00", "", "-", "1x.3000", "abc", "12.301e5", "12.3045.6"}) {
     EXPECT_THROW(ParseAngle(text, auDms), EConvertError) << '"' << text << '"';
   }
 }
