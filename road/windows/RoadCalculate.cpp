@@ -13,9 +13,11 @@ void Call(const std::function<void()>& hook) {
   if (hook) hook();
 }
 
+// The label's slot holds the longest English caption ("North coordinates").
 void PlaceStartEntry(TLabel& label, TEdit& edit, int left) {
-  label.SetBounds(left, 24, 86, 16);
-  edit.SetBounds(left + 88, 20, 100, 22);
+  label.SetAutoSize(false);
+  label.SetBounds(left, 24, 110, 16);
+  edit.SetBounds(left + 112, 20, 84, 22);
 }
 
 void PlaceGrid(TStringGrid& grid) {
@@ -40,10 +42,10 @@ TFormRoadCalculate::TFormRoadCalculate() : DesignAxis(std::make_unique<DesignAxi
 
   GroupBox1.SetBounds(8, 4, 1008, 56);
   PlaceStartEntry(Label1, Edit1, 10);
-  PlaceStartEntry(Label5, Edit2, 205);
-  PlaceStartEntry(Label2, Edit3, 400);
-  PlaceStartEntry(Label3, Edit4, 595);
-  PlaceStartEntry(Label4, Edit5, 790);
+  PlaceStartEntry(Label5, Edit2, 208);
+  PlaceStartEntry(Label2, Edit3, 406);
+  PlaceStartEntry(Label3, Edit4, 604);
+  PlaceStartEntry(Label4, Edit5, 802);
 
   int left = 8;
   for (TButton* button : {&BtnAppend, &BtnInsert, &BtnDelete, &BtnLoad, &BtnSave, &BtnCalculate}) {
