@@ -1,8 +1,6 @@
 // Any text as a file the user opens: every text reader on its lines, the open
 // dispatch under several names, and the sniffer on the bytes. A reader that
 // refuses must leave every data set as it was.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include "records/open_text_data.h"
 #include "records/point_texts.h"
 #include "records/road_rows.h"
+#include "fuzz/scratch_file.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/scripted_dialogs.h"
 
@@ -23,22 +22,6 @@ namespace {
 
 using velmora::Lines;
 using velmora::WorkingData;
-
-char scratchPath[] = "/tmp/velmora-fuzz-open-XXXXXX";
-
-void RemoveScratch() { unlink(scratchPath); }
-
-const char* ScratchPath() {
-  static const bool created = [] {
-    int fd = mkstemp(scratchPath);
-    if (fd < 0) std::abort();
-    close(fd);
-    std::atexit(RemoveScratch);
-    return true;
-  }();
-  (void)created;
-  return scratchPath;
-}
 
 // One entry in every data set, so that a change shows.
 WorkingData Sentinel() {
@@ -85,9 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dialogs.shown.clear();
   }
 
-  std::string error;
-  if (!velmora::SaveFileBytes(ScratchPath(), bytes, error)) std::abort();
-  const velmora::FileKind kind = velmora::SniffFileKind(ScratchPath());
+  const velmora::FileKind kind = velmora::SniffFileKind(velmora::fuzz::WriteScratch(bytes));
   if (size == 0 ? kind != velmora::fkEmpty : kind != velmora::fkText && kind != velmora::fkBinary) std::abort();
   return 0;
 }

@@ -15,8 +15,6 @@
 namespace velmora {
 namespace {
 
-constexpr std::size_t kKeyColumns = 8;
-
 struct Gts7Units {
   ValueFormatter angle;
   ValueFormatter length;
@@ -98,8 +96,8 @@ constexpr RecordKeys kRecordKeys[] = {
 
 void ReplaceLineKey(std::string& line, std::string_view key) {
   std::string padded(key);
-  padded.resize(kKeyColumns, ' ');
-  line.replace(0, std::min(line.size(), kKeyColumns), padded);
+  padded.resize(kLineKeyColumns, ' ');
+  line.replace(0, std::min(line.size(), kLineKeyColumns), padded);
 }
 
 void FormatGts7StaRecord(const sta_data& sta, ValueFormatter formatLength, Lines& lines) {
@@ -167,7 +165,7 @@ void WriteGts7Job(const WorkingData& data, Lines& lines, int selection, double g
 }
 
 void JobLineToGts7(std::span<std::string> recordLines) {
-  if (recordLines.empty() || (recordLines.size() == 1 && recordLines[0].size() <= kKeyColumns)) return;
+  if (recordLines.empty() || (recordLines.size() == 1 && recordLines[0].size() <= kLineKeyColumns)) return;
   const std::string_view key = LineKey(recordLines[0]);
   for (const RecordKeys& keys : kRecordKeys) {
     if (key != keys.key) continue;
