@@ -182,19 +182,23 @@ TEST_F(RoadCalculation, TheStartBlockCompletesOnlyAMissingStart) {
 TEST_F(RoadCalculation, RoutesThatCannotBeBuiltAreReported) {
   struct Case {
     const char* name;
+    std::vector<std::string> start;  // the entries of JD0
     std::vector<std::string> curve;  // the entries of JD1
     const char* notice;
   };
+  const std::vector<std::string> start = {"JD0", "1000", "1000", "0", "0", "0", "0"};
   const Case cases[] = {
-      {"entry clothoid longer than half the circle", {"JD1", "1400", "1300", "0", "300", "943", "60"},
+      {"entry clothoid longer than half the circle", start, {"JD1", "1400", "1300", "0", "300", "943", "60"},
        "wrong_format"},
-      {"a negative radius", {"JD1", "1400", "1300", "0", "-300", "0", "0"}, "wrong_format"},
+      {"a negative radius", start, {"JD1", "1400", "1300", "0", "-300", "0", "0"}, "wrong_format"},
+      {"the first point is checked too", {"JD0", "1000", "1000", "0", "0", "0", "0.2"},
+       {"JD1", "1400", "1300", "0", "300", "100", "60"}, "wrong_format"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedDialogs seen;
     window->Intersections.clear();
-    AppendOn(0, {"JD0", "1000", "1000", "0", "0", "0", "0"});
+    AppendOn(0, c.start);
     AppendOn(0, c.curve);
     AppendOn(0, {"JD2", "1450", "1800", "0", "0", "0", "0"});
     window->BtnCalculateClick();
