@@ -1,6 +1,8 @@
 // The four road entry dialogs: required entries, what each writes into the
 // road window's scratch record, and leaving them.
 
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -100,8 +102,8 @@ TEST_F(EntryDialogs, GradeBreakHasACurveUnlessItsRadiusIsZeroOrMinusOne) {
   }
 }
 
-// The dialog shown modally by the window itself, then closed by its title bar
-// or left by Esc: nothing is added.
+// The dialog shown modally by the window itself, then closed by its title bar,
+// left by its Exit button or by Esc: nothing is added.
 TEST_F(EntryDialogs, ClosingOrLeavingAShownDialogAddsNothing) {
   window->ShowEntryDialog = [](TForm& dialog) { return dialog.ShowModal(); };
   OnTab(3);
@@ -113,6 +115,17 @@ TEST_F(EntryDialogs, ClosingOrLeavingAShownDialogAddsNothing) {
   QTimer::singleShot(0, [this] {
     pileDialog.Edit1.SetText("5");
     pileDialog.Button2.Click();
+  });
+  window->BtnAppendClick();
+  QTimer::singleShot(0, [this] {
+    pileDialog.Edit1.SetText("5");
+    bool escaped = false;
+    for (QShortcut* shortcut : pileDialog.Widget()->findChildren<QShortcut*>()) {
+      if (shortcut->key() != QKeySequence(Qt::Key_Escape)) continue;
+      emit shortcut->activated();
+      escaped = true;
+    }
+    if (!escaped) pileDialog.Button1.Click();  // no Esc: the entry is added
   });
   window->BtnAppendClick();
   EXPECT_TRUE(window->Piles.empty());

@@ -75,7 +75,7 @@ class RoadWindowTest : public ::testing::Test {
     SetProgramPath(previousProgram_);
   }
 
-  // Presses a button of the window on tab `tab`.
+  // Makes `tab` the active tab, the one every button works on.
   void OnTab(int tab) { window->PageControl1.SetActivePageIndex(tab); }
 
   void AppendOn(int tab, std::vector<std::string> answer) {
