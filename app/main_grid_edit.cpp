@@ -1,9 +1,9 @@
 // Grid row editing and the check of an edited cell.
 
 #include "app/main_form.h"
+#include "app/main_grid_rows.h"
 #include "app/main_texts.h"
 #include "toolkit/core/convert.h"
-#include "toolkit/core/format.h"
 
 namespace velmora {
 
@@ -13,11 +13,7 @@ void CopyRow(TStringGrid& grid, int from, int to) {
   for (int col = 1; col < grid.ColCount(); ++col) grid.SetCells(col, to, grid.Cells(col, from));
 }
 
-void EmptyRow(TStringGrid& grid, int row) {
-  for (int col = 0; col < grid.ColCount(); ++col) grid.SetCells(col, row, "");
-}
-
-void Number(TStringGrid& grid, int row, int number) { grid.SetCells(0, row, Sprintf("#%d", number)); }
+void Number(TStringGrid& grid, int row, int number) { grid.SetCells(0, row, RowNumber(number)); }
 
 constexpr std::size_t kMaxNameLength = 8;
 constexpr double kCoordinateLimit = 100000000.0;

@@ -5,10 +5,10 @@
 #include <initializer_list>
 
 #include "app/main_form.h"
+#include "app/main_grid_rows.h"
 #include "app/main_texts.h"
 #include "records/point_texts.h"
 #include "records/units.h"
-#include "toolkit/core/format.h"
 
 namespace velmora {
 
@@ -24,12 +24,6 @@ void SetTitles(TStringGrid& grid, std::initializer_list<std::string> titles) {
   int col = 0;
   for (const std::string& title : titles) grid.SetCells(col++, 0, title);
 }
-
-void ClearRow(TStringGrid& grid, int row) {
-  for (int col = 0; col < grid.ColCount(); ++col) grid.SetCells(col, row, "");
-}
-
-std::string RowNumber(int number) { return Sprintf("#%d", number); }
 
 // The north and east titles in the user's coordinate order.
 std::pair<std::string, std::string> PlaneTitles() {
@@ -61,8 +55,8 @@ void TForm1::InitDataShowView() {
   StrGrid.Show();
   SendBtn.SetEnabled(true);
   StrGrid.SetRowCount(2);
-  ClearRow(StrGrid, 0);
-  ClearRow(StrGrid, 1);
+  EmptyRow(StrGrid, 0);
+  EmptyRow(StrGrid, 1);
   StrGrid.SetCells(0, 1, "1");
   ClearGridModified();
 

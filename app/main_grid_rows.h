@@ -1,0 +1,19 @@
+#pragma once
+// Rows of the main window's grid, shared by building the views and editing
+// them: a data row carries "#" and its number in column 0.
+
+#include <string>
+
+#include "toolkit/core/format.h"
+#include "toolkit/ui/string_grid.h"
+
+namespace velmora {
+
+inline std::string RowNumber(int number) { return Sprintf("#%d", number); }
+
+// Empties every cell of `row`, its number included.
+inline void EmptyRow(TStringGrid& grid, int row) {
+  for (int col = 0; col < grid.ColCount(); ++col) grid.SetCells(col, row, "");
+}
+
+}  // namespace velmora
