@@ -4,22 +4,13 @@
 #include <gmock/gmock.h>
 
 #include "records/units.h"
+#include "tests/app/known_point.h"
 #include "tests/app/main_window_fixture.h"
 
 namespace velmora::test {
 namespace {
 
 using ::testing::ElementsAre;
-
-coord_item Point(const char* name, double n, double e, double z, const char* code = "") {
-  coord_item point{};
-  StoreFieldText(point.name, name);
-  StoreFieldText(point.code, code);
-  point.n = n;
-  point.e = e;
-  point.z = z;
-  return point;
-}
 
 class MainViewsTest : public MainWindowTest {
  protected:
@@ -50,7 +41,7 @@ TEST_F(MainViewsTest, EmptyPointSetGivesTitleAndOneNumberedRow) {
 
 TEST_F(MainViewsTest, PointsFillNumberedRowsInTheUsersOrderAndUnit) {
   Start();
-  form->Data.Coords = {Point("A", 1, 2, 3, "C1"), Point("", 10, 20, 30), Point("C", -1.5, 0, 0)};
+  form->Data.Coords = {KnownPoint("A", "C1", 1, 2, 3), KnownPoint("", "", 10, 20, 30), KnownPoint("C", "", -1.5, 0, 0)};
   Show(dmCoords);
   ASSERT_EQ(form->StrGrid.RowCount(), 4);
   EXPECT_THAT(Row(1), ElementsAre("#1", "A", "1.0000", "2.0000", "3.0000", "C1"));

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QSet>
 
+#include <cstdlib>
+
 #include "tests/app/main_window_fixture.h"
 #include "toolkit/core/text.h"
 
@@ -79,6 +81,21 @@ TEST_F(StartUpTest, StoredBaudRateIsRestoredAndOneThatNamesNoRateShowsNoComport)
   EXPECT_EQ(form->ComPort1.BaudRate(), br115200);
   // The rest of the start-up stays in force.
   EXPECT_EQ(form->Caption(), UiText("app_title") + " v1.5");
+}
+
+TEST_F(StartUpTest, StoredPortIsChosenAtTheNextStart) {
+  const std::string first = dir.File("portA");
+  const std::string second = dir.File("portB");
+  setenv("VELMORA_EXTRA_PORTS", (first + ":" + second).c_str(), 1);
+  Start();
+  const int index = form->ComComboBox7.Items().IndexOf(second);
+  ASSERT_GE(index, 0);
+  ASSERT_TRUE(Ini().WriteString("Form", "Port", std::to_string(index)));
+  Start();
+  unsetenv("VELMORA_EXTRA_PORTS");
+  EXPECT_EQ(form->ComComboBox7.Text(), second);
+  EXPECT_EQ(form->ComPort1.Port(), second);
+  EXPECT_TRUE(Notices().empty());
 }
 
 TEST_F(StartUpTest, HelpButtonReturnsToTheTextViewAndEmptiesTheDataSets) {

@@ -16,6 +16,7 @@
 #include "app/main_form.h"
 #include "app/transfer_lines.h"
 #include "tests/app/instrument_simulator.h"
+#include "tests/app/known_point.h"
 #include "tests/app/main_window_fixture.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/ui_texts.h"
@@ -47,16 +48,6 @@ std::string Text(const char* key) {
   std::string text = UiText(key);
   EXPECT_FALSE(text.empty()) << key;
   return text;
-}
-
-coord_item Point(const char* name, const char* code, double n, double e, double z) {
-  coord_item point;
-  StoreFieldText(point.name, name);
-  StoreFieldText(point.code, code);
-  point.n = n;
-  point.e = e;
-  point.z = z;
-  return point;
 }
 
 class TransferSessionTest : public test::MainWindowTest {
@@ -233,7 +224,7 @@ TEST_F(TransferSessionTest, SendAfterAStoppedReceiveLoadsNothingAtItsEnd) {
   ExportAndWait({"X1"});
   window().StopBtnClick();
 
-  window().Data.Coords.push_back(Point("A", "", 1, 2, 3));
+  window().Data.Coords.push_back(test::KnownPoint("A", "", 1, 2, 3));
   window().Data.Codes.resize(1);
   StoreFieldText(window().Data.Codes[0].code, "TREE");
   StartSending(dmCodes);
@@ -247,7 +238,7 @@ TEST_F(TransferSessionTest, SendAfterAStoppedReceiveLoadsNothingAtItsEnd) {
 }
 
 TEST_F(TransferSessionTest, ReceiveAsksBeforeReplacingHeldPoints) {
-  window().Data.Coords.push_back(Point("A", "", 1, 2, 3));
+  window().Data.Coords.push_back(test::KnownPoint("A", "", 1, 2, 3));
   dialogs.askAnswers = {AnswerCancel};
   window().ReceiveBtnClick();
   EXPECT_EQ(window().Data.TransferState, tsIdle);
@@ -264,7 +255,7 @@ TEST_F(TransferSessionTest, ReceiveAsksBeforeReplacingHeldPoints) {
 }
 
 TEST_F(TransferSessionTest, SendAnswersEachRequestWithOnePointLine) {
-  window().Data.Coords = {Point("", "", 1.5, -2.25, 3), Point("P2", "WALL", 10, 20, 30)};
+  window().Data.Coords = {test::KnownPoint("", "", 1.5, -2.25, 3), test::KnownPoint("P2", "WALL", 10, 20, 30)};
   StartSending(dmCoords);
   EXPECT_EQ(Panel(0), Text("sending_data"));
   EXPECT_EQ(Panel(1), Text("sent_point_count") + "0");
@@ -326,7 +317,7 @@ TEST_F(TransferSessionTest, PointsWithExtraValuesAreNotSent) {
   window().SendBtnClick();
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText("upload_empty_file")});
 
-  window().Data.Coords.push_back(Point("A", "", 1, 2, 3));
+  window().Data.Coords.push_back(test::KnownPoint("A", "", 1, 2, 3));
   window().SendBtnClick();
   instrument.AskForLine();
   ASSERT_TRUE(RunUntil([&] { return window().Data.TransferState == tsIdle; }));
@@ -339,7 +330,7 @@ TEST_F(TransferSessionTest, SessionsThatDoNotStart) {
   window().SendBtnClick();
   EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{UiText("upload_empty_file")});
 
-  window().Data.Coords.push_back(Point("A", "", 1, 2, 3));
+  window().Data.Coords.push_back(test::KnownPoint("A", "", 1, 2, 3));
   window().ComPort1.SetPort(dir.File("no-such-port"));
   window().SendBtnClick();
   EXPECT_EQ(Panel(0), Text("port_setting_error"));
