@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThread>
 
 #include <cstdlib>
 #include <memory>
@@ -18,24 +17,14 @@
 #include "tests/app/instrument_simulator.h"
 #include "tests/app/known_point.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/ui/run_until.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 namespace {
 
-// Runs the event loop until `done` or 5 s have passed.
-template <class Done>
-bool RunUntil(Done done) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > 5000) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(1);
-  }
-  return true;
-}
+using test::RunUntil;
 
 // Lets bytes already written reach the other end and be handled.
 void Settle() {

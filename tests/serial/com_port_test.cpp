@@ -5,12 +5,12 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
 
 #include <cstdlib>
 
 #include "tests/serial/pty_pair.h"
+#include "tests/ui/run_until.h"
 #include "toolkit/core/scripted_dialogs.h"
 #include "toolkit/serial/com_combo_box.h"
 #include "toolkit/serial/com_port.h"
@@ -18,18 +18,7 @@
 namespace velmora {
 namespace {
 
-// Runs the event loop until `done` or 5 s have passed.
-template <class Done>
-bool RunUntil(Done done) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > 5000) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(1);
-  }
-  return true;
-}
+using test::RunUntil;
 
 class ComPortTest : public testing::Test {
  protected:
