@@ -61,19 +61,23 @@ void TFormRoadCalculate::ClearGrid(TStringGrid& grid) {
 
 void TFormRoadCalculate::DeleteGridRow(TStringGrid& grid, int row) {
   const int rows = grid.RowCount();
+  grid.BeginUpdate();
   for (int r = row; r + 1 < rows; ++r) {
     for (int c = 0; c < grid.ColCount(); ++c) grid.SetCells(c, r, grid.Cells(c, r + 1));
   }
   grid.SetRowCount(rows - 1);
+  grid.EndUpdate();
 }
 
 void TFormRoadCalculate::InsertGridRow(TStringGrid& grid, int row) {
   const int rows = grid.RowCount() + 1;
+  grid.BeginUpdate();
   grid.SetRowCount(rows);
   for (int r = rows - 1; r > row; --r) {
     for (int c = 0; c < grid.ColCount(); ++c) grid.SetCells(c, r, grid.Cells(c, r - 1));
   }
   for (int c = 0; c < grid.ColCount(); ++c) grid.SetCells(c, row, "");
+  grid.EndUpdate();
 }
 
 }  // namespace velmora
