@@ -1,0 +1,118 @@
+// The road window's table files at scale: 1,000,000 stations and 10,000
+// elements, intersection points and grade breaks written as lines and read
+// back; reports records per second.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "road/RoadTableFiles.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::size_t kStations = 1'000'000;
+constexpr std::size_t kRecords = 10'000;
+
+const Cells kHeaders = {"Mileage", "N", "E"};
+
+std::vector<Pile> Stations() {
+  std::vector<Pile> piles(kStations);
+  for (std::size_t i = 0; i < kStations; ++i) {
+    Pile& pile = piles[i];
+    pile.Mileage = 1000.0 + 0.5 * static_cast<double>(i);
+    pile.North = 2500000.125 + 0.25 * static_cast<double>(i);
+    pile.East = 500000.375 - 0.125 * static_cast<double>(i);
+    pile.Elevation = 12.5;
+    pile.LeftNorth = pile.North + 3.5;
+    pile.LeftEast = pile.East;
+    pile.RightNorth = pile.North - 3.5;
+    pile.RightEast = pile.East;
+  }
+  return piles;
+}
+
+std::vector<PlaneInfo> Elements() {
+  std::vector<PlaneInfo> elements(kRecords);
+  for (std::size_t i = 0; i < kRecords; ++i) {
+    PlaneInfo& element = elements[i];
+    element.StartMileage = 100.0 * static_cast<double>(i);
+    element.ElementType = static_cast<std::int32_t>(i % 3);
+    element.North = 1000.0 + element.StartMileage;
+    element.East = 2000.0;
+    element.StartRadius = element.ElementType == etLine ? 0.0 : 300.0;
+    element.EndRadius = element.StartRadius;
+    element.Length = 100.0;
+    element.TurnDirection = i % 2 ? TurnDirection::Left : TurnDirection::Right;
+  }
+  return elements;
+}
+
+std::vector<IntersectionPointInfo> Intersections() {
+  std::vector<IntersectionPointInfo> points(kRecords);
+  for (std::size_t i = 0; i < kRecords; ++i) {
+    points[i].Name = "JD" + std::to_string(i);
+    points[i].North = 1000.0 + 400.0 * static_cast<double>(i);
+    points[i].East = 1000.0 + 300.0 * static_cast<double>(i % 2);
+    points[i].Radius = 300.0;
+    points[i].EntryClothoidLength = 100.0;
+    points[i].ExitClothoidLength = 60.0;
+  }
+  return points;
+}
+
+std::vector<LongSlopesInfo> Slopes() {
+  std::vector<LongSlopesInfo> slopes(kRecords);
+  for (std::size_t i = 0; i < kRecords; ++i) {
+    slopes[i].Mileage = 100.0 * static_cast<double>(i);
+    slopes[i].Elevation = 50.0 + static_cast<double>(i % 7);
+    slopes[i].Grade1 = 10.0;
+    slopes[i].Grade2 = -10.0;
+    slopes[i].Radius = 2000.0;
+    slopes[i].HasCurve = 1;
+  }
+  return slopes;
+}
+
+template <class Record, class Write, class Read>
+void WriteAndRead(benchmark::State& state, const std::vector<Record>& records, Write write, Read read) {
+  for (auto _ : state) {
+    const Lines lines = write(kHeaders, records);
+    std::vector<Record> again;
+    again.reserve(records.size());
+    if (!read(lines, again)) state.SkipWithError("the written table did not read back");
+    benchmark::DoNotOptimize(again.data());
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * records.size()));
+}
+
+void BM_StationList(benchmark::State& state) {
+  static const std::vector<Pile> piles = Stations();
+  WriteAndRead(state, piles, PileFileLines, ReadPileLines);
+}
+BENCHMARK(BM_StationList)->Unit(benchmark::kMillisecond);
+
+void BM_IntersectionPoints(benchmark::State& state) {
+  static const std::vector<IntersectionPointInfo> points = Intersections();
+  WriteAndRead(state, points, IntersectionFileLines, ReadIntersectionLines);
+}
+BENCHMARK(BM_IntersectionPoints)->Unit(benchmark::kMillisecond);
+
+void BM_GradeBreaks(benchmark::State& state) {
+  static const std::vector<LongSlopesInfo> slopes = Slopes();
+  WriteAndRead(state, slopes, SlopeFileLines, ReadSlopeLines);
+}
+BENCHMARK(BM_GradeBreaks)->Unit(benchmark::kMillisecond);
+
+void BM_Elements(benchmark::State& state) {
+  static const std::vector<PlaneInfo> elements = Elements();
+  WriteAndRead(state, elements, MainPileFileLines, [](const Lines& lines, std::vector<PlaneInfo>& again) {
+    int skipped = 0;
+    return ReadMainPileLines(lines, again, skipped);
+  });
+}
+BENCHMARK(BM_Elements)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora
