@@ -22,9 +22,11 @@ function(velmora_library target)
 endfunction()
 
 # One test program per test source file of the calling folder, so a suite
-# builds and runs on its own: velmora_tests(LINK libs... [DEFINES defs...]).
+# builds and runs on its own: velmora_tests(LINK libs... [DEFINES defs...]
+# [PREFIX name] [EXCLUDE regex]); EXCLUDE leaves out the suites whose file
+# name matches.
 function(velmora_tests)
-  cmake_parse_arguments(ARG "" "PREFIX" "LINK;DEFINES;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "PREFIX;EXCLUDE" "LINK;DEFINES;ENVIRONMENT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   if(ARG_PREFIX)
@@ -32,6 +34,9 @@ function(velmora_tests)
   endif()
   foreach(source ${sources})
     get_filename_component(name ${source} NAME_WE)
+    if(ARG_EXCLUDE AND name MATCHES "${ARG_EXCLUDE}")
+      continue()
+    endif()
     set(target ${folder}_${name})
     add_executable(${target} ${source})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
