@@ -1,0 +1,99 @@
+#pragma once
+// The main window at work as a surveyor drives it: the instrument at the far
+// end of a pseudo-terminal chosen as the window's port, files chosen in
+// scripted file dialogs in a fresh folder, sessions ended by calling the
+// timer handler as the time-out would.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "tests/app/instrument_simulator.h"
+#include "tests/app/main_window_fixture.h"
+#include "tests/serial/pty_pair.h"
+#include "tests/ui/run_until.h"
+
+namespace velmora::test {
+
+class WorkflowTest : public MainWindowTest {
+ protected:
+  WorkflowTest() {
+    setenv("VELMORA_EXTRA_PORTS", pty.SlavePath().c_str(), 1);
+    Start();
+    unsetenv("VELMORA_EXTRA_PORTS");
+    form->ComComboBox7.SetItemIndex(form->ComComboBox7.Items().IndexOf(pty.SlavePath()));
+    form->ComComboBox7.ApplySettings();
+    form->FormPaint();
+  }
+  // The port closes before the line it is open on goes away.
+  ~WorkflowTest() override { form.reset(); }
+
+  // A whole receive session: Receive, the instrument's lines, the time-out.
+  void Receive(const std::vector<std::string>& lines) {
+    form->ReceiveBtnClick();
+    ASSERT_EQ(form->Data.TransferState, tsReceiving);
+    const std::size_t expected = form->Data.Memo1.size() + lines.size();
+    instrument.Export(lines);
+    ASSERT_TRUE(RunUntil([&] { return form->Data.Memo1.size() >= expected; }));
+    form->Timer1Timer();
+  }
+
+  // A whole send session: Send, one request per line and one more that finds
+  // nothing left, the time-out. Returns the lines on the wire.
+  std::vector<std::string> Send() {
+    form->SendBtnClick();
+    EXPECT_EQ(form->Data.TransferState, tsSending);
+    while (form->Data.TransferState == tsSending) {
+      const std::size_t before = instrument.ReceivedLines().size();
+      instrument.AskForLine();
+      const bool answered = RunUntil([&] {
+        return instrument.ReceivedLines().size() > before || form->Data.TransferState != tsSending;
+      });
+      if (!answered) {
+        ADD_FAILURE() << "the window stopped answering requests";
+        break;
+      }
+    }
+    form->Timer1Timer();
+    return instrument.ReceivedLines();
+  }
+
+  // Save with the file `name` in the test folder and the filter entry `filter`
+  // chosen; returns the file's bytes.
+  std::string SaveAs(const std::string& name, int filter) {
+    dialogs.fileAnswers.push_back({true, dir.File(name), filter});
+    form->SaveBtnClick();
+    return dir.Read(name);
+  }
+  void Open(const std::string& path) {
+    dialogs.fileAnswers.push_back({true, path, 1});
+    form->OpenBtnClick();
+  }
+
+  // Types `text` into a grid cell, as the cell-edit event sees it.
+  void Edit(int col, int row, const std::string& text) {
+    form->StrGrid.SetCells(col, row, text);
+    form->StrGridSetEditText(col, row, text);
+  }
+  std::vector<std::string> GridRow(int row) const {
+    std::vector<std::string> cells;
+    for (int col = 0; col < form->StrGrid.ColCount(); ++col) cells.push_back(Cell(col, row));
+    return cells;
+  }
+  std::vector<std::string> ShownText() const { return form->MeasText.Lines().ToVector(); }
+
+  PtyPair pty;
+  InstrumentSimulator instrument{pty};
+};
+
+// Lines as a saved text file holds them.
+inline std::string FileText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+}  // namespace velmora::test
