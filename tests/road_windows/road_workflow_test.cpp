@@ -1,0 +1,268 @@
+// A designer's session in the road window, worked through its buttons and
+// entry dialogs: a road entered by intersection points with a profile and
+// stations, checked against the road worked out independently; the four
+// tables saved, cleared and loaded again; and the stations and curves that
+// cannot be computed.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/road_windows/reference_road.h"
+#include "tests/road_windows/road_window_fixture.h"
+#include "toolkit/core/convert.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using test::PlanePoint;
+using test::ReferenceRoad;
+
+constexpr double kOffset = 3.5;
+constexpr double kTolerance = 1e-6;
+
+class RoadWorkflow : public test::RoadWindowTest {
+ protected:
+  void EnterIntersections() {
+    AppendOn(0, {"JD0", "1000", "1000", "1000", "0", "0", "0"});
+    AppendOn(0, {"JD1", "1400", "1300", "0", "300", "80", "80"});
+    AppendOn(0, {"JD2", "1450", "1800", "0", "400", "0", "0"});
+    AppendOn(0, {"JD3", "1900", "2300", "0", "0", "0", "0"});
+  }
+
+  // Mileage, elevation, radius of the vertical curve, grade before, grade after.
+  void EnterProfile() {
+    AppendOn(2, {"900", "50", "0", "0", "20"});
+    AppendOn(2, {"1500", "62", "5000", "20", "-15"});
+    AppendOn(2, {"2200", "51.5", "4000", "-15", "10"});
+    AppendOn(2, {"2800", "57.5", "0", "10", "0"});
+  }
+
+  // The start and end of the road, each main point, a station inside every
+  // element and stations on both vertical curves.
+  void EnterStations() {
+    for (double m : {road.kStart, 1200.0, road.ZH, road.ZH + 30, 1450.0, road.HY, road.HY + 100, road.YH,
+                     road.YH + 50, road.HZ, road.HZ + 100, road.ZY, road.ZY + 120, road.YZ, 2180.0, 2200.0,
+                     road.YZ + 300, road.End - 1e-6})
+      AppendOn(3, {FloatToStr(m)});
+  }
+
+  void StartBlock(const std::string& mileage, const std::string& azimuth) {
+    window->Edit1.SetText(mileage);
+    window->Edit4.SetText(azimuth);
+    window->Edit5.SetText(FloatToStr(kOffset));
+  }
+
+  void ExpectStationsOfTheRoad() {
+    ASSERT_EQ(window->Piles.size(), 18u);
+    for (const Pile& pile : window->Piles) {
+      SCOPED_TRACE(pile.Mileage);
+      const PlanePoint centre = road.At(pile.Mileage);
+      const PlanePoint left = ReferenceRoad::Side(centre, kOffset, true);
+      const PlanePoint right = ReferenceRoad::Side(centre, kOffset, false);
+      EXPECT_NEAR(pile.North, centre.N, kTolerance);
+      EXPECT_NEAR(pile.East, centre.E, kTolerance);
+      EXPECT_NEAR(pile.LeftNorth, left.N, kTolerance);
+      EXPECT_NEAR(pile.LeftEast, left.E, kTolerance);
+      EXPECT_NEAR(pile.RightNorth, right.N, kTolerance);
+      EXPECT_NEAR(pile.RightEast, right.E, kTolerance);
+      const double Z = ReferenceRoad::Elevation(pile.Mileage);
+      EXPECT_NEAR(pile.Elevation, Z, kTolerance);
+      EXPECT_NEAR(pile.LeftElevation, Z, kTolerance);
+      EXPECT_NEAR(pile.RightElevation, Z, kTolerance);
+    }
+  }
+
+  void ExpectSameStations(const std::vector<Pile>& expected) {
+    ASSERT_EQ(window->Piles.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const Pile& a = window->Piles[i];
+      const Pile& b = expected[i];
+      SCOPED_TRACE(b.Mileage);
+      EXPECT_EQ(a.Mileage, b.Mileage);
+      for (auto field : {&Pile::North, &Pile::East, &Pile::Elevation, &Pile::LeftNorth, &Pile::LeftEast,
+                         &Pile::LeftElevation, &Pile::RightNorth, &Pile::RightEast, &Pile::RightElevation})
+        EXPECT_NEAR(a.*field, b.*field, kTolerance);
+    }
+  }
+
+  void Save(int tab, const std::string& name) {
+    OnTab(tab);
+    dialogs.fileAnswers.push_back({true, files.File(name), 1});
+    window->BtnSaveClick();
+  }
+
+  void Load(int tab, const std::string& name) {
+    OnTab(tab);
+    dialogs.fileAnswers.push_back({true, files.File(name), 1});
+    window->BtnLoadClick();
+  }
+
+  const Pile& StationAt(double mileage) const {
+    for (const Pile& pile : window->Piles)
+      if (std::abs(pile.Mileage - mileage) < 1e-9) return pile;
+    ADD_FAILURE() << "no station at " << mileage;
+    return window->Piles.front();
+  }
+
+  ReferenceRoad road;
+  test::TempDir files;
+};
+
+TEST_F(RoadWorkflow, IntersectionPointsGiveTheStationsOfTheRoad) {
+  EnterIntersections();
+  EnterProfile();
+  EnterStations();
+  StartBlock("1000", "");
+  window->BtnCalculateClick();
+  EXPECT_THAT(dialogs.Notices(), IsEmpty());
+  ExpectStationsOfTheRoad();
+
+  const IntersectionPointInfo& jd1 = window->Intersections[1];
+  const IntersectionPointInfo& jd2 = window->Intersections[2];
+  EXPECT_EQ(jd1.TurnDirection, "R");
+  EXPECT_EQ(jd2.TurnDirection, "L");
+  EXPECT_NEAR(jd1.ZH, road.ZH, kTolerance);
+  EXPECT_NEAR(jd1.HZ, road.HZ, kTolerance);
+  EXPECT_NEAR(jd2.ZH, road.ZY, kTolerance);
+  EXPECT_NEAR(jd2.HZ, road.YZ, kTolerance);
+  EXPECT_NEAR(MainPileList.back().StartMileage, road.End, kTolerance);
+  EXPECT_EQ(window->SGPile.Cells(1, 2), FloatToStr(window->Piles[1].North));
+
+  // On the right-turning circle the right side point lies inside the curve,
+  // on the left-turning one the left side point does.
+  const Pile& onRightTurn = StationAt(road.HY + 100);
+  const PlanePoint centre1 = ReferenceRoad::Centre(road.At(road.HY), ReferenceRoad::R1);
+  EXPECT_NEAR(std::hypot(onRightTurn.RightNorth - centre1.N, onRightTurn.RightEast - centre1.E),
+              ReferenceRoad::R1 - kOffset, kTolerance);
+  EXPECT_NEAR(std::hypot(onRightTurn.LeftNorth - centre1.N, onRightTurn.LeftEast - centre1.E),
+              ReferenceRoad::R1 + kOffset, kTolerance);
+  const Pile& onLeftTurn = StationAt(road.ZY + 120);
+  const PlanePoint centre2 = ReferenceRoad::Centre(road.At(road.ZY), -ReferenceRoad::R2);
+  EXPECT_NEAR(std::hypot(onLeftTurn.LeftNorth - centre2.N, onLeftTurn.LeftEast - centre2.E),
+              ReferenceRoad::R2 - kOffset, kTolerance);
+  EXPECT_NEAR(std::hypot(onLeftTurn.RightNorth - centre2.N, onLeftTurn.RightEast - centre2.E),
+              ReferenceRoad::R2 + kOffset, kTolerance);
+}
+
+TEST_F(RoadWorkflow, SavedTablesLoadedAfterClearGiveTheSameStations) {
+  EnterIntersections();
+  EnterProfile();
+  EnterStations();
+  StartBlock("1000", "");
+  window->BtnCalculateClick();
+  const std::vector<Pile> computed = window->Piles;
+  Save(0, "road.PHI");
+  Save(1, "road.SEC");
+  Save(2, "road.PVI");
+  Save(3, "road.csv");
+  ASSERT_EQ(dialogs.Notices().size(), 4u);
+  EXPECT_EQ(dialogs.Notices()[3], "savebtn" + files.File("road.csv") + "Success");
+
+  dialogs.askAnswers = {AnswerConfirm};
+  window->BtnClearClick();
+  EXPECT_TRUE(window->Intersections.empty());
+  EXPECT_TRUE(MainPileList.empty());
+  EXPECT_TRUE(window->LongSlopes.empty());
+  EXPECT_TRUE(window->Piles.empty());
+  EXPECT_EQ(window->Edit1.Text(), "");
+  EXPECT_EQ(window->Edit5.Text(), "");
+  EXPECT_EQ(window->InputMode, rimNone);
+
+  // By intersection points: the start block comes back from the first point;
+  // the offset is typed again.
+  Load(0, "road.PHI");
+  Load(2, "road.PVI");
+  Load(3, "road.csv");
+  EXPECT_EQ(window->Edit1.Text(), "1000.000000");
+  window->Edit5.SetText(FloatToStr(kOffset));
+  window->BtnCalculateClick();
+  EXPECT_EQ(dialogs.Notices().size(), 4u) << "nothing more shown";
+  ExpectSameStations(computed);
+
+  // By the element chain that the first calculation built.
+  for (Pile& pile : window->Piles) pile = Pile{pile.Mileage};
+  dialogs.askAnswers = {AnswerConfirm};
+  Load(1, "road.SEC");
+  EXPECT_EQ(window->InputMode, rimElements);
+  window->BtnCalculateClick();
+  EXPECT_EQ(dialogs.Notices().size(), 4u);
+  ExpectSameStations(computed);
+}
+
+TEST_F(RoadWorkflow, StationsBeyondTheRoadOrItsProfile) {
+  EnterIntersections();
+  EnterProfile();
+  for (double m : {road.kStart - 0.01, road.kStart, 1200.0, road.End - 1e-6, road.End + 0.01}) AppendOn(3, {FloatToStr(m)});
+  StartBlock("1000", "");
+  window->BtnCalculateClick();
+  EXPECT_THAT(dialogs.Notices(), ElementsAre("Data_OutLimit"));
+  EXPECT_EQ(window->Piles[0].North, 0);
+  EXPECT_EQ(window->Piles[4].North, 0);
+  EXPECT_NEAR(window->Piles[3].East, road.At(road.End).E, kTolerance);
+  EXPECT_EQ(window->SGPile.Cells(1, 4), FloatToStr(window->Piles[3].North)) << "the grids are refilled";
+
+  // A profile from 1100 to 2000 leaves the stations outside it at elevation
+  // 0, not at what the earlier profile gave them; no message for it.
+  dialogs.askAnswers = {AnswerConfirm, AnswerConfirm, AnswerConfirm, AnswerConfirm};
+  OnTab(2);
+  for (int i = 0; i < 4; ++i) {
+    window->SGSlope.SetRow(1);
+    window->BtnDeleteClick();
+  }
+  AppendOn(2, {"1100", "60", "0", "0", "10"});
+  AppendOn(2, {"2000", "69", "0", "10", "0"});
+  ScriptedDialogs seen;
+  window->BtnCalculateClick();
+  EXPECT_THAT(seen.Notices(), ElementsAre("Data_OutLimit"));
+  EXPECT_EQ(window->Piles[1].Elevation, 0);
+  EXPECT_EQ(window->Piles[1].LeftElevation, 0);
+  EXPECT_NEAR(window->Piles[2].Elevation, 61, kTolerance);
+  EXPECT_EQ(window->Piles[3].Elevation, 0);
+}
+
+TEST_F(RoadWorkflow, ACurveWhoseClothoidsDoNotFitComputesNothing) {
+  EnterIntersections();
+  EnterStations();
+  StartBlock("1000", "");
+  window->BtnCalculateClick();
+  const std::vector<Pile> computed = window->Piles;
+  const std::string shownNorth = window->SGPile.Cells(1, 2);
+
+  // JD1 replaced by a curve whose clothoids turn more than its deflection,
+  // though each is shorter than half its circle.
+  dialogs.askAnswers = {AnswerConfirm};
+  OnTab(0);
+  window->SGIntersection.SetRow(2);
+  window->BtnDeleteClick();
+  window->SGIntersection.SetRow(2);
+  entries.push_back({"JD1", "1400", "1300", "0", "300", "250", "250"});
+  window->BtnInsertClick();
+  ASSERT_EQ(window->Intersections[1].EntryClothoidLength, 250);
+
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ScriptedDialogs seen;
+    window->BtnCalculateClick();
+    ASSERT_EQ(seen.Notices().size(), 1u);
+    EXPECT_THAT(seen.Notices()[0], HasSubstr("JD1"));
+    EXPECT_FALSE(window->AxisReady);
+    ExpectSameStations(computed);
+    EXPECT_EQ(window->SGPile.Cells(1, 2), shownNorth);
+  }
+
+  // A clothoid longer than half its circle is refused before any conversion.
+  window->Intersections[1].ExitClothoidLength = 943;
+  ScriptedDialogs seen;
+  window->BtnCalculateClick();
+  EXPECT_THAT(seen.Notices(), ElementsAre("wrong_format"));
+  ExpectSameStations(computed);
+}
+
+}  // namespace
+}  // namespace velmora
