@@ -89,6 +89,9 @@ bool TFormRoadCalculate::CalculateByElements(double startMileage, double offset)
     return false;
   }
   PlaneInfo& first = MainPileList.front();
+  // The chain's mileages follow from its first element, so the start mileage
+  // of the start block reaches the stations only through it.
+  if (first.StartMileage == 0.0) first.StartMileage = startMileage;
   TakeStartValue(first.North, Edit2);
   TakeStartValue(first.East, Edit3);
   TakeStartValue(first.Azimuth, Edit4);

@@ -1,8 +1,8 @@
 // A designer's session in the road window, worked through its buttons and
 // entry dialogs: a road entered by intersection points with a profile and
 // stations, checked against the road worked out independently; the four
-// tables saved, cleared and loaded again; and the stations and curves that
-// cannot be computed.
+// tables saved, cleared and loaded again; the same road entered element by
+// element; and the stations and curves that cannot be computed.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -194,6 +194,27 @@ TEST_F(RoadWorkflow, SavedTablesLoadedAfterClearGiveTheSameStations) {
   window->BtnCalculateClick();
   EXPECT_EQ(dialogs.Notices().size(), 4u);
   ExpectSameStations(computed);
+}
+
+TEST_F(RoadWorkflow, TheRoadEnteredElementByElementGivesTheSameStations) {
+  // Type, start radius, end radius, length, side (0 left, 1 right), N, E; the
+  // circular curve at JD2 is entered without its clothoids.
+  AppendOn(1, {"0", "0", "0", FloatToStr(road.ZH - road.kStart), "0", "1000", "1000"});
+  AppendOn(1, {"2", "0", "0", "80", "1", "", ""});
+  AppendOn(1, {"1", "300", "300", FloatToStr(road.YH - road.HY), "1", "", ""});
+  AppendOn(1, {"2", "0", "0", "80", "1", "", ""});
+  AppendOn(1, {"0", "0", "0", FloatToStr(road.ZY - road.HZ), "0", "", ""});
+  AppendOn(1, {"1", "400", "400", FloatToStr(road.YZ - road.ZY), "0", "", ""});
+  AppendOn(1, {"0", "0", "0", FloatToStr(road.End - road.YZ), "0", "", ""});
+  AppendOn(1, {"0", "0", "0", "0", "0", "", ""});
+  EnterProfile();
+  EnterStations();
+  StartBlock("1000", FloatToStr(road.az[0]));
+  window->BtnCalculateClick();
+  EXPECT_THAT(dialogs.Notices(), IsEmpty());
+  EXPECT_EQ(MainPileList.size(), 10u) << "the two clothoids of JD2 are added";
+  EXPECT_EQ(MainPileList.front().StartMileage, road.kStart);
+  ExpectStationsOfTheRoad();
 }
 
 TEST_F(RoadWorkflow, StationsBeyondTheRoadOrItsProfile) {
