@@ -127,7 +127,9 @@ bool TFormRoadCalculate::BuildAxisFromIntersections(double startMileage, std::ve
                                                     std::vector<SuperelevationInfo> superelevations, int calcMode,
                                                     std::vector<PlaneInfo>& elements, std::string& error) {
   AxisReady = false;
-  if (!MainPilesChecked && !points.empty()) {
+  // A checked chain is reused only while it starts where the start block says.
+  const bool startMoved = !elements.empty() && elements.front().StartMileage != startMileage;
+  if ((!MainPilesChecked || startMoved) && !points.empty()) {
     if (!ConvertIntersectionsToPlanes(startMileage, points, elements, error)) return false;
   }
   if (elements.empty()) return false;

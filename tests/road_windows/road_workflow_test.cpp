@@ -217,6 +217,21 @@ TEST_F(RoadWorkflow, TheRoadEnteredElementByElementGivesTheSameStations) {
   ExpectStationsOfTheRoad();
 }
 
+TEST_F(RoadWorkflow, ANewStartMileageMovesTheStationsOfACalculatedRoute) {
+  EnterIntersections();
+  AppendOn(3, {"1200"});
+  StartBlock("1000", "");
+  window->BtnCalculateClick();
+  EXPECT_NEAR(window->Piles[0].North, road.At(1200).N, kTolerance);
+
+  window->Edit1.SetText("1100");
+  window->BtnCalculateClick();
+  EXPECT_THAT(dialogs.Notices(), IsEmpty());
+  EXPECT_NEAR(MainPileList.front().StartMileage, 1100, kTolerance);
+  EXPECT_NEAR(window->Piles[0].North, road.At(1100).N, kTolerance);
+  EXPECT_NEAR(window->Piles[0].East, road.At(1100).E, kTolerance);
+}
+
 TEST_F(RoadWorkflow, StationsBeyondTheRoadOrItsProfile) {
   EnterIntersections();
   EnterProfile();
