@@ -31,13 +31,15 @@ class WorkflowTest : public MainWindowTest {
   // The port closes before the line it is open on goes away.
   ~WorkflowTest() override { form.reset(); }
 
-  // A whole receive session: Receive, the instrument's lines, the time-out.
-  void Receive(const std::vector<std::string>& lines) {
+  // A whole receive session: Receive, the instrument's lines and then the
+  // bytes of a line it never finished, the time-out.
+  void Receive(const std::vector<std::string>& lines, const std::string& cutOff = "") {
     form->ReceiveBtnClick();
     ASSERT_EQ(form->Data.TransferState, tsReceiving);
     const std::size_t expected = form->Data.Memo1.size() + lines.size();
     instrument.Export(lines);
-    ASSERT_TRUE(RunUntil([&] { return form->Data.Memo1.size() >= expected; }));
+    instrument.Write(cutOff);
+    ASSERT_TRUE(RunUntil([&] { return form->Data.Memo1.size() >= expected && form->RxBuffer == cutOff; }));
     form->Timer1Timer();
   }
 
@@ -49,9 +51,8 @@ class WorkflowTest : public MainWindowTest {
     while (form->Data.TransferState == tsSending) {
       const std::size_t before = instrument.ReceivedLines().size();
       instrument.AskForLine();
-      const bool answered = RunUntil([&] {
-        return instrument.ReceivedLines().size() > before || form->Data.TransferState != tsSending;
-      });
+      const bool answered =
+          RunUntil([&] { return instrument.ReceivedLines().size() > before || form->Data.TransferState != tsSending; });
       if (!answered) {
         ADD_FAILURE() << "the window stopped answering requests";
         break;
