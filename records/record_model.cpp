@@ -21,6 +21,16 @@ void StoreFieldText(char* field, std::size_t fieldSize, std::string_view text) {
   std::memcpy(field, kept.data(), kept.size());
 }
 
+coord_item MakeCoord(std::string_view name, std::string_view code, double n, double e, double z) {
+  coord_item point{};
+  StoreFieldText(point.name, name);
+  StoreFieldText(point.code, code);
+  point.n = n;
+  point.e = e;
+  point.z = z;
+  return point;
+}
+
 std::string PointNameText(const char (&name)[kFieldSize]) {
   const std::string_view text = FieldText(name);
   return text.empty() ? std::string("NONAME") : std::string(text);

@@ -155,6 +155,9 @@ void StoreFieldText(char (&field)[N], std::string_view text) {
   StoreFieldText(field, N, text);
 }
 
+// A known point; the name and code are stored as StoreFieldText does.
+coord_item MakeCoord(std::string_view name, std::string_view code, double n, double e, double z);
+
 // The text of a fixed field: up to its first zero, never past its end.
 template <std::size_t N>
 std::string_view FieldText(const char (&field)[N]) {

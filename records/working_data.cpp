@@ -3,20 +3,6 @@
 #include "toolkit/core/delimited_split.h"
 
 namespace velmora {
-namespace {
-
-coord_item MakePoint(std::string_view name, std::string_view code, double n, double e, double z) {
-  coord_item point;
-  StoreFieldText(point.name, name);
-  StoreFieldText(point.code, code);
-  point.n = n;
-  point.e = e;
-  point.z = z;
-  return point;
-}
-
-}  // namespace
-
 void WorkingData::ClearRecords() {
   Records.clear();
   JobName.clear();
@@ -35,19 +21,19 @@ void WorkingData::RecordsToCoords() {
     switch (record.type) {
       case rtSta: {
         const sta_data& sta = record.sta;
-        Coords.push_back(MakePoint(FieldText(sta.name), FieldText(sta.code), sta.y, sta.x, sta.z));
+        Coords.push_back(MakeCoord(FieldText(sta.name), FieldText(sta.code), sta.y, sta.x, sta.z));
         break;
       }
       case rtBs: {
         const bs_data& bs = record.bs;
-        if (bs.has_coords) Coords.push_back(MakePoint(FieldText(bs.name), "", bs.n, bs.e, bs.z));
+        if (bs.has_coords) Coords.push_back(MakeCoord(FieldText(bs.name), "", bs.n, bs.e, bs.z));
         break;
       }
       case rtSc: {
         const sc_data& sc = record.sc;
         std::string_view code = FieldText(sc.code);
         if (code.empty() && FieldText(sc.name) == pendingName) code = pendingCode;
-        Coords.push_back(MakePoint(FieldText(sc.name), code, sc.n, sc.e, sc.z));
+        Coords.push_back(MakeCoord(FieldText(sc.name), code, sc.n, sc.e, sc.z));
         break;
       }
       case rtNote: {

@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "records/units.h"
-#include "tests/app/known_point.h"
 #include "tests/app/main_window_fixture.h"
 
 namespace velmora::test {
@@ -41,7 +40,7 @@ TEST_F(MainViewsTest, EmptyPointSetGivesTitleAndOneNumberedRow) {
 
 TEST_F(MainViewsTest, PointsFillNumberedRowsInTheUsersOrderAndUnit) {
   Start();
-  form->Data.Coords = {KnownPoint("A", "C1", 1, 2, 3), KnownPoint("", "", 10, 20, 30), KnownPoint("C", "", -1.5, 0, 0)};
+  form->Data.Coords = {MakeCoord("A", "C1", 1, 2, 3), MakeCoord("", "", 10, 20, 30), MakeCoord("C", "", -1.5, 0, 0)};
   Show(dmCoords);
   ASSERT_EQ(form->StrGrid.RowCount(), 4);
   EXPECT_THAT(Row(1), ElementsAre("#1", "A", "1.0000", "2.0000", "3.0000", "C1"));

@@ -9,7 +9,6 @@
 #include "app/transfer_classify.h"
 #include "app/transfer_lines.h"
 #include "app/transfer_upload_lines.h"
-#include "tests/app/known_point.h"
 #include "tests/support/settings_stub.h"
 
 namespace velmora {
@@ -94,7 +93,7 @@ TEST(UploadLinesTest, PointsGoOutInMetresNorthFirstWhateverTheSettings) {
   settings.distUnitIndex = 1;    // US survey foot
   Lines lines;
   BuildCoordUploadLines(
-      {test::KnownPoint("", "", 1.5, -2.25, 1234567.125), test::KnownPoint("P1", "WALL", 10, 20, 30)}, lines);
+      {MakeCoord("", "", 1.5, -2.25, 1234567.125), MakeCoord("P1", "WALL", 10, 20, 30)}, lines);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(CoordUploadText(lines[0]), std::string("NONAME \x08 0 1.500000 -2.250000 1234567.125000 0\r\n"));
   EXPECT_EQ(CoordUploadText(lines[1]), "P1 WALL 0 10.000000 20.000000 30.000000 0\r\n");
@@ -154,7 +153,7 @@ TEST(LoadReceivedLinesTest, ClassifiesWhatArrived) {
     data.DataMode = dmCodes;
     data.Records.resize(1, ZeroedRecord());
     data.Records[0].type = rtNote;
-    data.Coords.push_back(test::KnownPoint("OLD", "", 0, 0, 0));
+    data.Coords.push_back(MakeCoord("OLD", "", 0, 0, 0));
     data.Codes.resize(1);
     // A receive starts with no records and no points when it would replace them.
     if (c.result != ReceivedData::Ignored) {

@@ -15,7 +15,6 @@
 #include "app/main_form.h"
 #include "app/transfer_lines.h"
 #include "tests/app/instrument_simulator.h"
-#include "tests/app/known_point.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/ui/run_until.h"
 #include "toolkit/core/line_file.h"
@@ -213,7 +212,7 @@ TEST_F(TransferSessionTest, SendAfterAStoppedReceiveLoadsNothingAtItsEnd) {
   ExportAndWait({"X1"});
   window().StopBtnClick();
 
-  window().Data.Coords.push_back(test::KnownPoint("A", "", 1, 2, 3));
+  window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
   window().Data.Codes.resize(1);
   StoreFieldText(window().Data.Codes[0].code, "TREE");
   StartSending(dmCodes);
@@ -227,7 +226,7 @@ TEST_F(TransferSessionTest, SendAfterAStoppedReceiveLoadsNothingAtItsEnd) {
 }
 
 TEST_F(TransferSessionTest, ReceiveAsksBeforeReplacingHeldPoints) {
-  window().Data.Coords.push_back(test::KnownPoint("A", "", 1, 2, 3));
+  window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
   dialogs.askAnswers = {AnswerCancel};
   window().ReceiveBtnClick();
   EXPECT_EQ(window().Data.TransferState, tsIdle);
@@ -244,7 +243,7 @@ TEST_F(TransferSessionTest, ReceiveAsksBeforeReplacingHeldPoints) {
 }
 
 TEST_F(TransferSessionTest, SendAnswersEachRequestWithOnePointLine) {
-  window().Data.Coords = {test::KnownPoint("", "", 1.5, -2.25, 3), test::KnownPoint("P2", "WALL", 10, 20, 30)};
+  window().Data.Coords = {MakeCoord("", "", 1.5, -2.25, 3), MakeCoord("P2", "WALL", 10, 20, 30)};
   StartSending(dmCoords);
   EXPECT_EQ(Panel(0), Text("sending_data"));
   EXPECT_EQ(Panel(1), Text("sent_point_count") + "0");
@@ -306,7 +305,7 @@ TEST_F(TransferSessionTest, PointsWithExtraValuesAreNotSent) {
   window().SendBtnClick();
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText("upload_empty_file")});
 
-  window().Data.Coords.push_back(test::KnownPoint("A", "", 1, 2, 3));
+  window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
   window().SendBtnClick();
   instrument.AskForLine();
   ASSERT_TRUE(RunUntil([&] { return window().Data.TransferState == tsIdle; }));
@@ -319,7 +318,7 @@ TEST_F(TransferSessionTest, SessionsThatDoNotStart) {
   window().SendBtnClick();
   EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{UiText("upload_empty_file")});
 
-  window().Data.Coords.push_back(test::KnownPoint("A", "", 1, 2, 3));
+  window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
   window().ComPort1.SetPort(dir.File("no-such-port"));
   window().SendBtnClick();
   EXPECT_EQ(Panel(0), Text("port_setting_error"));

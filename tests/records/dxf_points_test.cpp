@@ -13,7 +13,6 @@
 namespace velmora {
 namespace {
 
-using test::Point;
 
 WorkingData WithPoints(std::vector<coord_item> points) {
   WorkingData data;
@@ -34,7 +33,7 @@ Lines Slice(const Lines& lines, std::size_t first, std::size_t count) {
 
 TEST(DxfPoints, WritePointEntitiesBesideTheirTexts) {
   test::SettingsStub settings;
-  const Lines lines = Written(WithPoints({Point("P1", "TREE", 100, 200, 5)}));
+  const Lines lines = Written(WithPoints({MakeCoord("P1", "TREE", 100, 200, 5)}));
   ASSERT_EQ(lines.size(), 26u + 48u + 4u);
   EXPECT_EQ(Slice(lines, 0, 26),
             (Lines{"0", "SECTION", "2", "HEADER", "9", "$EXTMIN", "10", "100.0000", "20", "200.0000", "30", "5.0000",
@@ -51,7 +50,7 @@ TEST(DxfPoints, WritePointEntitiesBesideTheirTexts) {
 TEST(DxfPoints, WriteExtentsOfEachCoordinateAndZeroWithoutPoints) {
   test::SettingsStub settings;
   settings.coordOrderIndex = coEnz;
-  const Lines lines = Written(WithPoints({Point("A", "", 5, -1, 7), Point("B", "", -3, 4, 2)}));
+  const Lines lines = Written(WithPoints({MakeCoord("A", "", 5, -1, 7), MakeCoord("B", "", -3, 4, 2)}));
   EXPECT_EQ(Slice(lines, 6, 6), (Lines{"10", "-1.0000", "20", "-3.0000", "30", "2.0000"}));
   EXPECT_EQ(Slice(lines, 14, 6), (Lines{"10", "4.0000", "20", "5.0000", "30", "7.0000"}));
 
@@ -62,8 +61,8 @@ TEST(DxfPoints, WriteExtentsOfEachCoordinateAndZeroWithoutPoints) {
 }
 
 TEST(DxfPoints, WrittenDrawingReadsBackInEveryUnitAndOrder) {
-  const WorkingData written = WithPoints({Point("P1", "TREE", 100.1234, -200.5, 5), Point("", "", 1, 2, 3),
-                                          Point("P3", "  ", 0, 0, 0), Point("P4", "POLE", 1e5, 2e5, -10)});
+  const WorkingData written = WithPoints({MakeCoord("P1", "TREE", 100.1234, -200.5, 5), MakeCoord("", "", 1, 2, 3),
+                                          MakeCoord("P3", "  ", 0, 0, 0), MakeCoord("P4", "POLE", 1e5, 2e5, -10)});
   for (int unit : {0, 1, 2}) {
     for (int order : {coNez, coEnz}) {
       test::SettingsStub settings;
@@ -89,7 +88,7 @@ TEST(DxfPoints, WrittenDrawingReadsBackInEveryUnitAndOrder) {
 
 TEST(DxfPoints, ReadWithTheOtherOrderSwapsNorthAndEast) {
   test::SettingsStub settings;
-  const Lines lines = Written(WithPoints({Point("P1", "", 100, 200, 5)}));
+  const Lines lines = Written(WithPoints({MakeCoord("P1", "", 100, 200, 5)}));
   settings.coordOrderIndex = coEnz;
   WorkingData read;
   ASSERT_TRUE(LoadDxfPoints(read, lines));
@@ -122,7 +121,7 @@ TEST(DxfPoints, ReadThePointsOfAnotherProgramsDrawing) {
   std::string error;
   ASSERT_TRUE(LoadLines(dir.Write("drawing.dxf", kForeignDrawing), lines, error)) << error;
   WorkingData data;
-  data.Coords.push_back(Point("OLD", "", 0, 0, 0));
+  data.Coords.push_back(MakeCoord("OLD", "", 0, 0, 0));
   data.Codes.push_back(code_item{"C"});
   ASSERT_TRUE(LoadDxfPoints(data, lines));
   ASSERT_EQ(data.Coords.size(), 3u);
@@ -187,7 +186,7 @@ TEST(DxfPoints, RefuseADamagedDrawingWithoutChangingAnything) {
   test::SettingsStub settings;
   for (const Case& c : cases) {
     WorkingData data;
-    data.Coords.push_back(Point("OLD", "", 0, 0, 0));
+    data.Coords.push_back(MakeCoord("OLD", "", 0, 0, 0));
     data.Records.push_back(ZeroedRecord());
     data.Codes.push_back(code_item{"C"});
     EXPECT_FALSE(LoadDxfPoints(data, c.lines)) << c.name;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kMetre = 0, kUsFoot = 1, kIntlFoot = 2;
 
-using test::Point;
 
 // A working data object with one of everything, to see what a reader empties.
 WorkingData FilledData() {
@@ -19,7 +18,7 @@ WorkingData FilledData() {
   data.Records.push_back(ZeroedRecord());
   data.JobName = "J";
   data.InstName = "I";
-  data.Coords.push_back(Point("OLD", "", 1, 2, 3));
+  data.Coords.push_back(MakeCoord("OLD", "", 1, 2, 3));
   data.Codes.push_back(code_item{"OLDCODE"});
   data.Coords3.push_back(coord3_item{});
   data.RoadRows.push_back({"K0"});
@@ -155,8 +154,8 @@ TEST(PointTexts, AcceptedFileReplacesItsSetAndEmptiesTheOthers) {
 
 TEST(PointTexts, WriteNamelessPointsAsNonameAndNothingForNoPoints) {
   test::SettingsStub settings;
-  EXPECT_EQ(FormatCoordLine(Point("", "", 1, 2, 3), CassCoordText, coNez), "NONAME,,1.0000,2.0000,3.0000");
-  EXPECT_EQ(FormatCoordLine(Point("", "", 1, 2, 3), Gts7CoordText, coEnz), "NONAME,2.0000,1.0000,3.0000,");
+  EXPECT_EQ(FormatCoordLine(MakeCoord("", "", 1, 2, 3), CassCoordText, coNez), "NONAME,,1.0000,2.0000,3.0000");
+  EXPECT_EQ(FormatCoordLine(MakeCoord("", "", 1, 2, 3), Gts7CoordText, coEnz), "NONAME,2.0000,1.0000,3.0000,");
   WorkingData data;
   Lines lines = {"kept"};
   WriteCoordText(data, lines, CassCoordText);

@@ -1,5 +1,5 @@
 #pragma once
-// Records of each type and a known point for the readers' and writers' tests,
+// Records of each type for the readers' and writers' tests,
 // and one small job that holds every record type.
 
 #include <string_view>
@@ -9,16 +9,6 @@
 #include "records/working_data.h"
 
 namespace velmora::test {
-
-inline coord_item Point(std::string_view name, std::string_view code, double north, double east, double z) {
-  coord_item point{};
-  StoreFieldText(point.name, name);
-  StoreFieldText(point.code, code);
-  point.n = north;
-  point.e = east;
-  point.z = z;
-  return point;
-}
 
 inline record_item Sta(std::string_view name, std::string_view code, double instHeight, double east, double north,
                        double z) {

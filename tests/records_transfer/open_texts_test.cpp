@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kIntlFoot = 2;
 
-using test::Point;
 
 TEST(TransferOpenTextData, TriesJobTextPointsAndCodeListsOnly) {
   struct Case {
@@ -75,7 +74,7 @@ TEST(TransferPointTexts, PutEastFirstWhateverTheOrderSetting) {
   WriteCoordText(data, lines, Gts7CoordText);
   WriteCoordText(data, lines, CassCoordText);
   EXPECT_EQ(lines, (Lines{"P1,328.0840,656.1680,16.4042,TREE", "P1,TREE,328.0840,656.1680,16.4042"}));
-  EXPECT_EQ(FormatCoordLine(Point("", "", 1, 2, 3), CassCoordText), "NONAME,,6.5617,3.2808,9.8425");
+  EXPECT_EQ(FormatCoordLine(MakeCoord("", "", 1, 2, 3), CassCoordText), "NONAME,,6.5617,3.2808,9.8425");
 }
 
 TEST(TransferDxfPoints, WritesMetresNorthFirstWithTextsBelowThePoint) {
@@ -83,7 +82,7 @@ TEST(TransferDxfPoints, WritesMetresNorthFirstWithTextsBelowThePoint) {
   settings.coordOrderIndex = coEnz;
   settings.distUnitIndex = kIntlFoot;
   WorkingData data;
-  data.Coords.push_back(Point("P1", "", 100, 200, 5));
+  data.Coords.push_back(MakeCoord("P1", "", 100, 200, 5));
   Lines lines;
   WriteDxfPoints(data, lines);
   ASSERT_EQ(lines.size(), 26u + 48u + 4u);
