@@ -21,14 +21,9 @@ const WorkingData& BenchPoints() {
     WorkingData data;
     data.Coords.reserve(kPoints);
     for (std::size_t i = 0; i < kPoints; ++i) {
-      coord_item point{};
-      StoreFieldText(point.name, Sprintf("P%zu", i));
-      StoreFieldText(point.code, i % 3 == 0 ? "" : "TREE");
       const double value = static_cast<double>(i % 10000) * 0.125;
-      point.n = 2500000 + value;
-      point.e = 500000 - value;
-      point.z = 12.5 + value;
-      data.Coords.push_back(point);
+      data.Coords.push_back(MakeCoord(Sprintf("P%zu", i), i % 3 == 0 ? "" : "TREE", 2500000 + value,
+                                      500000 - value, 12.5 + value));
     }
     return data;
   }();

@@ -22,9 +22,7 @@ bool IsPlainCodeLine(std::string_view line) {
 }
 
 void ReplaceCodes(WorkingData& data, std::vector<code_item>&& codes) {
-  data.ClearCoords();
-  data.ClearRecords();
-  data.ClearCodes();
+  data.ClearRecordsCoordsAndCodes();
   data.Codes = std::move(codes);
 }
 

@@ -81,13 +81,8 @@ class PointCollector {
 
   void Keep(const DxfEntity& entity) {
     if (entity.isPoint) {
-      coord_item point{};
-      StoreFieldText(point.name, pendingName_);
-      StoreFieldText(point.code, pendingCode_);
-      point.n = eastFirst_ ? entity.c2 : entity.c1;
-      point.e = eastFirst_ ? entity.c1 : entity.c2;
-      point.z = entity.z;
-      points_.push_back(point);
+      points_.push_back(MakeCoord(pendingName_, pendingCode_, eastFirst_ ? entity.c2 : entity.c1,
+                                  eastFirst_ ? entity.c1 : entity.c2, entity.z));
     } else if (entity.layer == "PNTNO") {
       pendingName_ = entity.text;
     } else if (entity.layer == "PNTDESC") {
@@ -152,9 +147,7 @@ bool LoadDxfPoints(WorkingData& data, const Lines& lines) {
   } catch (const EConvertError&) {
     return false;
   }
-  data.ClearCoords();
-  data.ClearRecords();
-  data.ClearCodes();
+  data.ClearRecordsCoordsAndCodes();
   data.Coords = std::move(collector.points());
   return true;
 }

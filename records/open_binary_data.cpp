@@ -19,7 +19,6 @@
 namespace velmora {
 namespace {
 
-constexpr std::size_t kKeyWidth = 8;
 constexpr std::size_t kConvertedFields = 3;
 constexpr std::size_t kExtensionWidth = 4;
 
@@ -35,24 +34,20 @@ bool IsOneOf(std::string_view extension, const std::array<std::string_view, 4>& 
 // coordinate that is not a number.
 bool ReadConvertedLine(const std::string& line, std::string& name, std::string& code,
                        std::vector<coord_item>& points, bool& sawKey) {
-  const std::string key = Trim(std::string_view(line).substr(0, kKeyWidth));
+  const std::string key = Trim(std::string_view(line).substr(0, kLineKeyColumns));
   const std::string trimmed = Trim(line);
   const std::vector<std::string> fields =
-      DelimitedSplit(std::string_view(trimmed).substr(std::min(kKeyWidth, trimmed.size())), ',');
+      DelimitedSplit(std::string_view(trimmed).substr(std::min(kLineKeyColumns, trimmed.size())), ',');
   if (fields.size() != kConvertedFields) return false;
   if (key == "SC") {
     name = fields[0];
     code = fields[2];
   } else if (key == "ENZ" || key == "NEZ") {
-    coord_item point{};
-    StoreFieldText(point.name, name);
-    StoreFieldText(point.code, code);
     const double first = ParseLength(fields[0], duMetre);
     const double second = ParseLength(fields[1], duMetre);
-    point.e = key == "ENZ" ? first : second;
-    point.n = key == "ENZ" ? second : first;
-    point.z = ParseLength(fields[2], duMetre);
-    points.push_back(point);
+    const double z = ParseLength(fields[2], duMetre);
+    const bool eastFirst = key == "ENZ";
+    points.push_back(MakeCoord(name, code, eastFirst ? second : first, eastFirst ? first : second, z));
   } else {
     return true;
   }
@@ -122,9 +117,7 @@ bool LoadConvertedCoords(WorkingData& data, const Lines& lines) {
   } catch (const EConvertError&) {
     return false;
   }
-  data.ClearCoords();
-  data.ClearRecords();
-  data.ClearCodes();
+  data.ClearRecordsCoordsAndCodes();
   data.Coords = std::move(points);
   return true;
 }

@@ -76,9 +76,7 @@ bool ReadPointFile(const Lines& lines, const PointFields& layout, std::vector<Po
 bool LoadCoords(WorkingData& data, const Lines& lines, const PointFields& layout) {
   std::vector<coord_item> points;
   if (!ReadPointFile(lines, layout, points)) return false;
-  data.ClearCoords();
-  data.ClearRecords();
-  data.ClearCodes();
+  data.ClearRecordsCoordsAndCodes();
   data.Coords = std::move(points);
   return true;
 }

@@ -33,9 +33,7 @@ bool LoadRoadTable(WorkingData& data, const Lines& lines, RoadTable table) {
   std::vector<RoadRow> rows;
   if (!ReadRoadRows(lines, table, rows)) return false;
   data.RoadRows = std::move(rows);
-  data.ClearCoords();
-  data.ClearRecords();
-  data.ClearCodes();
+  data.ClearRecordsCoordsAndCodes();
   return true;
 }
 

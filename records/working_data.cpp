@@ -3,6 +3,7 @@
 #include "toolkit/core/delimited_split.h"
 
 namespace velmora {
+
 void WorkingData::ClearRecords() {
   Records.clear();
   JobName.clear();
@@ -12,6 +13,12 @@ void WorkingData::ClearRecords() {
 void WorkingData::ClearCoords() { Coords.clear(); }
 
 void WorkingData::ClearCodes() { Codes.clear(); }
+
+void WorkingData::ClearRecordsCoordsAndCodes() {
+  ClearRecords();
+  ClearCoords();
+  ClearCodes();
+}
 
 void WorkingData::RecordsToCoords() {
   // A note "name:x:code" names the code of the next shot of that name.

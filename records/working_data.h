@@ -47,6 +47,8 @@ struct WorkingData {
   void ClearRecords();
   void ClearCoords();
   void ClearCodes();
+  // The three sets a loader replaces: ClearRecords, ClearCoords and ClearCodes.
+  void ClearRecordsCoordsAndCodes();
 
   bool IsGridModified() const { return GridModified; }
   void SetGridModified() { GridModified = true; }

@@ -42,9 +42,7 @@ std::string JobWithOnePoint(const char* name, double n, double e, double z) {
 WorkingData HoldingOldData() {
   WorkingData data;
   data.DataMode = dmCodes;
-  coord_item old{};
-  StoreFieldText(old.name, "OLD");
-  data.Coords.push_back(old);
+  data.Coords.push_back(MakeCoord("OLD", "", 0, 0, 0));
   data.Codes.push_back(code_item{"C"});
   data.Records.push_back(ZeroedRecord());
   data.JobName = "OLDJOB";

@@ -36,9 +36,7 @@ std::vector<std::string> Codes(const WorkingData& data) {
 
 Lines DxfOfOnePoint() {
   WorkingData data;
-  coord_item point{};
-  StoreFieldText(point.name, "D1");
-  data.Coords.push_back(point);
+  data.Coords.push_back(MakeCoord("D1", "", 0, 0, 0));
   Lines lines;
   WriteDxfPoints(data, lines);
   return lines;
