@@ -87,10 +87,12 @@ std::string FormatCommaRecord(const record_item& record) {
 
 void WriteCommaJob(const WorkingData& data, Lines& lines) {
   lines.reserve(lines.size() + data.Records.size());
+  const int angUnit = CurrentAngUnit();
+  const int distUnit = CurrentDistUnit();
   std::string line;
   for (const record_item& record : data.Records) {
     line.clear();
-    AppendCommaRecord(record, CurrentAngUnit(), CurrentDistUnit(), line);
+    AppendCommaRecord(record, angUnit, distUnit, line);
     lines.push_back(line);
   }
 }

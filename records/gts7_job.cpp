@@ -9,7 +9,6 @@
 #include "toolkit/core/convert.h"
 #include "toolkit/core/format.h"
 #include "toolkit/core/settings_source.h"
-#include "toolkit/core/text.h"
 #include "toolkit/core/ui_texts.h"
 
 namespace velmora {
@@ -63,13 +62,6 @@ bool SelectRecord(const record_item& stored, int selection, record_item& record)
     record.sd.slope_dist = stored.sc.slope_dist;
   }
   return true;
-}
-
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-void TrimLines(std::span<std::string> lines) {
-  for (std::string& line : lines)
-    if (!line.empty() && (IsBlank(line.front()) || IsBlank(line.back()))) line = Trim(line);
 }
 
 struct KeyChange {

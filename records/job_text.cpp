@@ -7,18 +7,6 @@
 namespace velmora {
 namespace {
 
-
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-void TrimInPlace(std::string& line) {
-  std::size_t end = line.size();
-  while (end > 0 && IsBlank(line[end - 1])) --end;
-  std::size_t begin = 0;
-  while (begin < end && IsBlank(line[begin])) ++begin;
-  line.erase(end);
-  line.erase(0, begin);
-}
-
 // Names read as PointNameText reads them; "NONAME" never pairs.
 bool SamePoint(const char (&a)[kFieldSize], const char (&b)[kFieldSize]) {
   const std::string_view nameA = FieldText(a);
@@ -76,9 +64,7 @@ std::string LoadRecordText(WorkingData& data, const Lines& lines) {
     records.push_back(record);
   }
 
-  data.ClearCoords();
-  data.ClearRecords();
-  data.ClearCodes();
+  data.ClearRecordsCoordsAndCodes();
   data.JobName = std::move(jobName);
   data.InstName = std::move(instName);
   data.Records = std::move(records);
@@ -110,7 +96,7 @@ void WriteJobText(const WorkingData& data, Lines& lines) {
   for (const record_item& record : data.Records) {
     const std::size_t first = lines.size();
     AppendRecordLines(record, FmtAngleSec, FmtLenMetre, lines);
-    for (std::size_t i = first; i < lines.size(); ++i) TrimInPlace(lines[i]);
+    TrimLines(std::span(lines).subspan(first));
   }
 }
 

@@ -8,10 +8,9 @@
 namespace velmora {
 namespace {
 
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-bool IsBlankLine(std::string_view line) {
-  return std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
-}
+bool IsBlankLine(std::string_view line) { return std::all_of(line.begin(), line.end(), IsBlank); }
 
 int HeaderLineValue(std::string_view line, std::string_view key, std::string& value) {
   if (line.size() <= kLineKeyColumns) return -1;
@@ -50,6 +49,11 @@ int SplitRecordFields(std::span<const std::string_view> lines, Lines& tokens) {
     if (const int result = SplitRecordLine(line, tokens); result != rpOk) return result;
   }
   return rpOk;
+}
+
+void TrimLines(std::span<std::string> lines) {
+  for (std::string& line : lines)
+    if (!line.empty() && (IsBlank(line.front()) || IsBlank(line.back()))) line = Trim(line);
 }
 
 std::string RecordLine(std::string_view key, std::initializer_list<std::string_view> fields) {

@@ -39,6 +39,9 @@ int SplitRecordLine(std::string_view line, Lines& tokens);
 // SplitRecordLine on each line in order, stopping at the first failure.
 int SplitRecordFields(std::span<const std::string_view> lines, Lines& tokens);
 
+// Removes the bytes Trim removes from both ends of every line.
+void TrimLines(std::span<std::string> lines);
+
 // One job-text line: `key` padded to 8 columns, then `fields` joined by ",".
 std::string RecordLine(std::string_view key, std::initializer_list<std::string_view> fields);
 

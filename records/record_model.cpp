@@ -7,7 +7,6 @@
 namespace velmora {
 namespace {
 
-
 template <std::size_t N>
 bool InTable(const std::array<std::string_view, N>& table, std::string_view key) {
   return std::find(table.begin(), table.end(), key) != table.end();
