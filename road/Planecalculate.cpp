@@ -12,7 +12,6 @@ namespace velmora {
 namespace {
 
 std::vector<PlaneInfo> PlaneElements;
-double PlaneStartMileage = 0.0;
 bool PlaneMileagesAscend = true;
 
 double StartMileageOf(const PlaneInfo& element) { return element.StartMileage; }
@@ -68,8 +67,7 @@ bool IsFinite(const PlanePoint& p, bool withSides) {
 
 }  // namespace
 
-void SetPlaneData(double startMileage, const std::vector<PlaneInfo>& elements) {
-  PlaneStartMileage = startMileage;
+void SetPlaneData(double /*startMileage*/, const std::vector<PlaneInfo>& elements) {
   PlaneElements = elements;
   PlaneMileagesAscend = MileagesAscend(PlaneElements, StartMileageOf);
 }

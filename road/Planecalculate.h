@@ -9,8 +9,8 @@
 
 namespace velmora {
 
-// Replaces the working list by a copy of `elements`; `startMileage` is kept
-// with it (each element carries its own start mileage).
+// Replaces the working list by a copy of `elements`. `startMileage` is not
+// read: each element carries its own start mileage.
 void SetPlaneData(double startMileage, const std::vector<PlaneInfo>& elements);
 
 bool CheckPlaneData();

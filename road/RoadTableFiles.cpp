@@ -47,6 +47,30 @@ bool IsBlank(const std::string& line) { return Trim(line).empty(); }
 
 const std::string& LineAt(const Lines& lines, std::size_t index) { return FieldAt(lines, index); }
 
+// Hands every non-blank line from line `first` on to `readRow`; false when a
+// field is not a number.
+template <class ReadRow>
+bool ReadTableRows(const Lines& lines, std::size_t first, ReadRow readRow) {
+  try {
+    for (std::size_t i = first; i < lines.size(); ++i) {
+      if (!IsBlank(lines[i])) readRow(lines[i]);
+    }
+  } catch (const EConvertError&) {
+    return false;
+  }
+  return true;
+}
+
+// Type, start radius, end radius, length and turn side from the first five
+// fields.
+void ReadElementShape(const std::vector<std::string>& fields, PlaneInfo& element) {
+  element.ElementType = ElementTypeOfLetter(FieldAt(fields, 0));
+  element.StartRadius = NumberAt(fields, 1);
+  element.EndRadius = NumberAt(fields, 2);
+  element.Length = NumberAt(fields, 3);
+  element.TurnDirection = FieldAt(fields, 4);
+}
+
 }  // namespace
 
 Cells IntersectionCells(const IntersectionPointInfo& p) {
@@ -147,43 +171,23 @@ std::vector<std::string> SplitRoadLine(std::string_view line, std::size_t count)
 }
 
 bool ReadIntersectionLines(const Lines& lines, std::vector<IntersectionPointInfo>& points) {
-  try {
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-      if (IsBlank(lines[i])) continue;
-      std::vector<std::string> fields = SplitRoadLine(lines[i], 7);
-      IntersectionPointInfo point;
-      point.Name = FieldAt(fields, 0);
-      point.North = NumberOrZeroAt(fields, 1);
-      point.East = NumberOrZeroAt(fields, 2);
-      point.Mileage = NumberOrZeroAt(fields, 3);
-      point.Radius = NumberOrZeroAt(fields, 4);
-      point.EntryClothoidLength = NumberOrZeroAt(fields, 5);
-      point.ExitClothoidLength = NumberOrZeroAt(fields, 6);
-      points.push_back(std::move(point));
-    }
-  } catch (const EConvertError&) {
-    return false;
-  }
-  return true;
+  return ReadTableRows(lines, 1, [&](const std::string& line) {
+    const std::vector<std::string> fields = SplitRoadLine(line, 7);
+    IntersectionPointInfo point;
+    point.Name = FieldAt(fields, 0);
+    point.North = NumberOrZeroAt(fields, 1);
+    point.East = NumberOrZeroAt(fields, 2);
+    point.Mileage = NumberOrZeroAt(fields, 3);
+    point.Radius = NumberOrZeroAt(fields, 4);
+    point.EntryClothoidLength = NumberOrZeroAt(fields, 5);
+    point.ExitClothoidLength = NumberOrZeroAt(fields, 6);
+    points.push_back(std::move(point));
+  });
 }
-
-namespace {
-
-// Type, start radius, end radius, length and turn side from the first five
-// fields.
-void ReadElementShape(const std::vector<std::string>& fields, PlaneInfo& element) {
-  element.ElementType = ElementTypeOfLetter(FieldAt(fields, 0));
-  element.StartRadius = NumberAt(fields, 1);
-  element.EndRadius = NumberAt(fields, 2);
-  element.Length = NumberAt(fields, 3);
-  element.TurnDirection = FieldAt(fields, 4);
-}
-
-}  // namespace
 
 bool ReadMainPileLines(const Lines& lines, std::vector<PlaneInfo>& elements, int& skippedLines) {
   try {
-    std::vector<std::string> start = SplitRoadLine(LineAt(lines, 1), 4);
+    const std::vector<std::string> start = SplitRoadLine(LineAt(lines, 1), 4);
     PlaneInfo first;
     first.North = NumberAt(start, 0);
     first.East = NumberAt(start, 1);
@@ -191,59 +195,44 @@ bool ReadMainPileLines(const Lines& lines, std::vector<PlaneInfo>& elements, int
     first.Azimuth = NumberAt(start, 3);
     ReadElementShape(SplitRoadLine(LineAt(lines, 3), 5), first);
     elements.push_back(std::move(first));
-
-    for (std::size_t i = 4; i < lines.size(); ++i) {
-      if (IsBlank(lines[i])) continue;
-      std::vector<std::string> fields = SplitRoadLine(lines[i], 7);
-      if (fields.empty()) {
-        ++skippedLines;
-        continue;
-      }
-      PlaneInfo element;
-      ReadElementShape(fields, element);
-      element.North = NumberAt(fields, 5);
-      element.East = NumberAt(fields, 6);
-      elements.push_back(std::move(element));
-    }
   } catch (const EConvertError&) {
     return false;
   }
-  return true;
+  return ReadTableRows(lines, 4, [&](const std::string& line) {
+    const std::vector<std::string> fields = SplitRoadLine(line, 7);
+    if (fields.empty()) {
+      ++skippedLines;
+      return;
+    }
+    PlaneInfo element;
+    ReadElementShape(fields, element);
+    element.North = NumberAt(fields, 5);
+    element.East = NumberAt(fields, 6);
+    elements.push_back(std::move(element));
+  });
 }
 
 bool ReadSlopeLines(const Lines& lines, std::vector<LongSlopesInfo>& slopes) {
-  try {
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-      if (IsBlank(lines[i])) continue;
-      std::vector<std::string> fields = SplitRoadLine(lines[i], 5);
-      LongSlopesInfo slope;
-      slope.Mileage = NumberAt(fields, 0);
-      slope.Elevation = NumberAt(fields, 1);
-      slope.Grade1 = NumberAt(fields, 2);
-      slope.Grade2 = NumberAt(fields, 3);
-      slope.Radius = NumberAt(fields, 4);
-      slope.HasCurve = HasCurveFor(slope.Radius);
-      slopes.push_back(slope);
-    }
-  } catch (const EConvertError&) {
-    return false;
-  }
-  return true;
+  return ReadTableRows(lines, 1, [&](const std::string& line) {
+    const std::vector<std::string> fields = SplitRoadLine(line, 5);
+    LongSlopesInfo slope;
+    slope.Mileage = NumberAt(fields, 0);
+    slope.Elevation = NumberAt(fields, 1);
+    slope.Grade1 = NumberAt(fields, 2);
+    slope.Grade2 = NumberAt(fields, 3);
+    slope.Radius = NumberAt(fields, 4);
+    slope.HasCurve = HasCurveFor(slope.Radius);
+    slopes.push_back(slope);
+  });
 }
 
 bool ReadPileLines(const Lines& lines, std::vector<Pile>& piles) {
-  try {
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-      if (IsBlank(lines[i])) continue;
-      std::vector<std::string> fields = DelimitedSplit(Trim(lines[i]), ',');
-      Pile pile;
-      pile.Mileage = StrToFloat(FieldAt(fields, 0));
-      piles.push_back(pile);
-    }
-  } catch (const EConvertError&) {
-    return false;
-  }
-  return true;
+  return ReadTableRows(lines, 1, [&](const std::string& line) {
+    const std::vector<std::string> fields = DelimitedSplit(Trim(line), ',');
+    Pile pile;
+    pile.Mileage = StrToFloat(FieldAt(fields, 0));
+    piles.push_back(pile);
+  });
 }
 
 }  // namespace velmora
