@@ -48,7 +48,6 @@ void TFormRoadCalculate::ClearAllData() {
   ClearGrid(SGSlope);
   Piles.clear();
   ClearGrid(SGPile);
-  MainPilesChecked = false;
 }
 
 void TFormRoadCalculate::BtnAppendClick() {
@@ -165,7 +164,6 @@ void TFormRoadCalculate::BtnClearClick() {
   if (LangAsk_if_clear_allroad() == AnswerCancel) return;
   ClearAllData();
   InputMode = rimNone;
-  MainPilesChecked = false;
   LongSlopesChanged = false;
   for (TEdit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5}) edit->SetText("");
   DesignAxis->Clear();

@@ -2,14 +2,13 @@
 
 #include <exception>
 
+#include "road/Coordcalculate.h"
 #include "settings/lang_accessors.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/text.h"
 
 namespace velmora {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // The designer's own geometry messages, in code page 936.
 constexpr const char* kPlaneRefused = "\xCA\xE4\xC8\xEB\xB5\xC4\xC6\xBD\xC3\xE6\xB2\xCE\xCA\xFD\xD3\xD0\xCE\xF3";  // 输入的平面参数有误
@@ -118,7 +117,6 @@ bool TFormRoadCalculate::CalculateByElements(double startMileage, double offset)
   DesignAxis->CalcMode = 1;
   AxisReady = true;
   CalculatePiles(offset);
-  MainPilesChecked = true;
   return true;
 }
 
