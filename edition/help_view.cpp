@@ -12,8 +12,7 @@ namespace {
 
 constexpr std::string_view kSeparator = "========";
 
-// Blank characters are codes 1 to 32.
-bool IsSeparatorTail(char c) { return c == '=' || (c >= 1 && c <= 32); }
+bool IsSeparatorTail(char c) { return c == '=' || IsBlankByte(c); }
 
 std::string_view DropSeparatorTail(std::string_view text) {
   std::size_t start = 0;

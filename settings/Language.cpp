@@ -12,8 +12,6 @@ namespace {
 const std::string kNoText;
 const std::string kCannotLoad = "The translation table cannot be loaded. ";
 
-bool IsBlank(char c) { return c >= 1 && c <= ' '; }
-
 // Header fields are separated by runs of blanks (codes 1-32). A field that
 // begins with a double quote runs to the closing quote and may hold blanks;
 // two double quotes inside stand for one.
@@ -21,7 +19,7 @@ std::vector<std::string> SplitHeader(std::string_view line) {
   std::vector<std::string> fields;
   std::size_t pos = 0;
   while (true) {
-    while (pos < line.size() && IsBlank(line[pos])) ++pos;
+    while (pos < line.size() && IsBlankByte(line[pos])) ++pos;
     if (pos >= line.size()) return fields;
     std::string field;
     if (line[pos] == '"') {
@@ -38,21 +36,10 @@ std::vector<std::string> SplitHeader(std::string_view line) {
       }
     } else {
       std::size_t start = pos;
-      while (pos < line.size() && !IsBlank(line[pos])) ++pos;
+      while (pos < line.size() && !IsBlankByte(line[pos])) ++pos;
       field.assign(line.substr(start, pos - start));
     }
     fields.push_back(std::move(field));
-  }
-}
-
-std::vector<std::string> SplitAtTabs(std::string_view line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t tab = line.find('\t', start);
-    fields.emplace_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
-    if (tab == std::string_view::npos) return fields;
-    start = tab + 1;
   }
 }
 
@@ -119,10 +106,10 @@ void TLanguage::LoadLanguageFile(const std::string& path) {
   for (std::size_t n = 1; n < lines.size(); ++n) {
     std::string line = Trim(lines[n]);
     if (line.find('\t') == std::string::npos) continue;
-    std::vector<std::string> fields = SplitAtTabs(line);
-    AppendKey(fields[0]);
+    std::vector<std::string_view> fields = SplitAt(line, '\t');
+    AppendKey(std::string(fields[0]));
     for (std::size_t lang = 0; lang < TextLists.size(); ++lang)
-      TextLists[lang].push_back(lang + 1 < fields.size() ? fields[lang + 1] : std::string());
+      TextLists[lang].emplace_back(lang + 1 < fields.size() ? fields[lang + 1] : std::string_view());
   }
 }
 

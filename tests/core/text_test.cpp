@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -31,6 +33,17 @@ TEST(Case, ChangesAsciiLettersOnly) {
   EXPECT_TRUE(SameText("App_Title", "APP_TITLE"));
   EXPECT_FALSE(SameText("abc", "abcd"));
   EXPECT_FALSE(SameText("\xC1", "\xE1"));
+}
+
+TEST(SplitAt, KeepsEmptyPiecesAtEveryPosition) {
+  using Pieces = std::vector<std::string_view>;
+  const std::pair<std::string_view, Pieces> cases[] = {
+      {"a|b c|d", {"a", "b c", "d"}},
+      {"", {""}},
+      {"|", {"", ""}},
+      {"a||b|", {"a", "", "b", ""}},
+  };
+  for (const auto& [text, pieces] : cases) EXPECT_EQ(SplitAt(text, '|'), pieces) << text;
 }
 
 }  // namespace

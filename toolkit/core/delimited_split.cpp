@@ -3,16 +3,12 @@
 #include <algorithm>
 
 #include "toolkit/core/code_page.h"
+#include "toolkit/core/text.h"
 
 namespace velmora {
 namespace {
 
 constexpr char kQuote = '"';
-
-bool IsBlank(char c) {
-  unsigned char byte = static_cast<unsigned char>(c);
-  return byte >= 1 && byte <= 0x20;
-}
 
 class FieldReader {
  public:
@@ -38,7 +34,7 @@ class FieldReader {
 
  private:
   void SkipBlanks() {
-    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && IsBlankByte(text_[pos_])) ++pos_;
   }
 
   // Up to the next lone quote, two quotes standing for one; an unclosed quote

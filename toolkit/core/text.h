@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -17,5 +18,16 @@ std::string TrimRight(std::string_view text);
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);
+
+// Codes 1 to 32: the blanks that separate fields. NUL is not one of them
+// (Trim removes it as well).
+inline bool IsBlankByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 1 && byte <= 0x20;
+}
+
+// The pieces of `text` between occurrences of `separator`, empty ones
+// included: n separators give n + 1 pieces. They point into `text`.
+std::vector<std::string_view> SplitAt(std::string_view text, char separator);
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "toolkit/core/text.h"
 #include "toolkit/ui/dispatch.h"
 
 namespace velmora {
@@ -15,12 +16,8 @@ std::vector<std::string> SerialPortNames() {
     names.push_back(info.systemLocation().toStdString());
   std::sort(names.begin(), names.end());
   if (const char* extra = std::getenv("VELMORA_EXTRA_PORTS")) {
-    std::string_view rest(extra);
-    while (!rest.empty()) {
-      std::size_t colon = rest.find(':');
-      std::string path(rest.substr(0, colon));
-      if (!path.empty() && std::find(names.begin(), names.end(), path) == names.end()) names.push_back(path);
-      rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    for (std::string_view path : SplitAt(extra, ':')) {
+      if (!path.empty() && std::find(names.begin(), names.end(), path) == names.end()) names.emplace_back(path);
     }
   }
   return names;

@@ -6,17 +6,6 @@
 namespace velmora {
 namespace {
 
-std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
-
 // "*.mea" becomes "*.[mM][eE][aA]".
 QString AnyCasePattern(const std::string& pattern) {
   QString result;
