@@ -106,4 +106,15 @@ void TControl::SetFixedPitchFont() {
 
 QWidget* ParentWidgetOf(const TWinControl* parent) { return parent ? parent->ClientWidget() : nullptr; }
 
+Qt::Alignment QtHorizontalAlignment(TAlignment alignment) {
+  switch (alignment) {
+    case taRightJustify:
+      return Qt::AlignRight;
+    case taCenter:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
 }  // namespace velmora

@@ -90,4 +90,7 @@ class TWinControl : public TControl {
 // parent).
 QWidget* ParentWidgetOf(const TWinControl* parent);
 
+// Qt's horizontal alignment flag for `alignment`.
+Qt::Alignment QtHorizontalAlignment(TAlignment alignment);
+
 }  // namespace velmora

@@ -9,13 +9,6 @@ namespace {
 
 const std::string kNoCell;
 
-Qt::Alignment QtAlignment(TAlignment alignment) {
-  Qt::Alignment horizontal = alignment == taRightJustify ? Qt::AlignRight
-                             : alignment == taCenter     ? Qt::AlignHCenter
-                                                         : Qt::AlignLeft;
-  return horizontal | Qt::AlignVCenter;
-}
-
 }  // namespace
 
 GridModel::GridModel(std::function<TAlignment(int, int)> alignment,
@@ -109,7 +102,7 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant GridModel::Alignment(int col, int row) const {
-  return QVariant::fromValue(QtAlignment(alignment_(col, row)));
+  return QVariant::fromValue(QtHorizontalAlignment(alignment_(col, row)) | Qt::AlignVCenter);
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {

@@ -25,10 +25,7 @@ void TLabel::SetCaption(const std::string& caption) {
 
 void TLabel::SetAlignment(TAlignment alignment) {
   alignment_ = alignment;
-  Qt::Alignment horizontal = alignment == taRightJustify ? Qt::AlignRight
-                             : alignment == taCenter     ? Qt::AlignHCenter
-                                                         : Qt::AlignLeft;
-  LabelOf(Widget())->setAlignment(horizontal | Qt::AlignTop);
+  LabelOf(Widget())->setAlignment(QtHorizontalAlignment(alignment) | Qt::AlignTop);
 }
 
 void TLabel::SetAutoSize(bool autoSize) {

@@ -39,10 +39,6 @@ class CornerPainter : public QObject {
   std::function<Qt::Alignment()> alignment_;
 };
 
-Qt::Alignment QtHorizontal(TAlignment alignment) {
-  return alignment == taRightJustify ? Qt::AlignRight : alignment == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
-}
-
 }  // namespace
 
 TStringGrid::TStringGrid(TWinControl* parent) : TControl(new QTableView(ParentWidgetOf(parent))) {
@@ -64,7 +60,7 @@ TStringGrid::TStringGrid(TWinControl* parent) : TControl(new QTableView(ParentWi
   if (auto* corner = view->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
     corner->installEventFilter(new CornerPainter(
         *corner, [this] { return ToDisplay(model_->Cell(0, 0)); },
-        [this] { return QtHorizontal(CellAlignment(0, 0)) | Qt::AlignVCenter; }));
+        [this] { return QtHorizontalAlignment(CellAlignment(0, 0)) | Qt::AlignVCenter; }));
     QObject::connect(model_, &GridModel::cornerChanged, corner, [corner] { corner->update(); });
   }
   QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view,
