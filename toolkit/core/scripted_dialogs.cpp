@@ -1,6 +1,19 @@
 #include "toolkit/core/scripted_dialogs.h"
 
+#include <utility>
+
 namespace velmora {
+namespace {
+
+template <class Answer>
+Answer NextAnswer(std::deque<Answer>& answers, Answer unanswered) {
+  if (answers.empty()) return unanswered;
+  Answer answer = std::move(answers.front());
+  answers.pop_front();
+  return answer;
+}
+
+}  // namespace
 
 ScriptedDialogs::ScriptedDialogs() : previous_(InstallDialogs(this)) {}
 
@@ -18,40 +31,22 @@ void ScriptedDialogs::ShowText(const std::string& text) { shown.push_back({"noti
 MessageResult ScriptedDialogs::MessageBox(const std::string& text, const std::string& caption,
                                           MessageButtons buttons) {
   shown.push_back({"box", text, caption});
-  if (!boxAnswers.empty()) {
-    MessageResult answer = boxAnswers.front();
-    boxAnswers.pop_front();
-    return answer;
-  }
-  return buttons == MessageButtons::YesNo ? MessageResult::No
-         : buttons == MessageButtons::OkCancel ? MessageResult::Cancel
-                                               : MessageResult::Ok;
+  return NextAnswer(boxAnswers, UnansweredResult(buttons));
 }
 
 int ScriptedDialogs::AskText(const std::string& text, const std::string& title) {
   shown.push_back({"ask", text, title});
-  if (askAnswers.empty()) return AnswerCancel;
-  int answer = askAnswers.front();
-  askAnswers.pop_front();
-  return answer;
+  return NextAnswer(askAnswers, static_cast<int>(AnswerCancel));
 }
 
-FileDialogResult ScriptedDialogs::OpenFile(const FileDialogOptions& options) {
-  shown.push_back({"open", options.fileName, options.title});
+FileDialogResult ScriptedDialogs::FileDialog(const char* kind, const FileDialogOptions& options) {
+  shown.push_back({kind, options.fileName, options.title});
   fileDialogs.push_back(options);
-  if (fileAnswers.empty()) return {};
-  FileDialogResult answer = fileAnswers.front();
-  fileAnswers.pop_front();
-  return answer;
+  return NextAnswer(fileAnswers, FileDialogResult{});
 }
 
-FileDialogResult ScriptedDialogs::SaveFile(const FileDialogOptions& options) {
-  shown.push_back({"save", options.fileName, options.title});
-  fileDialogs.push_back(options);
-  if (fileAnswers.empty()) return {};
-  FileDialogResult answer = fileAnswers.front();
-  fileAnswers.pop_front();
-  return answer;
-}
+FileDialogResult ScriptedDialogs::OpenFile(const FileDialogOptions& options) { return FileDialog("open", options); }
+
+FileDialogResult ScriptedDialogs::SaveFile(const FileDialogOptions& options) { return FileDialog("save", options); }
 
 }  // namespace velmora

@@ -42,6 +42,8 @@ class ScriptedDialogs : public UserDialogs {
   FileDialogResult SaveFile(const FileDialogOptions& options) override;
 
  private:
+  FileDialogResult FileDialog(const char* kind, const FileDialogOptions& options);
+
   UserDialogs* previous_;
 };
 

@@ -12,9 +12,7 @@ class UnattendedDialogs : public UserDialogs {
   MessageResult MessageBox(const std::string& text, const std::string& caption,
                            MessageButtons buttons) override {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    return buttons == MessageButtons::YesNo ? MessageResult::No
-           : buttons == MessageButtons::OkCancel ? MessageResult::Cancel
-                                                 : MessageResult::Ok;
+    return UnansweredResult(buttons);
   }
   int AskText(const std::string&, const std::string&) override { return AnswerCancel; }
   FileDialogResult OpenFile(const FileDialogOptions&) override { return {}; }
@@ -25,6 +23,17 @@ UnattendedDialogs unattended;
 UserDialogs* installed = &unattended;
 
 }  // namespace
+
+MessageResult UnansweredResult(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::YesNo:
+      return MessageResult::No;
+    case MessageButtons::OkCancel:
+      return MessageResult::Cancel;
+    default:
+      return MessageResult::Ok;
+  }
+}
 
 UserDialogs& Dialogs() { return *installed; }
 

@@ -15,6 +15,10 @@ enum AskAnswer : int { AnswerConfirm = 1, AnswerCancel = 2 };
 enum class MessageButtons { Ok, YesNo, OkCancel };
 enum class MessageResult { Ok, Cancel, Yes, No };
 
+// The answer of a message box that nobody answers: No, Cancel, or Ok when Ok
+// is the only button.
+MessageResult UnansweredResult(MessageButtons buttons);
+
 struct FileDialogOptions {
   std::string title;
   std::string filter;      // "description|pattern|description|pattern..."
