@@ -1,13 +1,12 @@
 #include "edition/Builtin.h"
 
 #include "edition/builtin_pairs.h"
+#include "settings/version.h"
 #include "toolkit/core/format.h"
 #include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
 namespace {
-
-constexpr const char* kVersionText = "v1.5";
 
 // A stored index outside 0 and 1 picks nothing rather than reading past the pair.
 const char* Member(const TextPair& pair) {

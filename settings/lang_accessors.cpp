@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "settings/Language.h"
+#include "settings/version.h"
 #include "toolkit/core/format.h"
 #include "toolkit/core/ui_texts.h"
 #include "toolkit/core/user_dialogs.h"

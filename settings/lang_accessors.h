@@ -21,9 +21,6 @@ class TLanguage;
 void SetLanguageTable(TLanguage* table);
 TLanguage* LanguageTable();
 
-// The version shown after the application title.
-inline constexpr const char* kVersionText = "v1.5";
-
 // A notice: the application title as caption, one OK button.
 void ShowText(const std::string& text);
 // A question in the confirmation dialog: AnswerConfirm or AnswerCancel.
