@@ -12,9 +12,9 @@ namespace {
 
 // From the last "." of the file name on, the dot included; "" without one.
 std::string ExtensionOf(const std::string& path) {
-  const std::size_t nameStart = path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1;
+  const std::size_t slash = path.find_last_of('/');
   const std::size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || dot < nameStart) return "";
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
   return path.substr(dot);
 }
 

@@ -29,10 +29,6 @@ coord_item PointOfRow(const TStringGrid& grid, int row, int distUnit, bool eastF
   return point;
 }
 
-}  // namespace
-
-namespace {
-
 bool IsVisibleAsciiByte(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte >= 0x21 && byte <= 0x7E;

@@ -3,7 +3,7 @@
 
 #include "app/main_form.h"
 #include "app/main_texts.h"
-#include "settings/lang_accessors.h"
+#include "settings/language_index.h"
 #include "settings/setting.h"
 #include "toolkit/core/settings_source.h"
 #include "toolkit/core/text.h"

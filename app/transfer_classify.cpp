@@ -6,15 +6,14 @@
 
 #include "records/code_texts.h"
 #include "records/job_text.h"
+#include "records/record_model.h"
 #include "toolkit/core/text.h"
 
 namespace velmora {
 namespace {
 
-constexpr std::size_t kKeyColumns = 8;
-
 bool IsPointLine(std::string_view line) {
-  const std::string key = Trim(line.substr(0, kKeyColumns));
+  const std::string key = Trim(line.substr(0, kLineKeyColumns));
   return key == "SC" || key == "NEZ" || key == "ENZ";
 }
 
