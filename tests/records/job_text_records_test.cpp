@@ -5,22 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/records/save_sample_job.h"
+
 namespace velmora {
 namespace {
 
 constexpr double kSecond = 1.0 / 3600.0;
 
-record_item Sta(const char* name, const char* code, double height, double x, double y, double z) {
-  record_item r = ZeroedRecord();
-  r.type = rtSta;
-  StoreFieldText(r.sta.name, name);
-  StoreFieldText(r.sta.code, code);
-  r.sta.inst_height = height;
-  r.sta.x = x;
-  r.sta.y = y;
-  r.sta.z = z;
-  return r;
-}
+using test::Sta;
 
 record_item Bs(const char* name, bool withCoords) {
   record_item r = ZeroedRecord();

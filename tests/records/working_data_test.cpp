@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/records/save_sample_job.h"
+
 namespace velmora {
 namespace {
 
@@ -21,16 +23,7 @@ std::vector<Point> Points(const WorkingData& data) {
   return points;
 }
 
-record_item Sta(const char* name, const char* code, double x, double y, double z) {
-  record_item r = ZeroedRecord();
-  r.type = rtSta;
-  StoreFieldText(r.sta.name, name);
-  StoreFieldText(r.sta.code, code);
-  r.sta.x = x;
-  r.sta.y = y;
-  r.sta.z = z;
-  return r;
-}
+using test::Sta;
 
 record_item Bs(const char* name, bool withCoords) {
   record_item r = ZeroedRecord();
@@ -101,7 +94,7 @@ TEST(RecordsToCoordsTest, PointsOfRecordsWithCoordinates) {
   WorkingData data;
   data.Coords.resize(1);
   StoreFieldText(data.Coords[0].name, "KEPT");
-  data.Records = {Sta("ST", "SC", 1000, 2000, 50), Bs("B0", false), Bs("B1", true), Other(rtSa),
+  data.Records = {Sta("ST", "SC", 0, 1000, 2000, 50), Bs("B0", false), Bs("B1", true), Other(rtSa),
                   Other(rtSd), Other(rtBkb), Sc("P1", "C")};
   data.RecordsToCoords();
   const std::vector<Point> expected = {
