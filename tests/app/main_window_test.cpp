@@ -148,6 +148,8 @@ TEST_F(StartUpTest, HelpFileWithoutTextShowsHelptextDamage) {
   ASSERT_FALSE(Notices().empty());
   EXPECT_EQ(Notices().back(), UiText("helptext_damage"));
   EXPECT_EQ(window.MeasText.Lines().Count(), 0);
+  window.HelpBtnClick();
+  EXPECT_EQ(Notices().size(), 1u) << "told once per run";
 }
 
 TEST_F(StartUpTest, PaintAfterLeavingTheHelpForAGridKeepsTheUsersPoints) {
