@@ -139,8 +139,11 @@ void TForm1::FormPaint() {
 void TForm1::FormClose() {
   TIniFile ini(IniPath());
   if (ComPort1.Connected()) ComPort1.Close();
-  ini.WriteStrings(kFormSection, {{"Port", std::to_string(ComComboBox7.ItemIndex())},
-                                  {"Baudrate", std::to_string(ComComboBox8.ItemIndex())}});
+  // The window closes all the same; the user learns that the port and the
+  // rate were not kept.
+  if (!ini.WriteStrings(kFormSection, {{"Port", std::to_string(ComComboBox7.ItemIndex())},
+                                       {"Baudrate", std::to_string(ComComboBox8.ItemIndex())}}))
+    Dialogs().ShowText(ini.LastError());
 }
 
 #ifndef VELMORA_TRANSFER_EDITION

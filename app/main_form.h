@@ -205,6 +205,8 @@ class TForm1 : public TForm {
   int StartLanguage(int storedIndex);
   void RestorePortSettings(const TIniFile& ini);
   void ShowPage(int index);
+  // Status panel 1: the number of items the view shows, 0 for none.
+  void ShowCount(std::size_t count);
   // Switches the grid between viewing and editing.
   void SetEditing(bool editing);
 
@@ -212,6 +214,12 @@ class TForm1 : public TForm {
   // MeasText holds the help text that ShowHelp put there.
   bool helpShowing_ = false;
 #endif
+  // The first cell of the last point commit whose coordinate is not a
+  // number; -1 when there was none.
+  int faultCol_ = -1;
+  int faultRow_ = -1;
+  // The user was told once in this run that the help text is damaged.
+  bool helpDamageTold_ = false;
 };
 
 extern TForm1* Form1;

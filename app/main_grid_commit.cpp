@@ -15,17 +15,17 @@ constexpr int kNameCol = 1;
 constexpr int kPointCodeCol = 5;
 constexpr int kCodeCol = 1;
 
-// A point of a named grid row; throws EConvertError for a coordinate that is
-// not a number.
-coord_item PointOfRow(const TStringGrid& grid, int row, int distUnit, bool eastFirst) {
+// The point of a named grid row. Throws EConvertError for a coordinate that
+// is not a number, with `badCol` set to its column.
+coord_item PointOfRow(const TStringGrid& grid, int row, int distUnit, bool eastFirst, int& badCol) {
   coord_item point{};
   StoreFieldText(point.name, grid.Cells(kNameCol, row));
   StoreFieldText(point.code, grid.Cells(kPointCodeCol, row));
-  const double first = ParseLength(grid.Cells(2, row), distUnit);
-  const double second = ParseLength(grid.Cells(3, row), distUnit);
-  point.n = eastFirst ? second : first;
-  point.e = eastFirst ? first : second;
-  point.z = ParseLength(grid.Cells(4, row), distUnit);
+  double values[3] = {};
+  for (badCol = 2; badCol <= 4; ++badCol) values[badCol - 2] = ParseLength(grid.Cells(badCol, row), distUnit);
+  point.n = eastFirst ? values[1] : values[0];
+  point.e = eastFirst ? values[0] : values[1];
+  point.z = values[2];
   return point;
 }
 
@@ -39,30 +39,31 @@ bool IsVisibleAsciiByte(char c) {
 bool TForm1::IsVisibleAscii(const std::string& text) { return !text.empty() && IsVisibleAsciiByte(text[0]); }
 
 std::string TForm1::GridToCoords() {
+  faultCol_ = faultRow_ = -1;
   if (!IsGridModified()) return "OK";
   if (Data.DataMode != dmCoords) return "ERROR: coordinate mode expected.";
   const int distUnit = CurrentDistUnit();
   const bool eastFirst = IsEastFirst(CurrentCoordOrder());
   std::vector<coord_item> points;
-#ifdef VELMORA_TRANSFER_EDITION
-  bool failed = false;
-#endif
   for (int row = 1; row < StrGrid.RowCount(); ++row) {
     if (StrGrid.Cells(kNameCol, row).empty()) continue;
+    int badCol = -1;
     try {
-      points.push_back(PointOfRow(StrGrid, row, distUnit, eastFirst));
+      points.push_back(PointOfRow(StrGrid, row, distUnit, eastFirst, badCol));
     } catch (const EConvertError&) {
+      if (faultRow_ < 0) {
+        faultCol_ = badCol;
+        faultRow_ = row;
+      }
 #ifdef VELMORA_TRANSFER_EDITION
+      // This edition names every row at fault.
       MainShow(wrong_format);
-      failed = true;
 #else
-      return "False";
+      break;
 #endif
     }
   }
-#ifdef VELMORA_TRANSFER_EDITION
-  if (failed) return "OK";
-#endif
+  if (faultRow_ >= 0) return "False";
   ClearCoords();
   Data.Coords = std::move(points);
   return "OK";
@@ -90,7 +91,14 @@ void TForm1::OKBtnClick() {
   if (mode == dmCoords) status = GridToCoords();
   if (mode == dmCodes) status = GridToCodes();
   if (status != "OK") {
+#ifndef VELMORA_TRANSFER_EDITION
     MainShow(wrong_coord_format);
+#endif
+    // Editing goes on with every typed cell, at the first one at fault.
+    if (faultRow_ >= 0) {
+      StrGrid.SetRow(faultRow_);
+      StrGrid.SetCol(faultCol_);
+    }
     return;
   }
   if (mode == dmCoords || mode == dmCodes) {

@@ -7,6 +7,7 @@
 #include "settings/setting.h"
 #include "toolkit/core/settings_source.h"
 #include "toolkit/core/text.h"
+#include "toolkit/ui/qt_translation.h"
 
 #ifndef VELMORA_TRANSFER_EDITION
 #include "road/windows/RoadCalculate.h"
@@ -17,18 +18,29 @@
 
 namespace velmora {
 
+namespace {
+
+// The text-pair index and Qt's own texts follow the interface language;
+// index 0 is Chinese.
+void FollowLanguage(int index) {
+  SetLanguageIndex(index);
+  UseQtChinese(index == 0);
+}
+
+}  // namespace
+
 #ifndef VELMORA_TRANSFER_EDITION
 int TForm1::StartLanguage(int storedIndex) {
   const int index = StartLanguageIndex(*LanguageTable, storedIndex);
   LanguageTable->SelectLanguage(index);
-  SetLanguageIndex(index);
+  FollowLanguage(index);
   return index;
 }
 #else
 // The built-in texts know Chinese (0) and English (1).
 int TForm1::StartLanguage(int storedIndex) {
   const int index = storedIndex == 0 ? 0 : 1;
-  SetLanguageIndex(index);
+  FollowLanguage(index);
   return index;
 }
 #endif
@@ -76,7 +88,10 @@ void TForm1::ShowHelp() {
   Data.Memo1.clear();
   MeasText.Lines().SetText(LanguageTable->GetText("APP_HELP_TEXT"));
   helpShowing_ = true;
-  if (Trim(MeasText.Lines().Text()).empty()) MainShow(helptext_damage);
+  if (Trim(MeasText.Lines().Text()).empty() && !helpDamageTold_) {
+    helpDamageTold_ = true;
+    MainShow(helptext_damage);
+  }
   MeasText.ScrollToTop();
 }
 #else
@@ -84,7 +99,7 @@ void TForm1::ShowHelp() {
   ClearRecords();
   ClearCoords();
   ClearCodes();
-  ShowBuiltinHelp(Data.Memo1, MeasText);
+  if (ShowBuiltinHelp(Data.Memo1, MeasText, !helpDamageTold_)) helpDamageTold_ = true;
 }
 #endif
 
@@ -117,7 +132,7 @@ void TForm1::vLanguageChange() {
   const int index = vLanguage.ItemIndex();
   if (index < 0 || index >= static_cast<int>(LanguageTable->LanguageNames.size())) return;
   LanguageTable->SelectLanguage(index);
-  SetLanguageIndex(index);
+  FollowLanguage(index);
   ApplyLanguage();
   if (HelpOnStart) {
     ShowHelp();

@@ -8,6 +8,12 @@ namespace {
 
 constexpr int kButtonHeight = 30;
 constexpr int kButtonStep = 34;
+constexpr int kColumnWidth = 200;
+// Below this the window cuts the right column's controls or the status bar's
+// panels; the text view and the grid scroll.
+constexpr int kMinWidth = 640;
+// The page frame around the right column's controls and the status bar.
+constexpr int kFrameAndStatusHeight = 40;
 
 void PlaceButtons(std::initializer_list<TButton*> buttons, int left, int top, int width) {
   for (TButton* button : buttons) {
@@ -29,7 +35,7 @@ void TForm1::LayOut() {
   Panel1.SetAlign(alClient);
 
   PageControl1.SetAlign(alRight);
-  PageControl1.SetWidth(200);
+  PageControl1.SetWidth(kColumnWidth);
   TabSheet1.SetTabVisible(false);
   TabSheet2.SetTabVisible(false);
 
@@ -53,9 +59,11 @@ void TForm1::LayOut() {
   vLanguage.SetBounds(72, 510, 118, 26);
   vLanguage.SetStyle(csDropDownList);
   ExitBtn.SetBounds(6, 548, 184, kButtonHeight);
+  SetMinimumSize(kMinWidth, ExitBtn.Top() + ExitBtn.Height() + kFrameAndStatusHeight);
 #else
   FileControlGroup.SetBounds(6, 238, 184, 230);
   PlaceButtons({&CoordBtn, &CodeBtn, &OpenBtn, &SaveBtn, &SettingBtn, &HelpBtn}, 12, 22, 160);
+  SetMinimumSize(kMinWidth, FileControlGroup.Top() + FileControlGroup.Height() + kFrameAndStatusHeight);
 #endif
 
   PlaceButtons({&AppendBtn, &InsertBtn, &DelBtn, &OKBtn}, 18, 24, 160);
@@ -65,7 +73,9 @@ void TForm1::LayOut() {
   MeasText.SetScrollBars(ssVertical);
   MeasText.SetFixedPitchFont();
   MeasText.SetFontHeight(16);
-  MeasText.SetWordWrap(false);
+  // Without a horizontal scroll bar, long lines of the help and of a job are
+  // read by scrolling down.
+  MeasText.SetWordWrap(true);
 
   StrGrid.SetAlign(alClient);
   StrGrid.SetDefaultColWidth(85);

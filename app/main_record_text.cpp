@@ -94,6 +94,7 @@ struct RecordTextWriter {
 }  // namespace
 
 void TForm1::ShowRecordsText() {
+  ShowCount(Data.Records.size());
   if (Data.Records.empty()) return;
   Lines lines;
   lines.reserve(Data.Records.size() * 2 + 2);
@@ -103,7 +104,6 @@ void TForm1::ShowRecordsText() {
   for (const record_item& record : Data.Records) writer.Write(record);
   MeasText.Lines().Assign(std::move(lines));
   MeasText.ScrollToTop();
-  StatusBar1.Panels(1).SetText(MainText(total) + std::to_string(Data.Records.size()));
 }
 
 }  // namespace velmora

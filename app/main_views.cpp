@@ -14,15 +14,19 @@ namespace velmora {
 
 namespace {
 
-void SetColumns(TStringGrid& grid, std::initializer_list<int> widths) {
-  grid.SetColCount(static_cast<int>(widths.size()));
-  int col = 0;
-  for (int width : widths) grid.SetColWidths(col++, width);
-}
-
-void SetTitles(TStringGrid& grid, std::initializer_list<std::string> titles) {
+// The titles of the columns, then their widths: each at least as wide as its
+// title needs in the current language. Without widths the columns keep
+// theirs, widened where a title needs it.
+void SetColumns(TStringGrid& grid, std::initializer_list<std::string> titles,
+                std::initializer_list<int> widths = {}) {
+  grid.SetColCount(static_cast<int>(titles.size()));
   int col = 0;
   for (const std::string& title : titles) grid.SetCells(col++, 0, title);
+  const int* width = widths.begin();
+  for (col = 0; col < grid.ColCount(); ++col) {
+    const int wanted = width != widths.end() ? *width++ : grid.ColWidths(col);
+    grid.SetColWidths(col, std::max(wanted, grid.TitleWidth(col)));
+  }
 }
 
 // The north and east titles in the user's coordinate order.
@@ -35,6 +39,7 @@ std::pair<std::string, std::string> PlaneTitles() {
 
 void TForm1::InitDataShowView() {
   const int mode = Data.DataMode;
+  ShowCount(0);
   if (mode == dmRecords) {
     MeasText.Show();
     StrGrid.Hide();
@@ -63,39 +68,42 @@ void TForm1::InitDataShowView() {
   const auto [first, second] = PlaneTitles();
   switch (mode) {
     case dmCoords:
-      SetColumns(StrGrid, {50, 100, 100, 100, 100, 70});
-      SetTitles(StrGrid, {MainText(strgrid_num), MainText(strgrid_ptno), first, second, MainText(strgrid_Z),
-                          MainText(strgrid_code)});
+      SetColumns(StrGrid,
+                 {MainText(strgrid_num), MainText(strgrid_ptno), first, second, MainText(strgrid_Z),
+                  MainText(strgrid_code)},
+                 {50, 100, 100, 100, 100, 70});
       break;
     case dmCodes:
-      StrGrid.SetColCount(2);
-      SetTitles(StrGrid, {MainText(strgrid_num), MainText(strgrid_code)});
+      SetColumns(StrGrid, {MainText(strgrid_num), MainText(strgrid_code)});
       break;
 #ifndef VELMORA_TRANSFER_EDITION
     case dmCoords3:
-      SetColumns(StrGrid, {50, 85, 85, 85, 85, 85, 85, 85, 60});
-      SetTitles(StrGrid, {MainText(strgrid_num), MainText(strgrid_ptno), first, second, MainText(strgrid_Z),
-                          MainText(strgrid_DH), MainText(strgrid_DO), MainText(strgrid_DV), MainText(strgrid_code)});
+      SetColumns(StrGrid,
+                 {MainText(strgrid_num), MainText(strgrid_ptno), first, second, MainText(strgrid_Z),
+                  MainText(strgrid_DH), MainText(strgrid_DO), MainText(strgrid_DV), MainText(strgrid_code)},
+                 {50, 85, 85, 85, 85, 85, 85, 85, 60});
       break;
     case dmPhiRows:
-      SetColumns(StrGrid, {50, 80, 110, 110, 110, 80, 80, 80});
-      SetTitles(StrGrid, {"#1", MainText(JD_CODE), MainText(strgrid_N), MainText(strgrid_E), MainText(Mileage),
-                          MainText(Radius), MainText(ClothoidLength) + "1", MainText(ClothoidLength) + "2"});
+      SetColumns(StrGrid,
+                 {"#1", MainText(JD_CODE), MainText(strgrid_N), MainText(strgrid_E), MainText(Mileage),
+                  MainText(Radius), MainText(ClothoidLength) + "1", MainText(ClothoidLength) + "2"},
+                 {50, 80, 110, 110, 110, 80, 80, 80});
       break;
     case dmSecRows:
-      SetColumns(StrGrid, {50, 50, 80, 80, 100, 50, 110, 110, 110, 110});
-      SetTitles(StrGrid, {"#1", MainText(LineType), MainText(strgrid_Start) + MainText(Radius),
-                          MainText(strgrid_End) + MainText(Radius), MainText(strgrid_Length), MainText(Direction),
-                          MainText(strgrid_N), MainText(strgrid_E), MainText(Mileage), MainText(AzimuthAngle)});
+      SetColumns(StrGrid,
+                 {"#1", MainText(LineType), MainText(strgrid_Start) + MainText(Radius),
+                  MainText(strgrid_End) + MainText(Radius), MainText(strgrid_Length), MainText(Direction),
+                  MainText(strgrid_N), MainText(strgrid_E), MainText(Mileage), MainText(AzimuthAngle)},
+                 {50, 50, 80, 80, 100, 50, 110, 110, 110, 110});
       break;
     case dmPviRows:
-      SetColumns(StrGrid, {50, 120, 120, 120, 120, 100});
-      SetTitles(StrGrid, {"#1", MainText(Mileage), MainText(Height), MainText(Slope_i) + "1",
-                          MainText(Slope_i) + "2", MainText(Radius)});
+      SetColumns(StrGrid,
+                 {"#1", MainText(Mileage), MainText(Height), MainText(Slope_i) + "1", MainText(Slope_i) + "2",
+                  MainText(Radius)},
+                 {50, 120, 120, 120, 120, 100});
       break;
     case dmStations:
-      SetColumns(StrGrid, {50, 120});
-      SetTitles(StrGrid, {"#1", MainText(Mileage)});
+      SetColumns(StrGrid, {"#1", MainText(Mileage)}, {50, 120});
       break;
 #endif
     default:
@@ -138,12 +146,10 @@ void TForm1::RefleshDataShowView() {
 
 namespace {
 
-// Sizes the grid to `count` data rows and shows the count; false when there
-// is nothing to fill.
-bool PrepareFill(TStringGrid& grid, TStatusBar& statusBar, std::size_t count) {
+// Sizes the grid to `count` data rows; false when there is nothing to fill.
+bool PrepareFill(TStringGrid& grid, std::size_t count) {
   if (count == 0) return false;
   grid.SetRowCount(static_cast<int>(count) + 1);
-  statusBar.Panels(1).SetText(MainText(total) + std::to_string(count));
   return true;
 }
 
@@ -157,7 +163,8 @@ void FillPlane(TStringGrid& grid, int row, double north, double east, double hei
 }  // namespace
 
 void TForm1::FillCoordGrid() {
-  if (!PrepareFill(StrGrid, StatusBar1, Data.Coords.size())) return;
+  ShowCount(Data.Coords.size());
+  if (!PrepareFill(StrGrid, Data.Coords.size())) return;
   const int distUnit = CurrentDistUnit();
   const bool eastFirst = IsEastFirst(CurrentCoordOrder());
   StrGrid.BeginUpdate();
@@ -174,7 +181,8 @@ void TForm1::FillCoordGrid() {
 }
 
 void TForm1::FillCoord3Grid() {
-  if (!PrepareFill(StrGrid, StatusBar1, Data.Coords3.size())) return;
+  ShowCount(Data.Coords3.size());
+  if (!PrepareFill(StrGrid, Data.Coords3.size())) return;
   const int distUnit = CurrentDistUnit();
   const bool eastFirst = IsEastFirst(CurrentCoordOrder());
   StrGrid.BeginUpdate();
@@ -194,7 +202,8 @@ void TForm1::FillCoord3Grid() {
 }
 
 void TForm1::FillCodeGrid() {
-  if (!PrepareFill(StrGrid, StatusBar1, Data.Codes.size())) return;
+  ShowCount(Data.Codes.size());
+  if (!PrepareFill(StrGrid, Data.Codes.size())) return;
   StrGrid.BeginUpdate();
   int row = 1;
   for (const code_item& code : Data.Codes) {
@@ -206,7 +215,8 @@ void TForm1::FillCodeGrid() {
 }
 
 void TForm1::FillRoadGrid() {
-  if (!PrepareFill(StrGrid, StatusBar1, Data.RoadRows.size())) return;
+  ShowCount(Data.RoadRows.size());
+  if (!PrepareFill(StrGrid, Data.RoadRows.size())) return;
   StrGrid.BeginUpdate();
   int row = 1;
   for (const std::vector<std::string>& fields : Data.RoadRows) {
@@ -248,6 +258,10 @@ void TForm1::SendBtnMouseMove(int x, int y) {
 void TForm1::StopBtnMouseMove(int, int) { StatusBar1.Panels(2).SetText(""); }
 
 void TForm1::FileControlGroupMouseMove(int, int) {}
+
+void TForm1::ShowCount(std::size_t count) {
+  StatusBar1.Panels(1).SetText(MainText(total) + std::to_string(count));
+}
 
 void TForm1::SetEditing(bool editing) {
   ShowPage(editing ? 1 : 0);

@@ -40,26 +40,28 @@ std::string PickHelpSection(const std::vector<std::string>& sections) {
   return sections[static_cast<std::size_t>(LanguageIndex)];
 }
 
-void ShowBuiltinHelp(Lines& memo1, TMemo& measText) {
+bool ShowBuiltinHelp(Lines& memo1, TMemo& measText, bool tellDamage) {
   memo1.clear();
   std::string error;
   if (!LoadLines(ProgramFolder() + "HELP.txt", memo1, error)) {
     memo1.clear();
     BuiltinShow_no_helptext();
-    return;
+    return false;
   }
   measText.Lines().Clear();
   std::string text;
   for (const std::string& line : memo1) text.append(line).append("\r\n");
 
+  bool damaged = false;
   try {
     measText.Lines().SetText(PickHelpSection(SplitHelpSections(text)));
+    damaged = Trim(measText.Lines().Text()).empty();
   } catch (const std::out_of_range&) {
-    BuiltinShow_helptext_damage();
-    return;
+    damaged = true;
   }
-  if (Trim(measText.Lines().Text()).empty()) BuiltinShow_helptext_damage();
+  if (damaged && tellDamage) BuiltinShow_helptext_damage();
   measText.ScrollToTop();
+  return damaged;
 }
 
 }  // namespace velmora

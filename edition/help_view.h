@@ -24,8 +24,9 @@ std::string PickHelpSection(const std::vector<std::string>& sections);
 // Loads HELP.txt from the program's folder into `memo1` (the main window's
 // scratch lines) and shows the current language's section in `measText`.
 // Tells the user (no_helptext) when the file cannot be read, leaving
-// `measText` as it was, and (helptext_damage) when the section is missing or
-// blank. The caller empties its data sets first.
-void ShowBuiltinHelp(Lines& memo1, TMemo& measText);
+// `measText` as it was. Returns true when the section is missing or blank,
+// which it tells (helptext_damage) only when `tellDamage` is set. The caller
+// empties its data sets first.
+bool ShowBuiltinHelp(Lines& memo1, TMemo& measText, bool tellDamage = true);
 
 }  // namespace velmora

@@ -44,6 +44,9 @@ int ShowConfirmation(const std::string& text, const std::string& title) {
   if (!FormMessage) return AnswerCancel;
   FormMessage->SetCaption(title);
   FormMessage->Label1->SetCaption(text);
+  // The window keeps the focus where the last answer left it; Enter alone
+  // must confirm each question.
+  FormMessage->Button1->SetFocus();
   // Callers that stop only on AnswerCancel must never go on when the dialog
   // ended some other way.
   return FormMessage->ShowModal() == AnswerConfirm ? AnswerConfirm : AnswerCancel;

@@ -153,7 +153,9 @@ void TForm2::ConfirmClick() {
   TIniFile file(IniPath());
   if (!WriteSettingSection(file, chosen)) Dialogs().ShowText(file.LastError());
 
+  confirming_ = true;
   Close();
+  confirming_ = false;
   if (mainWindow.SetUnitHint)
     mainWindow.SetUnitHint(SETTING_TEXT(hint_settingbtn) + AngUnitCBB->Text() + ", " + DistUnitCBB->Text());
 }
@@ -169,21 +171,27 @@ void TForm2::ResetClick() {
 void TForm2::GridScaleEditExit() { CheckGridScale(); }
 
 bool TForm2::CheckGridScale() {
-  double value = 0.0;
-  if (TryStrToFloat(GridScaleEdit->Text(), value) && GridScaleInRange(value)) {
-    GridScaleEdit->SetText(GridScaleShown(value));
-    LastValidGridScale = value;
-    return true;
-  }
-  GridScaleEdit->SetText(GridScaleShown(LastValidGridScale));
+  if (AcceptGridScale()) return true;
   SETTING_NOTICE(input_wrong_data);
   return false;
+}
+
+bool TForm2::AcceptGridScale() {
+  double value = 0.0;
+  const bool valid = TryStrToFloat(GridScaleEdit->Text(), value) && GridScaleInRange(value);
+  if (valid) LastValidGridScale = value;
+  GridScaleEdit->SetText(GridScaleShown(LastValidGridScale));
+  return valid;
 }
 
 void TForm2::FormClose() {
 #if !VELMORA_TRANSFER_EDITION
   loadedForShowing_ = false;
 #endif
+  // Left by the close box or Alt+F4, the edit may hold text that was never
+  // checked, and the exports read it until the dialog is shown again: the
+  // last valid grid scale takes its place, without a notice.
+  if (!confirming_) AcceptGridScale();
   Call(mainWindow.Enable);
   Call(mainWindow.InitDataShowView);
   Call(mainWindow.RefleshDataShowView);

@@ -28,7 +28,8 @@ struct SettingsMainWindow {
 };
 void SetSettingsMainWindow(SettingsMainWindow mainWindow);
 
-// The last grid scale that GridScaleEditExit accepted or the dialog loaded.
+// The last grid scale that GridScaleEditExit accepted or the dialog loaded;
+// closing the dialog other than by Confirm puts it back into the edit.
 extern double LastValidGridScale;
 
 class TForm2 : public TForm, public SettingsSource {
@@ -75,8 +76,12 @@ class TForm2 : public TForm, public SettingsSource {
   // Accepts the edit's grid scale (shown again as "%.2f") or puts the last
   // valid one back and tells the user; a text that is not a number is refused.
   bool CheckGridScale();
+  // The same without the notice.
+  bool AcceptGridScale();
 
   const SettingsSource* previousSource_;
+  // ConfirmClick is closing the dialog.
+  bool confirming_ = false;
 #if !VELMORA_TRANSFER_EDITION
   bool loadedForShowing_ = false;
 #endif

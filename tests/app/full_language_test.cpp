@@ -1,7 +1,12 @@
 // The language selector of the full edition.
 
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+
 #include "settings/Language.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/ui/user_input.h"
 #include "toolkit/core/text.h"
 
 namespace velmora::test {
@@ -48,6 +53,36 @@ TEST_F(LanguageChangeTest, WhileAGridShowsItIsRebuiltWithTheNewTitles) {
   EXPECT_NE(Cell(1, 0), englishTitle);
   EXPECT_EQ(Cell(1, 1), "P1");
   EXPECT_EQ(window.Data.DataMode, dmCoords);
+}
+
+// The selector worked with the keyboard, as a user does.
+TEST_F(LanguageChangeTest, ADamagedHelpIsToldOnceHoweverOftenTheLanguageChanges) {
+  dir.Write("HELP.txt", "");
+  TForm1& window = Start();
+  ShowActive(window.Widget());
+  ASSERT_EQ(Notices(), std::vector<std::string>{UiText("helptext_damage")});
+  QWidget* selector = window.vLanguage.Widget();
+  selector->setFocus();
+  for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Up}) PressKey(window.Widget(), key);
+  ASSERT_EQ(window.vLanguage.ItemIndex(), 0) << "the keys reached the selector";
+  window.HelpBtnClick();
+  EXPECT_EQ(Notices().size(), 1u);
+}
+
+TEST_F(LanguageChangeTest, QtsOwnButtonsFollowTheSelector) {
+  auto cancelText = [] {
+    QMessageBox box(QMessageBox::NoIcon, "", "", QMessageBox::Ok | QMessageBox::Cancel);
+    return box.button(QMessageBox::Cancel)->text();
+  };
+  TForm1& window = Start();
+  ShowActive(window.Widget());
+  EXPECT_EQ(cancelText(), "Cancel");
+  window.vLanguage.Widget()->setFocus();
+  PressKey(window.Widget(), Qt::Key_Up);
+  ASSERT_EQ(window.vLanguage.ItemIndex(), 0);
+  EXPECT_EQ(cancelText(), QStringLiteral("取消"));
+  PressKey(window.Widget(), Qt::Key_Down);
+  EXPECT_EQ(cancelText(), "Cancel");
 }
 
 }  // namespace

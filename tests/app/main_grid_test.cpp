@@ -5,6 +5,7 @@
 
 #include "records/record_model.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/ui/user_input.h"
 
 namespace velmora::test {
 namespace {
@@ -160,14 +161,50 @@ TEST_F(MainGridTest, CommitWithACoordinateThatIsNoNumberKeepsThePoints) {
   form->OKBtnClick();
   EXPECT_EQ(form->Data.Coords.size(), 1u);
 #ifdef VELMORA_TRANSFER_EDITION
-  // This edition names the bad row and leaves editing.
+  // This edition names each bad row.
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText("wrong_format")});
-  EXPECT_FALSE(form->StrGrid.Editing());
 #else
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText("wrong_coord_format")});
+#endif
   EXPECT_TRUE(form->StrGrid.Editing());
   EXPECT_EQ(form->PageControl1.ActivePageIndex(), 1);
+}
+
+// Typed into the shown grid: a row whose coordinate is missing and a whole
+// row, then Return. Nothing typed is lost and the cell at fault is current.
+TEST_F(MainGridTest, ATypedPointGridThatDoesNotConvertStaysInEditingWithEveryTypedCell) {
+  Start();
+  ShowActive(form->Widget());
+  Click(form->CoordBtn.Widget());
+  ASSERT_TRUE(form->StrGrid.Editing());
+  auto& view = static_cast<QAbstractItemView&>(*form->StrGrid.Widget());
+  auto typeRow = [&](int row, const std::vector<QString>& cells) {
+    ClickCell(view, row - 1, 0);  // the name column
+    for (const QString& cell : cells) {
+      TypeText(form->Widget(), cell);
+      PressKey(form->Widget(), Qt::Key_Tab);
+    }
+    PressKey(form->Widget(), Qt::Key_Return);
+  };
+  typeRow(1, {"P1", "", "2", "3"});
+  Click(form->AppendBtn.Widget());
+  typeRow(2, {"P2", "4", "5", "6"});
+  ASSERT_EQ(Cell(4, 2), "6") << "the keys reached the grid";
+
+  Click(form->OKBtn.Widget());
+#ifdef VELMORA_TRANSFER_EDITION
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("wrong_format")});
+#else
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("wrong_coord_format")});
 #endif
+  EXPECT_TRUE(form->Data.Coords.empty());
+  EXPECT_TRUE(form->StrGrid.Editing());
+  EXPECT_EQ(form->PageControl1.ActivePageIndex(), 1);
+  EXPECT_THAT(Column(1), ElementsAre("P1", "P2"));
+  EXPECT_THAT(Column(2), ElementsAre("", "4"));
+  EXPECT_THAT(Column(4), ElementsAre("3", "6"));
+  EXPECT_EQ(form->StrGrid.Row(), 1);
+  EXPECT_EQ(form->StrGrid.Col(), 2);
 }
 
 TEST_F(MainGridTest, InvisibleCharacterInACodeStopsAtThatCellAfterReplacingTheSet) {

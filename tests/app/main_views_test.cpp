@@ -5,6 +5,7 @@
 
 #include "records/units.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/ui/user_input.h"
 
 namespace velmora::test {
 namespace {
@@ -102,6 +103,29 @@ TEST_F(MainViewsTest, PointsWithThreeExtraValuesCannotBeSent) {
   EXPECT_FALSE(form->SendBtn.Enabled());
 }
 #endif
+
+// The Codes and Points buttons clicked over held data: the empty grid they
+// leave counts 0, not the set it replaced.
+TEST_F(MainViewsTest, AnEmptyGridCountsNothing) {
+  Start();
+  ShowActive(form->Widget());
+  form->Data.Coords = {MakeCoord("A", "", 1, 2, 3)};
+  Show(dmCoords);
+  ASSERT_EQ(Panel(1), UiText("total") + "1");
+  dialogs.askAnswers = {AnswerConfirm};
+  Click(form->CodeBtn.Widget());
+  ASSERT_EQ(form->Data.DataMode, dmCodes);
+  EXPECT_EQ(Panel(1), UiText("total") + "0");
+#ifndef VELMORA_TRANSFER_EDITION
+  form->Data.Coords3 = {coord3_item{}};
+  Show(dmCoords3);
+  ASSERT_EQ(Panel(1), UiText("total") + "1");
+  dialogs.askAnswers = {AnswerConfirm};
+  Click(form->CoordBtn.Widget());
+  ASSERT_EQ(form->Data.DataMode, dmCoords);
+  EXPECT_EQ(Panel(1), UiText("total") + "0");
+#endif
+}
 
 TEST_F(MainViewsTest, CellAlignmentByModeAndColumn) {
   Start();

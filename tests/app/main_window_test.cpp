@@ -2,14 +2,24 @@
 // view and the window as it looks (grabbed offscreen into main_window.png, or
 // main_window_transfer.png for the transfer-only edition).
 
+#include <gmock/gmock.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QImage>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QSet>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "tests/app/main_window_fixture.h"
+#include "tests/app/window_look.h"
+#include "tests/ui/user_input.h"
 #include "toolkit/core/text.h"
 
 namespace velmora::test {
@@ -17,9 +27,29 @@ namespace {
 
 #ifdef VELMORA_TRANSFER_EDITION
 constexpr const char* kShot = VELMORA_TEST_BINARY_DIR "/main_window_transfer.png";
+constexpr const char* kShotStem = VELMORA_TEST_BINARY_DIR "/main_window_transfer_";
+constexpr int kGridModes[] = {dmCoords, dmCodes};
 #else
 constexpr const char* kShot = VELMORA_TEST_BINARY_DIR "/main_window.png";
+constexpr const char* kShotStem = VELMORA_TEST_BINARY_DIR "/main_window_";
+constexpr int kGridModes[] = {dmCoords, dmCodes, dmCoords3, dmPhiRows, dmSecRows, dmPviRows, dmStations};
 #endif
+
+// The controls of `window` that are shown but not whole: cut by the edge of
+// the window or of the panel that holds them.
+std::vector<std::string> CutControls(QWidget& window) {
+  std::vector<std::string> cut;
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    const bool isControl = qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control) ||
+                           qobject_cast<QGroupBox*>(control);
+    if (!isControl || !control->isVisible()) continue;
+    if (control->visibleRegion().boundingRect() != control->rect())
+      cut.push_back(qobject_cast<QAbstractButton*>(control)
+                        ? qobject_cast<QAbstractButton*>(control)->text().toStdString()
+                        : control->metaObject()->className());
+  }
+  return cut;
+}
 
 using StartUpTest = MainWindowTest;
 
@@ -118,6 +148,8 @@ TEST_F(StartUpTest, HelpFileWithoutTextShowsHelptextDamage) {
   ASSERT_FALSE(Notices().empty());
   EXPECT_EQ(Notices().back(), UiText("helptext_damage"));
   EXPECT_EQ(window.MeasText.Lines().Count(), 0);
+  window.HelpBtnClick();
+  EXPECT_EQ(Notices().size(), 1u) << "told once per run";
 }
 
 TEST_F(StartUpTest, PaintAfterLeavingTheHelpForAGridKeepsTheUsersPoints) {
@@ -159,6 +191,78 @@ TEST_F(StartUpTest, WindowShowsItsComponents) {
     for (int x = 0; x < shot.width(); x += 2) colours.insert(shot.pixel(x, y));
   EXPECT_GT(colours.size(), 2) << "a window of one colour shows nothing";
   window.Hide();
+}
+
+TEST_F(StartUpTest, ClosingWhenTheSettingsFileCannotBeWrittenTellsWhichFileAndWhy) {
+  TForm1& window = Start();
+  ShowActive(window.Widget());
+  std::filesystem::remove(IniPath());
+  std::filesystem::create_directory(IniPath());
+  CloseByWindowManager(window.Widget());
+  EXPECT_FALSE(window.Visible());
+  ASSERT_EQ(Notices().size(), 1u);
+  EXPECT_THAT(Notices()[0], ::testing::HasSubstr(IniPath()));
+  EXPECT_GT(Notices()[0].size(), IniPath().size()) << "the reason follows the name";
+}
+
+TEST_F(StartUpTest, AtItsSmallestSizeEveryControlIsWhole) {
+  TForm1& window = Start();
+  ShowActive(window.Widget());
+  window.SetBounds(0, 0, 1, 1);
+  Settle();
+  EXPECT_GE(window.Width(), 400);
+  EXPECT_THAT(CutControls(*window.Widget()), ::testing::IsEmpty()) << "viewing";
+  Click(window.CoordBtn.Widget());
+  ASSERT_EQ(window.PageControl1.ActivePageIndex(), 1);
+  EXPECT_THAT(CutControls(*window.Widget()), ::testing::IsEmpty()) << "editing";
+}
+
+// Each language at the start size and at the smallest: the help scrolls down
+// only, and every grid title fits its column. The pictures are kept as
+// main_window[_transfer]_<language>.png.
+TEST_F(StartUpTest, InEachLanguageNoHelpLineAndNoGridTitleIsCut) {
+  for (int language : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "language " << language);
+    ASSERT_TRUE(Ini().WriteString("Form", "Language", std::to_string(language)));
+    TForm1& window = Start();
+    ShowActive(window.Widget());
+    auto& text = static_cast<QPlainTextEdit&>(*window.MeasText.Widget());
+    for (bool smallest : {false, true}) {
+      SCOPED_TRACE(smallest ? "smallest" : "start size");
+      if (smallest) window.SetBounds(0, 0, 1, 1);
+      window.Data.DataMode = dmRecords;
+      window.HelpBtnClick();
+      Settle();
+      ASSERT_GT(text.document()->blockCount(), 10) << "the help shows";
+      EXPECT_THAT(CutLines(text), ::testing::IsEmpty());
+      EXPECT_EQ(text.horizontalScrollBar()->maximum(), 0);
+      if (!smallest) {
+        EXPECT_TRUE(window.Widget()->grab().save(kShotStem + QString::number(language) + ".png"));
+      }
+      for (int mode : kGridModes) {
+        window.Data.DataMode = mode;
+        window.InitDataShowView();
+        Settle();
+        EXPECT_THAT(CutTitles(window.StrGrid), ::testing::IsEmpty()) << "mode " << mode;
+      }
+    }
+    window.Hide();
+  }
+}
+
+// Qt's own texts (standard buttons, file dialogs) follow the interface
+// language.
+TEST_F(StartUpTest, QtsOwnButtonsSpeakTheInterfaceLanguage) {
+  auto okText = [] {
+    QMessageBox box(QMessageBox::NoIcon, "", "", QMessageBox::Ok | QMessageBox::Cancel);
+    return box.button(QMessageBox::Ok)->text();
+  };
+  ASSERT_TRUE(Ini().WriteString("Form", "Language", "0"));
+  Start();
+  EXPECT_EQ(okText(), QStringLiteral("确定"));
+  ASSERT_TRUE(Ini().WriteString("Form", "Language", "1"));
+  Start();
+  EXPECT_EQ(okText(), "OK");
 }
 
 }  // namespace

@@ -249,19 +249,17 @@ TEST_F(WorkflowTest, WrongNumberInAPointCellIsRefusedAndTheHeldPointsStay) {
   ASSERT_EQ(form->Data.Coords.size(), 1u);
   EXPECT_EQ(PointNameText(form->Data.Coords[0].name), "P1");
 #ifdef VELMORA_TRANSFER_EDITION
-  // This edition names the row's fault and leaves editing with the held points.
+  // This edition names each row at fault.
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText("wrong_format")});
-  EXPECT_FALSE(form->StrGrid.Editing());
-  EXPECT_EQ(form->StrGrid.RowCount(), 2);
 #else
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText("wrong_coord_format")});
+#endif
   ASSERT_TRUE(form->StrGrid.Editing()) << "the edits wait to be put right";
   Edit(2, 2, "7.5");
   form->OKBtnClick();
   ASSERT_EQ(form->Data.Coords.size(), 2u);
   EXPECT_EQ(form->Data.Coords[1].n, 7.5);
   EXPECT_FALSE(form->StrGrid.Editing());
-#endif
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include "edition/Builtin.h"
 #include "tests/support/gbk.h"
 #include "tests/support/temp_dir.h"
+#include "tests/ui/user_input.h"
 #include "toolkit/core/program_path.h"
 #include "toolkit/core/scripted_dialogs.h"
+#include "toolkit/core/settings_source.h"
 
 namespace velmora {
 namespace {
@@ -83,6 +85,23 @@ TEST_F(TransferSettingsTest, ARefusedGridScaleIsToldInTheCurrentLanguage) {
   form->GridScaleEditExit();
   EXPECT_EQ(form->GridScaleEdit->Text(), "1.05");
   EXPECT_THAT(dialogs.Notices(), ElementsAre(test::Gbk("请输入 0.9-1.1 之间的数值")));
+}
+
+// Typed into the edit and left by the close box (or Alt+F4): the exports read
+// a grid scale that is a number, also after the dialog is shown again.
+TEST_F(TransferSettingsTest, AGridScaleLeftByTheCloseBoxIsPutBack) {
+  Create(1, "GridScale=1.05\r\n");
+  test::ShowActive(form->Widget());
+  test::Click(form->GridScaleEdit->Widget());
+  test::PressKey(form->Widget(), Qt::Key_A, Qt::ControlModifier);
+  test::TypeText(form->Widget(), "abc");
+  ASSERT_EQ(form->GridScaleEdit->Text(), "abc") << "the keys reached the edit";
+  test::CloseByWindowManager(form->Widget());
+  EXPECT_EQ(CurrentSettings().GridScaleText(), "1.05");
+  test::ShowActive(form->Widget());
+  EXPECT_EQ(form->GridScaleEdit->Text(), "1.05");
+  EXPECT_TRUE(dialogs.Notices().empty());
+  form->Close();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/settings/qt_application.h"
 #include "tests/settings/translation_files.h"
 #include "tests/support/gbk.h"
+#include "tests/ui/user_input.h"
 
 namespace velmora {
 namespace {
@@ -104,6 +105,24 @@ TEST_F(ConfirmationDialogTest, ActivationTakesTheButtonCaptionsOfTheCurrentLangu
   LangAsk_if_change_record_mode();
   EXPECT_EQ(shownCaption, test::Gbk("确定"));
   EXPECT_EQ(form->Label1->Caption(), test::Gbk("此操作将清空当前数据，确认要继续吗？"));
+}
+
+// Answered with keys, as a user does: the confirm button holds the focus each
+// time the dialog opens, whatever the last answer was.
+TEST_F(ConfirmationDialogTest, EnterAloneConfirmsEachTimeTheDialogOpens) {
+  auto answerWithKeys = [this](std::vector<Qt::Key> keys) {
+    AnswerOnceActive([this, keys] {
+      for (Qt::Key key : keys) test::PressKey(form->Widget(), key);
+      // Keys that pressed nothing must not leave the question open.
+      if (form->ModalResult() == mrNone) form->SetModalResult(mrNo);
+    });
+  };
+  answerWithKeys({Qt::Key_Tab, Qt::Key_Return});
+  EXPECT_EQ(AskText("Sure?", "Title"), AnswerCancel);
+  answerWithKeys({Qt::Key_Return});
+  EXPECT_EQ(AskText("Sure?", "Title"), AnswerConfirm);
+  answerWithKeys({Qt::Key_Return});
+  EXPECT_EQ(AskText("Sure?", "Title"), AnswerConfirm);
 }
 
 TEST(ConfirmationWithoutDialogTest, AnswersCancel) { EXPECT_EQ(ShowConfirmation("q", "t"), AnswerCancel); }

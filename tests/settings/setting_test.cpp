@@ -10,6 +10,7 @@
 #include "tests/settings/qt_application.h"
 #include "tests/settings/translation_files.h"
 #include "tests/support/gbk.h"
+#include "tests/ui/user_input.h"
 #include "toolkit/core/scripted_dialogs.h"
 #include "toolkit/core/settings_source.h"
 
@@ -187,6 +188,21 @@ TEST_F(SettingsDialogTest, ShowsAndClosesThroughItsWindowAndButtons) {
   form->Show();
   form->Close();
   EXPECT_THAT(calls, ElementsAre("enable", "init", "reflesh"));
+}
+
+// Typed into the edit and left by the close box (or Alt+F4): the exports read
+// a grid scale that is a number.
+TEST_F(SettingsDialogTest, AGridScaleLeftByTheCloseBoxIsPutBack) {
+  Create("GridScale=1.05\r\n");
+  test::ShowActive(form->Widget());
+  test::Click(form->GridScaleEdit->Widget());
+  test::PressKey(form->Widget(), Qt::Key_A, Qt::ControlModifier);
+  test::TypeText(form->Widget(), "abc");
+  ASSERT_EQ(form->GridScaleEdit->Text(), "abc") << "the keys reached the edit";
+  test::CloseByWindowManager(form->Widget());
+  EXPECT_FALSE(form->Visible());
+  EXPECT_EQ(CurrentSettings().GridScaleText(), "1.05");
+  EXPECT_TRUE(dialogs.Notices().empty());
 }
 
 TEST_F(SettingsDialogTest, ControlsAreTheCurrentSettingsUntilTheNextShowing) {

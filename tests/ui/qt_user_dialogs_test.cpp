@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <functional>
@@ -51,6 +52,30 @@ TEST(QtUserDialogs, BoxesMapTheirButtonsToAnswers) {
   EXPECT_EQ(caption, "File replace");
   PressLater(QMessageBox::Cancel, &caption);
   EXPECT_EQ(dialogs.AskText("replace?", "File replace"), AnswerCancel);
+}
+
+// Under a window manager the caption shares the title bar with the window's
+// icon and buttons: a short notice is made wide enough for the whole caption
+// beside them.
+TEST(QtUserDialogs, AShortNoticeIsWideEnoughForItsCaption) {
+  QtUserDialogs dialogs;
+  Application->SetTitle("Velmora II");
+  int width = 0;
+  int captionWidth = 0;
+  int titleBarHeight = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    width = box->width();
+    QFont bold = box->font();
+    bold.setBold(true);
+    captionWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+    titleBarHeight = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+    box->button(QMessageBox::Ok)->click();
+  });
+  dialogs.ShowText("OK");
+  // Room for an icon and three buttons, each about as wide as the bar is high.
+  EXPECT_GE(width, captionWidth + 4 * titleBarHeight);
 }
 
 TEST(QtUserDialogs, SaveDialogAppendsTheDefaultExtensionAndReportsTheFilter) {

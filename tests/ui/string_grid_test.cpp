@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QTableView>
 
+#include "tests/ui/user_input.h"
 #include "toolkit/core/format.h"
 #include "toolkit/core/scripted_dialogs.h"
 #include "toolkit/ui/string_grid.h"
@@ -110,6 +113,33 @@ TEST(StringGrid, DrawCellChoosesTheAlignmentAndAFailureWaitsForTheLoop) {
   EXPECT_TRUE(dialogs.shown.empty()) << "no box from inside painting";
   QCoreApplication::processEvents();
   EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{"draw failed"});
+}
+
+// The darkest grey in a picture: the colour its text is drawn in.
+int DarkestGrey(const QImage& picture) {
+  int darkest = 255;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+  return darkest;
+}
+
+TEST(StringGrid, TheCornerTitleIsDrawnLikeTheOtherTitles) {
+  TStringGrid grid(nullptr);
+  grid.SetColCount(2);
+  grid.SetRowCount(2);
+  grid.SetColWidths(0, 60);
+  grid.SetColWidths(1, 60);
+  grid.SetCells(0, 0, "#1");
+  grid.SetCells(1, 0, "#1");
+  test::ShowActive(grid.Widget());
+  QHeaderView& header = *ViewOf(grid).horizontalHeader();
+  auto* corner = grid.Widget()->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(corner, nullptr);
+  const QImage cornerPicture = corner->grab().toImage();
+  const QImage titlePicture = header.grab(QRect(0, 0, header.sectionSize(0), header.height())).toImage();
+  EXPECT_LT(DarkestGrey(titlePicture), 100) << "a title shows";
+  EXPECT_NEAR(DarkestGrey(cornerPicture), DarkestGrey(titlePicture), 30);
+  grid.Widget()->hide();
 }
 
 TEST(StringGrid, SelectCellCanRefuseTheMove) {

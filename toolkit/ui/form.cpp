@@ -80,6 +80,8 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   ArrangeDocked(Widget());
 }
 
+void TForm::SetMinimumSize(int width, int height) { Widget()->setMinimumSize(width, height); }
+
 void TForm::SetBorderIcons(int icons) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (icons & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

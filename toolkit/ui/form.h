@@ -28,6 +28,8 @@ class TForm : public TWinControl {
 
   // Left and Top place the window frame; Width and Height are the client size.
   void SetBounds(int left, int top, int width, int height) override;
+  // The smallest client size the user can give the window.
+  void SetMinimumSize(int width, int height);
   void SetPosition(TPosition position) { position_ = position; }
   void SetBorderIcons(int icons);
 

@@ -80,7 +80,11 @@ const TStrings& TMemo::Lines() const { return *lines_; }
 void TMemo::SetReadOnly(bool readOnly) { EditOf(Widget())->setReadOnly(readOnly); }
 
 void TMemo::SetWordWrap(bool wordWrap) {
-  EditOf(Widget())->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  QPlainTextEdit* edit = EditOf(Widget());
+  edit->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  // A word longer than the view breaks too, so no character ends up past
+  // the right edge.
+  edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void TMemo::SetScrollBars(TScrollStyle scrollBars) {

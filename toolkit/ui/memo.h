@@ -22,6 +22,7 @@ class TMemo : public TControl {
   const TStrings& Lines() const;
 
   void SetReadOnly(bool readOnly);
+  // Wrapping breaks lines at the view's width, between words where it can.
   void SetWordWrap(bool wordWrap);
   void SetScrollBars(TScrollStyle scrollBars);
   // Shows the first line at the top.

@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 
 #include "toolkit/ui/application.h"
 #include "toolkit/ui/file_filter.h"
@@ -24,10 +28,26 @@ QMessageBox::StandardButtons ButtonsOf(MessageButtons buttons) {
   }
 }
 
+// Under a window manager the caption shares the title bar with the window's
+// icon and up to three buttons, each about as wide as the bar is high (title
+// fonts are often bold); a box sized for its short text alone shows the
+// caption cut.
+void MakeRoomForCaption(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont bold = box.font();
+  bold.setBold(true);
+  const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+  const int wanted = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 4 * bar;
+  grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 QMessageBox::StandardButton RunBox(QWidget* parent, const std::string& text, const std::string& caption,
                                    QMessageBox::StandardButtons buttons) {
   QMessageBox box(QMessageBox::NoIcon, ToDisplay(caption), ToDisplay(text), buttons, parent);
   box.setTextFormat(Qt::PlainText);
+  MakeRoomForCaption(box);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

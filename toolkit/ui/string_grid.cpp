@@ -25,6 +25,10 @@ class CornerPainter : public QObject {
     auto* corner = static_cast<QAbstractButton*>(watched);
     QStyleOptionHeader option;
     option.initFrom(corner);
+    // The corner button is disabled so that it selects nothing; its title is
+    // drawn like the other titles all the same.
+    option.state |= QStyle::State_Enabled;
+    option.palette.setCurrentColorGroup(QPalette::Active);
     option.rect = corner->rect();
     option.position = QStyleOptionHeader::OnlyOneSection;
     option.text = text_();
@@ -173,6 +177,14 @@ void TStringGrid::SetEditing(bool editing) {
 
 void TStringGrid::BeginUpdate() { model_->BeginUpdate(); }
 void TStringGrid::EndUpdate() { model_->EndUpdate(); }
+
+int TStringGrid::TitleWidth(int col) const {
+  const QHeaderView* header = View()->horizontalHeader();
+  QStyleOptionHeader option;
+  option.initFrom(header);
+  option.text = ToDisplay(Cells(col, 0));
+  return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+}
 
 TAlignment TStringGrid::CellAlignment(int col, int row) const {
   TAlignment alignment = taLeftJustify;

@@ -40,6 +40,9 @@ class TStringGrid : public TControl {
   int ColWidths(int col) const;
   void SetColWidths(int col, int width);
   void SetDefaultColWidth(int width);
+  // The width that column `col` needs to show the text of its title cell
+  // (row 0) whole, in the title row's font and margins.
+  int TitleWidth(int col) const;
   void SetDefaultRowHeight(int height);
 
   // The current cell; without one, the first cell after the fixed ones.

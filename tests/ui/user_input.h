@@ -1,0 +1,65 @@
+#pragma once
+// What a user does to a shown window: keys typed where the keyboard focus is,
+// clicks on widgets and grid cells, the window manager's close box.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace velmora::test {
+
+// Lets the event loop run what showing, typing or clicking queued.
+inline void Settle() {
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+}
+
+// Shows the window and makes it the active one, as a click on it would.
+inline void ShowActive(QWidget* window) {
+  window->show();
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  static_cast<void>(QTest::qWaitForWindowActive(window, 1000));
+  Settle();
+}
+
+// The widget that takes the keys typed into `window`.
+inline QWidget* KeyTarget(QWidget* window) {
+  QWidget* focus = window->focusWidget();
+  return focus ? focus : window;
+}
+
+inline void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(KeyTarget(window), key, modifiers);
+  Settle();
+}
+
+inline void TypeText(QWidget* window, const QString& text) {
+  for (QChar c : text) QTest::keyClick(KeyTarget(window), c.toLatin1());
+  Settle();
+}
+
+inline void Click(QWidget* widget) {
+  QTest::mouseClick(widget, Qt::LeftButton);
+  Settle();
+}
+
+// Clicks the data cell at model row `row`, column `col` of a table view.
+inline void ClickCell(QAbstractItemView& view, int row, int col) {
+  const QRect cell = view.visualRect(view.model()->index(row, col));
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  Settle();
+}
+
+// The close box of the window's title bar (or Alt+F4): the window system
+// asks the window to close.
+inline void CloseByWindowManager(QWidget* window) {
+  QCloseEvent close;
+  QCoreApplication::sendEvent(window->windowHandle(), &close);
+  Settle();
+}
+
+}  // namespace velmora::test
