@@ -140,6 +140,12 @@ bool LoadLines(const std::string& path, Lines& lines, std::string& error) {
 }
 
 bool SaveFileBytes(const std::string& path, std::string_view bytes, std::string& error) {
+  // The rename below needs only the folder's permission; a file that the
+  // user may not write is not the user's to replace.
+  if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) {
+    error = SaveFailure(path, "cannot write to it", errno);
+    return false;
+  }
   std::string tempPath = path + ".XXXXXX";
   int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
   if (fd < 0) {
