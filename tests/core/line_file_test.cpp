@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/gbk.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/unprivileged_user.h"
 
@@ -52,6 +53,19 @@ TEST(LineFile, ReportsAMissingFile) {
   EXPECT_FALSE(LoadLines(dir.File("none.txt"), lines, error));
   EXPECT_NE(error.find("none.txt"), std::string::npos) << error;
   EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+}
+
+// Failure texts are shown as code page 936; paths come in UTF-8.
+TEST(LineFile, FailureTextsNameANonAsciiPathInCodePage936) {
+  test::TempDir dir;
+  const std::string path = dir.File("测量/站点.txt");
+  Lines lines;
+  std::string readError;
+  std::string saveError;
+  EXPECT_FALSE(LoadLines(path, lines, readError));
+  EXPECT_FALSE(SaveLines(path, {"x"}, saveError));
+  for (const std::string& error : {readError, saveError})
+    EXPECT_NE(error.find("'" + test::Gbk(path) + "'"), std::string::npos) << error;
 }
 
 TEST(SaveFileBytes, ReplacesTheFileAndKeepsItsPermissions) {
