@@ -1,5 +1,7 @@
 #include "records/open_paths.h"
 
+#include "toolkit/core/code_page.h"
+
 namespace velmora {
 
 std::string_view FileNamePart(std::string_view path) {
@@ -16,7 +18,7 @@ std::string FileNameExtension(std::string_view path) {
 std::string JobNameFromPath(std::string_view path) {
   std::string_view name = FileNamePart(path);
   name = name.substr(0, name.rfind('.'));
-  return name.empty() ? std::string("NONAME") : std::string(name);
+  return name.empty() ? std::string("NONAME") : SystemTextToCodePage936(name);
 }
 
 }  // namespace velmora

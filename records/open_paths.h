@@ -14,7 +14,9 @@ std::string_view FileNamePart(std::string_view path);
 // when the name holds no dot. A dot in a folder name never counts.
 std::string FileNameExtension(std::string_view path);
 
-// The file name without folder and extension, or "NONAME" when that is empty.
+// The file name without folder and extension, or "NONAME" when that is
+// empty. The path is in the system's encoding; the name is data, in code
+// page 936 (SystemTextToCodePage936).
 std::string JobNameFromPath(std::string_view path);
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "settings/Language.h"
 
+#include "toolkit/core/code_page.h"
 #include "toolkit/core/ini_file.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/program_path.h"
@@ -92,7 +93,8 @@ void TLanguage::LoadLanguageFile(const std::string& path) {
   Lines lines;
   std::string error;
   if (!LoadLines(path, lines, error)) throw ELanguageTableError(kCannotLoad + error);
-  if (lines.empty()) throw ELanguageTableError(kCannotLoad + "The file '" + path + "' is empty.");
+  if (lines.empty())
+    throw ELanguageTableError(kCannotLoad + "The file '" + SystemTextToCodePage936(path) + "' is empty.");
 
   std::vector<std::string> header = SplitHeader(lines.front());
   for (std::size_t i = 1; i < header.size(); ++i) {
@@ -101,7 +103,8 @@ void TLanguage::LoadLanguageFile(const std::string& path) {
     TextLists.emplace_back();
   }
   if (LanguageNames.empty())
-    throw ELanguageTableError(kCannotLoad + "The file '" + path + "' names no language in its first line.");
+    throw ELanguageTableError(kCannotLoad + "The file '" + SystemTextToCodePage936(path) +
+                              "' names no language in its first line.");
 
   for (std::size_t n = 1; n < lines.size(); ++n) {
     std::string line = Trim(lines[n]);

@@ -6,6 +6,7 @@
 #include "road/RoadTableFiles.h"
 #include "road/windows/RoadGridHeaders.h"
 #include "settings/lang_accessors.h"
+#include "toolkit/core/code_page.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/format.h"
 #include "toolkit/core/line_file.h"
@@ -181,7 +182,7 @@ void TFormRoadCalculate::BtnSaveClick() {
   Memo1.Lines().Assign(std::move(lines));
   std::string error;
   const bool saved = SaveLines(path, Memo1.Lines().ToVector(), error);
-  ShowText(Lang_savebtn() + path + (saved ? Lang_Success() : Lang_Failure()));
+  ShowText(Lang_savebtn() + SystemTextToCodePage936(path) + (saved ? Lang_Success() : Lang_Failure()));
 }
 
 }  // namespace velmora

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/support/gbk.h"
+
 namespace velmora {
 namespace {
 
@@ -48,6 +50,27 @@ TEST(CodePage, ValidatesText) {
   EXPECT_FALSE(IsValidCodePage936("\xFF"));
   EXPECT_EQ(CharLengthAt("\xB2\xE2", 0), 2u);
   EXPECT_EQ(CharLengthAt("\xB2\xE2", 1), 1u);
+}
+
+TEST(SystemTextToCodePage936, ConvertsUtf8AndMarksWhatCannotBeHeld) {
+  using test::Gbk;
+  const struct {
+    const char* what;
+    std::string utf8;
+    std::string cp936;
+  } cases[] = {
+      {"ascii", "/home/u/job 1.mea", "/home/u/job 1.mea"},
+      {"chinese", "/数据/测量1.jbf", Gbk("/数据/测量1.jbf")},
+      {"latin in the code page", "Café", Gbk("Café")},
+      {"euro sign", "1€2", "1_2"},
+      {"outside the basic plane", "a😀b", "a_b"},
+      {"stray continuation byte", "a\x80" "b", "a_b"},
+      {"lead byte without its continuation", "a\xE6" "b", "a_b"},
+      {"cut at the end", "测\xE9\x87", Gbk("测") + "_"},
+      {"long text", std::string(3000, 'x') + "测", std::string(3000, 'x') + Gbk("测")},
+      {"empty", "", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SystemTextToCodePage936(c.utf8), c.cp936) << c.what;
 }
 
 }  // namespace

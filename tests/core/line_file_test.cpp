@@ -1,12 +1,19 @@
 #include "toolkit/core/line_file.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "tests/support/gbk.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged_user.h"
 
 namespace velmora {
 namespace {
@@ -48,6 +55,19 @@ TEST(LineFile, ReportsAMissingFile) {
   EXPECT_NE(error.find("No such file"), std::string::npos) << error;
 }
 
+// Failure texts are shown as code page 936; paths come in UTF-8.
+TEST(LineFile, FailureTextsNameANonAsciiPathInCodePage936) {
+  test::TempDir dir;
+  const std::string path = dir.File("测量/站点.txt");
+  Lines lines;
+  std::string readError;
+  std::string saveError;
+  EXPECT_FALSE(LoadLines(path, lines, readError));
+  EXPECT_FALSE(SaveLines(path, {"x"}, saveError));
+  for (const std::string& error : {readError, saveError})
+    EXPECT_NE(error.find("'" + test::Gbk(path) + "'"), std::string::npos) << error;
+}
+
 TEST(SaveFileBytes, ReplacesTheFileAndKeepsItsPermissions) {
   test::TempDir dir;
   const std::string path = dir.Write("data.txt", "old content that is longer");
@@ -86,6 +106,80 @@ TEST(SaveFileBytes, FailureLeavesNoTemporaryFileAndNamesTheTarget) {
   int entries = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) entries += entry.path() != folderTarget;
   EXPECT_EQ(entries, 0) << "a temporary file was left behind";
+}
+
+// The names of the files in `dir`, sorted.
+std::vector<std::string> FilesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(SaveFileBytes, RefusesWhatTheUserMayNotWriteAndChangesNothing) {
+  test::UnprivilegedUser user;
+  if (!user.Active()) GTEST_SKIP() << user.WhyNot();
+  struct Case {
+    const char* name;
+    mode_t fileMode;    // 0: no file there yet
+    mode_t folderMode;
+  };
+  const Case cases[] = {
+      {"read-only file", 0444, 0755},
+      {"file in a read-only folder", 0644, 0555},
+      {"new file in a read-only folder", 0, 0555},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const std::string path = dir.File("old.dat");
+    if (c.fileMode) {
+      dir.Write("old.dat", "old");
+      ASSERT_EQ(chmod(path.c_str(), c.fileMode), 0);
+    }
+    ASSERT_EQ(chmod(dir.Path().c_str(), c.folderMode), 0);
+    std::string error;
+    EXPECT_FALSE(SaveFileBytes(path, "new", error));
+    EXPECT_NE(error.find("'" + path + "'"), std::string::npos) << error;
+    EXPECT_NE(error.find(std::strerror(EACCES)), std::string::npos) << error;
+    EXPECT_EQ(FilesIn(dir.Path()), c.fileMode ? std::vector<std::string>{"old.dat"} : std::vector<std::string>{});
+    if (c.fileMode) {
+      EXPECT_EQ(dir.Read("old.dat"), "old");
+    }
+  }
+}
+
+// A tmpfs of a few pages on a folder, mounted in a mount namespace of this
+// process's own so that nobody else sees it.
+class SmallFileSystem {
+ public:
+  explicit SmallFileSystem(const std::string& folder) : folder_(folder) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=16k") != 0) {
+      whyNot_ = std::string("cannot mount a small file system: ") + std::strerror(errno);
+    }
+  }
+  ~SmallFileSystem() {
+    if (whyNot_.empty()) ::umount2(folder_.c_str(), MNT_DETACH);
+  }
+  const std::string& WhyNot() const { return whyNot_; }
+
+ private:
+  std::string folder_;
+  std::string whyNot_;
+};
+
+TEST(SaveFileBytes, AFullFileSystemKeepsTheOldFile) {
+  test::TempDir dir;
+  SmallFileSystem small(dir.Path());
+  if (!small.WhyNot().empty()) GTEST_SKIP() << small.WhyNot();
+  const std::string path = dir.Write("old.txt", "old");
+  std::string error;
+  EXPECT_FALSE(SaveFileBytes(path, std::string(64 * 1024, 'x'), error));
+  EXPECT_NE(error.find("'" + path + "'"), std::string::npos) << error;
+  EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+  EXPECT_EQ(dir.Read("old.txt"), "old");
+  EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"old.txt"});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/gbk.h"
+
 namespace velmora {
 namespace {
 
@@ -29,6 +31,17 @@ TEST(OpenPaths, TakeExtensionAndJobNameFromTheFileNameOnly) {
     EXPECT_EQ(FileNameExtension(c.path), c.extension) << c.path;
     EXPECT_EQ(JobNameFromPath(c.path), c.jobName) << c.path;
   }
+}
+
+// Paths come in the system's encoding (UTF-8); the job name is data, in code
+// page 936, and a character that code page 936 cannot hold becomes "_".
+TEST(OpenPaths, JobNameIsTheFileNameInCodePage936) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"/home/u/测量1.jbf", test::Gbk("测量1")},
+      {"/home/数据.v2/站点.mea", test::Gbk("站点")},
+      {"/home/u/Café€1.mea", test::Gbk("Café") + "_1"},
+  };
+  for (const auto& [path, jobName] : cases) EXPECT_EQ(JobNameFromPath(path), jobName) << path;
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
 #include "toolkit/core/scripted_dialogs.h"
 #include "toolkit/ui/file_dialogs.h"
 #include "toolkit/ui/file_filter.h"
@@ -36,13 +34,25 @@ TEST(FileFilter, ParsesPairsAndToleratesATrailingBar) {
   }
 }
 
-TEST(FileFilter, QtPatternsMatchEitherCase) {
-  QStringList filters = QtNameFilters(ParseFileFilter("Jobs|*.mea;*.JOB|"));
-  ASSERT_EQ(filters.size(), 1);
-  EXPECT_EQ(filters[0], "Jobs (*.[mM][eE][aA] *.[jJ][oO][bB])");
-  QRegularExpression mea(QRegularExpression::wildcardToRegularExpression("*.[mM][eE][aA]"));
-  EXPECT_TRUE(mea.match("JOB1.MEA").hasMatch());
-  EXPECT_TRUE(mea.match("job1.mea").hasMatch());
+TEST(FileFilter, EntriesListEveryFileAndTheirPatternsMatchEitherCase) {
+  std::vector<FileFilterEntry> entries = ParseFileFilter("Jobs|*.mea;*.JOB|All|*.*|");
+  EXPECT_EQ(QtNameFilters(entries), QStringList({"Jobs (*)", "All (*)"}));
+
+  FileTypeListing listing(entries, nullptr);
+  struct Case {
+    int entry;
+    const char* name;
+    bool listed;
+  };
+  const Case cases[] = {
+      {1, "JOB1.MEA", true}, {1, "job1.mea", true}, {1, "a.Job", true},
+      {1, "job1.meas", false}, {1, "mea", false}, {2, "x.csv", true},
+      {0, "anything", true},
+  };
+  for (const Case& c : cases) {
+    listing.SelectEntry(c.entry);
+    EXPECT_EQ(listing.Matches(c.name), c.listed) << c.entry << " " << c.name;
+  }
 }
 
 TEST(FileDialogs, ExecutePassesThePropertiesAndTakesTheChoice) {

@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -13,6 +19,7 @@
 #include <functional>
 
 #include "tests/support/temp_dir.h"
+#include "tests/ui/run_until.h"
 #include "toolkit/ui/application.h"
 #include "toolkit/ui/qt_user_dialogs.h"
 
@@ -100,6 +107,151 @@ TEST(QtUserDialogs, SaveDialogAppendsTheDefaultExtensionAndReportsTheFilter) {
   ASSERT_TRUE(result.accepted);
   EXPECT_EQ(result.fileName, dir.File("points.dxf"));
   EXPECT_EQ(result.filterIndex, 2);
+}
+
+void PressKey(QWidget* widget, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QApplication::sendEvent(widget, &release);
+}
+
+void TypeText(QWidget* widget, const QString& text) {
+  for (QChar c : text) PressKey(widget, c.toUpper().unicode(), QString(c));
+}
+
+void ClickAt(QWidget* widget, QPoint point) {
+  QMouseEvent press(QEvent::MouseButtonPress, point, widget->mapToGlobal(point), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, point, widget->mapToGlobal(point), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QApplication::sendEvent(widget, &release);
+}
+
+// The list or the detail view, whichever the dialog shows.
+QAbstractItemView* ShownListing(QFileDialog* dialog) {
+  for (auto* view : dialog->findChildren<QAbstractItemView*>())
+    if (view->isVisible() && (view->objectName() == "listView" || view->objectName() == "treeView")) return view;
+  return nullptr;
+}
+
+// Once the file dialog is up, lets `steps` work it; a dialog that the steps
+// left open (a failed assertion among them) is cancelled.
+void AnswerFileDialog(std::function<void(QFileDialog*)> steps) {
+  QTimer::singleShot(0, [steps] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    steps(dialog);
+    if (dialog->isVisible()) dialog->reject();
+  });
+}
+
+// Clicks `name` in the dialog's listing once the folder has been read.
+void ClickListedFile(QFileDialog* dialog, const QString& name) {
+  QAbstractItemView* list = ShownListing(dialog);
+  ASSERT_NE(list, nullptr);
+  QModelIndex item;
+  ASSERT_TRUE(test::RunUntil([&] {
+    QAbstractItemModel* model = list->model();
+    for (int row = 0; row < model->rowCount(list->rootIndex()) && !item.isValid(); ++row) {
+      QModelIndex index = model->index(row, 0, list->rootIndex());
+      if (index.data().toString() == name) item = index;
+    }
+    return item.isValid();
+  })) << name.toStdString() << " is not listed";
+  // A press from the window system moves the focus to the list; a sent one does not.
+  list->setFocus(Qt::MouseFocusReason);
+  ClickAt(list->viewport(), list->visualRect(item).center());
+  auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(field, nullptr);
+  ASSERT_EQ(field->text(), name);
+}
+
+// Picks entry `index` (1-based) of the type box with the arrow keys.
+void PickFileType(QFileDialog* dialog, int index) {
+  auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+  ASSERT_NE(types, nullptr);
+  types->setFocus();
+  while (types->currentIndex() + 1 > index) PressKey(types, Qt::Key_Up);
+  while (types->currentIndex() + 1 < index) PressKey(types, Qt::Key_Down);
+  ASSERT_EQ(types->currentIndex() + 1, index);
+}
+
+void PressSave(QFileDialog* dialog) {
+  auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+  ASSERT_NE(buttons, nullptr);
+  buttons->button(QDialogButtonBox::Save)->click();
+}
+
+// The file types match names of either case, yet the name the user typed,
+// clicked or was offered is the one answered, whatever type is then picked;
+// the default extension goes only to a name typed without one.
+TEST(QtUserDialogs, SaveDialogAnswersTheNameNotThePattern) {
+  struct Case {
+    const char* name;
+    const char* offered;  // the dialog's file name on entry
+    const char* clicked;  // an existing file clicked in the listing
+    const char* typed;    // into the name field
+    int picked;           // file type picked last
+    const char* answered;
+  };
+  const Case cases[] = {
+      {"typed then type picked", "", "", "job.gt7", 3, "job.gt7"},
+      {"typed DXF name", "", "", "pts.dxf", 2, "pts.dxf"},
+      {"typed upper case", "", "", "JOB.GT7", 3, "JOB.GT7"},
+      {"typed without extension", "", "", "job", 3, "job.txt"},
+      {"clicked then type picked", "", "OLD.CSV", "", 3, "OLD.CSV"},
+      {"offered name kept", "old.csv", "", "", 3, "old.csv"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QtUserDialogs dialogs;
+    test::TempDir dir;
+    dir.Write("OLD.CSV", "x");
+    AnswerFileDialog([&](QFileDialog* dialog) {
+      if (*c.clicked) ClickListedFile(dialog, c.clicked);
+      if (*c.typed) {
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->selectAll();
+        TypeText(name, c.typed);
+      }
+      PickFileType(dialog, c.picked);
+      PressSave(dialog);
+    });
+    FileDialogOptions options;
+    options.filter = "Comma|*.csv|DXF|*.dxf|GTS-7|*.gt7|";
+    options.filterIndex = 1;
+    options.defaultExt = "txt";
+    options.fileName = *c.offered ? dir.File(c.offered) : dir.Path() + "/";
+    FileDialogResult result = dialogs.SaveFile(options);
+
+    ASSERT_TRUE(result.accepted);
+    EXPECT_EQ(result.fileName, dir.File(c.answered));
+    EXPECT_EQ(result.filterIndex, c.picked);
+  }
+}
+
+TEST(QtUserDialogs, ListingShowsThePickedTypeInEitherCase) {
+  QtUserDialogs dialogs;
+  test::TempDir dir;
+  for (const char* name : {"OLD.CSV", "a.gt7", "B.GT7"}) dir.Write(name, "x");
+  QStringList listed;
+  AnswerFileDialog([&](QFileDialog* dialog) {
+    PickFileType(dialog, 3);
+    ClickListedFile(dialog, "B.GT7");
+    QAbstractItemView* list = ShownListing(dialog);
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+      listed << list->model()->index(row, 0, list->rootIndex()).data().toString();
+  });
+  FileDialogOptions options;
+  options.filter = "Comma|*.csv|DXF|*.dxf|GTS-7|*.gt7|";
+  options.fileName = dir.Path() + "/";
+  EXPECT_FALSE(dialogs.OpenFile(options).accepted);
+  listed.sort();
+  EXPECT_EQ(listed, QStringList({"B.GT7", "a.gt7"}));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "toolkit/core/code_page.h"
 
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+
 namespace velmora {
 
 bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
@@ -32,6 +37,83 @@ bool IsValidCodePage936(std::string_view text) {
     if (static_cast<unsigned char>(text[pos]) >= 0x80 && CharLengthAt(text, pos) != 2) return false;
   }
   return true;
+}
+
+namespace {
+
+constexpr char kUnheld = '_';
+
+// The bytes of the UTF-8 character that starts with `text[0]`: its lead byte
+// and the continuation bytes that follow it, at most as many as the lead
+// byte announces.
+std::size_t Utf8CharLength(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t expected = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  std::size_t length = 1;
+  while (length < expected && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+    ++length;
+  return length;
+}
+
+// The converter's single bytes above 0x7F (0x80 for the euro sign) are no
+// characters of code page 936 as this program reads it.
+std::string WithoutSingleHighBytes(std::string text) {
+  for (std::size_t pos = 0; pos < text.size(); pos += CharLengthAt(text, pos))
+    if (static_cast<unsigned char>(text[pos]) >= 0x80 && CharLengthAt(text, pos) == 1) text[pos] = kUnheld;
+  return text;
+}
+
+class Utf8ToGbk {
+ public:
+  Utf8ToGbk() : cd_(::iconv_open("GBK", "UTF-8")) {}
+  ~Utf8ToGbk() {
+    if (Usable()) ::iconv_close(cd_);
+  }
+  Utf8ToGbk(const Utf8ToGbk&) = delete;
+  Utf8ToGbk& operator=(const Utf8ToGbk&) = delete;
+
+  bool Usable() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts what it can of `text` onto `out`; stops at the end, or at a
+  // character it cannot convert, which is left at the front of `text`.
+  void ConvertSome(std::string_view& text, std::string& out) {
+    char buffer[1024];
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    for (;;) {
+      char* next = buffer;
+      std::size_t room = sizeof buffer;
+      const std::size_t result = ::iconv(cd_, &in, &inLeft, &next, &room);
+      out.append(buffer, static_cast<std::size_t>(next - buffer));
+      if (result != static_cast<std::size_t>(-1) || errno != E2BIG) break;
+    }
+    text.remove_prefix(text.size() - inLeft);
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+}  // namespace
+
+std::string SystemTextToCodePage936(std::string_view text) {
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(text);
+  Utf8ToGbk converter;
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    if (converter.Usable()) converter.ConvertSome(text, out);
+    if (text.empty()) break;
+    if (static_cast<unsigned char>(text[0]) < 0x80) {
+      out += text[0];
+      text.remove_prefix(1);
+    } else {
+      out += kUnheld;
+      text.remove_prefix(Utf8CharLength(text));
+    }
+  }
+  return WithoutSingleHighBytes(std::move(out));
 }
 
 }  // namespace velmora

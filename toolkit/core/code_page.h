@@ -22,4 +22,11 @@ std::string CutAtCharBoundary(std::string_view text, std::size_t maxBytes);
 // True when every byte is ASCII or part of a valid double-byte character.
 bool IsValidCodePage936(std::string_view text);
 
+// `text` in the system's encoding, UTF-8 (file paths as the file dialogs
+// hand them over, the C library's messages), as code page 936, for a text
+// that is data or shown to the user. A character that code page 936 cannot
+// hold, and a byte that is not part of a UTF-8 character, becomes "_".
+// Paths handed back to the system stay in UTF-8.
+std::string SystemTextToCodePage936(std::string_view text);
+
 }  // namespace velmora

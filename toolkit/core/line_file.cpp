@@ -9,17 +9,22 @@
 #include <cstdio>
 #include <cstring>
 
+#include "toolkit/core/code_page.h"
+
 namespace velmora {
 namespace {
 
-std::string Reason(int error) { return std::strerror(error); }
+// The failure texts are shown to the user, so they are code page 936 like
+// every other text; the path and the C library's reason come in the system's
+// encoding.
+std::string Reason(int error) { return SystemTextToCodePage936(std::strerror(error)); }
 
 std::string ReadFailure(const std::string& path, int error) {
-  return "Cannot read the file '" + path + "': " + Reason(error);
+  return "Cannot read the file '" + SystemTextToCodePage936(path) + "': " + Reason(error);
 }
 
 std::string SaveFailure(const std::string& path, const std::string& step, int error) {
-  return "Cannot save the file '" + path + "': " + step + ": " + Reason(error);
+  return "Cannot save the file '" + SystemTextToCodePage936(path) + "': " + step + ": " + Reason(error);
 }
 
 // Closes the descriptor on every path out of a function.
@@ -140,6 +145,12 @@ bool LoadLines(const std::string& path, Lines& lines, std::string& error) {
 }
 
 bool SaveFileBytes(const std::string& path, std::string_view bytes, std::string& error) {
+  // The rename below needs only the folder's permission; a file that the
+  // user may not write is not the user's to replace.
+  if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) {
+    error = SaveFailure(path, "cannot write to it", errno);
+    return false;
+  }
   std::string tempPath = path + ".XXXXXX";
   int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
   if (fd < 0) {

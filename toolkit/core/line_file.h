@@ -21,8 +21,10 @@ bool LoadLines(const std::string& path, Lines& lines, std::string& error);
 
 // Stores `bytes` as the whole content of `path`: written to a temporary file
 // in the same folder, flushed, and renamed over the target only when every
-// byte was written, so a failed save leaves the old file whole. False with
-// `error` naming the file and the reason on any failure.
+// byte was written, so a failed save leaves the old file whole. A file that
+// the user may not write is refused untouched; a replaced file keeps its
+// permissions. False with `error` naming the file and the reason on any
+// failure.
 bool SaveFileBytes(const std::string& path, std::string_view bytes, std::string& error);
 
 // Each line followed by CR LF, stored through SaveFileBytes.

@@ -1,24 +1,11 @@
 #include "toolkit/ui/file_filter.h"
 
+#include <QFileSystemModel>
+
 #include "toolkit/core/text.h"
 #include "toolkit/ui/text_codec.h"
 
 namespace velmora {
-namespace {
-
-// "*.mea" becomes "*.[mM][eE][aA]".
-QString AnyCasePattern(const std::string& pattern) {
-  QString result;
-  for (QChar c : ToDisplay(pattern)) {
-    if (c.isLetter() && c.toLower() != c.toUpper())
-      result += QString("[%1%2]").arg(c.toLower(), c.toUpper());
-    else
-      result += c;
-  }
-  return result;
-}
-
-}  // namespace
 
 std::vector<FileFilterEntry> ParseFileFilter(std::string_view filter) {
   std::vector<std::string_view> parts = SplitAt(filter, '|');
@@ -36,12 +23,36 @@ std::vector<FileFilterEntry> ParseFileFilter(std::string_view filter) {
 
 QStringList QtNameFilters(const std::vector<FileFilterEntry>& entries) {
   QStringList filters;
-  for (const FileFilterEntry& entry : entries) {
-    QStringList patterns;
-    for (const std::string& pattern : entry.patterns) patterns << AnyCasePattern(pattern);
-    filters << QString("%1 (%2)").arg(ToDisplay(entry.description), patterns.join(' '));
-  }
+  for (const FileFilterEntry& entry : entries) filters << QString("%1 (*)").arg(ToDisplay(entry.description));
   return filters;
+}
+
+FileTypeListing::FileTypeListing(const std::vector<FileFilterEntry>& entries, QObject* parent)
+    : QSortFilterProxyModel(parent) {
+  for (const FileFilterEntry& entry : entries) {
+    std::vector<QRegularExpression>& patterns = patterns_.emplace_back();
+    for (const std::string& pattern : entry.patterns)
+      patterns.push_back(QRegularExpression::fromWildcard(ToDisplay(pattern), Qt::CaseInsensitive));
+  }
+}
+
+void FileTypeListing::SelectEntry(int index) {
+  selected_ = index;
+  invalidateFilter();
+}
+
+bool FileTypeListing::Matches(const QString& fileName) const {
+  if (selected_ < 1 || selected_ > static_cast<int>(patterns_.size())) return true;
+  for (const QRegularExpression& pattern : patterns_[static_cast<std::size_t>(selected_ - 1)])
+    if (pattern.match(fileName).hasMatch()) return true;
+  return false;
+}
+
+bool FileTypeListing::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+  auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+  if (!files) return true;
+  QModelIndex index = files->index(sourceRow, 0, sourceParent);
+  return files->isDir(index) || Matches(files->fileName(index));
 }
 
 }  // namespace velmora

@@ -82,9 +82,15 @@ FileDialogResult RunFileDialog(QWidget* parent, const FileDialogOptions& options
   std::vector<FileFilterEntry> entries = ParseFileFilter(options.filter);
   QStringList filters = QtNameFilters(entries);
   if (!filters.isEmpty()) {
+    auto* listing = new FileTypeListing(entries, &dialog);
+    dialog.setProxyModel(listing);
     dialog.setNameFilters(filters);
     int index = options.filterIndex >= 1 && options.filterIndex <= filters.size() ? options.filterIndex : 1;
     dialog.selectNameFilter(filters[index - 1]);
+    listing->SelectEntry(index);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, listing, [&, listing](const QString& selected) {
+      listing->SelectEntry(ChosenFilterIndex(selected, filters, entries));
+    });
   }
   if (!options.fileName.empty()) {
     QFileInfo start(FromFileSystem(options.fileName));
