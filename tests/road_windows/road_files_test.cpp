@@ -153,5 +153,30 @@ TEST_F(RoadFiles, BadFilesKeepWhatWasReadAndOtherExtensionsLoadNothing) {
   EXPECT_EQ(window->Piles.size(), 1u);
 }
 
+TEST_F(RoadFiles, RowsTheLayoutCannotHoldRefuseTheFile) {
+  struct Case {
+    const char* name;
+    int tab;
+    const char* file;
+    const char* content;
+  };
+  const Case cases[] = {
+      {"negative radius", 0, "r.PHI", "h\nA,0,0,0\nB,100,0,0,-300,0,0\nC,200,50,0\n"},
+      {"negative clothoid length", 0, "c.PHI", "h\nA,0,0,0\nB,100,0,0,300,-60,0\nC,200,50,0\n"},
+      {"a name holding a comma", 0, "n.PHI",
+       "h\nA,0,0,0,0,0,0,,0,0,0,0,0,0,0,0,0\nP,1,10,20,0,0,0,0,,0,0,0,0,0,0,0,0,0\n"},
+      {"negative element length", 1, "l.SEC", "X0\n1,2,0,0.5\nh\nL,0,0,100,\nA,300,300,-120,R\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.shown.clear();
+    dialogs.askAnswers = {AnswerConfirm};  // loading elements drops the points
+    files.Write(c.file, c.content);
+    Load(c.tab, c.file);
+    EXPECT_THAT(dialogs.Notices(), ElementsAre("wrong_format"));
+    EXPECT_EQ(c.tab == 0 ? window->Intersections.size() : MainPileList.size(), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace velmora
