@@ -1,8 +1,10 @@
 // The road window's table files at scale: 1,000,000 stations and 10,000
 // elements, intersection points and grade breaks written as lines and read
-// back; reports records per second.
+// back; reports records per second. A damaged station list reports its peak
+// memory.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <string>
 #include <vector>
@@ -86,6 +88,23 @@ void WriteAndRead(benchmark::State& state, const std::vector<Record>& records, W
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * records.size()));
 }
+
+// A damaged station list: one line of 20 MB of commas under the header. The
+// reader refuses it; `peak_mb` is the process's peak resident size, so this
+// case runs first, before the large tables are built.
+void BM_DamagedStationLine(benchmark::State& state) {
+  const Lines lines = {"Mileage", std::string(20u << 20, ',')};
+  for (auto _ : state) {
+    std::vector<Pile> piles;
+    if (ReadPileLines(lines, piles)) state.SkipWithError("the damaged line was read");
+    benchmark::DoNotOptimize(piles.data());
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * lines[1].size()));
+}
+BENCHMARK(BM_DamagedStationLine)->Unit(benchmark::kMillisecond);
 
 void BM_StationList(benchmark::State& state) {
   static const std::vector<Pile> piles = Stations();

@@ -7,6 +7,7 @@
 
 #include "road/Clothoid.h"
 #include "road/Coordcalculate.h"
+#include "road/ExternalDistance.h"
 #include "toolkit/core/format.h"
 
 namespace velmora {
@@ -85,7 +86,10 @@ bool CalcCurveShape(const IntersectionPointInfo& prev, const IntersectionPointIn
   const double radius = std::fabs(cur.Radius);
   shape.arcTurn = shape.deflection - ClothoidTurn(radius, cur.EntryClothoidLength) -
                   ClothoidTurn(radius, cur.ExitClothoidLength);
-  if (!(shape.arcTurn > kMinArcTurn)) {
+  // A plain circle takes any deflection; legs that are not exactly in line
+  // give it a turn of its own.
+  const bool spiralled = cur.EntryClothoidLength != 0.0 || cur.ExitClothoidLength != 0.0;
+  if (spiralled && !(shape.arcTurn > kMinArcTurn)) {
     error = Sprintf(kDeflectionTooSmall, cur.Name.c_str());
     return false;
   }
@@ -225,6 +229,14 @@ std::vector<PlaneInfo> CalcIntersectionCurve(std::vector<IntersectionPointInfo>&
                   yhBackAzimuth, yhN, yhE);
   const double yhAzimuth = NormalizeAzimuth(yhBackAzimuth + kPi);
   const double Lc = std::fabs(R) * shape.arcTurn;
+  // With unequal clothoids the curve is not symmetric about the bisector, and
+  // its nearest point to the intersection point is not where the formula of
+  // equal clothoids puts it.
+  if (Ls1 != Ls2) {
+    const CurveGroup curve{zhN, zhE, shape.inAzimuth, hyN, hyE, hyAzimuth, yhN, yhE, yhAzimuth,
+                           R,   Ls1, Lc,              Ls2};
+    shape.external = NearestDistanceToCurve(curve, cur.North, cur.East);
+  }
 
   const double zh = mileage + CalcDistance(N, E, zhN, zhE);
   const double hy = zh + Ls1;

@@ -75,7 +75,10 @@ void CalcPolarPointNE(double E0, double N0, double distance, double azimuth, dou
 // and position (N, E) where the element before the curve starts. Writes the
 // computed fields of points[j]. Empty, with `error` set and nothing written,
 // when the curve cannot exist: the two legs run the same way, the deflection is
-// not larger than the turn of the two clothoids, or it is half a turn or more.
+// not larger than the turn of the two clothoids (a plain circle takes any
+// deflection), or it is half a turn or more. The external distance is that of
+// `CalcTangentAndExternal` with equal clothoids, else the nearest distance from
+// the point to the curve.
 std::vector<PlaneInfo> CalcIntersectionCurve(std::vector<IntersectionPointInfo>& points, int j,
                                              IntersectionPointInfo prev, IntersectionPointInfo cur,
                                              IntersectionPointInfo next, double mileage, double N,

@@ -4,9 +4,25 @@
 #include <cstddef>
 
 #include "road/MileageSearch.h"
+#include "road/RoadMessages.h"
+#include "toolkit/core/convert.h"
+#include "toolkit/core/format.h"
 
 namespace velmora {
 namespace {
+
+constexpr RoadMessage kCurvesOverlap = {
+    // "里程%s与%s处的竖曲线重叠!"
+    "\xc0\xef\xb3\xcc%s\xd3\xeb%s\xb4\xa6\xb5\xc4\xca\xfa\xc7\xfa\xcf\xdf\xd6\xd8\xb5\xfe!",
+    "The vertical curves at mileages %s and %s overlap!"};
+constexpr RoadMessage kCurvePastTheEnds = {
+    // "里程%s处的竖曲线超出了首末变坡点!"
+    "\xc0\xef\xb3\xcc%s\xb4\xa6\xb5\xc4\xca\xfa\xc7\xfa\xcf\xdf\xb3\xac\xb3\xf6\xc1\xcb"
+    "\xca\xd7\xc4\xa9\xb1\xe4\xc6\xc2\xb5\xe3!",
+    "The vertical curve at mileage %s reaches past the first or last grade break!"};
+
+// Rounding allowance when two curves or a curve and an end just meet.
+constexpr double kTouchTolerance = 1e-9;
 
 std::vector<LongSlopesInfo> SlopePoints;
 bool SlopeMileagesAscend = true;
@@ -74,7 +90,33 @@ void SetLongSlopesData(const std::vector<LongSlopesInfo>& points) {
   SlopeMileagesAscend = MileagesAscend(SlopePoints, MileageOf);
 }
 
-bool CheckLongSlopesData() { return CheckLongSlopesOrder(SlopePoints); }
+bool CheckLongSlopesData() {
+  std::string unused;
+  return CheckLongSlopesOrder(SlopePoints) && CheckVerticalCurves(SlopePoints, unused);
+}
+
+bool CheckVerticalCurves(const std::vector<LongSlopesInfo>& points, std::string& error) {
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const LongSlopesInfo& P = points[i - 1];
+    const LongSlopesInfo& Q = points[i];
+    if (P.HasCurve == 0 || Q.HasCurve == 0) continue;
+    if (CurveAt(P).Me > CurveAt(Q).Ms + kTouchTolerance) {
+      error = Sprintf(RoadMessageFormat(kCurvesOverlap), FloatToStr(P.Mileage).c_str(),
+                      FloatToStr(Q.Mileage).c_str());
+      return false;
+    }
+  }
+  for (const LongSlopesInfo& point : points) {
+    if (point.HasCurve == 0) continue;
+    const VerticalCurve curve = CurveAt(point);
+    if (curve.Ms < points.front().Mileage - kTouchTolerance ||
+        curve.Me > points.back().Mileage + kTouchTolerance) {
+      error = Sprintf(RoadMessageFormat(kCurvePastTheEnds), FloatToStr(point.Mileage).c_str());
+      return false;
+    }
+  }
+  return true;
+}
 
 bool CheckLongSlopesOrder(const std::vector<LongSlopesInfo>& points) {
   if (points.size() < 2) return false;

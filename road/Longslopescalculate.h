@@ -3,6 +3,7 @@
 // filled by the alignment calculation. Records and conventions in
 // road/RoadRecords.h; grades are per mille.
 
+#include <string>
 #include <vector>
 
 #include "road/RoadRecords.h"
@@ -11,7 +12,14 @@ namespace velmora {
 
 void SetLongSlopesData(const std::vector<LongSlopesInfo>& points);
 
+// The order check and CheckVerticalCurves on the working list.
 bool CheckLongSlopesData();
+
+// False, with `error` naming the breaks by their mileages, when the vertical
+// curves of two neighbouring breaks overlap, or a curve reaches before the
+// first break or past the last one: the profile would jump there, or have no
+// elevation. Curves that just meet pass.
+bool CheckVerticalCurves(const std::vector<LongSlopesInfo>& points, std::string& error);
 
 // True when the list has at least two breaks in non-decreasing mileage order.
 bool CheckLongSlopesOrder(const std::vector<LongSlopesInfo>& points);

@@ -6,8 +6,11 @@
 #include <initializer_list>
 #include <utility>
 
+#include "road/Circle.h"
+#include "road/Clothoid.h"
 #include "road/Coordcalculate.h"
 #include "road/Intersectionpointcalculate.h"
+#include "road/RoadMessages.h"
 #include "toolkit/core/format.h"
 #include "toolkit/core/user_dialogs.h"
 
@@ -27,13 +30,15 @@ constexpr const char* kBadFirstElement =
 // "不是直-缓-圆-缓-直!": not a line - clothoid - arc - clothoid - line group.
 constexpr const char* kNotAGroup = "\xb2\xbb\xca\xc7\xd6\xb1-\xbb\xba-\xd4\xb2-\xbb\xba-\xd6\xb1!";
 constexpr const char* kWrongType = "Data Type is wrong at %d";
+constexpr RoadMessage kStartPointOff = {
+    // "第%d个线元的起点与前一线元的终点相距%.4f米,超过1毫米!"
+    "\xb5\xda%d\xb8\xf6\xcf\xdf\xd4\xaa\xb5\xc4\xc6\xf0\xb5\xe3\xd3\xeb\xc7\xb0\xd2\xbb\xcf\xdf\xd4\xaa"
+    "\xb5\xc4\xd6\xd5\xb5\xe3\xcf\xe0\xbe\xe0%.4f\xc3\xd7,\xb3\xac\xb9\xfd" "1\xba\xc1\xc3\xd7!",
+    "The start point of element %d is %.4f m from the end of the element before it, more than "
+    "1 mm!"};
 
-// A closing line shorter than this gives no usable chord to the point after it.
-constexpr double kMinChordLength = 0.01;
-
-bool HasStartPoint(const PlaneInfo& element) {
-  return std::fabs(element.East) >= 1.0 || std::fabs(element.North) >= 1.0;
-}
+// An entered start point may lie this far from the computed curve.
+constexpr double kStartPointTolerance = 0.001;
 
 bool Is(const PlaneInfo& element, std::int32_t type) { return element.ElementType == type; }
 
@@ -62,12 +67,19 @@ PlaneInfo ExitClothoidAfter(const PlaneInfo& arc, const PlaneInfo& line) {
   return clothoid;
 }
 
-// The group of `list` from its opening line s to its closing line s + 4;
-// `follower` is the element after the closing line (null at the end of the
-// list). Start points are all computed when the closing line has none; else
-// only the missing ones are, and the given closing point is where the exit
-// clothoid ends.
-void ComputeGroup(std::vector<PlaneInfo>& list, std::size_t s, const PlaneInfo* follower) {
+// Writes a computed start point unless the user entered one.
+void Place(PlaneInfo& element, double N, double E) {
+  if (element.StartPointEntered) return;
+  element.North = N;
+  element.East = E;
+}
+
+// The group of `list` from its opening line s to its closing line s + 4, laid
+// out forward from the start point of each element to the next: every turn,
+// a half turn or more included, is the curve itself and needs no tangent
+// lengths. An entered start point stays (CheckEnteredStartPoints tells how
+// far it lies from the computed curve) and the next element goes on from it.
+void ComputeGroup(std::vector<PlaneInfo>& list, std::size_t s) {
   for (std::size_t k = s + 1; k <= s + 4; ++k) {
     list[k].StartMileage = list[k - 1].StartMileage + list[k - 1].Length;
   }
@@ -76,78 +88,39 @@ void ComputeGroup(std::vector<PlaneInfo>& list, std::size_t s, const PlaneInfo* 
   PlaneInfo& arc = list[s + 2];
   PlaneInfo& exit = list[s + 3];
   PlaneInfo& close = list[s + 4];
-  const bool closeGiven = HasStartPoint(close);
-  const auto place = [closeGiven](PlaneInfo& element, double N, double E) {
-    if (closeGiven && HasStartPoint(element)) return;
-    element.North = N;
-    element.East = E;
-  };
 
   const double az0 = open.Azimuth;
-  double zhN = open.North;
-  double zhE = open.East;
-  if (open.Length == 0.0) {
-    place(entry, zhN, zhE);
-    zhN = entry.North;
-    zhE = entry.East;
-  } else {
-    CalcPolarPoint(open.East, open.North, az0, open.Length, zhE, zhN);
-    place(entry, zhN, zhE);
-  }
+  double N = 0.0;
+  double E = 0.0;
+  CalcPolarPoint(open.East, open.North, az0, open.Length, E, N);
+  Place(entry, N, E);
   entry.Azimuth = az0;
   entry.GroupRole = 1;
 
-  const double Ls1 = entry.Length;
-  const double Lc = arc.Length;
-  const double Ls2 = exit.Length;
   const double R = std::fabs(arc.StartRadius);
   const double sign = arc.TurnDirection == TurnDirection::Left ? -1.0 : 1.0;
   arc.StartRadius = sign * R;
   arc.EndRadius = sign * R;
 
-  if (Ls1 == 0.0) {
-    place(arc, entry.North, entry.East);
-    arc.Azimuth = entry.Azimuth;
-  } else {
-    double azimuth = 0.0;
-    double N = 0.0;
-    double E = 0.0;
-    CalcClothoidEnd(zhE, zhN, az0, sign * R, Ls1, azimuth, N, E);
-    place(arc, N, E);
-    arc.Azimuth = azimuth;
-  }
+  double azimuth = az0;
+  CalcClothoidEnd(entry.East, entry.North, az0, sign * R, entry.Length, azimuth, N, E);
+  Place(arc, N, E);
+  arc.Azimuth = azimuth;
   arc.GroupRole = 0;
 
-  const double turn = (Ls1 / 2.0 + Lc + Ls2 / 2.0) / R;
-  double azX = az0 + sign * turn;
-  if (azX < 0.0) azX += kTwoPi;
-  double azB = azX < kPi ? azX + kPi : azX - kPi;
-  if (!closeGiven) {
-    double T1 = 0.0;
-    double T2 = 0.0;
-    CalcTangentLengths(R, Ls1, Ls2, turn, T1, T2);
-    double jdE = 0.0;
-    double jdN = 0.0;
-    CalcPolarPoint(zhE, zhN, az0, T1, jdE, jdN);
-    CalcPolarPoint(jdE, jdN, azX, T2, close.East, close.North);
-  } else if (follower != nullptr && close.Length >= kMinChordLength && HasStartPoint(*follower)) {
-    azX = CalcAzimuth(close.North, close.East, follower->North, follower->East);
-    azB = CalcAzimuth(follower->North, follower->East, close.North, close.East);
-  }
-  close.Azimuth = azX;
-
-  if (Ls2 == 0.0) {
-    place(exit, close.North, close.East);
-    exit.Azimuth = close.Azimuth;
-  } else {
-    double backAzimuth = 0.0;
-    double N = 0.0;
-    double E = 0.0;
-    CalcClothoidEnd(close.East, close.North, azB, -sign * R, Ls2, backAzimuth, N, E);
-    place(exit, N, E);
-    exit.Azimuth = NormalizeAzimuth(backAzimuth + kPi);
-  }
+  double unused = 0.0;
+  CircleElement(arc.East, arc.North, arc.East, arc.North, arc.StartRadius)
+      .PointAt(arc.Azimuth, arc.Length, 0.0, azimuth, N, E, unused, unused, unused, unused);
+  Place(exit, N, E);
+  exit.Azimuth = NormalizeAzimuth(azimuth);
   exit.GroupRole = 2;
+
+  ClothoidElement(exit.East, exit.North, exit.Azimuth, arc.StartRadius, exit.Length, ckExit)
+      .PointAt(exit.Length, 0.0, azimuth, N, E, unused, unused, unused, unused);
+  Place(close, N, E);
+  double azX = az0 + sign * (entry.Length / 2.0 + arc.Length + exit.Length / 2.0) / R;
+  if (azX < 0.0) azX += kTwoPi;
+  close.Azimuth = azX;
 }
 
 // The scan that completes the chain in one pass: `out` is the list as extended
@@ -241,7 +214,7 @@ class ChainScan {
   }
 
   void CloseGroup() {
-    ComputeGroup(out_, s_, Follower());
+    ComputeGroup(out_, s_);
     s_ += 4;
     lastClose_ = s_;
   }
@@ -255,10 +228,10 @@ class ChainScan {
       PlaneInfo& element = out_[k];
       element.StartMileage = before.StartMileage + before.Length;
       if (!Is(before, etLine)) continue;
-      if (!HasStartPoint(element)) {
-        CalcPolarPoint(before.East, before.North, before.Azimuth, before.Length, element.East,
-                       element.North);
-      }
+      double N = 0.0;
+      double E = 0.0;
+      CalcPolarPoint(before.East, before.North, before.Azimuth, before.Length, E, N);
+      Place(element, N, E);
       element.Azimuth = before.Azimuth;
     }
   }
@@ -274,12 +247,57 @@ class ChainScan {
 void TakeStartAzimuthFromSecond(std::vector<PlaneInfo>& list) {
   PlaneInfo& first = list[0];
   const PlaneInfo& second = list[1];
-  if (HasStartPoint(second) && first.Length != 0.0) {
+  if (second.StartPointEntered && first.Length != 0.0) {
     first.Azimuth = CalcAzimuth(first.North, first.East, second.North, second.East);
   }
 }
 
+// Where element i of a built chain ends, laid out from its own start point and
+// azimuth as the stations are; false when it cannot be laid out.
+bool ElementEnd(const std::vector<PlaneInfo>& chain, std::size_t i, double& N, double& E) {
+  const PlaneInfo& element = chain[i];
+  double azimuth = 0.0;
+  double unused = 0.0;
+  switch (element.ElementType) {
+    case etLine:
+      CalcPolarPoint(element.East, element.North, element.Azimuth, element.Length, E, N);
+      break;
+    case etArc:
+      CircleElement(element.East, element.North, element.East, element.North, element.StartRadius)
+          .PointAt(element.Azimuth, element.Length, 0.0, azimuth, N, E, unused, unused, unused,
+                   unused);
+      break;
+    case etClothoid: {
+      const bool entry = i + 1 < chain.size() && Is(chain[i + 1], etArc);
+      if (!entry && i == 0) return false;
+      const double radius = entry ? chain[i + 1].StartRadius : chain[i - 1].StartRadius;
+      ClothoidElement(element.East, element.North, element.Azimuth, radius, element.Length,
+                      entry ? ckEntry : ckExit)
+          .PointAt(element.Length, 0.0, azimuth, N, E, unused, unused, unused, unused);
+      break;
+    }
+    default:
+      return false;
+  }
+  return std::isfinite(N) && std::isfinite(E);
+}
+
 }  // namespace
+
+bool CheckEnteredStartPoints(const std::vector<PlaneInfo>& chain, std::string& error) {
+  for (std::size_t k = 1; k < chain.size(); ++k) {
+    const PlaneInfo& element = chain[k];
+    double N = 0.0;
+    double E = 0.0;
+    if (!element.StartPointEntered || !ElementEnd(chain, k - 1, N, E)) continue;
+    const double distance = CalcDistance(element.North, element.East, N, E);
+    if (distance > kStartPointTolerance) {
+      error = Sprintf(RoadMessageFormat(kStartPointOff), static_cast<int>(k + 1), distance);
+      return false;
+    }
+  }
+  return true;
+}
 
 bool BuildMainPiles(std::string& error) {
   if (MainPileList.size() < 5) {
@@ -303,9 +321,7 @@ bool CalcMainPileGroup(int s, int e) {
     Dialogs().ShowText(kNotAGroup);
     return false;
   }
-  const std::size_t follower = static_cast<std::size_t>(e) + 1;
-  ComputeGroup(MainPileList, static_cast<std::size_t>(s),
-               follower < MainPileList.size() ? &MainPileList[follower] : nullptr);
+  ComputeGroup(MainPileList, static_cast<std::size_t>(s));
   return true;
 }
 

@@ -8,8 +8,9 @@
 //
 // The turn side of a curve is its arc's `TurnDirection` ("L" left, anything
 // else right); the builder writes it into the sign of the arc's radii, which is
-// what the evaluation reads. An element has no start point when its E and N
-// both lie strictly between -1 and 1.
+// what the evaluation reads. The builder computes every start point that the
+// user did not enter (`PlaneInfo::StartPointEntered`) anew on each run, so an
+// edited chain gives what the same chain entered afresh gives.
 
 #include <string>
 #include <vector>
@@ -29,8 +30,14 @@ extern std::vector<PlaneInfo> MainPileList;
 // groups completed before it stay). A first element that is a clothoid sets an
 // error text too but goes on, a zero-length line put in front of it. Elements
 // after the last group get their mileages carried on, and one that follows a
-// straight its start point (when missing) and azimuth from that straight.
+// straight its start point (when not entered) and azimuth from that straight.
 bool BuildMainPiles(std::string& error);
+
+// False, with `error` naming the element by its row (from 1) in `chain`, when
+// an entered start point lies more than 1 mm from where the element before it
+// ends, laid out from that element's own start point and azimuth: the stations
+// would jump there. Meant for a chain that BuildMainPiles completed.
+bool CheckEnteredStartPoints(const std::vector<PlaneInfo>& chain, std::string& error);
 
 // Computes the group of `MainPileList` that opens with line s and closes with
 // line e. A span other than five elements shows a message and gives false.

@@ -42,6 +42,9 @@ struct PlaneInfo {
   // 1 entry clothoid, 0 arc, 2 exit clothoid of a line-clothoid-arc-clothoid-line
   // group; 0 from every producer but the element chain builder.
   std::uint16_t GroupRole = 0;
+  // True when the user gave the start point (entry dialog or table file); the
+  // chain builder recomputes every other start point on each rebuild.
+  bool StartPointEntered = false;
 };
 
 // One grade break of the vertical profile: the grade line before it has Grade1,

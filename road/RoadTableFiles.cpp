@@ -1,5 +1,8 @@
 #include "road/RoadTableFiles.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "toolkit/core/convert.h"
 #include "toolkit/core/delimited_split.h"
 #include "toolkit/core/format.h"
@@ -43,6 +46,29 @@ double NumberOrZeroAt(const std::vector<std::string>& fields, std::size_t index)
   return field.empty() ? 0.0 : StrToFloat(field);
 }
 
+// A row that the file's layout cannot hold: more fields than the layout has,
+// or a negative length or radius. The file is refused as for a field that is
+// not a number.
+struct RefusedRow {};
+
+// The fields of the .PHI, .SEC and .PVI layouts: columns as written.
+constexpr std::size_t kIntersectionColumns = 17;
+constexpr std::size_t kSecStartColumns = 4;
+constexpr std::size_t kMainPileColumns = 9;
+constexpr std::size_t kSlopeColumns = 5;
+
+// The first `count` fields of a row of `columns` columns. A row with more
+// fields, as a name holding a comma gives, would shift every value after it.
+std::vector<std::string> SplitRow(std::string_view line, std::size_t count, std::size_t columns) {
+  if (CountRoadFields(line) > columns) throw RefusedRow{};
+  return SplitRoadLine(line, count);
+}
+
+double NotNegative(double value) {
+  if (value < 0.0) throw RefusedRow{};
+  return value;
+}
+
 bool IsBlank(const std::string& line) { return Trim(line).empty(); }
 
 const std::string& LineAt(const Lines& lines, std::size_t index) { return FieldAt(lines, index); }
@@ -57,17 +83,25 @@ bool ReadTableRows(const Lines& lines, std::size_t first, ReadRow readRow) {
     }
   } catch (const EConvertError&) {
     return false;
+  } catch (const RefusedRow&) {
+    return false;
   }
   return true;
 }
 
+// A file row holds a start point unless its E and N both lie strictly between
+// -1 and 1, as the grid shows an element without one (0, 0).
+bool StartPointGiven(const PlaneInfo& element) {
+  return std::fabs(element.East) >= 1.0 || std::fabs(element.North) >= 1.0;
+}
+
 // Type, start radius, end radius, length and turn side from the first five
-// fields.
+// fields; a negative length refuses the file.
 void ReadElementShape(const std::vector<std::string>& fields, PlaneInfo& element) {
   element.ElementType = ElementTypeOfLetter(FieldAt(fields, 0));
   element.StartRadius = NumberAt(fields, 1);
   element.EndRadius = NumberAt(fields, 2);
-  element.Length = NumberAt(fields, 3);
+  element.Length = NotNegative(NumberAt(fields, 3));
   element.TurnDirection = FieldAt(fields, 4);
 }
 
@@ -153,6 +187,15 @@ Lines PileFileLines(const Cells& headers, const std::vector<Pile>& piles) {
   return TableLines(headers, piles, &PileCells);
 }
 
+std::size_t CountRoadFields(std::string_view line) {
+  // Trimming takes bytes 0x00-0x20 only, so the commas are those of the line.
+  const auto first = std::find_if(line.begin(), line.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) > 0x20; });
+  const std::size_t comma = line.find(',');
+  if (comma == std::string_view::npos || line.begin() + comma == first) return 0;
+  return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1;
+}
+
 std::vector<std::string> SplitRoadLine(std::string_view line, std::size_t count) {
   std::vector<std::string> fields;
   std::string rest = Trim(line);
@@ -172,34 +215,37 @@ std::vector<std::string> SplitRoadLine(std::string_view line, std::size_t count)
 
 bool ReadIntersectionLines(const Lines& lines, std::vector<IntersectionPointInfo>& points) {
   return ReadTableRows(lines, 1, [&](const std::string& line) {
-    const std::vector<std::string> fields = SplitRoadLine(line, 7);
+    const std::vector<std::string> fields = SplitRow(line, 7, kIntersectionColumns);
     IntersectionPointInfo point;
     point.Name = FieldAt(fields, 0);
     point.North = NumberOrZeroAt(fields, 1);
     point.East = NumberOrZeroAt(fields, 2);
     point.Mileage = NumberOrZeroAt(fields, 3);
-    point.Radius = NumberOrZeroAt(fields, 4);
-    point.EntryClothoidLength = NumberOrZeroAt(fields, 5);
-    point.ExitClothoidLength = NumberOrZeroAt(fields, 6);
+    point.Radius = NotNegative(NumberOrZeroAt(fields, 4));
+    point.EntryClothoidLength = NotNegative(NumberOrZeroAt(fields, 5));
+    point.ExitClothoidLength = NotNegative(NumberOrZeroAt(fields, 6));
     points.push_back(std::move(point));
   });
 }
 
 bool ReadMainPileLines(const Lines& lines, std::vector<PlaneInfo>& elements, int& skippedLines) {
   try {
-    const std::vector<std::string> start = SplitRoadLine(LineAt(lines, 1), 4);
+    const std::vector<std::string> start = SplitRow(LineAt(lines, 1), 4, kSecStartColumns);
     PlaneInfo first;
     first.North = NumberAt(start, 0);
     first.East = NumberAt(start, 1);
     first.StartMileage = NumberAt(start, 2);
     first.Azimuth = NumberAt(start, 3);
-    ReadElementShape(SplitRoadLine(LineAt(lines, 3), 5), first);
+    first.StartPointEntered = StartPointGiven(first);
+    ReadElementShape(SplitRow(LineAt(lines, 3), 5, kMainPileColumns), first);
     elements.push_back(std::move(first));
   } catch (const EConvertError&) {
     return false;
+  } catch (const RefusedRow&) {
+    return false;
   }
   return ReadTableRows(lines, 4, [&](const std::string& line) {
-    const std::vector<std::string> fields = SplitRoadLine(line, 7);
+    const std::vector<std::string> fields = SplitRow(line, 7, kMainPileColumns);
     if (fields.empty()) {
       ++skippedLines;
       return;
@@ -208,13 +254,14 @@ bool ReadMainPileLines(const Lines& lines, std::vector<PlaneInfo>& elements, int
     ReadElementShape(fields, element);
     element.North = NumberAt(fields, 5);
     element.East = NumberAt(fields, 6);
+    element.StartPointEntered = StartPointGiven(element);
     elements.push_back(std::move(element));
   });
 }
 
 bool ReadSlopeLines(const Lines& lines, std::vector<LongSlopesInfo>& slopes) {
   return ReadTableRows(lines, 1, [&](const std::string& line) {
-    const std::vector<std::string> fields = SplitRoadLine(line, 5);
+    const std::vector<std::string> fields = SplitRow(line, 5, kSlopeColumns);
     LongSlopesInfo slope;
     slope.Mileage = NumberAt(fields, 0);
     slope.Elevation = NumberAt(fields, 1);
@@ -228,9 +275,8 @@ bool ReadSlopeLines(const Lines& lines, std::vector<LongSlopesInfo>& slopes) {
 
 bool ReadPileLines(const Lines& lines, std::vector<Pile>& piles) {
   return ReadTableRows(lines, 1, [&](const std::string& line) {
-    const std::vector<std::string> fields = DelimitedSplit(Trim(line), ',');
     Pile pile;
-    pile.Mileage = StrToFloat(FieldAt(fields, 0));
+    pile.Mileage = StrToFloat(FirstDelimitedField(Trim(line), ','));
     piles.push_back(pile);
   });
 }

@@ -10,8 +10,11 @@
 //
 // The readers skip the header lines and read the leading columns that hold
 // entered values; computed columns are left for the next calculation. They
-// append to the list they are given and stop at the first field that is not a
-// number, keeping what was read before it.
+// append to the list they are given and stop, answering false and keeping what
+// was read before, at the first field that is not a number, at a row of the
+// .PHI, .SEC or .PVI layout with more fields than the layout's columns (17, 9,
+// 5; 4 on the second line of a .SEC file), and at a negative radius or
+// clothoid length (.PHI) or element length (.SEC).
 
 #include <cstddef>
 #include <cstdint>
@@ -57,6 +60,10 @@ Lines PileFileLines(const Cells& headers, const std::vector<Pile>& piles);
 // field; fields beyond `count` are dropped.
 std::vector<std::string> SplitRoadLine(std::string_view line, std::size_t count);
 
+// The number of fields that SplitRoadLine finds in `line` when it is not
+// limited: 0 for a line that gives none.
+std::size_t CountRoadFields(std::string_view line);
+
 // .PHI: name, N, E, mileage, radius and both clothoid lengths of lines 2 ...;
 // an empty or missing numeric field reads as 0.
 bool ReadIntersectionLines(const Lines& lines, std::vector<IntersectionPointInfo>& points);
@@ -65,7 +72,8 @@ bool ReadIntersectionLines(const Lines& lines, std::vector<IntersectionPointInfo
 // (type, radii, length, turn side), appended even when those lines are
 // missing; further elements from lines 5 ... (type, radii, length, turn side,
 // N, E), start mileage and azimuth 0. A missing field reads as 0, an empty one
-// that is present is not a number. Lines 5 ... that give no field are skipped
+// that is present is not a number. An element's start point counts as entered
+// unless its E and N both lie strictly between -1 and 1. Lines 5 ... that give no field are skipped
 // and counted in `skippedLines`.
 bool ReadMainPileLines(const Lines& lines, std::vector<PlaneInfo>& elements, int& skippedLines);
 
@@ -73,8 +81,8 @@ bool ReadMainPileLines(const Lines& lines, std::vector<PlaneInfo>& elements, int
 // field reads as 0.
 bool ReadSlopeLines(const Lines& lines, std::vector<LongSlopesInfo>& slopes);
 
-// Station list: the first delimited field of lines 2 ... is the mileage; the
-// computed values are 0.
+// Station list: the first delimited field of lines 2 ... is the mileage (the
+// rest of the line is not split); the computed values are 0.
 bool ReadPileLines(const Lines& lines, std::vector<Pile>& piles);
 
 }  // namespace velmora

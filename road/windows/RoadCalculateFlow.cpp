@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "road/Coordcalculate.h"
+#include "road/Longslopescalculate.h"
 #include "settings/lang_accessors.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/text.h"
@@ -30,11 +31,14 @@ void TakeStartValue(double& value, const TEdit& edit) {
 // Hands the grade breaks to the axis when they changed since the last time;
 // an emptied list is handed over too, so no deleted profile stays in use.
 bool HandOverLongSlopes(DesignAxisCalculate& axis, const std::vector<LongSlopesInfo>& slopes,
-                        bool& changed) {
+                        bool& changed, std::string& refusal) {
   if (!changed) return true;
   if (slopes.empty()) {
     axis.SetLongSlopesInfo({});
+  } else if (!CheckVerticalCurves(slopes, refusal)) {
+    return false;
   } else if (!axis.SetLongSlopesInfo(slopes)) {
+    refusal = kSlopesRefused;
     return false;
   }
   changed = false;
@@ -100,6 +104,11 @@ bool TFormRoadCalculate::CalculateByElements(double startMileage, double offset)
       LangShow_wrong_format();
       return false;
     }
+    if (!CheckEnteredStartPoints(MainPileList, error)) {
+      ShowMainPiles();
+      ShowText(error);
+      return false;
+    }
   }
   MainPilesChecked = true;
   // A refused chain or profile would leave the axis of an earlier calculation
@@ -109,8 +118,9 @@ bool TFormRoadCalculate::CalculateByElements(double startMileage, double offset)
     ShowText(kPlaneRefused);
     return false;
   }
-  if (!HandOverLongSlopes(*DesignAxis, LongSlopes, LongSlopesChanged)) {
-    ShowText(kSlopesRefused);
+  std::string refusal;
+  if (!HandOverLongSlopes(*DesignAxis, LongSlopes, LongSlopesChanged, refusal)) {
+    ShowText(refusal);
     return false;
   }
   DesignAxis->Superelevations = Superelevations;
@@ -135,10 +145,7 @@ bool TFormRoadCalculate::BuildAxisFromIntersections(double startMileage, std::ve
     error = kPlaneRefused;
     return false;
   }
-  if (!HandOverLongSlopes(*DesignAxis, slopes, LongSlopesChanged)) {
-    error = kSlopesRefused;
-    return false;
-  }
+  if (!HandOverLongSlopes(*DesignAxis, slopes, LongSlopesChanged, error)) return false;
   DesignAxis->Superelevations = std::move(superelevations);
   DesignAxis->CalcMode = calcMode;
   AxisReady = true;

@@ -47,6 +47,11 @@ TEST(ClothoidElement, MatchesTheQuadratureReference) {
       // A turn of 10 rad, far beyond any road, still within a micrometre.
       {ckEntry, 0, 0, 0, 10, 200, 200, 34.6366232384436, 48.2286406881207, 10},
       {ckExit, 0, 0, 0, 10, 200, 200, -55.3000031065616, 21.6242250358256, 10},
+      // Turns of tens of radians, where the series alone would be metres off.
+      {ckEntry, 0, 0, 0, 10, 800, 800, 86.7973774006137, 85.8398941836737, 40},
+      {ckEntry, 0, 0, 0, 10, 800, 500, 81.0913437755688, 95.1223224732416, 15.625},
+      {ckExit, 0, 0, 0, 10, 800, 800, 6.07196021034486, 121.923760835585, 40},
+      {ckExit, 0, 0, 0, 10, 800, 300, -10.7220304853729, -1.9391639827119, 24.375},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " R " << c.R << " L " << c.L << " l "

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -64,7 +65,7 @@ TEST(IntersectionPoints, ReferenceRouteGivesItsCurveAndMainPoints) {
   EXPECT_NEAR(jd.DeflectionAngle, 0.82762656551045021, 1e-12);
   EXPECT_NEAR(jd.TangentLength1, 181.109246, 1e-5);
   EXPECT_NEAR(jd.TangentLength2, 163.166789, 1e-5);
-  EXPECT_NEAR(jd.ExternalLength, 29.171514, 1e-5);
+  EXPECT_NEAR(jd.ExternalLength, 28.6886, 1e-4);
   EXPECT_NEAR(jd.ZH, 1318.890754, 1e-5);
   EXPECT_NEAR(jd.HY, 1418.890754, 1e-5);
   EXPECT_NEAR(jd.YH, 1587.178724, 1e-5);
@@ -102,6 +103,51 @@ TEST(IntersectionPoints, ReferenceRouteGivesItsCurveAndMainPoints) {
   ExpectContinuous(chain);
 }
 
+// The distance from the intersection point to the chain's centre line, sampled
+// every millimetre from ZH to HZ.
+double SampledNearestDistance(const std::vector<PlaneInfo>& chain,
+                              const IntersectionPointInfo& jd) {
+  DesignAxisCalculate axis;
+  axis.SetPlaneInfo(chain.front().StartMileage, chain);
+  double nearest = INFINITY;
+  for (double m = jd.ZH; m <= jd.HZ; m += 0.001) {
+    double N = 0, E = 0, Z = 0, side = 0;
+    EXPECT_TRUE(axis.Calculate(m, 0.0, N, E, Z, side, side, side, side, side, side));
+    nearest = std::min(nearest, CalcDistance(N, E, jd.North, jd.East));
+  }
+  return nearest;
+}
+
+TEST(IntersectionPoints, ExternalDistanceIsTheNearestDistanceToTheCurve) {
+  struct Case {
+    const char* name;
+    std::vector<IntersectionPointInfo> points;
+  };
+  const std::vector<Case> cases = {
+      {"unequal clothoids", Route(300, 100, 60)},
+      {"exit clothoid only", Route(300, 0, 60)},
+      {"unequal clothoids, left turn",
+       {Point("A", 1000, 1000), Point("B", 1400, 1300, 300, 100, 60), Point("C", 1850, 1080)}},
+      {"equal clothoids", Route(300, 80, 80)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<IntersectionPointInfo> points = c.points;
+    std::vector<PlaneInfo> chain;
+    std::string error;
+    ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, error)) << error;
+    EXPECT_NEAR(points[1].ExternalLength, SampledNearestDistance(chain, points[1]), 1e-6);
+  }
+  // Equal clothoids keep the value of the symmetric curve's formula.
+  std::vector<IntersectionPointInfo> points = Route(300, 80, 80);
+  std::vector<PlaneInfo> chain;
+  std::string error;
+  ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, error));
+  double external = 0;
+  CalcTangentAndExternal(300, 80, points[1].DeflectionAngle, external);
+  EXPECT_EQ(points[1].ExternalLength, external);
+}
+
 TEST(IntersectionPoints, ChainsAreContinuousOnEveryKindOfCurve) {
   struct Case {
     const char* name;
@@ -118,6 +164,9 @@ TEST(IntersectionPoints, ChainsAreContinuousOnEveryKindOfCurve) {
       {"exit clothoid only", Route(300, 0, 60), "R"},
       {"tight curve", Route(60, 40, 30), "R"},
       {"nearly in line", {Point("A", 0, 0), Point("B", 100, 0, 300), Point("C", 200, 1e-4)}, "R"},
+      {"plain circle turning by 1e-9 rad",
+       {Point("A", 0, 0), Point("B", 1000, 0, 300), Point("C", 2000, 1e-6)},
+       "R"},
       {"two curves turning both ways",
        {Point("A", 0, 0), Point("B", 500, 0, 200, 40, 40), Point("C", 500, 600, 150, 30, 50),
         Point("D", 1200, 700)},

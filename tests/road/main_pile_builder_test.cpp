@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "road/Coordcalculate.h"
 #include "road/Designaxiscalculate.h"
 #include "road/Intersectionpointcalculate.h"
+#include "settings/language_index.h"
 #include "tests/support/gbk.h"
 #include "toolkit/core/scripted_dialogs.h"
 
@@ -192,56 +194,131 @@ TEST(MainPileBuilder, GivesTheStationsOfTheIntersectionPointPath) {
   }
 }
 
-TEST(MainPileBuilder, GivenClosingPointStaysAndOnlyMissingPointsAreComputed) {
-  std::vector<IntersectionPointInfo> points = {Point(1000, 1000),
-                                               Point(1400, 1300, 300, 100, 60), Point(1450, 1800)};
-  std::vector<PlaneInfo> chain;
-  std::string error;
-  ASSERT_TRUE(ConvertIntersectionsToPlanes(1000, points, chain, error));
-  chain.resize(5);  // the closing line is the last element
-  std::vector<PlaneInfo> list = AsEntered(chain, 1, false);
-  list[4].North = chain[4].North + 0.5;  // HZ given, slightly off
-  list[4].East = chain[4].East;
-  list[2].North = 7;  // HY given
-  list[2].East = 8;
-  MainPileList = list;
-  ASSERT_TRUE(BuildMainPiles(error));
-  EXPECT_EQ(MainPileList[4].North, chain[4].North + 0.5);
-  EXPECT_EQ(MainPileList[2].North, 7);
-  EXPECT_EQ(MainPileList[2].East, 8);
-  EXPECT_NEAR(MainPileList[1].North, chain[1].North, 1e-6);
-  EXPECT_NEAR(MainPileList[1].East, chain[1].East, 1e-6);
-  // The exit clothoid is walked back from the given HZ.
-  EXPECT_NEAR(MainPileList[3].North, chain[3].North + 0.5, 1e-6);
-  EXPECT_NEAR(MainPileList[3].East, chain[3].East, 1e-6);
-  EXPECT_NEAR(MainPileList[4].Azimuth, chain[4].Azimuth, 1e-12);
-  EXPECT_NEAR(MainPileList[4].StartMileage, chain[4].StartMileage, 1e-9);
+// Line 100 from N 1000, E 2000 heading 0.3, then clothoid `Ls`, an arc of
+// radius `R` and length `Lc` turning right, clothoid `Ls`, line 80 and the end
+// line, as the element dialog gives them: the start point of the first only.
+std::vector<PlaneInfo> RightCurve(double R, double Ls, double Lc, double lineLength = 100) {
+  std::vector<PlaneInfo> list = {Element(etLine, lineLength), Element(etClothoid, Ls),
+                                 Element(etArc, Lc, R, "R"), Element(etClothoid, Ls),
+                                 Element(etLine, 80),        Element(etLine, 0)};
+  list[0].North = 1000;
+  list[0].East = 2000;
+  list[0].Azimuth = 0.3;
+  list[0].StartPointEntered = true;
+  return list;
 }
 
-TEST(MainPileBuilder, ExitAzimuthOfAGivenClosingLineFollowedByMore) {
+TEST(MainPileBuilder, EditedChainGivesTheStationsOfTheSameChainEnteredAfresh) {
+  const std::vector<double> mileages = {120, 150, 190, 210, 230, 260, 320};
+  std::string error;
+  MainPileList = RightCurve(300, 40, 60);
+  ASSERT_TRUE(BuildMainPiles(error));
+  // The arc row deleted and an arc of radius 150 inserted in its place.
+  MainPileList.erase(MainPileList.begin() + 2);
+  MainPileList.insert(MainPileList.begin() + 2, Element(etArc, 60, 150, "R"));
+  ASSERT_TRUE(BuildMainPiles(error));
+  ASSERT_TRUE(CheckEnteredStartPoints(MainPileList, error)) << error;
+  const std::vector<Station> edited = Stations(MainPileList, mileages);
+
+  MainPileList = RightCurve(150, 40, 60);
+  ASSERT_TRUE(BuildMainPiles(error));
+  const std::vector<Station> fresh = Stations(MainPileList, mileages);
+  for (std::size_t k = 0; k < mileages.size(); ++k) {
+    EXPECT_NEAR(edited[k].N, fresh[k].N, 1e-9) << mileages[k];
+    EXPECT_NEAR(edited[k].E, fresh[k].E, 1e-9) << mileages[k];
+  }
+}
+
+// Reference points from adaptive quadrature of cos and sin of the heading
+// along the whole chain at 40 significant digits, independent of the clothoid
+// and arc elements under test.
+TEST(MainPileBuilder, StationsMatchTheQuadratureReference) {
+  struct Reference {
+    double m, N, E;
+  };
   struct Case {
     const char* name;
-    double closingLength;
-    double expectedAzimuth;
+    std::vector<PlaneInfo> entered;
+    std::vector<Reference> stations;
   };
-  // Turn 0.3 + (20/2 + 30 + 20/2)/100 = 0.8; the chord from the closing line to
-  // the next given point runs due east.
   const std::vector<Case> cases = {
-      {"zero-length closing line turns by the curve", 0, 0.8},
-      {"closing line takes the chord to the next point", 50, 3.14159265358979 / 2},
+      {"road curve",
+       RightCurve(300, 40, 60),
+       {{120, 1114.60701303238, 2035.5684070162688},
+        {150, 1142.7413283780407, 2045.9564611316667},
+        {190, 1178.4377909648359, 2063.9396085935891},
+        {210, 1195.3162996109668, 2074.66253744338},
+        {230, 1211.6477932835988, 2086.2057025875421},
+        {260, 1235.8377754201132, 2103.9495442085198},
+        {320, 1284.2013278432022, 2139.459638506045}}},
+      {"exactly half a turn",
+       RightCurve(60, 40, 60 * kPi - 40, 50),
+       {{30, 1028.6600946737682, 2008.8656061998402},
+        {70, 1066.6961934684949, 2021.2127906253524},
+        {120, 1103.094500029482, 2053.6234993736916},
+        {200, 1086.2351102831945, 2125.8872555008212},
+        {258.49555921538759, 1030.9078499101856, 2136.9067760650594},
+        {278.49555921538759, 1011.6502879517008, 2131.5309543467671},
+        {328.49555921538759, 963.88346349542046, 2116.7549440137002}}},
+      {"clothoids turning by 40 rad",
+       RightCurve(10, 800, 100, 50),
+       {{450, 1085.4410088095447, 2127.3968149885979},
+        {850, 1105.320102978546, 2122.432372376503},
+        {900, 1109.8541262934296, 2111.3549089715782},
+        {1300, 1113.4392706946113, 2125.4426280202871},
+        {1750, 1102.3784790717878, 2225.9255483617059},
+        {1800, 1067.7657213675657, 2262.0081896745147}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MainPileList = FromTypes("LSASLSASLL");
-    MainPileList[4].Length = c.closingLength;
-    MainPileList[4].North = 1100;
-    MainPileList[4].East = 2100;
-    MainPileList[5].North = 1100;
-    MainPileList[5].East = 2150;
+    MainPileList = c.entered;
     std::string error;
     ASSERT_TRUE(BuildMainPiles(error));
-    EXPECT_NEAR(MainPileList[4].Azimuth, c.expectedAzimuth, 1e-12);
+    std::vector<double> mileages;
+    for (const Reference& r : c.stations) mileages.push_back(r.m);
+    const std::vector<Station> stations = Stations(MainPileList, mileages);
+    for (std::size_t k = 0; k < mileages.size(); ++k) {
+      EXPECT_NEAR(stations[k].N, c.stations[k].N, 1e-6) << mileages[k];
+      EXPECT_NEAR(stations[k].E, c.stations[k].E, 1e-6) << mileages[k];
+    }
   }
+}
+
+TEST(MainPileBuilder, EnteredStartPointOffTheCurveIsRefused) {
+  MainPileList = RightCurve(300, 40, 60);
+  std::string error;
+  ASSERT_TRUE(BuildMainPiles(error));
+  const std::vector<PlaneInfo> computed = MainPileList;
+  struct Case {
+    const char* name;
+    std::size_t row;  // from 0
+    double offNorth;
+    std::int32_t language;
+    std::string error;  // "" when the chain is taken
+  };
+  const std::vector<Case> cases = {
+      {"closing point on the curve", 4, 0.0, 0, ""},
+      {"closing point half a millimetre off", 4, 0.0005, 0, ""},
+      {"closing point half a metre off", 4, 0.5, 0,
+       test::Gbk("第5个线元的起点与前一线元的终点相距0.5000米,超过1毫米!")},
+      {"arc start two millimetres off", 2, 0.002, 1,
+       "The start point of element 3 is 0.0020 m from the end of the element before it, more "
+       "than 1 mm!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetLanguageIndex(c.language);
+    MainPileList = RightCurve(300, 40, 60);
+    MainPileList[c.row].North = computed[c.row].North + c.offNorth;
+    MainPileList[c.row].East = computed[c.row].East;
+    MainPileList[c.row].StartPointEntered = true;
+    ASSERT_TRUE(BuildMainPiles(error));
+    EXPECT_EQ(MainPileList[c.row].North, computed[c.row].North + c.offNorth);
+    std::string refusal;
+    EXPECT_EQ(CheckEnteredStartPoints(MainPileList, refusal), c.error.empty());
+    EXPECT_EQ(refusal, c.error);
+  }
+  SetLanguageIndex(0);
 }
 
 TEST(MainPileBuilder, ElementAfterTheLastGroupLeavesAlongItsStraight) {
@@ -255,6 +332,7 @@ TEST(MainPileBuilder, ElementAfterTheLastGroupLeavesAlongItsStraight) {
   MainPileList = FromTypes("LSASLSA");
   MainPileList[5].North = computed[5].North;
   MainPileList[5].East = computed[5].East;
+  MainPileList[5].StartPointEntered = true;
   ASSERT_TRUE(BuildMainPiles(error));
   EXPECT_EQ(MainPileList[5].North, computed[5].North);
   EXPECT_NEAR(MainPileList[5].Azimuth, MainPileList[4].Azimuth, 1e-12);

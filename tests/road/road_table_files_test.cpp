@@ -143,6 +143,10 @@ TEST(RoadTableFiles, ElementsReloadOnlyTheFirstKeepingStartMileageAndAzimuth) {
   EXPECT_EQ(read[2].North, 7.25);
   EXPECT_EQ(read[2].East, 12.5);
   EXPECT_EQ(read[2].StartMileage, 0);
+  // A start point written as 0, 0 is none; the builder computes it.
+  EXPECT_TRUE(read[0].StartPointEntered);
+  EXPECT_FALSE(read[1].StartPointEntered);
+  EXPECT_TRUE(read[2].StartPointEntered);
 }
 
 TEST(RoadTableFiles, ElementLinesWithoutFieldsAreSkippedAndShortFilesStillGiveTheFirst) {
@@ -225,6 +229,19 @@ TEST(RoadTableFiles, AFieldThatIsNotANumberStopsReadingAndKeepsWhatCameBefore) {
   std::vector<Pile> piles;
   EXPECT_FALSE(ReadPileLines({"h", "1", "1e400", "3"}, piles));
   EXPECT_EQ(piles.size(), 1u);
+}
+
+TEST(RoadTableFiles, RowsWithMoreFieldsThanTheLayoutAreRefused) {
+  std::vector<LongSlopesInfo> slopes;
+  EXPECT_FALSE(ReadSlopeLines({"h", "0,1,2,3,4", "5,1,2,3,4,6"}, slopes));
+  EXPECT_EQ(slopes.size(), 1u);
+
+  std::vector<PlaneInfo> elements;
+  int skipped = 0;
+  EXPECT_TRUE(ReadMainPileLines({"X0", "1,2,3,4", "h", "L,0,0,100,,0,0,0,0"}, elements, skipped));
+  EXPECT_FALSE(ReadMainPileLines({"X0", "1,2,3,4,5", "h", "L,0,0,100,"}, elements, skipped));
+  EXPECT_FALSE(ReadMainPileLines({"X0", "1,2,3,4", "h", "L,0,0,100,", "A,1,1,5,R,0,0,0,0,0"},
+                                 elements, skipped));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ TEST_F(RoadFiles, EachTableSavesAndLoadsBack) {
   EnterRoute();
   AppendOn(2, {"0", "10", "-1", "0", "10"});
   AppendOn(2, {"200", "12", "500", "10", "0"});
+  AppendOn(2, {"400", "12", "0", "0", "0"});  // the curve at 200 ends inside the profile
   AppendOn(3, {"12.5"});
   window->BtnCalculateClick();
   Save(0, "road.PHI");
@@ -51,7 +52,8 @@ TEST_F(RoadFiles, EachTableSavesAndLoadsBack) {
   const std::string sec = files.Read("road.SEC");
   EXPECT_EQ(sec.substr(0, sec.find("\r\n")), "X0 ,Y0 ,S0 ,Azi0 ");
   EXPECT_EQ(files.Read("road.PVI"),
-            "Mileage,Height,Slope_i1,Slope_i2,Radius\r\n0,10,0,10,-1\r\n200,12,10,0,500\r\n");
+            "Mileage,Height,Slope_i1,Slope_i2,Radius\r\n0,10,0,10,-1\r\n200,12,10,0,500\r\n"
+            "400,12,0,0,0\r\n");
 
   dialogs.askAnswers = {AnswerConfirm, AnswerConfirm, AnswerConfirm};
   window->BtnClearClick();
@@ -70,7 +72,7 @@ TEST_F(RoadFiles, EachTableSavesAndLoadsBack) {
   EXPECT_EQ(window->InputMode, rimElements);
   EXPECT_FALSE(window->MainPilesChecked);
   Load(2, "road.PVI");
-  ASSERT_EQ(window->LongSlopes.size(), 2u);
+  ASSERT_EQ(window->LongSlopes.size(), 3u);
   EXPECT_EQ(window->LongSlopes[0].HasCurve, 0);
   EXPECT_EQ(window->LongSlopes[1].HasCurve, 1);
   EXPECT_TRUE(window->LongSlopesChanged);
@@ -149,6 +151,31 @@ TEST_F(RoadFiles, BadFilesKeepWhatWasReadAndOtherExtensionsLoadNothing) {
   EXPECT_EQ(window->InputMode, rimElements);
   Load(3, "road.txt");  // stations load whatever the extension
   EXPECT_EQ(window->Piles.size(), 1u);
+}
+
+TEST_F(RoadFiles, RowsTheLayoutCannotHoldRefuseTheFile) {
+  struct Case {
+    const char* name;
+    int tab;
+    const char* file;
+    const char* content;
+  };
+  const Case cases[] = {
+      {"negative radius", 0, "r.PHI", "h\nA,0,0,0\nB,100,0,0,-300,0,0\nC,200,50,0\n"},
+      {"negative clothoid length", 0, "c.PHI", "h\nA,0,0,0\nB,100,0,0,300,-60,0\nC,200,50,0\n"},
+      {"a name holding a comma", 0, "n.PHI",
+       "h\nA,0,0,0,0,0,0,,0,0,0,0,0,0,0,0,0\nP,1,10,20,0,0,0,0,,0,0,0,0,0,0,0,0,0\n"},
+      {"negative element length", 1, "l.SEC", "X0\n1,2,0,0.5\nh\nL,0,0,100,\nA,300,300,-120,R\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.shown.clear();
+    dialogs.askAnswers = {AnswerConfirm};  // loading elements drops the points
+    files.Write(c.file, c.content);
+    Load(c.tab, c.file);
+    EXPECT_THAT(dialogs.Notices(), ElementsAre("wrong_format"));
+    EXPECT_EQ(c.tab == 0 ? window->Intersections.size() : MainPileList.size(), 1u);
+  }
 }
 
 }  // namespace

@@ -32,6 +32,12 @@ class FieldReader {
     return fields;
   }
 
+  std::string First() {
+    SkipBlanks();
+    if (pos_ >= text_.size()) return {};
+    return text_[pos_] == kQuote ? QuotedField() : PlainField();
+  }
+
  private:
   void SkipBlanks() {
     while (pos_ < text_.size() && IsBlankByte(text_[pos_])) ++pos_;
@@ -72,6 +78,10 @@ class FieldReader {
 
 std::vector<std::string> DelimitedSplit(std::string_view text, char delimiter) {
   return FieldReader(text, delimiter).Split();
+}
+
+std::string FirstDelimitedField(std::string_view text, char delimiter) {
+  return FieldReader(text, delimiter).First();
 }
 
 }  // namespace velmora

@@ -14,4 +14,8 @@ namespace velmora {
 
 std::vector<std::string> DelimitedSplit(std::string_view text, char delimiter);
 
+// The first field that DelimitedSplit gives, or "" when it gives none; the text
+// after that field is not read.
+std::string FirstDelimitedField(std::string_view text, char delimiter);
+
 }  // namespace velmora
