@@ -11,6 +11,7 @@
 
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
+#include "toolkit/core/text_lines.h"
 
 namespace velmora {
 
@@ -28,8 +29,9 @@ void WriteDxfPoints(const WorkingData& data, Lines& lines);
 // unchanged: when none of the first five lines is "0" or "999" before another
 // non-blank line, when a group code or coordinate is not a number, or when the
 // file ends inside a pair or before its entity section ends. Blank lines where
-// a group code is expected are skipped.
-bool LoadDxfPoints(WorkingData& data, const Lines& lines);
+// a group code is expected are skipped; one line left where a pair would
+// start outside the entity section ends the drawing.
+bool LoadDxfPoints(WorkingData& data, TextLines lines);
 #endif
 
 }  // namespace velmora

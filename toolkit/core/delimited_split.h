@@ -13,5 +13,8 @@
 namespace velmora {
 
 std::vector<std::string> DelimitedSplit(std::string_view text, char delimiter);
+// The same into `fields`, whose strings are reused: a reader that splits line
+// after line allocates nothing once its fields have grown.
+void DelimitedSplit(std::string_view text, char delimiter, std::vector<std::string>& fields);
 
 }  // namespace velmora
