@@ -100,11 +100,12 @@ void StoreJobText(const WorkingData& data, const std::string& path) {
   if (!SaveLines(path, lines, error)) std::abort();
 }
 
+// As the save command stores it: one buffer, one safe write.
 void StoreDxf(const WorkingData& data, const std::string& path) {
-  Lines lines;
-  WriteDxfPoints(data, lines);
+  std::string text;
+  WriteDxfPoints(data, text);
   std::string error;
-  if (!SaveLines(path, lines, error)) std::abort();
+  if (!SaveFileBytes(path, text, error)) std::abort();
 }
 
 // What the open command does with a text file.

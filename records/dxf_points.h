@@ -9,6 +9,8 @@
 // height, all in the current distance unit. The transfer-only edition writes
 // metres, group 10 north and group 20 east, whatever the settings hold.
 
+#include <string>
+
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/text_lines.h"
@@ -18,6 +20,8 @@ namespace velmora {
 // Appends the drawing of data.Coords: a header with the extents ($EXTMIN,
 // $EXTMAX, each coordinate taken separately; 0 for a set without points) and
 // an entity section with four entities per point.
+// The lines end with CR LF in `text`.
+void WriteDxfPoints(const WorkingData& data, std::string& text);
 void WriteDxfPoints(const WorkingData& data, Lines& lines);
 
 #ifndef VELMORA_TRANSFER_EDITION

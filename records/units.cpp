@@ -102,8 +102,10 @@ std::string FormatSecondsText(double degrees) {
   const char* sign = degrees < 0 && seconds > 0 ? "-" : "";
   if (seconds < kInt64Limit) {
     char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(seconds));
-    return sign + std::string(buffer, result.ptr);
+    char* begin = buffer;
+    if (*sign) *begin++ = '-';
+    const auto result = std::to_chars(begin, buffer + sizeof buffer, static_cast<long long>(seconds));
+    return std::string(buffer, result.ptr);
   }
   return Sprintf("%s%.0Lf", sign, seconds);
 }
