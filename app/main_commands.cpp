@@ -28,14 +28,14 @@ void TForm1::OpenBtnClick() {
   if (kind == fkBinary) {
     OpenBinaryData(path);
   } else if (kind == fkText) {
-    Lines lines;
+    std::string text;
     std::string error;
     // The file changed between the sniff and the read.
-    if (!LoadLines(path, lines, error)) {
+    if (!ReadFileBytes(path, text, error)) {
       Dialogs().ShowText(OpenErrorText(fkReadError));
       return;
     }
-    OpenTextData(lines, ExtensionOf(path));
+    OpenTextData(TextLines::OfText(text), ExtensionOf(path));
   } else {
     Dialogs().ShowText(OpenErrorText(kind));
     return;

@@ -29,9 +29,9 @@ int TForm1::SniffFileKind(const std::string& path) const { return velmora::Sniff
 
 #ifdef VELMORA_TRANSFER_EDITION
 // This edition's text dispatch does not go by extension.
-void TForm1::OpenTextData(const Lines& lines, const std::string&) { velmora::OpenTextData(Data, lines); }
+void TForm1::OpenTextData(TextLines lines, const std::string&) { velmora::OpenTextData(Data, lines); }
 #else
-void TForm1::OpenTextData(const Lines& lines, const std::string& extension) {
+void TForm1::OpenTextData(TextLines lines, const std::string& extension) {
   velmora::OpenTextData(Data, lines, extension);
 }
 #endif

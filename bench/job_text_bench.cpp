@@ -6,73 +6,15 @@
 #include <string>
 
 #include "records/job_text.h"
-#include "toolkit/core/format.h"
+#include "bench/bench_jobs.h"
 
 namespace velmora {
 namespace {
 
 constexpr std::size_t kRecords = 1'000'000;
 
-// Ten records in every ten: 5 SD, 3 SC with observation, 1 STA, 1 BS.
-record_item BenchRecord(std::size_t i) {
-  record_item r = ZeroedRecord();
-  const std::string name = Sprintf("P%zu", i);
-  const double value = static_cast<double>(i % 1000) * 0.125;
-  switch (i % 10) {
-    case 0:
-      r.type = rtSta;
-      StoreFieldText(r.sta.name, name);
-      StoreFieldText(r.sta.code, "STN");
-      r.sta.inst_height = 1.5;
-      r.sta.x = 1000 + value;
-      r.sta.y = 2000 + value;
-      r.sta.z = 50;
-      break;
-    case 1:
-      r.type = rtBs;
-      StoreFieldText(r.bs.name, name);
-      r.bs.target_height = 1.6;
-      r.bs.h = value;
-      r.bs.v = 90;
-      r.bs.slope_dist = 100 + value;
-      break;
-    case 2:
-    case 3:
-    case 4:
-      r.type = rtSc;
-      StoreFieldText(r.sc.name, name);
-      StoreFieldText(r.sc.code, "TREE");
-      r.sc.target_height = 1.2;
-      r.sc.n = 5000 + value;
-      r.sc.e = 6000 - value;
-      r.sc.z = 12.5;
-      r.sc.has_hvd = 1;
-      r.sc.h = value;
-      r.sc.v = 88.25;
-      r.sc.slope_dist = 30 + value;
-      break;
-    default:
-      r.type = rtSd;
-      StoreFieldText(r.sd.name, name);
-      StoreFieldText(r.sd.code, "EDGE");
-      r.sd.target_height = 1.3;
-      r.sd.h = value;
-      r.sd.v = 91.5;
-      r.sd.slope_dist = 45 + value;
-      break;
-  }
-  return r;
-}
-
 const WorkingData& BenchJob() {
-  static const WorkingData job = [] {
-    WorkingData data;
-    data.JobName = "BENCH";
-    data.InstName = "TS";
-    data.Records.reserve(kRecords);
-    for (std::size_t i = 0; i < kRecords; ++i) data.Records.push_back(BenchRecord(i));
-    return data;
-  }();
+  static const WorkingData job = bench::LargeJob(kRecords);
   return job;
 }
 
@@ -85,11 +27,21 @@ const Lines& BenchLines() {
   return lines;
 }
 
+const std::string& BenchText() {
+  static const std::string text = [] {
+    std::string out;
+    for (const std::string& line : BenchLines()) out.append(line).append("\r\n");
+    return out;
+  }();
+  return text;
+}
+
 void BM_LoadRecordText(benchmark::State& state) {
   const Lines& lines = BenchLines();
+  const std::string& text = BenchText();
   for (auto _ : state) {
     WorkingData data;
-    const std::string answer = LoadRecordText(data, lines);
+    const std::string answer = LoadRecordText(data, TextLines::OfText(text));
     if (answer != "OK" || data.Records.size() != kRecords) state.SkipWithError(answer.c_str());
     benchmark::DoNotOptimize(data.Records.data());
   }

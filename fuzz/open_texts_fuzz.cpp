@@ -41,20 +41,25 @@ bool Unchanged(const WorkingData& data) {
          velmora::FieldText(data.Coords[0].name) == "OLD" && velmora::FieldText(data.Codes[0].code) == "OLD";
 }
 
-using Reader = bool (*)(WorkingData&, const Lines&);
+using Reader = bool (*)(WorkingData&, velmora::TextLines);
+
+bool LoadConvertedLines(WorkingData& data, velmora::TextLines lines) {
+  const Lines list(lines.begin(), lines.end());
+  return velmora::LoadConvertedCoords(data, list);
+}
 
 constexpr Reader kReaders[] = {
     velmora::LoadCassCoords,  velmora::LoadGts7Coords,    velmora::LoadCoord3Text,
     velmora::LoadPlainCodeList, velmora::LoadColonCodeList, velmora::LoadDxfPoints,
     velmora::LoadPhiRows,     velmora::LoadSecRows,       velmora::LoadPviRows,
-    velmora::LoadStationList, velmora::LoadConvertedCoords,
+    velmora::LoadStationList, LoadConvertedLines,
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const Lines lines = velmora::SplitLines(bytes);
+  const velmora::TextLines lines = velmora::TextLines::OfText(bytes);
   velmora::ScriptedDialogs dialogs;
 
   for (const Reader reader : kReaders) {

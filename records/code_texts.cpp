@@ -18,7 +18,7 @@ code_item MakeCode(std::string_view text) {
 }
 
 bool IsPlainCodeLine(std::string_view line) {
-  return TrimRight(line).find_first_of(".,: ") == std::string::npos;
+  return TrimRightView(line).find_first_of(".,: ") == std::string_view::npos;
 }
 
 void ReplaceCodes(WorkingData& data, std::vector<code_item>&& codes) {
@@ -28,11 +28,10 @@ void ReplaceCodes(WorkingData& data, std::vector<code_item>&& codes) {
 
 }  // namespace
 
-bool LoadPlainCodeList(WorkingData& data, const Lines& lines) {
+bool LoadPlainCodeList(WorkingData& data, TextLines lines) {
   if (lines.empty()) return false;
   std::vector<code_item> codes;
-  codes.reserve(lines.size());
-  for (const std::string& line : lines) {
+  for (std::string_view line : lines) {
     if (!IsPlainCodeLine(line)) return false;
     codes.push_back(MakeCode(line));
   }
@@ -40,13 +39,14 @@ bool LoadPlainCodeList(WorkingData& data, const Lines& lines) {
   return true;
 }
 
-bool LoadColonCodeList(WorkingData& data, const Lines& lines) {
+bool LoadColonCodeList(WorkingData& data, TextLines lines) {
   if (lines.empty()) return false;
   std::vector<code_item> codes;
-  codes.reserve(lines.size());
-  for (const std::string& line : lines) {
-    if (DelimitedSplit(line, ':').size() != kColonCodeFields) return false;
-    codes.push_back(MakeCode(std::string_view(line).substr(0, line.find(':'))));
+  std::vector<std::string> fields;
+  for (std::string_view line : lines) {
+    DelimitedSplit(line, ':', fields);
+    if (fields.size() != kColonCodeFields) return false;
+    codes.push_back(MakeCode(line.substr(0, line.find(':'))));
   }
   ReplaceCodes(data, std::move(codes));
   return true;

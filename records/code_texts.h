@@ -6,6 +6,7 @@
 
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
+#include "toolkit/core/text_lines.h"
 
 namespace velmora {
 
@@ -14,10 +15,10 @@ namespace velmora {
 
 // A line is refused when, without its trailing blanks, it holds ".", ",", ":"
 // or a blank; an empty line gives an empty code, trailing blanks are kept.
-bool LoadPlainCodeList(WorkingData& data, const Lines& lines);
+bool LoadPlainCodeList(WorkingData& data, TextLines lines);
 // Every line must split (DelimitedSplit at ":") into exactly 10 fields; the
 // code is the line's text before its first ":".
-bool LoadColonCodeList(WorkingData& data, const Lines& lines);
+bool LoadColonCodeList(WorkingData& data, TextLines lines);
 
 // Appends each code of data.Codes as one line (an empty code, an empty line).
 void WriteCodeList(const WorkingData& data, Lines& lines);

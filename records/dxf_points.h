@@ -9,14 +9,19 @@
 // height, all in the current distance unit. The transfer-only edition writes
 // metres, group 10 north and group 20 east, whatever the settings hold.
 
+#include <string>
+
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
+#include "toolkit/core/text_lines.h"
 
 namespace velmora {
 
 // Appends the drawing of data.Coords: a header with the extents ($EXTMIN,
 // $EXTMAX, each coordinate taken separately; 0 for a set without points) and
 // an entity section with four entities per point.
+// The lines end with CR LF in `text`.
+void WriteDxfPoints(const WorkingData& data, std::string& text);
 void WriteDxfPoints(const WorkingData& data, Lines& lines);
 
 #ifndef VELMORA_TRANSFER_EDITION
@@ -28,8 +33,9 @@ void WriteDxfPoints(const WorkingData& data, Lines& lines);
 // unchanged: when none of the first five lines is "0" or "999" before another
 // non-blank line, when a group code or coordinate is not a number, or when the
 // file ends inside a pair or before its entity section ends. Blank lines where
-// a group code is expected are skipped.
-bool LoadDxfPoints(WorkingData& data, const Lines& lines);
+// a group code is expected are skipped; one line left where a pair would
+// start outside the entity section ends the drawing.
+bool LoadDxfPoints(WorkingData& data, TextLines lines);
 #endif
 
 }  // namespace velmora

@@ -2,7 +2,7 @@
 
 #include "records/dxf_points.h"
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/units.h"
@@ -17,36 +17,39 @@ constexpr std::size_t kLeadLines = 5;
 // The walk over the line pairs of a drawing; every line is trimmed.
 class DxfPairs {
  public:
-  explicit DxfPairs(const Lines& lines) : lines_(lines) {}
+  explicit DxfPairs(TextLines lines) : lines_(lines), next_(lines_.begin()) {}
 
-  enum Step { kPair, kEnd, kDamaged };
+  enum Step { kPair, kEnd, kLoneLine, kDamaged };
 
   // Reads the next pair, skipping blank lines where its group code stands.
-  // kEnd when only blank lines remain; kDamaged when the group code is not a
-  // number or has no value line after it.
+  // kEnd when only blank lines remain; kLoneLine when one line remains where
+  // a pair should start; kDamaged when the group code is not a number.
   Step Next() {
-    while (next_ < lines_.size() && Trim(lines_[next_]).empty()) ++next_;
-    if (next_ == lines_.size()) return kEnd;
-    if (next_ + 1 == lines_.size() || !TryStrToInt(Trim(lines_[next_]), code_)) return kDamaged;
-    value_ = Trim(lines_[next_ + 1]);
-    next_ += 2;
+    while (next_ != lines_.end() && TrimView(*next_).empty()) ++next_;
+    if (next_ == lines_.end()) return kEnd;
+    const std::string_view codeLine = TrimView(*next_);
+    if (++next_ == lines_.end()) return kLoneLine;
+    if (!TryStrToInt(codeLine, code_)) return kDamaged;
+    value_ = TrimView(*next_);
+    ++next_;
     return kPair;
   }
 
   int code() const { return code_; }
-  const std::string& value() const { return value_; }
+  std::string_view value() const { return value_; }
 
  private:
-  const Lines& lines_;
-  std::size_t next_ = 0;
+  TextLines lines_;
+  TextLines::iterator next_;
   int code_ = 0;
-  std::string value_;
+  std::string_view value_;
 };
 
-bool StartsLikeDxf(const Lines& lines) {
-  for (std::size_t i = 0; i < lines.size() && i < kLeadLines; ++i) {
-    const std::string line = Trim(lines[i]);
-    if (!line.empty()) return line == "0" || line == "999";
+bool StartsLikeDxf(TextLines lines) {
+  std::size_t looked = 0;
+  for (auto line = lines.begin(); line != lines.end() && looked < kLeadLines; ++line, ++looked) {
+    const std::string_view text = TrimView(*line);
+    if (!text.empty()) return text == "0" || text == "999";
   }
   return false;
 }
@@ -57,8 +60,8 @@ struct DxfEntity {
   double c1 = 0.0;
   double c2 = 0.0;
   double z = 0.0;
-  std::string layer;
-  std::string text;
+  std::string_view layer;
+  std::string_view text;
 };
 
 // Turns the entities into points in drawing order: a point takes the name of
@@ -68,7 +71,7 @@ class PointCollector {
   PointCollector(int unit, bool eastFirst) : unit_(unit), eastFirst_(eastFirst) {}
 
   // Throws EConvertError for a coordinate that is not a number.
-  void ApplyGroup(DxfEntity& entity, int code, const std::string& value) const {
+  void ApplyGroup(DxfEntity& entity, int code, std::string_view value) const {
     switch (code) {
       case 10: entity.c1 = ParseLength(value, unit_); break;
       case 20: entity.c2 = ParseLength(value, unit_); break;
@@ -95,8 +98,8 @@ class PointCollector {
  private:
   int unit_;
   bool eastFirst_;
-  std::string pendingName_;
-  std::string pendingCode_;
+  std::string_view pendingName_;
+  std::string_view pendingCode_;
   std::vector<coord_item> points_;
 };
 
@@ -105,7 +108,7 @@ bool IsKeptEntity(const DxfPairs& pairs) {
 }
 
 // Reads from the pair after (2, "ENTITIES") to the pair whose value is
-// "ENDSEC"; false when the file ends first.
+// "ENDSEC"; false when the file ends first, a lone last line included.
 bool ReadEntitySection(DxfPairs& pairs, PointCollector& collector) {
   DxfPairs::Step step = pairs.Next();
   while (step == DxfPairs::kPair && pairs.value() != "ENDSEC") {
@@ -123,11 +126,13 @@ bool ReadEntitySection(DxfPairs& pairs, PointCollector& collector) {
   return step == DxfPairs::kPair;
 }
 
-bool ReadDrawing(const Lines& lines, PointCollector& collector) {
+// A lone line where the next pair would start ends the walk.
+bool ReadDrawing(TextLines lines, PointCollector& collector) {
   DxfPairs pairs(lines);
   for (;;) {
     switch (pairs.Next()) {
-      case DxfPairs::kEnd: return true;
+      case DxfPairs::kEnd:
+      case DxfPairs::kLoneLine: return true;
       case DxfPairs::kDamaged: return false;
       case DxfPairs::kPair:
         if (pairs.code() == 2 && pairs.value() == "ENTITIES" && !ReadEntitySection(pairs, collector))
@@ -139,7 +144,7 @@ bool ReadDrawing(const Lines& lines, PointCollector& collector) {
 
 }  // namespace
 
-bool LoadDxfPoints(WorkingData& data, const Lines& lines) {
+bool LoadDxfPoints(WorkingData& data, TextLines lines) {
   if (!StartsLikeDxf(lines)) return false;
   PointCollector collector(CurrentDistUnit(), IsEastFirst(CurrentCoordOrder()));
   try {

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "records/units.h"
 
 namespace velmora {
 namespace {
 
-constexpr std::size_t kHeaderLines = 26;
-constexpr std::size_t kLinesPerPoint = 4 * 12;
+// Room enough for the header and for a point with names and coordinates of
+// the usual length.
+constexpr std::size_t kHeaderBytes = 512;
+constexpr std::size_t kBytesPerPoint = 320;
 
 // Where the entities of one point stand, as offsets in metres from its
 // coordinates of groups 10 and 20.
@@ -44,11 +47,12 @@ PlanePoint Place(const coord_item& point, bool eastFirst) {
   return eastFirst ? PlanePoint{point.e, point.n, point.z} : PlanePoint{point.n, point.e, point.z};
 }
 
-void AppendAll(Lines& lines, std::initializer_list<std::string> items) {
-  lines.insert(lines.end(), items.begin(), items.end());
+// Every line ends with CR LF.
+void AppendAll(std::string& text, std::initializer_list<std::string_view> items) {
+  for (std::string_view item : items) text.append(item).append("\r\n");
 }
 
-void AppendExtents(const WorkingData& data, const DxfPlacement& place, Lines& lines) {
+void AppendExtents(const WorkingData& data, const DxfPlacement& place, std::string& lines) {
   PlanePoint low{0.0, 0.0, 0.0};
   PlanePoint high{0.0, 0.0, 0.0};
   if (!data.Coords.empty()) low = high = Place(data.Coords.front(), place.eastFirst);
@@ -64,32 +68,39 @@ void AppendExtents(const WorkingData& data, const DxfPlacement& place, Lines& li
   AppendAll(lines, {"0", "ENDSEC", "0", "SECTION", "2", "ENTITIES"});
 }
 
-void AppendText(const PlanePoint& p, const TextOffset& offset, const char* layer, std::string text,
-                int unit, Lines& lines) {
+void AppendText(const PlanePoint& p, const TextOffset& offset, const char* layer, std::string_view text,
+                int unit, std::string& lines) {
   AppendAll(lines, {"0", "TEXT", "8", layer, "10", FormatLength(p.c1 + offset.d1, unit), "20",
-                    FormatLength(p.c2 + offset.d2, unit), "40", "0.8", "1", std::move(text)});
+                    FormatLength(p.c2 + offset.d2, unit), "40", "0.8", "1", text});
 }
 
-void AppendPoint(const coord_item& point, const DxfPlacement& place, Lines& lines) {
+void AppendPoint(const coord_item& point, const DxfPlacement& place, std::string& lines) {
   const PlanePoint p = Place(point, place.eastFirst);
   const std::string code = CodeText(point.code);
   // Written as one blank, so that every point keeps its code text entity.
   const bool blankCode = code.find_first_not_of(' ') == std::string::npos;
   AppendText(p, place.name, "PNTNO", PointNameText(point.name), place.unit, lines);
   AppendText(p, place.height, "PNTELEV", FormatLength(point.z, place.unit), place.unit, lines);
-  AppendText(p, place.code, "PNTDESC", blankCode ? std::string(1, ' ') : code, place.unit, lines);
+  AppendText(p, place.code, "PNTDESC", blankCode ? std::string_view(" ") : std::string_view(code), place.unit,
+             lines);
   AppendAll(lines, {"0", "POINT", "8", "0", "62", "1", "10", FormatLength(p.c1, place.unit), "20",
                     FormatLength(p.c2, place.unit), "30", FormatLength(p.z, place.unit)});
 }
 
 }  // namespace
 
-void WriteDxfPoints(const WorkingData& data, Lines& lines) {
+void WriteDxfPoints(const WorkingData& data, std::string& text) {
   const DxfPlacement place = CurrentPlacement();
-  lines.reserve(lines.size() + kHeaderLines + data.Coords.size() * kLinesPerPoint + 4);
-  AppendExtents(data, place, lines);
-  for (const coord_item& point : data.Coords) AppendPoint(point, place, lines);
-  AppendAll(lines, {"0", "ENDSEC", "0", "EOF"});
+  text.reserve(text.size() + kHeaderBytes + data.Coords.size() * kBytesPerPoint);
+  AppendExtents(data, place, text);
+  for (const coord_item& point : data.Coords) AppendPoint(point, place, text);
+  AppendAll(text, {"0", "ENDSEC", "0", "EOF"});
+}
+
+void WriteDxfPoints(const WorkingData& data, Lines& lines) {
+  std::string text;
+  WriteDxfPoints(data, text);
+  for (std::string& line : SplitLines(text)) lines.push_back(std::move(line));
 }
 
 }  // namespace velmora

@@ -33,36 +33,82 @@ bool TakeBacksightCoordinates(record_item& record, const record_item& next) {
   return true;
 }
 
-}  // namespace
-
-bool IsRecordText(const Lines& lines) {
-  if (lines.empty() || Trim(lines[0]).size() <= kLineKeyColumns) return false;
-  const std::string key = Trim(std::string_view(lines[0]).substr(0, kLineKeyColumns));
-  return key == "JOB" || key.find(',') == std::string::npos;
+bool HasTwoLines(TextLines lines) {
+  auto line = lines.begin();
+  return line != lines.end() && ++line != lines.end();
 }
 
-std::string LoadRecordText(WorkingData& data, const Lines& lines) {
-  if (lines.size() < 2) return "ERROR: 2 lines expected at least";
-  RecordEntries entries;
-  if (GroupRecordLines(lines, entries) != rgOk) return "ERROR: preprocess lines failed";
+// What the loader needs to know before it parses: how many entries the text
+// groups into, and the first line of the first two (the header candidates).
+struct JobTextOutline {
+  std::size_t entries = 0;
+  std::string_view firstLines[2];
+};
+
+int OutlineJobText(TextLines lines, JobTextOutline& outline) {
+  RecordGrouper grouper;
+  for (std::string_view line : lines) {
+    RecordGrouper::LineRole role = RecordGrouper::lrSkipped;
+    if (const int result = grouper.Take(line, role); result != rgOk) return result;
+    if (role != RecordGrouper::lrStartsEntry) continue;
+    if (outline.entries < 2) outline.firstLines[outline.entries] = line;
+    ++outline.entries;
+  }
+  return rgOk;
+}
+
+// Parses the entries from `firstRecord` on into `records`, each into a fresh
+// record; false at the first that does not parse. The text has been outlined,
+// so it groups without failure.
+bool ParseEntries(TextLines lines, std::size_t firstRecord, std::vector<record_item>& records) {
+  std::vector<std::string_view> entry;
+  std::size_t index = 0;
+  auto parseEntry = [&] {
+    if (entry.empty() || index++ < firstRecord) return true;
+    records.push_back(ZeroedRecord());
+    return ParseRecordFixedUnits(entry, records.back()) == rpOk;
+  };
+  RecordGrouper grouper;
+  for (std::string_view line : lines) {
+    RecordGrouper::LineRole role = RecordGrouper::lrSkipped;
+    grouper.Take(line, role);
+    if (role == RecordGrouper::lrSkipped) continue;
+    if (role == RecordGrouper::lrStartsEntry) {
+      if (!parseEntry()) return false;
+      entry.clear();
+    }
+    entry.push_back(line);
+  }
+  return parseEntry();
+}
+
+}  // namespace
+
+bool IsRecordText(TextLines lines) {
+  const auto first = lines.begin();
+  if (first == lines.end() || TrimView(*first).size() <= kLineKeyColumns) return false;
+  const std::string_view key = TrimView(first->substr(0, kLineKeyColumns));
+  return key == "JOB" || key.find(',') == std::string_view::npos;
+}
+
+std::string LoadRecordText(WorkingData& data, TextLines lines) {
+  if (!HasTwoLines(lines)) return "ERROR: 2 lines expected at least";
+  JobTextOutline outline;
+  if (OutlineJobText(lines, outline) != rgOk) return "ERROR: preprocess lines failed";
 
   std::string jobName;
   std::string instName;
   std::size_t firstRecord = 2;
-  if (entries.size() < 2 || JobLineValue(entries[0][0], jobName) != 0 ||
-      InstLineValue(entries[1][0], instName) != 0) {
+  if (outline.entries < 2 || JobLineValue(outline.firstLines[0], jobName) != 0 ||
+      InstLineValue(outline.firstLines[1], instName) != 0) {
     jobName = "NONAME";
     instName = "UNKNOW";
     firstRecord = 0;
   }
 
   std::vector<record_item> records;
-  records.reserve(entries.size() - firstRecord);
-  for (std::size_t i = firstRecord; i < entries.size(); ++i) {
-    record_item record = ZeroedRecord();
-    if (ParseRecordFixedUnits(entries[i], record) != rpOk) return "ERROR: load record item failed";
-    records.push_back(record);
-  }
+  records.reserve(outline.entries - firstRecord);
+  if (!ParseEntries(lines, firstRecord, records)) return "ERROR: load record item failed";
 
   data.ClearRecordsCoordsAndCodes();
   data.JobName = std::move(jobName);
@@ -72,7 +118,7 @@ std::string LoadRecordText(WorkingData& data, const Lines& lines) {
   return "OK";
 }
 
-bool TryLoadRecordText(WorkingData& data, const Lines& lines) {
+bool TryLoadRecordText(WorkingData& data, TextLines lines) {
   return !lines.empty() && LoadRecordText(data, lines) == "OK";
 }
 
@@ -80,10 +126,9 @@ void FixupRecords(std::vector<record_item>& records) {
   const std::size_t count = records.size();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++kept) {
-    record_item record = records[i];
-    const bool paired = i + 1 < count && (TakeObservation(record, records[i + 1]) ||
-                                          TakeBacksightCoordinates(record, records[i + 1]));
-    records[kept] = record;
+    const bool paired = i + 1 < count && (TakeObservation(records[i], records[i + 1]) ||
+                                          TakeBacksightCoordinates(records[i], records[i + 1]));
+    if (kept != i) records[kept] = records[i];
     i += paired ? 2 : 1;
   }
   records.resize(kept);

@@ -9,12 +9,13 @@
 #include "records/record_model.h"
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
+#include "toolkit/core/text_lines.h"
 
 namespace velmora {
 
 // Whether `lines` looks like job text rather than a comma-separated format;
 // TryLoadRecordText decides.
-bool IsRecordText(const Lines& lines);
+bool IsRecordText(TextLines lines);
 
 // Answers "OK" after replacing the records, JobName and InstName (points and
 // codes are emptied; points with extra values, road rows and the data mode are
@@ -22,10 +23,10 @@ bool IsRecordText(const Lines& lines);
 // preprocess lines failed", "ERROR: load record item failed" with `data`
 // untouched. A text without its two header lines loads as job "NONAME",
 // instrument "UNKNOW".
-std::string LoadRecordText(WorkingData& data, const Lines& lines);
+std::string LoadRecordText(WorkingData& data, TextLines lines);
 
 // True when `lines` is not empty and LoadRecordText answers "OK".
-bool TryLoadRecordText(WorkingData& data, const Lines& lines);
+bool TryLoadRecordText(WorkingData& data, TextLines lines);
 
 // Joins adjacent records that a writer split: an SC without observation
 // followed by an SD of the same name takes its observation, and a BS without

@@ -21,30 +21,30 @@ int HeaderLineValue(std::string_view line, std::string_view key, std::string& va
 
 }  // namespace
 
-std::size_t SplitAtDelimiter(std::string_view text, char delimiter, Lines& pieces) {
+std::size_t SplitAtDelimiter(std::string_view text, char delimiter, RecordTokens& pieces) {
   std::size_t count = 0;
   std::size_t start = 0;
   for (;;) {
     const std::size_t end = text.find(delimiter, start);
-    pieces.push_back(Trim(text.substr(start, end == std::string_view::npos ? end : end - start)));
+    pieces.push_back(TrimView(text.substr(start, end == std::string_view::npos ? end : end - start)));
     ++count;
     if (end == std::string_view::npos) return count;
     start = end + 1;
   }
 }
 
-std::size_t SplitCommaFields(std::string_view text, Lines& pieces) {
+std::size_t SplitCommaFields(std::string_view text, RecordTokens& pieces) {
   return SplitAtDelimiter(text, ',', pieces);
 }
 
-int SplitRecordLine(std::string_view line, Lines& tokens) {
+int SplitRecordLine(std::string_view line, RecordTokens& tokens) {
   if (line.size() <= kLineKeyColumns) return rpShortLine;
-  tokens.emplace_back(LineKey(line));
+  tokens.push_back(LineKey(line));
   SplitCommaFields(line.substr(kLineKeyColumns), tokens);
   return rpOk;
 }
 
-int SplitRecordFields(std::span<const std::string_view> lines, Lines& tokens) {
+int SplitRecordFields(std::span<const std::string_view> lines, RecordTokens& tokens) {
   for (std::string_view line : lines) {
     if (const int result = SplitRecordLine(line, tokens); result != rpOk) return result;
   }
@@ -79,23 +79,31 @@ void RecordEntries::Clear() {
   starts_.clear();
 }
 
-int GroupRecordLines(const Lines& lines, RecordEntries& entries) {
+int RecordGrouper::Take(std::string_view line, LineRole& role) {
+  role = lrSkipped;
+  if (IsBlankLine(line)) return rgOk;
+  const std::string_view key = LineKey(line);
+  if (!IsJobTextKey(key)) return rgUnknownKey;
+  if (IsOneLineKey(key) || IsRecordStartKey(key)) {
+    recordOpen_ = !IsOneLineKey(key);
+    role = lrStartsEntry;
+  } else if (!recordOpen_) {
+    return rgNoRecordOpen;
+  } else {
+    role = lrContinues;
+  }
+  return rgOk;
+}
+
+int GroupRecordLines(TextLines lines, RecordEntries& entries) {
   entries.Clear();
   if (lines.empty()) return rgNoLines;
-  bool recordOpen = false;
-  for (const std::string& line : lines) {
-    if (IsBlankLine(line)) continue;
-    const std::string_view key = LineKey(line);
-    if (!IsJobTextKey(key)) return rgUnknownKey;
-    if (IsOneLineKey(key)) {
-      entries.StartEntry();
-      recordOpen = false;
-    } else if (IsRecordStartKey(key)) {
-      entries.StartEntry();
-      recordOpen = true;
-    } else if (!recordOpen) {
-      return rgNoRecordOpen;
-    }
+  RecordGrouper grouper;
+  for (std::string_view line : lines) {
+    RecordGrouper::LineRole role = RecordGrouper::lrSkipped;
+    if (const int result = grouper.Take(line, role); result != rgOk) return result;
+    if (role == RecordGrouper::lrSkipped) continue;
+    if (role == RecordGrouper::lrStartsEntry) entries.StartEntry();
     entries.AddLine(line);
   }
   return rgOk;

@@ -6,6 +6,7 @@
 // A record is kept as the list of its lines, never joined into one text, so
 // any byte of a note or name (a "|" included) survives a round trip.
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <span>
@@ -14,14 +15,36 @@
 #include <vector>
 
 #include "toolkit/core/line_file.h"
+#include "toolkit/core/text_lines.h"
 
 namespace velmora {
+
+// The key and the fields of one record's lines, as views into the lines. No
+// record has more than 12; more are counted but not kept.
+class RecordTokens {
+ public:
+  static constexpr std::size_t kKept = 12;
+
+  void push_back(std::string_view token) {
+    if (count_ < kKept) items_[count_] = token;
+    ++count_;
+  }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  // Only the first kKept tokens can be read.
+  std::string_view operator[](std::size_t i) const { return items_[i]; }
+  void clear() { count_ = 0; }
+
+ private:
+  std::array<std::string_view, kKept> items_{};
+  std::size_t count_ = 0;
+};
 
 // Appends the pieces of `text` between `delimiter`s, each trimmed on both
 // sides, and returns how many: k delimiters give k + 1 pieces, so an empty
 // text gives one empty piece.
-std::size_t SplitAtDelimiter(std::string_view text, char delimiter, Lines& pieces);
-std::size_t SplitCommaFields(std::string_view text, Lines& pieces);
+std::size_t SplitAtDelimiter(std::string_view text, char delimiter, RecordTokens& pieces);
+std::size_t SplitCommaFields(std::string_view text, RecordTokens& pieces);
 
 // Answers of the record line splitters and parsers.
 enum RecordParseResult : int {
@@ -35,9 +58,9 @@ enum RecordParseResult : int {
 
 // Appends the line's key (LineKey) and its comma fields; rpShortLine with
 // nothing appended for a line shorter than 9 bytes.
-int SplitRecordLine(std::string_view line, Lines& tokens);
+int SplitRecordLine(std::string_view line, RecordTokens& tokens);
 // SplitRecordLine on each line in order, stopping at the first failure.
-int SplitRecordFields(std::span<const std::string_view> lines, Lines& tokens);
+int SplitRecordFields(std::span<const std::string_view> lines, RecordTokens& tokens);
 
 // Removes the bytes Trim removes from both ends of every line.
 void TrimLines(std::span<std::string> lines);
@@ -69,10 +92,22 @@ class RecordEntries {
   std::vector<std::size_t> starts_;
 };
 
-// Groups the lines of a job text into entries. Lines blank after trimming
-// are skipped; the others are taken as they stand. Which continuation keys
-// follow which record key is left to the record parsers.
-int GroupRecordLines(const Lines& lines, RecordEntries& entries);
+// Groups lines into entries as they come. Lines blank after trimming are
+// skipped; the others are taken as they stand. Which continuation keys follow
+// which record key is left to the record parsers.
+class RecordGrouper {
+ public:
+  enum LineRole { lrSkipped, lrStartsEntry, lrContinues };
+  // rgOk with `role` set, or rgUnknownKey / rgNoRecordOpen.
+  int Take(std::string_view line, LineRole& role);
+
+ private:
+  bool recordOpen_ = false;
+};
+
+// Groups the lines of a job text into entries (RecordGrouper); rgNoLines for
+// no line at all.
+int GroupRecordLines(TextLines lines, RecordEntries& entries);
 
 // Header values: 0 with `value` set to the rest of the line from column 9 as
 // it stands; -1 for a line shorter than 9 bytes; -2 when its key is not "JOB"

@@ -17,14 +17,14 @@ struct Parsers {
   ValueParser length;
 };
 
-void StoreName(char (&field)[kFieldSize], const std::string& name) {
-  StoreFieldText(field, name.empty() ? std::string_view("NONAME") : std::string_view(name));
+void StoreName(char (&field)[kFieldSize], std::string_view name) {
+  StoreFieldText(field, name.empty() ? std::string_view("NONAME") : name);
 }
 
-bool IsCoordsKey(const std::string& key) { return key == "ENZ" || key == "NEZ"; }
+bool IsCoordsKey(std::string_view key) { return key == "ENZ" || key == "NEZ"; }
 
 // Payloads are built whole and stored only once every field has converted.
-int ParseSta(const Lines& t, const Parsers& p, sta_data& out) {
+int ParseSta(const RecordTokens& t, const Parsers& p, sta_data& out) {
   if (t.size() != 8) return rpWrongTokenCount;
   if (t[0] != "STA" || t[4] != "XYZ") return rpWrongKey;
   sta_data sta{};
@@ -38,7 +38,7 @@ int ParseSta(const Lines& t, const Parsers& p, sta_data& out) {
   return rpOk;
 }
 
-int ParseBs(const Lines& t, const Parsers& p, bs_data& out) {
+int ParseBs(const RecordTokens& t, const Parsers& p, bs_data& out) {
   if (t.size() != 7) return rpWrongTokenCount;
   if (t[0] != "BS" || t[3] != "HVD") return rpWrongKey;
   bs_data bs{};
@@ -52,7 +52,7 @@ int ParseBs(const Lines& t, const Parsers& p, bs_data& out) {
   return rpOk;
 }
 
-int ParseBkb(const Lines& t, const Parsers& p, bkb_data& out) {
+int ParseBkb(const RecordTokens& t, const Parsers& p, bkb_data& out) {
   if (t.size() != 4) return rpWrongTokenCount;
   if (t[0] != "BKB") return rpWrongKey;
   bkb_data bkb{};
@@ -63,7 +63,7 @@ int ParseBkb(const Lines& t, const Parsers& p, bkb_data& out) {
   return rpOk;
 }
 
-int ParseSa(const Lines& t, const Parsers& p, sa_data& out) {
+int ParseSa(const RecordTokens& t, const Parsers& p, sa_data& out) {
   if (t.size() != 7) return rpWrongTokenCount;
   if (t[0] != "SA" || t[4] != "HV") return rpWrongKey;
   sa_data sa{};
@@ -76,7 +76,7 @@ int ParseSa(const Lines& t, const Parsers& p, sa_data& out) {
   return rpOk;
 }
 
-int ParseSd(const Lines& t, const Parsers& p, sd_data& out) {
+int ParseSd(const RecordTokens& t, const Parsers& p, sd_data& out) {
   if (t.size() != 8) return rpWrongTokenCount;
   if (t[0] != "SD" || t[4] != "HVD") return rpWrongKey;
   sd_data sd{};
@@ -91,7 +91,7 @@ int ParseSd(const Lines& t, const Parsers& p, sd_data& out) {
 }
 
 // "SC" name, height, code, ["HVD" h, v, d,] "ENZ" e, n, z or "NEZ" n, e, z.
-int ParseSc(const Lines& t, const Parsers& p, sc_data& out) {
+int ParseSc(const RecordTokens& t, const Parsers& p, sc_data& out) {
   if (t.size() != 8 && t.size() != 12) return rpWrongTokenCount;
   const bool hasHvd = t.size() == 12;
   const std::size_t coordsAt = hasHvd ? 8 : 4;
@@ -121,7 +121,7 @@ int ParseSc(const Lines& t, const Parsers& p, sc_data& out) {
 int ParseNote(std::span<const std::string_view> lines, note_data& out) {
   if (lines.size() != 1) return rpWrongTokenCount;
   const std::string_view line = lines[0];
-  const std::string key = Trim(line.substr(0, kLineKeyColumns));
+  const std::string_view key = TrimView(line.substr(0, kLineKeyColumns));
   std::string text = line.size() > kLineKeyColumns ? Trim(line.substr(kLineKeyColumns)) : std::string();
   text = CutAtCharBoundary(text, kNoteMaxBytes);
   std::replace(text.begin(), text.end(), ',', ';');
@@ -133,8 +133,7 @@ int ParseNote(std::span<const std::string_view> lines, note_data& out) {
 int ParsePayload(RecordType type, std::span<const std::string_view> lines, const Parsers& p,
                  record_item& record) {
   if (type == rtNote) return ParseNote(lines, record.note);
-  Lines t;
-  t.reserve(12);
+  RecordTokens t;
   if (const int result = SplitRecordFields(lines, t); result != rpOk) return result;
   switch (type) {
     case rtSta: return ParseSta(t, p, record.sta);
@@ -149,8 +148,8 @@ int ParsePayload(RecordType type, std::span<const std::string_view> lines, const
 
 }  // namespace
 
-double ParseAngleSec(const std::string& text) { return ParseAngle(text, auSeconds); }
-double ParseLenMetre(const std::string& text) { return ParseLength(text, duMetre); }
+double ParseAngleSec(std::string_view text) { return ParseAngle(text, auSeconds); }
+double ParseLenMetre(std::string_view text) { return ParseLength(text, duMetre); }
 
 int ParseRecord(std::span<const std::string_view> lines, ValueParser parseAngle,
                 ValueParser parseLength, record_item& record) {

@@ -26,7 +26,7 @@
 namespace velmora {
 
 using ValueFormatter = std::string (*)(double value);
-using ValueParser = double (*)(const std::string& text);
+using ValueParser = double (*)(std::string_view text);
 
 // Fixed-unit converters.
 std::string FmtAngleSec(double degrees);
@@ -35,8 +35,8 @@ std::string FmtAngleGon(double degrees);
 std::string FmtLenMetre(double metres);
 std::string FmtLenUsFoot(double metres);
 std::string FmtLenIntlFoot(double metres);
-double ParseAngleSec(const std::string& text);
-double ParseLenMetre(const std::string& text);
+double ParseAngleSec(std::string_view text);
+double ParseLenMetre(std::string_view text);
 
 // Appends the record's lines to `lines`: names through PointNameText, codes
 // through CodeText, the note through NoteText. A type outside 1 to 7 gives the

@@ -16,23 +16,23 @@
 namespace velmora {
 namespace {
 
-using TextReader = bool (*)(WorkingData&, const Lines&);
+using TextReader = bool (*)(WorkingData&, TextLines);
 
 struct ReaderStep {
   TextReader reader;
   DataMode mode;
 };
 
-bool IsBlankText(const Lines& lines) {
-  return std::all_of(lines.begin(), lines.end(), [](const std::string& line) { return Trim(line).empty(); });
+bool IsBlankText(TextLines lines) {
+  return std::all_of(lines.begin(), lines.end(), [](std::string_view line) { return TrimView(line).empty(); });
 }
 
 // A text that only looks like job text goes on to the other readers.
-bool LoadJobText(WorkingData& data, const Lines& lines) {
+bool LoadJobText(WorkingData& data, TextLines lines) {
   return IsRecordText(lines) && TryLoadRecordText(data, lines);
 }
 
-bool TryReaders(WorkingData& data, const Lines& lines, std::initializer_list<ReaderStep> steps) {
+bool TryReaders(WorkingData& data, TextLines lines, std::initializer_list<ReaderStep> steps) {
   for (const ReaderStep& step : steps) {
     if (step.reader(data, lines)) {
       data.DataMode = step.mode;
@@ -59,7 +59,7 @@ const ReaderStep* RoadTableStep(const std::string& extension) {
 }  // namespace
 
 #ifdef VELMORA_TRANSFER_EDITION
-void OpenTextData(WorkingData& data, const Lines& lines) {
+void OpenTextData(WorkingData& data, TextLines lines) {
   if (IsBlankText(lines)) return ShowNotice("open_empty_file");
   const bool accepted = TryReaders(data, lines,
                                    {{LoadJobText, dmRecords},
@@ -70,7 +70,7 @@ void OpenTextData(WorkingData& data, const Lines& lines) {
   if (!accepted) ShowNotice("wrong_format");
 }
 #else
-void OpenTextData(WorkingData& data, const Lines& lines, std::string_view fileName) {
+void OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName) {
   if (IsBlankText(lines)) return ShowNotice("open_empty_file");
   const std::string extension = UpperCase(FileNameExtension(fileName));
   bool accepted = false;

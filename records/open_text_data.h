@@ -5,11 +5,12 @@
 #include <string_view>
 
 #include "records/working_data.h"
-#include "toolkit/core/line_file.h"
+#include "toolkit/core/text_lines.h"
 
 namespace velmora {
 
-// Loads the lines of a text file into `data` and sets data.DataMode to the
+// Loads the lines of a text file (the file's bytes, TextLines::OfText, or a
+// line list) into `data` and sets data.DataMode to the
 // data set that was filled. A blank file shows the notice `open_empty_file`
 // and a file that no reader accepts the notice `wrong_format`; both leave
 // `data` as it was.
@@ -24,9 +25,9 @@ namespace velmora {
 // Transfer-only edition: job text, CASS and GTS-7 points, the plain and the
 // colon code list.
 #ifdef VELMORA_TRANSFER_EDITION
-void OpenTextData(WorkingData& data, const Lines& lines);
+void OpenTextData(WorkingData& data, TextLines lines);
 #else
-void OpenTextData(WorkingData& data, const Lines& lines, std::string_view fileName);
+void OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName);
 #endif
 
 }  // namespace velmora

@@ -38,12 +38,12 @@ int FileCoordOrder() {
 // Reads every line into `points`; false at the first line that does not fit.
 // Throws EConvertError for a length that is not a number.
 template <class Point>
-bool ReadPointLines(const Lines& lines, const PointFields& layout, std::vector<Point>& points) {
+bool ReadPointLines(TextLines lines, const PointFields& layout, std::vector<Point>& points) {
   const int unit = CurrentDistUnit();
   const bool eastFirst = IsEastFirst(FileCoordOrder());
-  points.reserve(lines.size());
-  for (const std::string& line : lines) {
-    const std::vector<std::string> fields = DelimitedSplit(line, ',');
+  std::vector<std::string> fields;
+  for (std::string_view line : lines) {
+    DelimitedSplit(line, ',', fields);
     if (fields.size() != layout.count) return false;
     Point point{};
     StoreFieldText(point.name, fields[layout.name]);
@@ -64,7 +64,7 @@ bool ReadPointLines(const Lines& lines, const PointFields& layout, std::vector<P
 }
 
 template <class Point>
-bool ReadPointFile(const Lines& lines, const PointFields& layout, std::vector<Point>& points) {
+bool ReadPointFile(TextLines lines, const PointFields& layout, std::vector<Point>& points) {
   if (lines.empty()) return false;
   try {
     return ReadPointLines(lines, layout, points);
@@ -73,7 +73,7 @@ bool ReadPointFile(const Lines& lines, const PointFields& layout, std::vector<Po
   }
 }
 
-bool LoadCoords(WorkingData& data, const Lines& lines, const PointFields& layout) {
+bool LoadCoords(WorkingData& data, TextLines lines, const PointFields& layout) {
   std::vector<coord_item> points;
   if (!ReadPointFile(lines, layout, points)) return false;
   data.ClearRecordsCoordsAndCodes();
@@ -83,12 +83,12 @@ bool LoadCoords(WorkingData& data, const Lines& lines, const PointFields& layout
 
 }  // namespace
 
-bool LoadCassCoords(WorkingData& data, const Lines& lines) { return LoadCoords(data, lines, kCassFields); }
+bool LoadCassCoords(WorkingData& data, TextLines lines) { return LoadCoords(data, lines, kCassFields); }
 
-bool LoadGts7Coords(WorkingData& data, const Lines& lines) { return LoadCoords(data, lines, kGts7Fields); }
+bool LoadGts7Coords(WorkingData& data, TextLines lines) { return LoadCoords(data, lines, kGts7Fields); }
 
 #ifndef VELMORA_TRANSFER_EDITION
-bool LoadCoord3Text(WorkingData& data, const Lines& lines) {
+bool LoadCoord3Text(WorkingData& data, TextLines lines) {
   std::vector<coord3_item> points;
   if (!ReadPointFile(lines, kCoord3Fields, points)) return false;
   data.ClearRecords();

@@ -17,6 +17,7 @@
 #include "records/units.h"
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
+#include "toolkit/core/text_lines.h"
 
 namespace velmora {
 
@@ -28,11 +29,11 @@ enum CoordTextLayout : int { CassCoordText = 0, Gts7CoordText = 2 };
 // distance unit and coordinate order are read once per file.
 
 // Replace Coords; the records and codes are emptied.
-bool LoadCassCoords(WorkingData& data, const Lines& lines);
-bool LoadGts7Coords(WorkingData& data, const Lines& lines);
+bool LoadCassCoords(WorkingData& data, TextLines lines);
+bool LoadGts7Coords(WorkingData& data, TextLines lines);
 #ifndef VELMORA_TRANSFER_EDITION
 // Replaces Coords3; the records and codes are emptied, Coords stays.
-bool LoadCoord3Text(WorkingData& data, const Lines& lines);
+bool LoadCoord3Text(WorkingData& data, TextLines lines);
 #endif
 
 // One line of `layout` (any layout but Gts7CoordText is written as

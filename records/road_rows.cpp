@@ -19,17 +19,9 @@ bool FieldCountFits(RoadTable table, std::size_t count) {
   return false;
 }
 
-RoadRow SplitRow(const std::string& line) { return DelimitedSplit(line, ','); }
+RoadRow SplitRow(std::string_view line) { return DelimitedSplit(line, ','); }
 
-// The first element row: the fields of line 3, then those of line 1.
-RoadRow SecStartRow(const Lines& lines) {
-  RoadRow row = SplitRow(lines[3]);
-  RoadRow tail = SplitRow(lines[1]);
-  row.insert(row.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
-  return row;
-}
-
-bool LoadRoadTable(WorkingData& data, const Lines& lines, RoadTable table) {
+bool LoadRoadTable(WorkingData& data, TextLines lines, RoadTable table) {
   std::vector<RoadRow> rows;
   if (!ReadRoadRows(lines, table, rows)) return false;
   data.RoadRows = std::move(rows);
@@ -39,32 +31,39 @@ bool LoadRoadTable(WorkingData& data, const Lines& lines, RoadTable table) {
 
 }  // namespace
 
-bool ReadRoadRows(const Lines& lines, RoadTable table, std::vector<RoadRow>& rows) {
+bool ReadRoadRows(TextLines lines, RoadTable table, std::vector<RoadRow>& rows) {
   const std::size_t start = rows.size();
-  std::size_t first = 1;
-  if (table == RoadTable::Elements) {
-    if (lines.size() < kSecLeadLines) return false;
-    rows.push_back(SecStartRow(lines));
-    first = kSecLeadLines;
-  }
-  rows.reserve(rows.size() + (lines.size() > first ? lines.size() - first : 0));
-  for (std::size_t i = first; i < lines.size(); ++i) {
-    RoadRow row = SplitRow(lines[i]);
+  const std::size_t first = table == RoadTable::Elements ? kSecLeadLines : 1;
+  std::string_view secondLine;
+  std::size_t index = 0;
+  for (std::string_view line : lines) {
+    const std::size_t at = index++;
+    if (at == 1) secondLine = line;
+    // The first element row: the fields of line 3, then those of line 1.
+    if (table == RoadTable::Elements && at == kSecLeadLines - 1) {
+      rows.push_back(SplitRow(line));
+      RoadRow tail = SplitRow(secondLine);
+      rows.back().insert(rows.back().end(), std::make_move_iterator(tail.begin()),
+                         std::make_move_iterator(tail.end()));
+    }
+    if (at < first) continue;
+    RoadRow row = SplitRow(line);
     if (!FieldCountFits(table, row.size())) return false;
     rows.push_back(std::move(row));
   }
+  if (index < first && table == RoadTable::Elements) return false;
   return rows.size() > start;
 }
 
-bool LoadPhiRows(WorkingData& data, const Lines& lines) {
+bool LoadPhiRows(WorkingData& data, TextLines lines) {
   return LoadRoadTable(data, lines, RoadTable::Intersections);
 }
 
-bool LoadSecRows(WorkingData& data, const Lines& lines) { return LoadRoadTable(data, lines, RoadTable::Elements); }
+bool LoadSecRows(WorkingData& data, TextLines lines) { return LoadRoadTable(data, lines, RoadTable::Elements); }
 
-bool LoadPviRows(WorkingData& data, const Lines& lines) { return LoadRoadTable(data, lines, RoadTable::GradeBreaks); }
+bool LoadPviRows(WorkingData& data, TextLines lines) { return LoadRoadTable(data, lines, RoadTable::GradeBreaks); }
 
-bool LoadStationList(WorkingData& data, const Lines& lines) {
+bool LoadStationList(WorkingData& data, TextLines lines) {
   return LoadRoadTable(data, lines, RoadTable::Stations);
 }
 

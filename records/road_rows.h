@@ -18,6 +18,7 @@
 
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
+#include "toolkit/core/text_lines.h"
 
 namespace velmora {
 
@@ -29,15 +30,15 @@ enum class RoadTable { Intersections, Elements, GradeBreaks, Stations };
 // count does not fit (an empty line holds no field). True when every line fit
 // and at least one row was read; a ".SEC" file of fewer than four lines is
 // refused before any row.
-bool ReadRoadRows(const Lines& lines, RoadTable table, std::vector<RoadRow>& rows);
+bool ReadRoadRows(TextLines lines, RoadTable table, std::vector<RoadRow>& rows);
 
 // Each replaces RoadRows when ReadRoadRows accepts the file, and then empties
 // the records, known points and codes; when it refuses, every data set stays
 // as it was.
-bool LoadPhiRows(WorkingData& data, const Lines& lines);
-bool LoadSecRows(WorkingData& data, const Lines& lines);
-bool LoadPviRows(WorkingData& data, const Lines& lines);
-bool LoadStationList(WorkingData& data, const Lines& lines);
+bool LoadPhiRows(WorkingData& data, TextLines lines);
+bool LoadSecRows(WorkingData& data, TextLines lines);
+bool LoadPviRows(WorkingData& data, TextLines lines);
+bool LoadStationList(WorkingData& data, TextLines lines);
 
 }  // namespace velmora
 

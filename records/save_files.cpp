@@ -16,43 +16,58 @@
 namespace velmora {
 namespace {
 
-// Answers whether `lines` are to be stored.
-using SaveWriter = bool (*)(WorkingData& data, Lines& lines, int filterIndex, const std::string& fileName);
-using PointsWriter = void (*)(const WorkingData& data, Lines& lines);
+// Answers whether `text` is to be stored.
+using SaveWriter = bool (*)(WorkingData& data, std::string& text, int filterIndex, const std::string& fileName);
+using LinesWriter = void (*)(const WorkingData& data, Lines& lines);
 
 void SaveWith(WorkingData& data, FileDialogOptions& saveDialog, std::string_view filterKey, SaveWriter writer) {
   if (!ChooseSaveFile(saveDialog, UiText(filterKey))) return;
-  data.Memo1.clear();
-  if (writer(data, data.Memo1, saveDialog.filterIndex, saveDialog.fileName))
-    StoreSavedLines(saveDialog.fileName, data.Memo1);
+  std::string text;
+  if (writer(data, text, saveDialog.filterIndex, saveDialog.fileName)) StoreSavedText(saveDialog.fileName, text);
+}
+
+void AppendLines(const Lines& lines, std::string& text) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  text.reserve(text.size() + size);
+  for (const std::string& line : lines) text.append(line).append("\r\n");
+}
+
+void WriteLinesAsText(const WorkingData& data, std::string& text, LinesWriter writer) {
+  Lines lines;
+  writer(data, lines);
+  AppendLines(lines, text);
 }
 
 void WriteCassPoints(const WorkingData& data, Lines& lines) { WriteCoordText(data, lines, CassCoordText); }
 void WriteGts7Points(const WorkingData& data, Lines& lines) { WriteCoordText(data, lines, Gts7CoordText); }
+void WriteCassText(const WorkingData& data, std::string& text) { WriteLinesAsText(data, text, WriteCassPoints); }
+void WriteGts7Text(const WorkingData& data, std::string& text) { WriteLinesAsText(data, text, WriteGts7Points); }
+void WriteDxfText(const WorkingData& data, std::string& text) { WriteDxfPoints(data, text); }
 
 // The known points the records carry exist only while `writer` runs; the
 // points held before (none while records are held) are put back.
-void WriteRecordsAsPoints(WorkingData& data, Lines& lines, PointsWriter writer) {
+void WriteRecordsAsPoints(WorkingData& data, std::string& text, void (*writer)(const WorkingData&, std::string&)) {
   std::vector<coord_item> held;
   held.swap(data.Coords);
   data.RecordsToCoords();
-  writer(data, lines);
+  writer(data, text);
   data.Coords = std::move(held);
 }
 
-bool FillCoordSave(WorkingData& data, Lines& lines, int filterIndex, const std::string&) {
+bool FillCoordSave(WorkingData& data, std::string& text, int filterIndex, const std::string&) {
   switch (filterIndex) {
     case 1:
     case 3:
-    case 4: WriteCassPoints(data, lines); return true;
-    case 2: WriteDxfPoints(data, lines); return true;
-    case 5: WriteGts7Points(data, lines); return true;
+    case 4: WriteCassText(data, text); return true;
+    case 2: WriteDxfText(data, text); return true;
+    case 5: WriteGts7Text(data, text); return true;
     default: return false;
   }
 }
 
-bool FillCodeSave(WorkingData& data, Lines& lines, int, const std::string&) {
-  WriteCodeList(data, lines);
+bool FillCodeSave(WorkingData& data, std::string& text, int, const std::string&) {
+  WriteLinesAsText(data, text, WriteCodeList);
   return true;
 }
 
@@ -72,19 +87,22 @@ void SaveCodes(WorkingData& data, FileDialogOptions& saveDialog) {
   SaveWith(data, saveDialog, "SAVE_CODE_FILTER", FillCodeSave);
 }
 
-bool FillJobSave(WorkingData& data, Lines& lines, int filterIndex, const std::string& fileName) {
+bool FillJobSave(WorkingData& data, std::string& text, int filterIndex, const std::string& fileName) {
+  Lines lines;
   switch (filterIndex) {
     case 1:
-    case 2: WriteCommaJob(data, lines); return true;
-    case 3: WriteRecordsAsPoints(data, lines, WriteCassPoints); return true;
-    case 4: WriteRecordsAsPoints(data, lines, WriteDxfPoints); return true;
-    case 5: return ExportGts7Job(data, lines, fileName, gsObservations, true);
-    case 6: return ExportGts7Job(data, lines, fileName, gsObservations, false);
-    case 7: return ExportGts7Job(data, lines, fileName, gsAllData, false);
-    case 8: WriteRecordsAsPoints(data, lines, WriteGts7Points); return true;
-    case 9: WriteJobText(data, lines); return true;
+    case 2: WriteCommaJob(data, lines); break;
+    case 3: WriteRecordsAsPoints(data, text, WriteCassText); return true;
+    case 4: WriteRecordsAsPoints(data, text, WriteDxfText); return true;
+    case 5: if (!ExportGts7Job(data, lines, fileName, gsObservations, true)) return false; break;
+    case 6: if (!ExportGts7Job(data, lines, fileName, gsObservations, false)) return false; break;
+    case 7: if (!ExportGts7Job(data, lines, fileName, gsAllData, false)) return false; break;
+    case 8: WriteRecordsAsPoints(data, text, WriteGts7Text); return true;
+    case 9: WriteJobText(data, lines); break;
     default: return false;
   }
+  AppendLines(lines, text);
+  return true;
 }
 
 bool ChooseSaveFile(FileDialogOptions& saveDialog, std::string_view filter) {
@@ -98,11 +116,17 @@ bool ChooseSaveFile(FileDialogOptions& saveDialog, std::string_view filter) {
   return !std::filesystem::exists(chosen.fileName, error) || AskQuestion("if_overwrite") == AnswerConfirm;
 }
 
-bool StoreSavedLines(const std::string& path, const Lines& lines) {
+bool StoreSavedText(const std::string& path, std::string_view text) {
   std::string error;
-  if (SaveLines(path, lines, error)) return true;
+  if (SaveFileBytes(path, text, error)) return true;
   Dialogs().ShowText(error);
   return false;
+}
+
+bool StoreSavedLines(const std::string& path, const Lines& lines) {
+  std::string text;
+  AppendLines(lines, text);
+  return StoreSavedText(path, text);
 }
 
 }  // namespace velmora

@@ -1,7 +1,7 @@
 #pragma once
 // The save command's three data sets: the save dialog, the overwrite
-// question, the writer of the chosen filter entry, and the safe store of the
-// scratch list data.Memo1. A failed store leaves the old file whole and shows
+// question, the writer of the chosen filter entry, and one safe store of the
+// file's text, built in one buffer (each line followed by CR LF). A failed store leaves the old file whole and shows
 // its reason; nothing is stored when the dialog is cancelled, the overwrite is
 // declined, or the chosen writer refuses.
 //
@@ -32,18 +32,21 @@ void SaveJob(WorkingData& data, FileDialogOptions& saveDialog);
 void SaveCoords(WorkingData& data, FileDialogOptions& saveDialog);
 void SaveCodes(WorkingData& data, FileDialogOptions& saveDialog);
 
-// Appends the lines of the records' writer of `filterIndex` and answers true,
+// Appends to `text` the lines of the records' writer of `filterIndex`, each
+// followed by CR LF, and answers true,
 // or false with nothing appended for an index without a writer and for a
 // GTS-7 export that refused `fileName` or the angle unit. The point formats
 // convert the records into known points only while they write. A refraction
 // or grid scale text that is not a number throws EConvertError before
 // anything is appended.
-bool FillJobSave(WorkingData& data, Lines& lines, int filterIndex, const std::string& fileName);
+bool FillJobSave(WorkingData& data, std::string& text, int filterIndex, const std::string& fileName);
 
 // Runs the save dialog with `filter` and, when the chosen file exists, asks
 // `if_overwrite`; true when the file may be written.
 bool ChooseSaveFile(FileDialogOptions& saveDialog, std::string_view filter);
-// Stores `lines` safely; on failure shows the reason and answers false.
+// Stores `text` (or `lines`, each followed by CR LF) with one safe write; on
+// failure shows the reason and answers false.
+bool StoreSavedText(const std::string& path, std::string_view text);
 bool StoreSavedLines(const std::string& path, const Lines& lines);
 
 }  // namespace velmora

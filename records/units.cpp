@@ -1,6 +1,7 @@
 #include "records/units.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -27,6 +28,14 @@ constexpr long double kMetresPerIntlFoot = 1.0L / kIntlFeetPerMetre;
 // 2^63: whole-second counts below it are exact in a signed 64-bit integer.
 constexpr long double kInt64Limit = 9223372036854775808.0L;
 
+// "%.4f" of a finite double; to_chars rounds exactly as printf does, without
+// its cost.
+std::string FourDecimalsText(double value) {
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
+  return std::string(buffer, result.ptr);
+}
+
 std::string NonFiniteText(double value) {
   if (std::isnan(value)) return "NAN";
   return value < 0 ? "-INF" : "INF";
@@ -35,7 +44,7 @@ std::string NonFiniteText(double value) {
 // "%.4f" of an extended product rounded to double; a product beyond the range
 // of double is written from its extended value.
 std::string FourDecimals(long double value) {
-  if (std::fabs(value) <= DBL_MAX) return Sprintf("%.4f", static_cast<double>(value));
+  if (std::fabs(value) <= DBL_MAX) return FourDecimalsText(static_cast<double>(value));
   return Sprintf("%.4Lf", value);
 }
 
@@ -92,12 +101,16 @@ std::string FormatSecondsText(double degrees) {
   const long double seconds = WholeSeconds(degrees);
   const char* sign = degrees < 0 && seconds > 0 ? "-" : "";
   if (seconds < kInt64Limit) {
-    return Sprintf("%s%lld", sign, static_cast<long long>(seconds));
+    char buffer[24];
+    char* begin = buffer;
+    if (*sign) *begin++ = '-';
+    const auto result = std::to_chars(begin, buffer + sizeof buffer, static_cast<long long>(seconds));
+    return std::string(buffer, result.ptr);
   }
   return Sprintf("%s%.0Lf", sign, seconds);
 }
 
-double ParseDmsText(const std::string& text) {
+double ParseDmsText(std::string_view text) {
   std::string_view rest = text;
   const bool negative = !rest.empty() && rest.front() == '-';
   if (negative) rest.remove_prefix(1);
@@ -117,21 +130,21 @@ double ParseDmsText(const std::string& text) {
   return ToDouble(negative ? -degrees : degrees);
 }
 
-double ParseGonText(const std::string& text) {
+double ParseGonText(std::string_view text) {
   return ToDouble(StrToFloat(text) * kSecondsPerGon * kDegreesPerSecond);
 }
 
-double ParseMilText(const std::string& text) {
+double ParseMilText(std::string_view text) {
   return ToDouble(StrToFloat(text) * kSecondsPerMil * kDegreesPerSecond);
 }
 
-double ParseSecondsText(const std::string& text) {
+double ParseSecondsText(std::string_view text) {
   return ToDouble(StrToFloat(text) * kDegreesPerSecond);
 }
 
 std::string FormatMetreText(double metres) {
   if (!std::isfinite(metres)) return NonFiniteText(metres);
-  return Sprintf("%.4f", metres);
+  return FourDecimalsText(metres);
 }
 
 std::string FormatUsFootText(double metres) {
@@ -144,13 +157,13 @@ std::string FormatIntlFootText(double metres) {
   return FourDecimals(metres * kIntlFeetPerMetre);
 }
 
-double ParseMetreText(const std::string& text) { return StrToFloat(text); }
+double ParseMetreText(std::string_view text) { return StrToFloat(text); }
 
-double ParseUsFootText(const std::string& text) {
+double ParseUsFootText(std::string_view text) {
   return ToDouble(StrToFloat(text) * kMetresPerUsFoot);
 }
 
-double ParseIntlFootText(const std::string& text) {
+double ParseIntlFootText(std::string_view text) {
   return ToDouble(StrToFloat(text) * kMetresPerIntlFoot);
 }
 
@@ -163,7 +176,7 @@ std::string FormatAngle(double degrees, int angUnitCode) {
   }
 }
 
-double ParseAngle(const std::string& text, int angUnitCode) {
+double ParseAngle(std::string_view text, int angUnitCode) {
   switch (angUnitCode) {
     case auGon: return ParseGonText(text);
     case auMil: return ParseMilText(text);
@@ -180,7 +193,7 @@ std::string FormatLength(double metres, int distUnitCode) {
   }
 }
 
-double ParseLength(const std::string& text, int distUnitCode) {
+double ParseLength(std::string_view text, int distUnitCode) {
   switch (distUnitCode) {
     case duUsFoot: return ParseUsFootText(text);
     case duIntlFoot: return ParseIntlFootText(text);

@@ -9,6 +9,7 @@
 // number.
 
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -34,23 +35,23 @@ std::string FormatSecondsText(double degrees);
 // DMS text included).
 // d.mmss, more digits after the seconds being fractions of a second; a text
 // without "." is plain degrees. Minutes and seconds are not range-checked.
-double ParseDmsText(const std::string& text);
-double ParseGonText(const std::string& text);
-double ParseMilText(const std::string& text);
-double ParseSecondsText(const std::string& text);
+double ParseDmsText(std::string_view text);
+double ParseGonText(std::string_view text);
+double ParseMilText(std::string_view text);
+double ParseSecondsText(std::string_view text);
 
 // Length texts always have 4 decimals.
 std::string FormatMetreText(double metres);
 std::string FormatUsFootText(double metres);
 std::string FormatIntlFootText(double metres);
-double ParseMetreText(const std::string& text);
-double ParseUsFootText(const std::string& text);
-double ParseIntlFootText(const std::string& text);
+double ParseMetreText(std::string_view text);
+double ParseUsFootText(std::string_view text);
+double ParseIntlFootText(std::string_view text);
 
 std::string FormatAngle(double degrees, int angUnitCode);
-double ParseAngle(const std::string& text, int angUnitCode);
+double ParseAngle(std::string_view text, int angUnitCode);
 std::string FormatLength(double metres, int distUnitCode);
-double ParseLength(const std::string& text, int distUnitCode);
+double ParseLength(std::string_view text, int distUnitCode);
 
 // Read from the settings dialog on every call. An index outside its offered
 // items (none chosen, or the list's fourth item) gives 0, a code that every

@@ -23,7 +23,7 @@ struct CodeCase {
   std::vector<std::string> codes;
 };
 
-void ExpectCases(bool (*reader)(WorkingData&, const Lines&), const std::vector<CodeCase>& cases) {
+void ExpectCases(bool (*reader)(WorkingData&, TextLines), const std::vector<CodeCase>& cases) {
   for (const CodeCase& c : cases) {
     WorkingData data;
     data.Codes.push_back(code_item{"OLD"});

@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "records/open_text_data.h"
 #include "records/units.h"
 #include "records/working_data.h"
 #include "tests/records/save_sample_job.h"
+#include "tests/support/key_texts.h"
 #include "tests/support/settings_stub.h"
 #include "tests/support/temp_dir.h"
+#include "toolkit/core/scripted_dialogs.h"
 
 namespace velmora {
 namespace {
@@ -142,6 +145,31 @@ TEST(DxfPoints, ReadThePointsOfAnotherProgramsDrawing) {
   EXPECT_TRUE(data.Codes.empty());
 }
 
+// A drawing saved by a program that ends it with "0", "EOF" and one more "0".
+TEST(DxfPoints, OpenADrawingWithOneLineAfterItsLastPair) {
+  test::SettingsStub settings;
+  test::KeyTexts texts;
+  ScriptedDialogs dialogs;
+  test::TempDir dir;
+  WorkingData source;
+  source.Coords.push_back(MakeCoord("P1", "TREE", 100, 200, 5));
+  Lines drawing = Written(source);
+  drawing.push_back("0");
+  std::string error;
+  ASSERT_TRUE(SaveLines(dir.File("points.dxf"), drawing, error)) << error;
+
+  std::string text;
+  ASSERT_TRUE(ReadFileBytes(dir.File("points.dxf"), text, error)) << error;
+  WorkingData data;
+  data.DataMode = dmRecords;
+  OpenTextData(data, TextLines::OfText(text), dir.File("points.dxf"));
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(data.DataMode, dmCoords);
+  ASSERT_EQ(data.Coords.size(), 1u);
+  EXPECT_EQ(FieldText(data.Coords[0].name), "P1");
+  EXPECT_EQ(data.Coords[0].e, 200);
+}
+
 TEST(DxfPoints, AcceptOddButWholeDrawings) {
   struct Case {
     const char* name;
@@ -154,6 +182,7 @@ TEST(DxfPoints, AcceptOddButWholeDrawings) {
        {"", "0", "SECTION", "2", "ENTITIES", "", "0", "POINT", "", "10", "1", "", "", "20", "2", "0", "ENDSEC", ""},
        1},
       {"four blank lines then a comment", {"", "", "", "", "999", "c", "0", "EOF"}, 0},
+      {"one line after the last pair", {"0", "SECTION", "2", "HEADER", "9"}, 0},
       {"two entity sections",
        {"0", "SECTION", "2", "ENTITIES", "0", "POINT", "10", "1", "0", "ENDSEC",
         "0", "SECTION", "2", "ENTITIES", "0", "POINT", "10", "2", "0", "ENDSEC", "0", "EOF"},
@@ -180,7 +209,6 @@ TEST(DxfPoints, RefuseADamagedDrawingWithoutChangingAnything) {
       {"group code A1", {"0", "SECTION", "2", "ENTITIES", "0", "POINT", "A1", "1", "0", "ENDSEC"}},
       {"coordinate not a number", {"0", "SECTION", "2", "ENTITIES", "0", "POINT", "10", "x", "0", "ENDSEC"}},
       {"ends inside an entity", {"0", "SECTION", "2", "ENTITIES", "0", "POINT", "10", "1", "20"}},
-      {"ends inside the header", {"0", "SECTION", "2", "HEADER", "9"}},
       {"entity section never ends", {"0", "SECTION", "2", "ENTITIES", "0", "POINT", "10", "1"}},
   };
   test::SettingsStub settings;

@@ -10,6 +10,12 @@ namespace {
 
 using Shape = std::vector<std::size_t>;
 
+Lines Texts(const RecordTokens& tokens) {
+  Lines texts;
+  for (std::size_t i = 0; i < tokens.size(); ++i) texts.emplace_back(tokens[i]);
+  return texts;
+}
+
 Shape EntryShape(const RecordEntries& entries) {
   Shape shape;
   for (std::size_t i = 0; i < entries.size(); ++i) shape.push_back(entries[i].size());
@@ -29,17 +35,19 @@ TEST(SplitAtDelimiterTest, KDelimitersGiveKPlusOneTrimmedPieces) {
       {",", {"", ""}},
   };
   for (const auto& c : cases) {
-    Lines pieces = {"kept"};
+    RecordTokens pieces;
+    pieces.push_back("kept");
     EXPECT_EQ(SplitCommaFields(c.text, pieces), c.pieces.size()) << '"' << c.text << '"';
-    pieces.erase(pieces.begin());
-    EXPECT_EQ(pieces, c.pieces) << '"' << c.text << '"';
+    Lines texts = Texts(pieces);
+    texts.erase(texts.begin());
+    EXPECT_EQ(texts, c.pieces) << '"' << c.text << '"';
   }
 }
 
 TEST(SplitRecordLineTest, KeyThenFieldsFromColumnNine) {
-  Lines tokens;
+  RecordTokens tokens;
   EXPECT_EQ(SplitRecordLine("STA     P1,1.5000,C", tokens), rpOk);
-  EXPECT_EQ(tokens, (Lines{"STA", "P1", "1.5000", "C"}));
+  EXPECT_EQ(Texts(tokens), (Lines{"STA", "P1", "1.5000", "C"}));
 
   tokens.clear();
   EXPECT_EQ(SplitRecordLine("XYZ", tokens), rpShortLine);

@@ -92,7 +92,7 @@ TEST(LoadRecordTextTest, ReplacesRecordsPointsAndCodesOnly) {
   data.Coords3.resize(4);
   data.RoadRows.resize(5);
   data.DataMode = dmCoords;
-  ASSERT_EQ(LoadRecordText(data, {"JOB     J1", "INST    I1", "NOTE    a"}), "OK");
+  ASSERT_EQ(LoadRecordText(data, Lines{"JOB     J1", "INST    I1", "NOTE    a"}), "OK");
   EXPECT_TRUE(data.Coords.empty());
   EXPECT_TRUE(data.Codes.empty());
   EXPECT_EQ(data.Coords3.size(), 4u);
@@ -102,7 +102,7 @@ TEST(LoadRecordTextTest, ReplacesRecordsPointsAndCodesOnly) {
 
 TEST(LoadRecordTextTest, PayloadsNeverCarryBytesOfAnEarlierRecord) {
   WorkingData data;
-  ASSERT_EQ(LoadRecordText(data, {"NOTE    " + std::string(200, 'x'), "BKB     K,0,0"}), "OK");
+  ASSERT_EQ(LoadRecordText(data, Lines{"NOTE    " + std::string(200, 'x'), "BKB     K,0,0"}), "OK");
   ASSERT_EQ(data.Records.size(), 2u);
   const record_item& bkb = data.Records[1];
   const auto* bytes = reinterpret_cast<const unsigned char*>(&bkb.bkb) + sizeof(bkb_data);

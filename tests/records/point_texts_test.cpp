@@ -46,7 +46,7 @@ TEST(PointTexts, ReadPlaneCoordinatesInTheCurrentOrderAndUnit) {
     settings.coordOrderIndex = c.order;
     settings.distUnitIndex = c.unit;
     WorkingData data;
-    const bool loaded = c.layout == CassCoordText ? LoadCassCoords(data, {c.line}) : LoadGts7Coords(data, {c.line});
+    const bool loaded = c.layout == CassCoordText ? LoadCassCoords(data, Lines{c.line}) : LoadGts7Coords(data, Lines{c.line});
     ASSERT_TRUE(loaded) << c.line;
     ASSERT_EQ(data.Coords.size(), 1u);
     const coord_item& p = data.Coords[0];
@@ -82,7 +82,7 @@ TEST(PointTexts, WriteBackWhatTheyReadInEveryOrderAndUnit) {
 TEST(PointTexts, ReadFieldsAsDelimitedTextSplitsThem) {
   test::SettingsStub settings;
   WorkingData data;
-  ASSERT_TRUE(LoadCassCoords(data, {"\"P 1\",\"A,B\",1,2,3", "P2 , , 4 ,5,6"}));
+  ASSERT_TRUE(LoadCassCoords(data, Lines{"\"P 1\",\"A,B\",1,2,3", "P2 , , 4 ,5,6"}));
   ASSERT_EQ(data.Coords.size(), 2u);
   EXPECT_EQ(FieldText(data.Coords[0].name), "P 1");
   EXPECT_EQ(FieldText(data.Coords[0].code), "A,B");
@@ -122,7 +122,7 @@ TEST(PointTexts, RefuseADamagedFileWithoutChangingAnything) {
 TEST(PointTexts, AcceptedFileReplacesItsSetAndEmptiesTheOthers) {
   test::SettingsStub settings;
   WorkingData data = FilledData();
-  ASSERT_TRUE(LoadCassCoords(data, {"P1,TREE,1,2,3"}));
+  ASSERT_TRUE(LoadCassCoords(data, Lines{"P1,TREE,1,2,3"}));
   EXPECT_EQ(data.Coords.size(), 1u);
   EXPECT_EQ(FieldText(data.Coords[0].name), "P1");
   EXPECT_TRUE(data.Records.empty());
@@ -135,7 +135,7 @@ TEST(PointTexts, AcceptedFileReplacesItsSetAndEmptiesTheOthers) {
   data = FilledData();
   settings.coordOrderIndex = coEnz;
   settings.distUnitIndex = kIntlFoot;
-  ASSERT_TRUE(LoadCoord3Text(data, {"Q1,328.0840,656.1680,3.2808,6.5617,9.8425,13.1234,POLE", "Q2,1,2,3,4,5,6,"}));
+  ASSERT_TRUE(LoadCoord3Text(data, Lines{"Q1,328.0840,656.1680,3.2808,6.5617,9.8425,13.1234,POLE", "Q2,1,2,3,4,5,6,"}));
   ASSERT_EQ(data.Coords3.size(), 2u);
   const coord3_item& q = data.Coords3[0];
   EXPECT_EQ(FieldText(q.name), "Q1");

@@ -57,7 +57,7 @@ WorkingData FilledData() {
 
 TEST(RoadRows, AcceptedTableReplacesTheRowsAndEmptiesTheOtherSets) {
   WorkingData data = FilledData();
-  ASSERT_TRUE(LoadPhiRows(data, {"JD", "JD1,1,2,3,4,5,6", "JD2,1,2,3,4,5,6"}));
+  ASSERT_TRUE(LoadPhiRows(data, Lines{"JD", "JD1,1,2,3,4,5,6", "JD2,1,2,3,4,5,6"}));
   EXPECT_EQ(data.RoadRows.size(), 2u);
   EXPECT_TRUE(data.Records.empty());
   EXPECT_EQ(data.JobName, "");
@@ -67,7 +67,7 @@ TEST(RoadRows, AcceptedTableReplacesTheRowsAndEmptiesTheOtherSets) {
 }
 
 TEST(RoadRows, RefusedTableChangesNoSet) {
-  using Loader = bool (*)(WorkingData&, const Lines&);
+  using Loader = bool (*)(WorkingData&, TextLines);
   const std::pair<Loader, Lines> refused[] = {
       {LoadPhiRows, {"JD", "JD1,1,2,3,4,5,6", "JD2,1,2,3,4,5"}},
       {LoadSecRows, {"H0", "A,B"}},

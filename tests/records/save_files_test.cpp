@@ -93,7 +93,6 @@ TEST_F(SaveFilesTest, EachJobFilterEntryWritesItsFormat) {
     Choose(c.name, c.index);
     SaveJob(data, saveDialog);
     EXPECT_EQ(folder.Read(c.name), FileText(c.lines)) << c.index;
-    EXPECT_EQ(data.Memo1, c.lines) << c.index;
     EXPECT_TRUE(data.Coords.empty()) << c.index;
     EXPECT_EQ(data.Records.size(), job.Records.size()) << c.index;
     EXPECT_EQ(saveDialog.fileName, folder.File(c.name));

@@ -56,7 +56,7 @@ TEST(TransferOpenTextData, TriesJobTextPointsAndCodeListsOnly) {
   }
   ScriptedDialogs dialogs;
   WorkingData data;
-  OpenTextData(data, {" ", ""});
+  OpenTextData(data, Lines{" ", ""});
   EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{"open_empty_file"});
 }
 
@@ -65,10 +65,10 @@ TEST(TransferPointTexts, PutEastFirstWhateverTheOrderSetting) {
   settings.coordOrderIndex = coNez;
   settings.distUnitIndex = kIntlFoot;
   WorkingData data;
-  ASSERT_TRUE(LoadCassCoords(data, {"P1,TREE,328.0840,656.1680,16.4042"}));
+  ASSERT_TRUE(LoadCassCoords(data, Lines{"P1,TREE,328.0840,656.1680,16.4042"}));
   EXPECT_NEAR(data.Coords[0].e, 100, 1e-4);
   EXPECT_NEAR(data.Coords[0].n, 200, 1e-4);
-  ASSERT_TRUE(LoadGts7Coords(data, {"P1,328.0840,656.1680,16.4042,TREE"}));
+  ASSERT_TRUE(LoadGts7Coords(data, Lines{"P1,328.0840,656.1680,16.4042,TREE"}));
   EXPECT_NEAR(data.Coords[0].e, 100, 1e-4);
   Lines lines;
   WriteCoordText(data, lines, Gts7CoordText);

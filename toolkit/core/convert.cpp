@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <system_error>
 
@@ -12,6 +13,7 @@ namespace velmora {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 
 std::size_t SkipDigits(std::string_view text, std::size_t pos) {
   while (pos < text.size() && IsDigit(text[pos])) ++pos;
@@ -62,6 +64,31 @@ long long DecimalOrder(const DecimalParts& parts) {
   return 0;
 }
 
+// The exact powers of ten of a double.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value of the usual short number (at most 2^53 as a whole of its
+// digits, and at most 22 places to shift) by one multiplication or division
+// of two exact doubles, which IEEE arithmetic rounds correctly: the same
+// double that a full conversion gives. False for any other number.
+bool ExactShortDecimal(const DecimalParts& parts, double& value) {
+  constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
+  std::uint64_t mantissa = 0;
+  for (std::string_view digits : {parts.integerDigits, parts.fractionDigits}) {
+    for (char c : digits) {
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      if (mantissa > kExactMantissa) return false;
+    }
+  }
+  const long long shift = parts.exponent - static_cast<long long>(parts.fractionDigits.size());
+  if (shift < -22 || shift > 22) return false;
+  const double whole = static_cast<double>(mantissa);
+  value = shift < 0 ? whole / kExactPowersOfTen[-shift] : whole * kExactPowersOfTen[shift];
+  if (parts.negative) value = -value;
+  return true;
+}
+
 EConvertError NotAFloat(std::string_view text) {
   return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
@@ -86,9 +113,10 @@ void SignificantDigits(double value, std::string& digits, int& exponent) {
 }  // namespace
 
 bool TryStrToFloat(std::string_view text, double& value) {
-  std::string trimmed = Trim(text);
+  const std::string_view trimmed = TrimView(text);
   DecimalParts parts;
   if (!ParseDecimal(trimmed, parts)) return false;
+  if (ExactShortDecimal(parts, value)) return true;
   const char* begin = trimmed.data() + (trimmed[0] == '+' ? 1 : 0);
   const char* end = trimmed.data() + trimmed.size();
   auto [ptr, error] = std::from_chars(begin, end, value, std::chars_format::general);
@@ -107,7 +135,7 @@ double StrToFloat(std::string_view text) {
 }
 
 bool TryStrToInt(std::string_view text, int& value) {
-  std::string trimmed = Trim(text);
+  const std::string_view trimmed = TrimView(text);
   std::size_t start = !trimmed.empty() && (trimmed[0] == '+' || trimmed[0] == '-') ? 1 : 0;
   if (start == trimmed.size() || SkipDigits(trimmed, start) != trimmed.size()) return false;
   const char* begin = trimmed.data() + (trimmed[0] == '+' ? 1 : 0);

@@ -17,19 +17,29 @@ class FieldReader {
   FieldReader(std::string_view text, char delimiter)
       : text_(text.substr(0, text.find('\0'))), delimiter_(delimiter) {}
 
-  std::vector<std::string> Split() {
-    std::vector<std::string> fields;
+  void Split(std::vector<std::string>& fields) {
+    std::size_t count = 0;
+    auto next = [&]() -> std::string& {
+      if (count == fields.size()) fields.emplace_back();
+      std::string& field = fields[count++];
+      field.clear();
+      return field;
+    };
     SkipBlanks();
     while (pos_ < text_.size()) {
-      fields.push_back(text_[pos_] == kQuote ? QuotedField() : PlainField());
+      if (text_[pos_] == kQuote) {
+        QuotedField(next());
+      } else {
+        PlainField(next());
+      }
       SkipBlanks();
       if (pos_ < text_.size() && text_[pos_] == delimiter_) {
-        if (pos_ + 1 == text_.size()) fields.emplace_back();
+        if (pos_ + 1 == text_.size()) next();
         ++pos_;
         SkipBlanks();
       }
     }
-    return fields;
+    fields.resize(count);
   }
 
   std::string First() {
@@ -45,8 +55,7 @@ class FieldReader {
 
   // Up to the next lone quote, two quotes standing for one; an unclosed quote
   // takes the rest of the text.
-  std::string QuotedField() {
-    std::string field;
+  void QuotedField(std::string& field) {
     ++pos_;
     while (pos_ < text_.size()) {
       std::size_t quote = text_.find(kQuote, pos_);
@@ -58,15 +67,14 @@ class FieldReader {
       ++pos_;
     }
     pos_ = std::min(pos_, text_.size());
-    return field;
   }
 
-  std::string PlainField() {
+  void PlainField(std::string& field) {
     std::size_t start = pos_;
     while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) > 0x20 && text_[pos_] != delimiter_) {
       pos_ += CharLengthAt(text_, pos_);
     }
-    return std::string(text_.substr(start, pos_ - start));
+    field.assign(text_.substr(start, pos_ - start));
   }
 
   std::string_view text_;
@@ -77,7 +85,13 @@ class FieldReader {
 }  // namespace
 
 std::vector<std::string> DelimitedSplit(std::string_view text, char delimiter) {
-  return FieldReader(text, delimiter).Split();
+  std::vector<std::string> fields;
+  FieldReader(text, delimiter).Split(fields);
+  return fields;
+}
+
+void DelimitedSplit(std::string_view text, char delimiter, std::vector<std::string>& fields) {
+  FieldReader(text, delimiter).Split(fields);
 }
 
 std::string FirstDelimitedField(std::string_view text, char delimiter) {

@@ -13,6 +13,9 @@
 namespace velmora {
 
 std::vector<std::string> DelimitedSplit(std::string_view text, char delimiter);
+// The same into `fields`, whose strings are reused: a reader that splits line
+// after line allocates nothing once its fields have grown.
+void DelimitedSplit(std::string_view text, char delimiter, std::vector<std::string>& fields);
 
 // The first field that DelimitedSplit gives, or "" when it gives none; the text
 // after that field is not read.

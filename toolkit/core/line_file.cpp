@@ -56,7 +56,18 @@ bool ReadAll(int fd, std::string& bytes) {
   std::size_t filled = 0;
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) bytes.resize(static_cast<std::size_t>(info.st_size));
   for (;;) {
-    if (filled == bytes.size()) bytes.resize(filled + 65536);
+    if (filled == bytes.size()) {
+      // The end is usually here: look for more in a small buffer rather than
+      // grow (and copy) a buffer of the whole file.
+      char probe[4096];
+      ssize_t count = ::read(fd, probe, sizeof probe);
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) return count == 0;
+      bytes.append(probe, static_cast<std::size_t>(count));
+      filled = bytes.size();
+      bytes.resize(filled + 65536);
+      continue;
+    }
     ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) {

@@ -24,15 +24,19 @@ std::size_t EndOfNonBlank(std::string_view text) {
 
 }  // namespace
 
-std::string Trim(std::string_view text) {
+std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
+
+std::string_view TrimView(std::string_view text) {
   std::size_t end = EndOfNonBlank(text);
   std::size_t begin = FirstNonBlank(text.substr(0, end));
-  return std::string(text.substr(begin, end - begin));
+  return text.substr(begin, end - begin);
 }
+
+std::string_view TrimRightView(std::string_view text) { return text.substr(0, EndOfNonBlank(text)); }
 
 std::string TrimLeft(std::string_view text) { return std::string(text.substr(FirstNonBlank(text))); }
 
-std::string TrimRight(std::string_view text) { return std::string(text.substr(0, EndOfNonBlank(text))); }
+std::string TrimRight(std::string_view text) { return std::string(TrimRightView(text)); }
 
 std::string UpperCase(std::string_view text) {
   std::string result(text);

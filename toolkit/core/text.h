@@ -13,6 +13,9 @@ namespace velmora {
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
+// Trim as a view into `text`, without a copy.
+std::string_view TrimView(std::string_view text);
+std::string_view TrimRightView(std::string_view text);
 
 // ASCII letters only; other bytes are kept as they are.
 std::string UpperCase(std::string_view text);
