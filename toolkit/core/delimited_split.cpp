@@ -44,8 +44,14 @@ class FieldReader {
 
   std::string First() {
     SkipBlanks();
-    if (pos_ >= text_.size()) return {};
-    return text_[pos_] == kQuote ? QuotedField() : PlainField();
+    std::string field;
+    if (pos_ >= text_.size()) return field;
+    if (text_[pos_] == kQuote) {
+      QuotedField(field);
+    } else {
+      PlainField(field);
+    }
+    return field;
   }
 
  private:
