@@ -35,6 +35,7 @@ TEST_F(RoadFiles, EachTableSavesAndLoadsBack) {
   EnterRoute();
   AppendOn(2, {"0", "10", "-1", "0", "10"});
   AppendOn(2, {"200", "12", "500", "10", "0"});
+  AppendOn(2, {"400", "12", "0", "0", "0"});
   AppendOn(3, {"12.5"});
   window->BtnCalculateClick();
   Save(0, "road.PHI");
@@ -51,7 +52,7 @@ TEST_F(RoadFiles, EachTableSavesAndLoadsBack) {
   const std::string sec = files.Read("road.SEC");
   EXPECT_EQ(sec.substr(0, sec.find("\r\n")), "X0 ,Y0 ,S0 ,Azi0 ");
   EXPECT_EQ(files.Read("road.PVI"),
-            "Mileage,Height,Slope_i1,Slope_i2,Radius\r\n0,10,0,10,-1\r\n200,12,10,0,500\r\n");
+            "Mileage,Height,Slope_i1,Slope_i2,Radius\r\n0,10,0,10,-1\r\n200,12,10,0,500\r\n400,12,0,0,0\r\n");
 
   dialogs.askAnswers = {AnswerConfirm, AnswerConfirm, AnswerConfirm};
   window->BtnClearClick();
@@ -70,7 +71,7 @@ TEST_F(RoadFiles, EachTableSavesAndLoadsBack) {
   EXPECT_EQ(window->InputMode, rimElements);
   EXPECT_FALSE(window->MainPilesChecked);
   Load(2, "road.PVI");
-  ASSERT_EQ(window->LongSlopes.size(), 2u);
+  ASSERT_EQ(window->LongSlopes.size(), 3u);
   EXPECT_EQ(window->LongSlopes[0].HasCurve, 0);
   EXPECT_EQ(window->LongSlopes[1].HasCurve, 1);
   EXPECT_TRUE(window->LongSlopesChanged);
