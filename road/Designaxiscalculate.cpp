@@ -52,6 +52,13 @@ bool DesignAxisCalculate::InitLongSlopes() {
 bool DesignAxisCalculate::Calculate(double m, double w, double& N, double& E, double& Z,
                                     double& leftN, double& leftE, double& leftZ, double& rightN,
                                     double& rightE, double& rightZ) {
+  bool elevationFound = false;
+  return Calculate(m, w, N, E, Z, leftN, leftE, leftZ, rightN, rightE, rightZ, elevationFound);
+}
+
+bool DesignAxisCalculate::Calculate(double m, double w, double& N, double& E, double& Z,
+                                    double& leftN, double& leftE, double& leftZ, double& rightN,
+                                    double& rightE, double& rightZ, bool& elevationFound) {
   if (Planes.size() < 2) return false;
   if (!(Planes.front().StartMileage <= m && m <= Planes.back().StartMileage)) return false;
 
@@ -72,11 +79,12 @@ bool DesignAxisCalculate::Calculate(double m, double w, double& N, double& E, do
   double elevation = Z;
   double leftElevation = leftZ;
   double rightElevation = rightZ;
+  bool found = true;
   if (Slopes.empty()) {
     elevation = leftElevation = rightElevation = 0.0;
-  } else if (CalcElevation(m, elevation, leftElevation, rightElevation) &&
-             !AllFinite({elevation, leftElevation, rightElevation})) {
-    return false;
+  } else {
+    found = CalcElevation(m, elevation, leftElevation, rightElevation);
+    if (found && !AllFinite({elevation, leftElevation, rightElevation})) return false;
   }
   if (w == 0.0) leftElevation = rightElevation = 0.0;
 
@@ -85,6 +93,7 @@ bool DesignAxisCalculate::Calculate(double m, double w, double& N, double& E, do
   Z = elevation;
   leftZ = leftElevation;
   rightZ = rightElevation;
+  elevationFound = found;
   if (w != 0.0) {
     leftN = sideLeftN;
     leftE = sideLeftE;

@@ -37,6 +37,11 @@ class DesignAxisCalculate {
   // element that cannot be evaluated or a result that is not finite.
   bool Calculate(double m, double w, double& N, double& E, double& Z, double& leftN, double& leftE,
                  double& leftZ, double& rightN, double& rightE, double& rightZ);
+  // The same, telling in `elevationFound` whether the elevations were
+  // computed: false where the profile gives none, so Z, leftZ and rightZ are
+  // the caller's values; true without grade breaks (every elevation 0).
+  bool Calculate(double m, double w, double& N, double& E, double& Z, double& leftN, double& leftE,
+                 double& leftZ, double& rightN, double& rightE, double& rightZ, bool& elevationFound);
 
   std::int32_t CalcMode = 0;  // set to 1 before stations are computed; no result depends on it
   std::vector<SuperelevationInfo> Superelevations;  // carried, never read

@@ -59,7 +59,10 @@ struct LongSlopesInfo {
 };
 
 // One stake-out station: the centre-line point and the left and right side
-// points with their elevations.
+// points with their elevations. The two flags say what the last calculation
+// found: a station it could not place holds no result at all, one beyond the
+// profile holds its points without elevations; what is not held is 0 and is
+// shown and saved as an empty cell.
 struct Pile {
   double Mileage = 0.0;
   double East = 0.0;
@@ -71,6 +74,8 @@ struct Pile {
   double RightEast = 0.0;
   double RightNorth = 0.0;
   double RightElevation = 0.0;
+  bool HasPosition = true;
+  bool HasElevation = true;
 };
 
 // Kept by the road window and handed to the alignment calculation unchanged;

@@ -139,10 +139,12 @@ Cells SlopeCells(const LongSlopesInfo& s) {
 }
 
 Cells PileCells(const Pile& p) {
-  return {FloatToStr(p.Mileage),       FloatToStr(p.North),         FloatToStr(p.East),
-          FloatToStr(p.Elevation),     FloatToStr(p.LeftNorth),     FloatToStr(p.LeftEast),
-          FloatToStr(p.LeftElevation), FloatToStr(p.RightNorth),    FloatToStr(p.RightEast),
-          FloatToStr(p.RightElevation)};
+  const auto position = [&p](double value) { return p.HasPosition ? FloatToStr(value) : std::string(); };
+  const auto elevation = [&p](double value) { return p.HasElevation ? FloatToStr(value) : std::string(); };
+  return {FloatToStr(p.Mileage),      position(p.North),         position(p.East),
+          elevation(p.Elevation),     position(p.LeftNorth),     position(p.LeftEast),
+          elevation(p.LeftElevation), position(p.RightNorth),    position(p.RightEast),
+          elevation(p.RightElevation)};
 }
 
 std::string ElementLetter(std::int32_t type) {

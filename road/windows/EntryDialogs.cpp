@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+#include "road/windows/RoadTexts.h"
 #include "settings/lang_accessors.h"
 
 namespace velmora {
@@ -43,6 +44,13 @@ bool RequireEntry(TComboBox& list) {
   if (list.ItemIndex() >= 0) return true;
   ShowText(Lang_data_empty());
   list.Widget()->setFocus(Qt::OtherFocusReason);
+  return false;
+}
+
+bool RequireNotNegative(TEdit& edit, double value) {
+  if (!(value < 0.0)) return true;
+  ShowText(RoadText_negative_value());
+  edit.SetFocus();
   return false;
 }
 

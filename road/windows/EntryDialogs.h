@@ -24,4 +24,8 @@ void PlaceEntryButtons(TForm& dialog, TButton& submit, TButton& leave, int rows)
 bool RequireEntry(TEdit& edit);
 bool RequireEntry(TComboBox& list);
 
+// A radius or length read from `edit`: false, after telling the user and
+// moving the focus to the edit, when `value` is negative.
+bool RequireNotNegative(TEdit& edit, double value);
+
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "road/windows/EntryDialogs.h"
 #include "road/windows/RoadCalculate.h"
+#include "road/windows/RoadTexts.h"
 #include "settings/lang_accessors.h"
 #include "toolkit/core/convert.h"
 
@@ -39,6 +40,12 @@ void TFormIntersectionInport::Button1Click() {
   for (TEdit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7}) {
     if (!RequireEntry(*edit)) return;
   }
+  // The table file separates its fields by ",", so such a name would not read back.
+  if (Edit1.Text().find(',') != std::string::npos) {
+    ShowText(RoadText_comma_in_name());
+    Edit1.SetFocus();
+    return;
+  }
   IntersectionPointInfo point;
   point.Name = Edit1.Text();
   point.North = StrToFloat(Edit2.Text());
@@ -47,6 +54,9 @@ void TFormIntersectionInport::Button1Click() {
   point.Radius = StrToFloat(Edit5.Text());
   point.EntryClothoidLength = StrToFloat(Edit6.Text());
   point.ExitClothoidLength = StrToFloat(Edit7.Text());
+  if (!RequireNotNegative(Edit5, point.Radius) || !RequireNotNegative(Edit6, point.EntryClothoidLength) ||
+      !RequireNotNegative(Edit7, point.ExitClothoidLength))
+    return;
   if (FormRoadCalculate) FormRoadCalculate->CurIntersection = point;
   SetModalResult(mrOk);
 }

@@ -53,12 +53,16 @@ void TFormMainPileInport::Button1Click() {
   element.StartRadius = StrToFloat(Edit2.Text());
   element.EndRadius = StrToFloat(Edit3.Text());
   element.Length = StrToFloat(Edit4.Text());
+  if (!RequireNotNegative(Edit2, element.StartRadius) || !RequireNotNegative(Edit3, element.EndRadius) ||
+      !RequireNotNegative(Edit4, element.Length))
+    return;
   element.TurnDirection = ComboBox2.ItemIndex() == 0 ? TurnDirection::Left : TurnDirection::Right;
   const std::string north = Trim(Edit1.Text());
   const std::string east = Trim(Edit5.Text());
   if (!north.empty() && !east.empty()) {
     element.North = StrToFloat(north);
     element.East = StrToFloat(east);
+    element.StartPointEntered = true;
   }
   if (FormRoadCalculate) FormRoadCalculate->CurMainPile = element;
   SetModalResult(mrOk);

@@ -1,6 +1,7 @@
 #include "road/windows/RoadCalculate.h"
 
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
 
 #include "settings/lang_accessors.h"
 
@@ -73,6 +74,11 @@ TFormRoadCalculate::~TFormRoadCalculate() = default;
 
 void TFormRoadCalculate::BindEvents() {
   OnPaint = [this] { FormPaint(); };
+  // A window manager may draw a close box whatever the hints say; closing by
+  // it must not leave the main window disabled.
+  OnClose = [this] {
+    if (Visible()) BtnExitClick();
+  };
   BtnAppend.OnClick = [this] { BtnAppendClick(); };
   BtnInsert.OnClick = [this] { BtnInsertClick(); };
   BtnDelete.OnClick = [this] { BtnDeleteClick(); };
@@ -124,6 +130,14 @@ void TFormRoadCalculate::BtnExitClick() {
 }
 
 void TFormRoadCalculate::SGIntersectionClick() {}
+
+int TFormRoadCalculate::SelectedRow(const TStringGrid& grid) {
+  const auto* view = qobject_cast<const QAbstractItemView*>(grid.Widget());
+  if (!view || !view->selectionModel()) return 0;
+  const QModelIndex current = view->currentIndex();
+  if (!current.isValid() || !view->selectionModel()->isRowSelected(current.row(), QModelIndex())) return 0;
+  return grid.Row();
+}
 
 TStringGrid& TFormRoadCalculate::ActiveGrid() {
   switch (PageControl1.ActivePageIndex()) {

@@ -142,8 +142,10 @@ class TFormRoadCalculate : public TForm {
                                   const std::vector<LongSlopesInfo>& slopes,
                                   std::vector<SuperelevationInfo> superelevations, int calcMode,
                                   std::vector<PlaneInfo>& elements, std::string& error);
+  // One station; `elevationFound` as DesignAxisCalculate::Calculate gives it.
   bool CalculatePile(double mileage, double offset, double& N, double& E, double& Z, double& leftN,
-                     double& leftE, double& leftZ, double& rightN, double& rightE, double& rightZ);
+                     double& leftE, double& leftZ, double& rightN, double& rightE, double& rightZ,
+                     bool& elevationFound);
 
   // Table files (RoadCalculateFiles.cpp).
   void BtnLoadClick();
@@ -157,6 +159,9 @@ class TFormRoadCalculate : public TForm {
   void BindEvents();
   void ApplyCaptions();
   TStringGrid& ActiveGrid();
+  // The row the user highlighted in `grid`, or 0 when none is: every refill
+  // of a grid drops its highlight.
+  static int SelectedRow(const TStringGrid& grid);
   // Append and Insert on one tab; `row` is the grid row to insert at, or -1
   // to append.
   void AddIntersection(int row);

@@ -65,9 +65,15 @@ void TFormRoadCalculate::BtnAppendClick() {
   }
 }
 
-// The position is the selection when the button is pressed.
+// The position is the highlighted row when the button is pressed; without
+// one only an empty table takes a record.
 void TFormRoadCalculate::BtnInsertClick() {
-  const int row = ActiveGrid().Row();
+  TStringGrid& grid = ActiveGrid();
+  int row = SelectedRow(grid);
+  if (row < 1) {
+    if (!grid.Cells(1, 1).empty()) return;
+    row = 1;
+  }
   switch (PageControl1.ActivePageIndex()) {
     case 0:
       return AddIntersection(row);
@@ -130,7 +136,7 @@ void TFormRoadCalculate::AddPile(int row) {
 void TFormRoadCalculate::BtnDeleteClick() {
   const int tab = PageControl1.ActivePageIndex();
   TStringGrid& grid = ActiveGrid();
-  const int row = grid.Row();
+  const int row = SelectedRow(grid);
   if (row < 1 || grid.Cells(1, row).empty()) return;
   if (LangAsk_if_delete_data() == AnswerCancel) return;
 

@@ -49,13 +49,19 @@ bool StartBlockBeyond(const TEdit& mileageEdit, double mileage) {
 
 }  // namespace
 
+// What can fail is done before a table, the input kind or a flag changes: the
+// start block that the intersection-point and element tables are compared
+// with must be a number, and the file must be readable.
 void TFormRoadCalculate::BtnLoadClick() {
   const int tab = PageControl1.ActivePageIndex();
   const TableFile file = FileOfTab(tab);
   OpenDialog1.Filter = file.filter();
   if (!OpenDialog1.Execute()) return;
   const std::string path = OpenDialog1.FileName;
-  const bool extensionFits = UpperExtension(path) == UpperCase(file.extension);
+  // Stations are read whatever the extension; the other tables only from their own.
+  const bool readsFile = tab == 3 || UpperExtension(path) == UpperCase(file.extension);
+  if (readsFile && (tab == 0 || tab == 1) && !Edit1.Text().empty()) StrToFloat(Edit1.Text());
+  if (readsFile && !LoadFileIntoMemo(path)) return;
 
   switch (tab) {
     case 0:
@@ -63,7 +69,7 @@ void TFormRoadCalculate::BtnLoadClick() {
         if (LangAsk_if_clear_mainpile() == AnswerCancel) return;
         ClearMainPiles();
       }
-      if (extensionFits && LoadFileIntoMemo(path)) LoadIntersectionFile();
+      if (readsFile) LoadIntersectionFile();
       InputMode = rimIntersections;
       MainPilesChecked = false;
       break;
@@ -73,29 +79,30 @@ void TFormRoadCalculate::BtnLoadClick() {
         ClearIntersections();
       }
       ClearMainPiles();
-      if (extensionFits && LoadFileIntoMemo(path)) LoadMainPileFile();
+      if (readsFile) LoadMainPileFile();
       InputMode = rimElements;
       MainPilesChecked = false;
       break;
     case 2:
-      if (extensionFits && LoadFileIntoMemo(path)) LoadSlopeFile();
+      if (readsFile) LoadSlopeFile();
       LongSlopesChanged = true;
       break;
     case 3:
-      if (LoadFileIntoMemo(path)) LoadPileFile();
+      LoadPileFile();
       break;
     default:
       break;
   }
 }
 
-// A file that cannot be read is reported and loads nothing.
+// A file that cannot be read is reported in the user's language and loads
+// nothing.
 bool TFormRoadCalculate::LoadFileIntoMemo(const std::string& path) {
   Memo1.Lines().Clear();
   Lines lines;
   std::string error;
   if (!LoadLines(path, lines, error)) {
-    ShowText(error);
+    ShowText(Lang_file_unable_open());
     return false;
   }
   Memo1.Lines().Assign(std::move(lines));

@@ -4,6 +4,7 @@
 
 #include "road/Coordcalculate.h"
 #include "road/Longslopescalculate.h"
+#include "road/windows/RoadTexts.h"
 #include "settings/lang_accessors.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/text.h"
@@ -154,32 +155,36 @@ bool TFormRoadCalculate::BuildAxisFromIntersections(double startMileage, std::ve
 
 bool TFormRoadCalculate::CalculatePile(double mileage, double offset, double& N, double& E, double& Z,
                                        double& leftN, double& leftE, double& leftZ, double& rightN,
-                                       double& rightE, double& rightZ) {
+                                       double& rightE, double& rightZ, bool& elevationFound) {
   if (!AxisReady) return false;
-  return DesignAxis->Calculate(mileage, offset, N, E, Z, leftN, leftE, leftZ, rightN, rightE, rightZ);
+  return DesignAxis->Calculate(mileage, offset, N, E, Z, leftN, leftE, leftZ, rightN, rightE, rightZ,
+                               elevationFound);
 }
 
-// A station that cannot be computed keeps its previous values; the user is
-// told once.
+// A station that cannot be placed loses every result of an earlier
+// calculation; one that the profile does not reach keeps its points without
+// elevations. Each kind is told once, after the last station.
 void TFormRoadCalculate::CalculatePiles(double offset) {
   bool anyFailed = false;
+  int withoutElevation = 0;
   for (Pile& pile : Piles) {
-    double N = 0, E = 0, Z = 0, leftN = 0, leftE = 0, leftZ = 0, rightN = 0, rightE = 0, rightZ = 0;
-    if (!CalculatePile(pile.Mileage, offset, N, E, Z, leftN, leftE, leftZ, rightN, rightE, rightZ)) {
+    Pile result{pile.Mileage};
+    bool elevationFound = false;
+    if (!CalculatePile(pile.Mileage, offset, result.North, result.East, result.Elevation, result.LeftNorth,
+                       result.LeftEast, result.LeftElevation, result.RightNorth, result.RightEast,
+                       result.RightElevation, elevationFound)) {
+      result.HasPosition = false;
+      result.HasElevation = false;
       anyFailed = true;
-      continue;
+    } else if (!elevationFound) {
+      result.Elevation = result.LeftElevation = result.RightElevation = 0.0;
+      result.HasElevation = false;
+      ++withoutElevation;
     }
-    pile.North = N;
-    pile.East = E;
-    pile.Elevation = Z;
-    pile.LeftNorth = leftN;
-    pile.LeftEast = leftE;
-    pile.LeftElevation = leftZ;
-    pile.RightNorth = rightN;
-    pile.RightEast = rightE;
-    pile.RightElevation = rightZ;
+    pile = result;
   }
   if (anyFailed) ShowText(Lang_Data_OutLimit());
+  if (withoutElevation > 0) ShowText(RoadText_no_elevation(withoutElevation));
 }
 
 }  // namespace velmora

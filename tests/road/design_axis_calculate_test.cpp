@@ -38,12 +38,13 @@ struct Station {
   bool ok = false;
   double N = -1, E = -1, Z = -1, leftN = -1, leftE = -1, leftZ = -1, rightN = -1, rightE = -1,
          rightZ = -1;
+  bool elevationFound = false;
 };
 
 Station Calc(DesignAxisCalculate& axis, double m, double w) {
   Station s;
   s.ok = axis.Calculate(m, w, s.N, s.E, s.Z, s.leftN, s.leftE, s.leftZ, s.rightN, s.rightE,
-                        s.rightZ);
+                        s.rightZ, s.elevationFound);
   return s;
 }
 
@@ -71,6 +72,7 @@ TEST(DesignAxisCalculate, StationsWithAndWithoutGradeBreaks) {
     EXPECT_EQ(s.Z, 0);
     EXPECT_EQ(s.leftZ, 0);
     EXPECT_EQ(s.rightZ, 0);
+    EXPECT_TRUE(s.elevationFound);
   }
 
   EXPECT_TRUE(axis.SetLongSlopesInfo(FourBreaks()));
@@ -79,6 +81,7 @@ TEST(DesignAxisCalculate, StationsWithAndWithoutGradeBreaks) {
     const Station s = Calc(axis, m, 2);
     ASSERT_TRUE(s.ok);
     EXPECT_NEAR(s.Z, Z, 1e-9);
+    EXPECT_TRUE(s.elevationFound);
     EXPECT_EQ(s.leftZ, s.Z);
     EXPECT_EQ(s.rightZ, s.Z);
   }
@@ -101,6 +104,7 @@ TEST(DesignAxisCalculate, StationBeyondTheProfileKeepsTheCallersElevations) {
   const Station s = Calc(axis, 100, 2);
   ASSERT_TRUE(s.ok);
   EXPECT_NEAR(s.N, 100, 1e-12);
+  EXPECT_FALSE(s.elevationFound);
   EXPECT_EQ(s.Z, -1);
   EXPECT_EQ(s.leftZ, -1);
   EXPECT_EQ(s.rightZ, -1);

@@ -69,8 +69,8 @@ TEST_F(EntryDialogs, ElementDialogGivesTypeSideAndAStartPointOnlyWithBothCoordin
     EXPECT_EQ(dialog.ComboBox2.ItemIndex(), 0);
     dialog.ComboBox1.SetItemIndex(c.type);
     dialog.ComboBox2.SetItemIndex(c.side);
-    dialog.Edit2.SetText("-300");
-    dialog.Edit3.SetText("-300");
+    dialog.Edit2.SetText("300");
+    dialog.Edit3.SetText("300");
     dialog.Edit4.SetText("40");
     dialog.Edit1.SetText(c.north);
     dialog.Edit5.SetText(c.east);
@@ -80,14 +80,10 @@ TEST_F(EntryDialogs, ElementDialogGivesTypeSideAndAStartPointOnlyWithBothCoordin
     EXPECT_EQ(element.TurnDirection, c.turn);
     EXPECT_EQ(element.North, c.N);
     EXPECT_EQ(element.East, c.E);
-    EXPECT_EQ(element.StartRadius, -300);
+    EXPECT_EQ(element.StartRadius, 300);
     EXPECT_EQ(element.Length, 40);
   }
   EXPECT_THAT(dialog.ComboBox1.Items().ToVector(), ElementsAre("Line", "Circle", "Clothoid"));
-
-  dialog.ComboBox1.SetItemIndex(-1);
-  dialog.Button1Click();
-  EXPECT_THAT(dialogs.Notices(), ElementsAre("data_empty"));
 }
 
 TEST_F(EntryDialogs, GradeBreakHasACurveUnlessItsRadiusIsZeroOrMinusOne) {

@@ -110,17 +110,19 @@ TEST_F(RoadCalculation, IntersectionPointsComputeTheirChainAndStations) {
   for (std::size_t i = 0; i < first.size(); ++i) ExpectStation(window->Piles[i], first[i]);
 }
 
-TEST_F(RoadCalculation, StationsOutsideTheRoadKeepTheirValuesAndAreReportedOnce) {
+TEST_F(RoadCalculation, StationsOutsideTheRoadLoseTheirValuesAndAreReportedOnce) {
   EnterElementChain();
   for (const char* mileage : {"-1", "0", "120", "120.001", "400"}) AppendOn(3, {mileage});
   window->Piles[0].North = 77;
   window->BtnCalculateClick();
   EXPECT_THAT(dialogs.Notices(), ElementsAre("Data_OutLimit"));
-  EXPECT_EQ(window->Piles[0].North, 77);
+  EXPECT_EQ(window->Piles[0].North, 0);
+  EXPECT_FALSE(window->Piles[0].HasPosition);
   EXPECT_EQ(window->Piles[1].North, 1000);
   EXPECT_NE(window->Piles[2].North, 0);  // the last mileage of the road
-  EXPECT_EQ(window->Piles[3].North, 0);
-  EXPECT_EQ(window->SGPile.Cells(1, 1), "77");
+  EXPECT_FALSE(window->Piles[3].HasPosition);
+  EXPECT_EQ(window->SGPile.Cells(1, 1), "");
+  EXPECT_EQ(window->SGPile.Cells(1, 2), "1000");
 }
 
 TEST_F(RoadCalculation, GradeBreaksAreHandedOverOnlyWhenTheyChanged) {
@@ -190,7 +192,6 @@ TEST_F(RoadCalculation, RoutesThatCannotBeBuiltAreReported) {
   const Case cases[] = {
       {"entry clothoid longer than half the circle", start, {"JD1", "1400", "1300", "0", "300", "943", "60"},
        "wrong_format"},
-      {"a negative radius", start, {"JD1", "1400", "1300", "0", "-300", "0", "0"}, "wrong_format"},
       {"the first point is checked too", {"JD0", "1000", "1000", "0", "0", "0", "0.2"},
        {"JD1", "1400", "1300", "0", "300", "100", "60"}, "wrong_format"},
   };

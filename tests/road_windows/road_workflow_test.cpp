@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "road/windows/RoadTexts.h"
 #include "tests/road_windows/reference_road.h"
 #include "tests/road_windows/road_window_fixture.h"
 #include "toolkit/core/convert.h"
@@ -244,8 +245,8 @@ TEST_F(RoadWorkflow, StationsBeyondTheRoadOrItsProfile) {
   EXPECT_NEAR(window->Piles[3].East, road.At(road.End).E, kTolerance);
   EXPECT_EQ(window->SGPile.Cells(1, 4), FloatToStr(window->Piles[3].North)) << "the grids are refilled";
 
-  // A profile from 1100 to 2000 leaves the stations outside it at elevation
-  // 0, not at what the earlier profile gave them; no message for it.
+  // A profile from 1100 to 2000 leaves the stations outside it without
+  // elevation, not at what the earlier profile gave them, and says how many.
   dialogs.askAnswers = {AnswerConfirm, AnswerConfirm, AnswerConfirm, AnswerConfirm};
   OnTab(2);
   for (int i = 0; i < 4; ++i) {
@@ -256,11 +257,13 @@ TEST_F(RoadWorkflow, StationsBeyondTheRoadOrItsProfile) {
   AppendOn(2, {"2000", "69", "0", "10", "0"});
   ScriptedDialogs seen;
   window->BtnCalculateClick();
-  EXPECT_THAT(seen.Notices(), ElementsAre("Data_OutLimit"));
-  EXPECT_EQ(window->Piles[1].Elevation, 0);
-  EXPECT_EQ(window->Piles[1].LeftElevation, 0);
+  EXPECT_THAT(seen.Notices(), ElementsAre("Data_OutLimit", RoadText_no_elevation(2)));
+  EXPECT_FALSE(window->Piles[1].HasElevation);
+  EXPECT_EQ(window->SGPile.Cells(3, 2), "");
+  EXPECT_EQ(window->SGPile.Cells(6, 2), "");
+  EXPECT_NE(window->SGPile.Cells(5, 2), "") << "its plan position is shown";
   EXPECT_NEAR(window->Piles[2].Elevation, 61, kTolerance);
-  EXPECT_EQ(window->Piles[3].Elevation, 0);
+  EXPECT_FALSE(window->Piles[3].HasElevation);
 }
 
 TEST_F(RoadWorkflow, ACurveWhoseClothoidsDoNotFitComputesNothing) {

@@ -89,7 +89,13 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
 
 void TComboBox::Change() { Fire(OnChange); }
 
-int TComboBox::ItemIndex() const { return ComboOf(Widget())->currentIndex(); }
+// Text typed into a csDropDown's edit selects the item it spells, or none.
+int TComboBox::ItemIndex() const {
+  QComboBox* combo = ComboOf(Widget());
+  const int index = combo->currentIndex();
+  if (style_ != csDropDown || index < 0 || combo->currentText() == combo->itemText(index)) return index;
+  return combo->findText(combo->currentText(), Qt::MatchExactly);
+}
 
 void TComboBox::SetItemIndex(int index) {
   ComboOf(Widget())->setCurrentIndex(index >= 0 && index < Items().Count() ? index : -1);

@@ -25,7 +25,7 @@ class TComboBox : public TControl {
   TStrings& Items() { return *items_; }
   const TStrings& Items() const { return *items_; }
 
-  // -1 when nothing is selected.
+  // -1 when nothing is selected, also when a csDropDown's typed text is no item.
   int ItemIndex() const;
   void SetItemIndex(int index);
 

@@ -1,0 +1,20 @@
+#pragma once
+// The road window's own notices that the translation table has no key for,
+// each written in Chinese and English: the language chosen last in the main
+// window picks one (LanguageIndex 0 Chinese, any other English). Texts are
+// code page 936 bytes like every other text.
+
+#include <string>
+
+namespace velmora {
+
+// An entry dialog refuses a negative radius or length.
+std::string RoadText_negative_value();
+// The intersection-point dialog refuses a name holding ",", the field
+// separator of the table file.
+std::string RoadText_comma_in_name();
+// After a calculation: `count` stations have their plan position but no
+// elevation.
+std::string RoadText_no_elevation(int count);
+
+}  // namespace velmora

@@ -1,0 +1,305 @@
+// Editing a road in the road window the way a designer does it: rows clicked
+// in the grids, entries typed into the dialogs, tables loaded through the
+// Load button, the window closed by its close box. Each case is a road that
+// was shown with wrong numbers, or a record changed that the user did not
+// point at.
+
+#include <QApplication>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "road/windows/RoadTexts.h"
+#include "tests/road_windows/road_user_fixture.h"
+#include "toolkit/core/line_file.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class RoadEditing : public test::RoadUserTest {
+ protected:
+  // Line, entry clothoid, arc of `radius` turning right, exit clothoid,
+  // line, and the end of the road; the first line starts at N 1000, E 2000.
+  static std::vector<Element> Chain(const std::string& radius) {
+    return {{0, "0", "0", "100", 0, "1000", "2000"}, {2, "0", "0", "40", 1, "", ""},
+            {1, radius, radius, "60", 1, "", ""},     {2, "0", "0", "40", 1, "", ""},
+            {0, "0", "0", "80", 0, "", ""},           {0, "0", "0", "0", 0, "", ""}};
+  }
+
+  void EnterChain(const std::string& radius) {
+    for (const Element& e : Chain(radius)) AppendElement(e);
+    Retype(window->Edit4, "0.3");
+  }
+
+  // Cells 1 to 9 of a station row: the centre, left and right points.
+  std::vector<std::string> Results(int row) const {
+    std::vector<std::string> cells = Row(window->SGPile, row);
+    return {cells.begin() + 1, cells.end()};
+  }
+
+  bool DialogOpened(TButton& button, TForm& dialog) {
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+      if (!dialog.Visible()) return;
+      opened = true;
+      dialog.Close();
+    });
+    Click(button);
+    QApplication::processEvents();
+    return opened;
+  }
+
+  test::TempDir files;
+};
+
+TEST_F(RoadEditing, AnEditedChainGivesTheStationsOfTheSameChainEnteredFresh) {
+  const std::vector<std::string> stations{"150", "190", "210", "230", "260"};
+  EnterChain("300");
+  AppendStations(stations);
+  Calculate();
+
+  ClickTab(kElements);
+  ClickRow(window->SGMainPile, 3);
+  ASSERT_EQ(window->SGMainPile.Cells(0, 3), "A");
+  dialogs.askAnswers = {AnswerConfirm};
+  Click(window->BtnDelete);
+  ClickRow(window->SGMainPile, 3);
+  EnterElement({1, "150", "150", "60", 1, "", ""}, window->BtnInsert);
+  ASSERT_EQ(MainPileList.size(), 6u);
+  Calculate();
+  const std::vector<Pile> edited = window->Piles;
+
+  dialogs.askAnswers = {AnswerConfirm};
+  Click(window->BtnClear);
+  EnterChain("150");
+  AppendStations(stations);
+  Calculate();
+  EXPECT_THAT(dialogs.Notices(), IsEmpty());
+  ASSERT_EQ(window->Piles.size(), edited.size());
+  for (std::size_t i = 0; i < edited.size(); ++i) {
+    SCOPED_TRACE(edited[i].Mileage);
+    EXPECT_NEAR(edited[i].North, window->Piles[i].North, 1e-9);
+    EXPECT_NEAR(edited[i].East, window->Piles[i].East, 1e-9);
+  }
+}
+
+TEST_F(RoadEditing, NegativeRadiiAndLengthsAreRefusedAndTheDialogKeepsTheEntries) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> entries;  // the seven entries of the intersection point
+    int refused;                       // index of the refused entry
+  };
+  const Case points[] = {
+      {"radius", {"JD1", "1400", "1300", "0", "-300", "100", "60"}, 4},
+      {"entry clothoid", {"JD1", "1400", "1300", "0", "300", "-60", "60"}, 5},
+      {"exit clothoid", {"JD1", "1400", "1300", "0", "300", "60", "-60"}, 6},
+  };
+  TFormIntersectionInport& jd = intersectionDialog;
+  const std::vector<TEdit*> jdEdits{&jd.Edit1, &jd.Edit2, &jd.Edit3, &jd.Edit4, &jd.Edit5, &jd.Edit6, &jd.Edit7};
+  ClickTab(kIntersections);
+  for (const Case& c : points) {
+    SCOPED_TRACE(c.what);
+    ScriptedDialogs seen;
+    WhenOpen(jd, [&] {
+      TypeAndConfirm(jdEdits, c.entries, jd.Button1);
+      EXPECT_TRUE(jd.Visible());
+      EXPECT_EQ(QApplication::focusWidget(), jdEdits[static_cast<std::size_t>(c.refused)]->Widget());
+      for (std::size_t i = 0; i < jdEdits.size(); ++i) EXPECT_EQ(jdEdits[i]->Text(), c.entries[i]);
+      Click(jd.Button2);
+    });
+    Click(window->BtnAppend);
+    EXPECT_THAT(seen.Notices(), ElementsAre(RoadText_negative_value()));
+    EXPECT_TRUE(window->Intersections.empty());
+  }
+
+  struct ElementCase {
+    const char* what;
+    Element element;
+    int refused;  // 0 start radius, 1 end radius, 2 length
+  };
+  const ElementCase elements[] = {
+      {"arc length", {1, "300", "300", "-120", 1, "", ""}, 2},
+      {"start radius", {1, "-300", "300", "120", 1, "", ""}, 0},
+      {"end radius", {2, "0", "-300", "40", 1, "", ""}, 1},
+  };
+  TFormMainPileInport& el = mainPileDialog;
+  for (const ElementCase& c : elements) {
+    SCOPED_TRACE(c.what);
+    ScriptedDialogs seen;
+    const std::vector<TEdit*> edits{&el.Edit2, &el.Edit3, &el.Edit4};
+    const std::vector<std::string> typed{c.element.startRadius, c.element.endRadius, c.element.length};
+    ClickTab(kElements);
+    WhenOpen(el, [&] {
+      Choose(el.ComboBox1, c.element.type);
+      TypeAndConfirm(edits, typed, el.Button1);
+      EXPECT_TRUE(el.Visible());
+      EXPECT_EQ(QApplication::focusWidget(), edits[static_cast<std::size_t>(c.refused)]->Widget());
+      for (std::size_t i = 0; i < edits.size(); ++i) EXPECT_EQ(edits[i]->Text(), typed[i]);
+      EXPECT_EQ(el.ComboBox1.ItemIndex(), c.element.type);
+      Click(el.Button2);
+    });
+    Click(window->BtnAppend);
+    EXPECT_THAT(seen.Notices(), ElementsAre(RoadText_negative_value()));
+    EXPECT_TRUE(MainPileList.empty());
+  }
+}
+
+TEST_F(RoadEditing, StationsOutsideTheProfileShowTheirPointsWithoutElevation) {
+  EnterChain("300");
+  AppendSlope({"100", "50", "0", "0", "10"});
+  AppendSlope({"250", "51.5", "0", "10", "0"});
+  AppendStations({"50", "150", "300"});
+  Retype(window->Edit5, "2");
+  Calculate();
+
+  EXPECT_THAT(dialogs.Notices(), ElementsAre(RoadText_no_elevation(2)));
+  for (int row : {1, 3}) {
+    SCOPED_TRACE(row);
+    const std::vector<std::string> cells = Results(row);
+    for (int c : {0, 1, 3, 4, 6, 7}) EXPECT_NE(cells[static_cast<std::size_t>(c)], "") << "point cell " << c;
+    for (int c : {2, 5, 8}) EXPECT_EQ(cells[static_cast<std::size_t>(c)], "") << "elevation cell " << c;
+  }
+  EXPECT_THAT(Results(2), ::testing::Contains("50.5").Times(3));
+}
+
+TEST_F(RoadEditing, AfterARefillDeleteAndInsertActOnNoRow) {
+  EnterChain("300");
+  AppendStations({"100", "120", "150", "180"});
+  ClickTab(kStations);
+  ClickRow(window->SGPile, 3);
+  Calculate();  // refills the grid
+
+  EXPECT_FALSE(DialogOpened(window->BtnInsert, pileDialog));
+  dialogs.askAnswers = {AnswerConfirm};
+  Click(window->BtnDelete);
+  EXPECT_THAT(Asked(), IsEmpty());
+  EXPECT_THAT(Row(window->SGPile, 1)[0], "100");
+  ASSERT_EQ(window->Piles.size(), 4u);
+
+  ClickRow(window->SGPile, 3);
+  Click(window->BtnDelete);
+  EXPECT_THAT(Asked(), ElementsAre("if_delete_data_desc"));
+  ASSERT_EQ(window->Piles.size(), 3u);
+  EXPECT_EQ(window->Piles[2].Mileage, 180);
+}
+
+TEST_F(RoadEditing, ATypedElementTypeThatIsNoItemCountsAsEmpty) {
+  ClickTab(kElements);
+  TFormMainPileInport& d = mainPileDialog;
+  WhenOpen(d, [&] {
+    Retype(d.ComboBox1, "Spiral");
+    TypeAndConfirm({&d.Edit2, &d.Edit3, &d.Edit4}, {"0", "0", "40"}, d.Button1);
+    EXPECT_TRUE(d.Visible());
+    EXPECT_EQ(d.Edit4.Text(), "40");
+    Click(d.Button2);
+  });
+  Click(window->BtnAppend);
+  EXPECT_THAT(dialogs.Notices(), ElementsAre("data_empty"));
+  EXPECT_TRUE(MainPileList.empty());
+}
+
+TEST_F(RoadEditing, ClosingTheWindowByItsCloseBoxReturnsToTheMainWindow) {
+  TForm mainForm;
+  mainForm.Show();
+  mainForm.SetEnabled(false);
+  bool helpCleared = false;
+  bool raised = false;
+  SetRoadMainWindow({[&] { helpCleared = true; }, [&] { mainForm.SetEnabled(true); }, [&] { raised = true; }});
+  AppendStations({"12.5"});
+
+  window->Widget()->close();  // the close event a window manager's close box sends
+  EXPECT_TRUE(mainForm.Enabled());
+  EXPECT_TRUE(helpCleared);
+  EXPECT_TRUE(raised);
+  EXPECT_FALSE(window->Visible());
+  SetRoadMainWindow({});
+
+  window->Show();
+  EXPECT_EQ(window->SGPile.Cells(0, 1), "12.5") << "nothing is reset";
+}
+
+TEST_F(RoadEditing, AStationThatFailsKeepsNoEarlierResult) {
+  AppendIntersection({"JD0", "1000", "1000", "0", "0", "0", "0"});
+  AppendIntersection({"JD1", "1400", "1300", "0", "300", "100", "60"});
+  AppendIntersection({"JD2", "1450", "1800", "0", "0", "0", "0"});
+  AppendStations({"25", "1025"});
+  Calculate();
+  ASSERT_NE(window->SGPile.Cells(1, 1), "");
+
+  Retype(window->Edit1, "1000");
+  Calculate();
+  EXPECT_THAT(Results(1), ::testing::Each(""));
+  EXPECT_NE(window->SGPile.Cells(1, 2), "");
+
+  ClickTab(kStations);
+  dialogs.fileAnswers.push_back({true, files.File("stations.csv"), 1});
+  Click(window->BtnSave);
+  Lines saved;
+  std::string error;
+  ASSERT_TRUE(LoadLines(files.File("stations.csv"), saved, error));
+  ASSERT_EQ(saved.size(), 3u);
+  EXPECT_EQ(saved[1], "25,,,,,,,,,");
+}
+
+TEST_F(RoadEditing, ANameHoldingACommaIsRefused) {
+  ClickTab(kIntersections);
+  TFormIntersectionInport& d = intersectionDialog;
+  WhenOpen(d, [&] {
+    TypeAndConfirm({&d.Edit1, &d.Edit2, &d.Edit3, &d.Edit4, &d.Edit5, &d.Edit6, &d.Edit7},
+                   {"P,1", "1", "10", "0", "0", "0", "0"}, d.Button1);
+    EXPECT_TRUE(d.Visible());
+    EXPECT_EQ(QApplication::focusWidget(), d.Edit1.Widget());
+    EXPECT_EQ(d.Edit3.Text(), "10");
+    Click(d.Button2);
+  });
+  Click(window->BtnAppend);
+  EXPECT_THAT(dialogs.Notices(), ElementsAre(RoadText_comma_in_name()));
+  EXPECT_TRUE(window->Intersections.empty());
+}
+
+TEST_F(RoadEditing, ALoadThatCannotFinishChangesNoTableModeOrFlag) {
+  files.Write("road.PHI", "header\r\nJD0,1000,1000,0,0,0,0\r\nJD1,1400,1300,0,0,0,0\r\n");
+  files.Write("road.SEC", "X0 ,Y0 ,S0 ,Azi0 \r\n1000,2000,0,0.3\r\nheader\r\nL,0,0,100,L\r\nL,0,0,0,L\r\n");
+  std::filesystem::create_directory(files.File("folder.SEC"));
+  const auto load = [this](int tab, const std::string& name) {
+    ClickTab(tab);
+    dialogs.fileAnswers.push_back({true, files.File(name), 1});
+    Click(window->BtnLoad);
+  };
+
+  // A start mileage that is not a number ends the load before it starts.
+  Retype(window->Edit1, "abc");
+  load(kIntersections, "road.PHI");
+  EXPECT_THAT(dialogs.Notices(), ElementsAre("'abc' is not a valid floating point value"));
+  EXPECT_TRUE(window->Intersections.empty());
+  EXPECT_EQ(window->InputMode, rimNone);
+
+  Retype(window->Edit1, "");
+  AppendIntersection({"JD0", "1000", "1000", "0", "0", "0", "0"});
+  Retype(window->Edit1, "abc");
+  load(kElements, "road.SEC");
+  EXPECT_THAT(Asked(), IsEmpty());
+  EXPECT_EQ(window->Intersections.size(), 1u);
+  EXPECT_TRUE(MainPileList.empty());
+  EXPECT_EQ(window->InputMode, rimIntersections);
+
+  // A file that cannot be read is told in the user's language.
+  Retype(window->Edit1, "");
+  dialogs.shown.clear();
+  load(kElements, "folder.SEC");
+  load(kStations, "missing.csv");
+  EXPECT_THAT(dialogs.Notices(), ElementsAre("file_unable_open", "file_unable_open"));
+  EXPECT_THAT(Asked(), IsEmpty());
+  EXPECT_EQ(window->Intersections.size(), 1u);
+  EXPECT_EQ(window->InputMode, rimIntersections);
+}
+
+}  // namespace
+}  // namespace velmora
