@@ -75,6 +75,7 @@ void TForm1::BindEvents() {
   StrGrid.OnDrawCell = [this](int col, int row, TAlignment& alignment) { StrGridDrawCell(col, row, alignment); };
   Timer1.OnTimer = [this] { Timer1Timer(); };
   ComPort1.OnRxChar = [this](int count) { ComPort1RxChar(count); };
+  ComPort1.OnLinkLost = [this] { ComPort1LinkLost(); };
 }
 
 void TForm1::FormCreate() {

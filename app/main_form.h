@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/transfer_lines.h"
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/text_lines.h"
@@ -95,6 +96,8 @@ class TForm1 : public TForm {
   int LineCounter = 0;
   // Bytes read from the port and not yet consumed.
   std::string RxBuffer;
+  // How far the lines of RxBuffer have been looked for.
+  ReceiveScan RxScan;
 #ifndef VELMORA_TRANSFER_EDITION
   // The translation table; every text accessor reads it.
   std::unique_ptr<TLanguage> LanguageTable;
@@ -189,6 +192,8 @@ class TForm1 : public TForm {
   void OnReceiveText();
   void OnSendRequest();
   void Timer1Timer();
+  // The port lost its peer during a session.
+  void ComPort1LinkLost();
   void BuildCoordUploadLines(Lines& lines);
   void SendLine(int index);
   std::string FormatCoordUploadLine(int index);

@@ -29,12 +29,31 @@ void RestartTimer(TForm1& form, int interval) {
 }
 
 // The controls of a running session; Receive and Send set their own buttons.
+// A language change would rewrite the session's texts, so it waits too.
 void LockForSession(TForm1& form) {
   form.OpenBtn.SetEnabled(false);
   form.SaveBtn.SetEnabled(false);
   form.StopBtn.SetEnabled(true);
   form.ComportSettingGroup.SetEnabled(false);
   form.FileControlGroup.SetEnabled(false);
+#ifndef VELMORA_TRANSFER_EDITION
+  form.vLanguage.SetEnabled(false);
+#endif
+}
+
+void ClearRxBuffer(TForm1& form) {
+  form.RxBuffer.clear();
+  form.RxScan = ReceiveScan{};
+}
+
+// The views that have something to send: measurement records are
+// receive-only and points with extra values are never sent.
+bool ViewSends(int dataMode) {
+#ifdef VELMORA_TRANSFER_EDITION
+  return dataMode != dmRecords;
+#else
+  return dataMode != dmRecords && dataMode != dmCoords3;
+#endif
 }
 
 bool NoPortChosen(const TForm1& form) {
@@ -73,6 +92,52 @@ void PrepareRoadLines(const TStringGrid& grid, Lines& lines) {
 }
 #endif
 
+// The lines the current view sends, one per request.
+Lines PrepareUploadLines(TForm1& form) {
+  Lines lines;
+  switch (form.Data.DataMode) {
+    case dmCoords:
+      form.BuildCoordUploadLines(lines);
+      break;
+    case dmCodes:
+      PrepareCodeLines(form.StrGrid, lines);
+      break;
+#ifndef VELMORA_TRANSFER_EDITION
+    case dmPhiRows:
+    case dmSecRows:
+    case dmPviRows:
+    case dmStations:
+      PrepareRoadLines(form.StrGrid, lines);
+      break;
+#endif
+    default:
+      break;
+  }
+  return lines;
+}
+
+// Ends a session as its time-out does: the port closes and both transfer
+// buttons are offered again, Send only where the view has something to send.
+void EndSession(TForm1& form) {
+  form.StopBtnClick();
+  form.Timer1.SetEnabled(false);
+  form.ReceiveBtn.SetEnabled(true);
+  form.SendBtn.SetEnabled(ViewSends(form.Data.DataMode));
+}
+
+// Loads the lines of the session that ended into the data set they make.
+// When the link was lost, the last record may lack its later lines: the job
+// then loads without it.
+void LoadSessionLines(TForm1& form, bool linkLost) {
+  if (!form.IsDataReceived()) return;
+  const ReceivedData received =
+      linkLost ? LoadCutShortLines(form.Data, form.Data.Memo1) : LoadReceivedLines(form.Data, form.Data.Memo1);
+  if (received == ReceivedData::NoValidData) MainShow(file_no_valid_data);
+  form.InitDataShowView();
+  form.RefleshDataShowView();
+  form.ClearDataReceived();
+}
+
 }  // namespace
 
 void TForm1::ReceiveBtnClick() {
@@ -80,16 +145,18 @@ void TForm1::ReceiveBtnClick() {
     MainShow(no_comport);
     return;
   }
-  if (!Data.Records.empty() || !Data.Coords.empty()) {
-    if (MainAsk(if_change_record_mode) != AnswerConfirm) return;
-    ClearRecords();
-    ClearCoords();
-    InitDataShowView();
-    RefleshDataShowView();
-  }
+  const bool replacing = !Data.Records.empty() || !Data.Coords.empty();
+  if (replacing && MainAsk(if_change_record_mode) != AnswerConfirm) return;
   try {
     ComPort1.Open();
-    RxBuffer.clear();
+    // Only a port that opened may cost the user the data held.
+    if (replacing) {
+      ClearRecords();
+      ClearCoords();
+      InitDataShowView();
+      RefleshDataShowView();
+    }
+    ClearRxBuffer(*this);
     LockForSession(*this);
     SendBtn.SetEnabled(false);
     LineCounter = 1;
@@ -114,40 +181,23 @@ void TForm1::SendBtnClick() {
     MainShow(no_comport);
     return;
   }
-  if (NothingToSend(Data)) {
+  Lines lines;
+  if (!NothingToSend(Data)) lines = PrepareUploadLines(*this);
+  // A session with nothing to send would report a success that never was.
+  if (lines.empty()) {
     MainShow(upload_empty_file);
     return;
   }
   try {
     ComPort1.Open();
-    RxBuffer.clear();
+    ClearRxBuffer(*this);
     LineCounter = 0;
-    Data.Memo1.clear();
+    Data.Memo1 = std::move(lines);
     // Lines of a receive that Stop ended are gone with Memo1; the time-out of
     // this session must not load the lines it sends.
     ClearDataReceived();
     Timer1.SetInterval(kSessionStartTimeout);
     Timer1.SetEnabled(true);
-    switch (Data.DataMode) {
-      case dmCoords:
-        BuildCoordUploadLines(Data.Memo1);
-        break;
-      case dmCodes:
-        PrepareCodeLines(StrGrid, Data.Memo1);
-        break;
-#ifndef VELMORA_TRANSFER_EDITION
-      case dmPhiRows:
-      case dmSecRows:
-      case dmPviRows:
-      case dmStations:
-        PrepareRoadLines(StrGrid, Data.Memo1);
-        break;
-#endif
-      default:
-        // Measurement records are receive-only; points with extra values are
-        // not sent.
-        break;
-    }
     Data.TransferState = tsSending;
     LockForSession(*this);
     ReceiveBtn.SetEnabled(false);
@@ -167,9 +217,12 @@ void TForm1::StopBtnClick() {
   StopBtn.SetEnabled(false);
   OpenBtn.SetEnabled(true);
   SaveBtn.SetEnabled(true);
-  SendBtn.SetEnabled(Data.DataMode != dmRecords);
+  SendBtn.SetEnabled(ViewSends(Data.DataMode));
   ReceiveBtn.SetEnabled(Data.DataMode == dmRecords || Data.DataMode == dmCoords);
-  RxBuffer.clear();
+#ifndef VELMORA_TRANSFER_EDITION
+  vLanguage.SetEnabled(true);
+#endif
+  ClearRxBuffer(*this);
   SetActivity(*this, MainText(stop_operation));
   if (ComPort1.Connected()) ComPort1.Close();
 }
@@ -184,13 +237,13 @@ void TForm1::ComPort1RxChar(int count) {
       OnSendRequest();
       break;
     default:
-      RxBuffer.clear();
+      ClearRxBuffer(*this);
       break;
   }
 }
 
 void TForm1::OnReceiveText() {
-  const int taken = TakeReceivedLines(RxBuffer, Data.Memo1);
+  const int taken = TakeReceivedLines(RxBuffer, RxScan, Data.Memo1);
   if (taken > 0) {
     SetDataReceived();
     LineCounter += taken;
@@ -218,16 +271,18 @@ void TForm1::OnSendRequest() {
 }
 
 void TForm1::Timer1Timer() {
-  StopBtnClick();
+  EndSession(*this);
   SetActivity(*this, MainText(operation_is_complete));
-  Timer1.SetEnabled(false);
-  ReceiveBtn.SetEnabled(true);
-  SendBtn.SetEnabled(true);
-  if (!IsDataReceived()) return;
-  if (LoadReceivedLines(Data, Data.Memo1) == ReceivedData::NoValidData) MainShow(file_no_valid_data);
-  InitDataShowView();
-  RefleshDataShowView();
-  ClearDataReceived();
+  LoadSessionLines(*this, false);
+}
+
+void TForm1::ComPort1LinkLost() {
+  // A send whose last request was answered has lost nothing; its time-out
+  // ends it as usual.
+  if (Data.TransferState == tsIdle) return;
+  EndSession(*this);
+  MainShow(connection_lost);
+  LoadSessionLines(*this, true);
 }
 
 void TForm1::BuildCoordUploadLines(Lines& lines) { velmora::BuildCoordUploadLines(Data.Coords, lines); }

@@ -25,4 +25,9 @@ enum class ReceivedData {
 // mode. The readers replace the data sets they fill.
 ReceivedData LoadReceivedLines(WorkingData& data, const Lines& lines);
 
+// LoadReceivedLines for lines that a lost link cut short: when they give no
+// valid data and their last record may lack its later lines, they load again
+// without that record.
+ReceivedData LoadCutShortLines(WorkingData& data, const Lines& lines);
+
 }  // namespace velmora

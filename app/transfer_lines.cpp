@@ -1,21 +1,30 @@
 #include "app/transfer_lines.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "toolkit/core/text.h"
 
 namespace velmora {
 
-int TakeReceivedLines(std::string& buffer, Lines& lines) {
+int TakeReceivedLines(std::string& buffer, ReceiveScan& scan, Lines& lines) {
   const std::string_view text(buffer);
   int taken = 0;
   std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string_view::npos; start = end + 2) {
-    if (end == start) continue;
-    lines.push_back(Trim(text.substr(start, end - start)));
-    ++taken;
+  for (std::size_t end; (end = text.find("\r\n", std::max(start, scan.scanned))) != std::string_view::npos;
+       start = end + 2) {
+    const std::size_t length = end - start;
+    if (length > 0 && length <= kMaxReceivedLineLength && !scan.dropping) {
+      lines.push_back(Trim(text.substr(start, length)));
+      ++taken;
+    }
+    scan.dropping = false;
   }
-  buffer.erase(0, start);
+  // A final CR may be the first half of the unfinished line's end.
+  const std::size_t unfinished = text.size() - start - (text.ends_with('\r') ? 1 : 0);
+  if (unfinished > kMaxReceivedLineLength) scan.dropping = true;
+  buffer.erase(0, scan.dropping ? start + unfinished : start);
+  scan.scanned = buffer.empty() ? 0 : buffer.size() - 1;
   return taken;
 }
 

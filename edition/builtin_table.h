@@ -84,7 +84,8 @@
   X(Text, strgrid_N, "\xB1\xB1\xD7\xF8\xB1\xEA(N)", "North coordinates")  /* 北坐标(N) */ \
   X(Text, strgrid_E, "\xB6\xAB\xD7\xF8\xB1\xEA(E)", "East coordinates")  /* 东坐标(E) */ \
   X(Text, strgrid_Z, "\xB8\xDF\xB3\xCC(Z)", "Elevation(Z)")  /* 高程(Z) */ \
-  X(Text, strgrid_code, "\xB1\xE0\xC2\xEB", "Code")  /* 编码 */
+  X(Text, strgrid_code, "\xB1\xE0\xC2\xEB", "Code")  /* 编码 */ \
+  X(Notice, connection_lost, "\xD3\xEB\xD2\xC7\xC6\xF7\xB5\xC4\xC1\xAC\xBD\xD3\xD2\xD1\xB6\xCF\xBF\xAA\xA3\xA1", "The connection to the instrument was lost!")  /* 与仪器的连接已断开！ */
 
 // The questions: stem + "_desc" is the question, stem + "_title" its caption.
 // `if_overwrite` is asked as well but answers yes or no.

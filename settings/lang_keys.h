@@ -41,7 +41,7 @@
   X(helptext_damage) X(no_comport) X(open_empty_file) X(wrong_format) X(no_data_to_save)        \
   X(upload_empty_file) X(job_have_no_coord) X(wrong_coord_format) X(gts7_not_support_mil)      \
   X(file_no_valid_data) X(too_many_cha) X(oversize_or_undersize) X(too_many_data)              \
-  X(illegal_data_type) X(input_wrong_data) X(only_numbers_and_letters)
+  X(illegal_data_type) X(input_wrong_data) X(only_numbers_and_letters) X(connection_lost)
 
 // Questions answered with an AskAnswer: stem + "_desc" is the question, stem +
 // "_title" its caption. `if_overwrite` is asked as well but answers yes or no.

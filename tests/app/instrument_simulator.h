@@ -24,8 +24,20 @@ class InstrumentSimulator {
   }
   // Raw bytes: part of a line, or bytes that are no request.
   void Write(std::string_view bytes) { line_.Write(bytes); }
+  // Writes more bytes than the line holds at once: `pump` runs between the
+  // pieces, so the program at the other end can take them.
+  template <class Pump>
+  void Stream(std::string_view bytes, Pump pump) {
+    while (!bytes.empty()) {
+      bytes.remove_prefix(line_.WriteSome(bytes));
+      pump();
+    }
+  }
   // Asks for the next line.
   void AskForLine() { line_.Write("\r"); }
+  // Closes its end of the line, as an instrument switched off or a cable
+  // pulled out does.
+  void HangUp() { line_.CloseMaster(); }
 
   // Every byte the program has sent so far.
   const std::string& Received() {

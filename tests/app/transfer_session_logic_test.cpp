@@ -17,12 +17,15 @@ namespace {
 // Feeds the chunks of successive receive events and collects the lines.
 Lines Receive(const std::vector<std::string>& chunks, std::string& buffer) {
   Lines lines;
+  ReceiveScan scan;
   for (const std::string& chunk : chunks) {
     buffer += chunk;
-    TakeReceivedLines(buffer, lines);
+    TakeReceivedLines(buffer, scan, lines);
   }
   return lines;
 }
+
+std::string Bytes(std::size_t count, char byte = 'A') { return std::string(count, byte); }
 
 TEST(TakeReceivedLinesTest, CutsLinesAtCrLfAcrossEvents) {
   const struct {
@@ -38,6 +41,14 @@ TEST(TakeReceivedLinesTest, CutsLinesAtCrLfAcrossEvents) {
       {"an empty line holds nothing up", {"\r\nA\r\n\r\n\r\nB\r\n"}, {"A", "B"}, ""},
       {"CR or LF alone ends no line", {"A\rB\nC"}, {}, "A\rB\nC"},
       {"Chinese bytes pass unchanged", {"\xB5\xE3\xA0\r\n"}, {"\xB5\xE3\xA0"}, ""},
+      {"CR and LF in separate events", {"A\r", "\nB\r", "\r", "\n"}, {"A", "B"}, ""},
+      {"a line of the longest length is taken", {Bytes(kMaxReceivedLineLength) + "\r\n"},
+       {Bytes(kMaxReceivedLineLength)}, ""},
+      {"a longer line is dropped whole",
+       {"A\r\n" + Bytes(kMaxReceivedLineLength + 1) + "\r\nB\r\n"}, {"A", "B"}, ""},
+      {"a longer line is dropped as it arrives",
+       {"A\r\n", Bytes(kMaxReceivedLineLength), "B", Bytes(10), "\r", "\nC\r\n"}, {"A", "C"}, ""},
+      {"CR alone never ends a line", {Bytes(kMaxReceivedLineLength + 5, '\r'), "\nD\r\n"}, {"D"}, ""},
   };
   for (const auto& c : cases) {
     std::string buffer;
@@ -46,10 +57,23 @@ TEST(TakeReceivedLinesTest, CutsLinesAtCrLfAcrossEvents) {
   }
 }
 
+TEST(TakeReceivedLinesTest, KeepsNoMoreThanOneLineOfBytesWaiting) {
+  std::string buffer;
+  ReceiveScan scan;
+  Lines lines;
+  for (int event = 0; event < 100; ++event) {
+    buffer += Bytes(4096, '\r');
+    TakeReceivedLines(buffer, scan, lines);
+    ASSERT_LE(buffer.size(), kMaxReceivedLineLength + 1);
+  }
+  EXPECT_TRUE(lines.empty());
+}
+
 TEST(TakeReceivedLinesTest, CountsTheLinesItAppends) {
   std::string buffer = "\r\nA\r\n \r\nB";
+  ReceiveScan scan;
   Lines lines{"earlier"};
-  EXPECT_EQ(TakeReceivedLines(buffer, lines), 2);
+  EXPECT_EQ(TakeReceivedLines(buffer, scan, lines), 2);
   EXPECT_EQ(lines, (Lines{"earlier", "A", ""}));
   EXPECT_EQ(buffer, "B");
 }
@@ -180,6 +204,39 @@ TEST(LoadReceivedLinesTest, ReceivedShotsBecomePointsWithTheirValues) {
   EXPECT_DOUBLE_EQ(data.Coords[0].z, 5.125);
   EXPECT_TRUE(data.Records.empty());
   EXPECT_EQ(data.JobName, "");
+}
+
+TEST(LoadCutShortLinesTest, DropsOnlyARecordThatLacksItsLines) {
+  test::SettingsStub settings;
+  const Lines job = {"JOB     J1", "INST    I1", "STA     S1,1.5,", "XYZ     1,2,3", "SC      P1,1.5,",
+                     "HVD     0,324000,10", "ENZ     1,2,3"};
+  const auto with = [&](std::initializer_list<std::string> more) {
+    Lines lines = job;
+    lines.insert(lines.end(), more);
+    return lines;
+  };
+  const struct {
+    const char* name;
+    Lines lines;
+    ReceivedData result;
+    std::size_t records, coords;
+  } cases[] = {
+      {"a whole job", job, ReceivedData::Records, 2, 0},
+      {"a shot without its observation", with({"SC      P2,1.5,"}), ReceivedData::Records, 2, 0},
+      {"a shot without its coordinates, blank line after", with({"SC      P2,1.5,", "HVD     0,1,2", ""}),
+       ReceivedData::Records, 2, 0},
+      {"points, the last without coordinates", {"SC      P1,0,", "ENZ     1,2,3", "SC      P2,0,"},
+       ReceivedData::Points, 0, 1},
+      {"a single cut record", {"SC      P1,0,"}, ReceivedData::NoValidData, 0, 0},
+      {"a bad number is no cut", with({"SC      P2,1.5,", "ENZ     x,2,3", "NOTE    end"}),
+       ReceivedData::NoValidData, 0, 0},
+  };
+  for (const auto& c : cases) {
+    WorkingData data;
+    EXPECT_EQ(LoadCutShortLines(data, c.lines), c.result) << c.name;
+    EXPECT_EQ(data.Records.size(), c.records) << c.name;
+    EXPECT_EQ(data.Coords.size(), c.coords) << c.name;
+  }
 }
 
 }  // namespace

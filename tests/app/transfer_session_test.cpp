@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTest>
+#include <QWidget>
 
 #include <cstdlib>
 #include <memory>
@@ -31,6 +33,9 @@ void Settle() {
   clock.start();
   while (clock.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
+
+// A click of the left mouse button on the control, as the user gives it.
+void Click(TControl& control) { QTest::mouseClick(control.Widget(), Qt::LeftButton); }
 
 std::string Text(const char* key) {
   std::string text = UiText(key);
@@ -69,11 +74,21 @@ class TransferSessionTest : public test::MainWindowTest {
     return instrument.ReceivedLines();
   }
 
-  // Shows the data set of `dataMode` and starts sending it.
-  void StartSending(int dataMode) {
+  // Shows the view of the data set of `dataMode`.
+  void ShowView(int dataMode) {
     window().Data.DataMode = dataMode;
     window().InitDataShowView();
     window().RefleshDataShowView();
+  }
+
+  // Waits until the session has ended.
+  void WaitForTheEnd() {
+    ASSERT_TRUE(RunUntil([&] { return window().Data.TransferState == tsIdle && !window().Timer1.Enabled(); }));
+  }
+
+  // Shows the data set of `dataMode` and starts sending it.
+  void StartSending(int dataMode) {
+    ShowView(dataMode);
     window().SendBtnClick();
     ASSERT_EQ(window().Data.TransferState, tsSending);
     ASSERT_TRUE(window().ComPort1.Connected());
@@ -305,12 +320,29 @@ TEST_F(TransferSessionTest, PointsWithExtraValuesAreNotSent) {
   window().SendBtnClick();
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText("upload_empty_file")});
 
+  // Known points held elsewhere are not what this view shows.
   window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
   window().SendBtnClick();
+  EXPECT_EQ(Notices(), (std::vector<std::string>{UiText("upload_empty_file"), UiText("upload_empty_file")}));
+  EXPECT_FALSE(window().ComPort1.Connected());
+  EXPECT_EQ(window().Data.TransferState, tsIdle);
+}
+
+TEST_F(TransferSessionTest, AnEmptyCodeViewOverHeldRoadRowsSendsNothing) {
+  window().Data.RoadRows = {{"JD1", "100", "200", "0", "0", "0", "0"}};
+  ShowView(dmPhiRows);
+  Click(window().CodeBtn);
+  Click(window().OKBtn);
+  ASSERT_EQ(window().Data.DataMode, dmCodes);
+  ASSERT_TRUE(window().SendBtn.Enabled());
+  Click(window().SendBtn);
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("upload_empty_file")});
+  EXPECT_FALSE(window().ComPort1.Connected());
+  EXPECT_EQ(window().Data.TransferState, tsIdle);
   instrument.AskForLine();
-  ASSERT_TRUE(RunUntil([&] { return window().Data.TransferState == tsIdle; }));
-  EXPECT_EQ(Panel(0), Text("sent_successfully"));
+  Settle();
   EXPECT_EQ(instrument.Received(), "");
+  EXPECT_NE(Panel(0), Text("sent_successfully"));
 }
 #endif
 
@@ -319,6 +351,7 @@ TEST_F(TransferSessionTest, SessionsThatDoNotStart) {
   EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{UiText("upload_empty_file")});
 
   window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
+  ShowView(dmCoords);
   window().ComPort1.SetPort(dir.File("no-such-port"));
   window().SendBtnClick();
   EXPECT_EQ(Panel(0), Text("port_setting_error"));
@@ -334,6 +367,128 @@ TEST_F(TransferSessionTest, SessionsThatDoNotStart) {
   EXPECT_EQ(window().Data.TransferState, tsIdle);
 #endif
 }
+
+TEST_F(TransferSessionTest, AfterASessionSendIsOfferedOnlyByViewsThatSend) {
+  const struct {
+    const char* name;
+    int dataMode;
+    bool send;
+  } cases[] = {
+      {"record text", dmRecords, false},
+      {"known points", dmCoords, true},
+#ifndef VELMORA_TRANSFER_EDITION
+      {"points with extra values", dmCoords3, false},
+#endif
+  };
+  for (const auto& c : cases) {
+    // Codes held elsewhere are no line of this view.
+    window().Data.Codes.resize(1);
+    StoreFieldText(window().Data.Codes[0].code, "TREE");
+    ShowView(c.dataMode);
+    dialogs.shown.clear();
+    Click(window().ReceiveBtn);
+    ASSERT_EQ(window().Data.TransferState, tsReceiving) << c.name;
+    window().Timer1Timer();
+    EXPECT_EQ(window().SendBtn.Enabled(), c.send) << c.name;
+
+    window().SendBtnClick();
+    EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{UiText("upload_empty_file")}) << c.name;
+    EXPECT_FALSE(window().ComPort1.Connected()) << c.name;
+    EXPECT_EQ(window().Data.TransferState, tsIdle) << c.name;
+  }
+}
+
+TEST_F(TransferSessionTest, ALostLinkEndsAReceiveAndLoadsTheWholeRecords) {
+  Click(window().ReceiveBtn);
+  ExportAndWait({"JOB     J1", "INST    I1", "STA     S1,1.500,", "XYZ     10,20,30", "SC      P1,1.500,",
+                 "HVD     0,324000,10", "ENZ     1,2,3", "SC      P2,1.500,"});
+  instrument.Write("HVD     10,32");
+  ASSERT_TRUE(RunUntil([&] { return !window().RxBuffer.empty(); }));
+  instrument.HangUp();
+  WaitForTheEnd();
+
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("connection_lost")});
+  EXPECT_FALSE(window().ComPort1.Connected());
+  EXPECT_EQ(window().Data.DataMode, dmRecords);
+  EXPECT_EQ(window().Data.JobName, "J1");
+  EXPECT_EQ(window().Data.Records.size(), 2u) << "the station and P1; P2 was cut off";
+  EXPECT_FALSE(window().MeasText.Lines().ToVector().empty());
+  EXPECT_TRUE(window().ReceiveBtn.Enabled());
+  EXPECT_FALSE(window().StopBtn.Enabled());
+  EXPECT_TRUE(window().OpenBtn.Enabled());
+}
+
+TEST_F(TransferSessionTest, ALostLinkEndsASendAndTellsHowManyLinesWentOut) {
+  for (int i = 0; i < 5; ++i) window().Data.Coords.push_back(MakeCoord("P" + std::to_string(i), "", i, i, i));
+  ShowView(dmCoords);
+  Click(window().SendBtn);
+  ASSERT_EQ(window().Data.TransferState, tsSending);
+  for (int i = 0; i < 3; ++i) AskAndWait();
+  ASSERT_EQ(instrument.ReceivedLines().size(), 3u);
+  instrument.HangUp();
+  WaitForTheEnd();
+
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("connection_lost")});
+  EXPECT_EQ(Panel(1), Text("sent_point_count") + "3");
+  EXPECT_NE(Panel(0), Text("sent_successfully"));
+  EXPECT_NE(Panel(0), Text("operation_is_complete"));
+  EXPECT_FALSE(window().ComPort1.Connected());
+  EXPECT_TRUE(window().SendBtn.Enabled());
+  EXPECT_TRUE(window().ReceiveBtn.Enabled());
+}
+
+TEST_F(TransferSessionTest, APortThatDoesNotOpenKeepsTheHeldPoints) {
+  window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
+  ShowView(dmCoords);
+  window().ComPort1.SetPort(dir.File("no-such-port"));
+  dialogs.askAnswers = {AnswerConfirm};
+  Click(window().ReceiveBtn);
+  EXPECT_EQ(Panel(0), Text("port_setting_error"));
+  EXPECT_EQ(window().Data.TransferState, tsIdle);
+  ASSERT_EQ(window().Data.Coords.size(), 1u);
+  EXPECT_EQ(Cell(1, 1), "A");
+  EXPECT_EQ(Panel(1), Text("total") + "1");
+}
+
+TEST_F(TransferSessionTest, ALineThatNeverEndsIsDropped) {
+  Click(window().ReceiveBtn);
+  instrument.Stream(std::string(200000, 'A') + "\r\nTREE\r\n",
+                    [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); });
+  ASSERT_TRUE(RunUntil([&] { return !window().Data.Memo1.empty() && window().Data.Memo1.back() == "TREE"; }));
+  EXPECT_EQ(window().Data.Memo1, Lines{"TREE"});
+  window().Timer1Timer();
+  EXPECT_EQ(window().Data.DataMode, dmCodes);
+  EXPECT_EQ(window().Data.Codes.size(), 1u);
+}
+
+#ifndef VELMORA_TRANSFER_EDITION
+TEST_F(TransferSessionTest, TheLanguageWaitsWhileASessionRuns) {
+  window().Show();
+  QWidget* language = window().vLanguage.Widget();
+  const int index = window().vLanguage.ItemIndex();
+  Click(window().ReceiveBtn);
+  ASSERT_EQ(window().Data.TransferState, tsReceiving);
+  EXPECT_FALSE(language->isEnabled());
+  QTest::keyClick(language, index == 0 ? Qt::Key_Down : Qt::Key_Up);
+  EXPECT_EQ(window().vLanguage.ItemIndex(), index);
+  EXPECT_EQ(Panel(1), Text("receive_point_count") + "0");
+  Click(window().StopBtn);
+  EXPECT_TRUE(language->isEnabled()) << "after Stop";
+
+  window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
+  ShowView(dmCoords);
+  Click(window().SendBtn);
+  EXPECT_FALSE(language->isEnabled());
+  window().Timer1Timer();
+  EXPECT_TRUE(language->isEnabled()) << "after the time-out";
+
+  Click(window().SendBtn);
+  EXPECT_FALSE(language->isEnabled());
+  instrument.HangUp();
+  WaitForTheEnd();
+  EXPECT_TRUE(language->isEnabled()) << "after a lost link";
+}
+#endif
 
 TEST_F(TransferSessionTest, BytesArrivingWhileIdleAreDropped) {
   window().ComPort1.Open();

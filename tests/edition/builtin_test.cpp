@@ -111,6 +111,7 @@ const Expected kExpected[] = {
       {"strgrid_E", "东坐标(E)", "East coordinates"},
       {"strgrid_Z", "高程(Z)", "Elevation(Z)"},
       {"strgrid_code", "编码", "Code"},
+      {"connection_lost", "与仪器的连接已断开！", "The connection to the instrument was lost!"},
 };
 
 #define VELMORA_TABLE_KEY(kind, key, chinese, english) #key,

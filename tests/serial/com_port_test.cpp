@@ -7,8 +7,11 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <termios.h>
+
 #include <cstdlib>
 
+#include "tests/serial/line_settings.h"
 #include "tests/serial/pty_pair.h"
 #include "tests/ui/run_until.h"
 #include "toolkit/core/scripted_dialogs.h"
@@ -92,6 +95,46 @@ TEST_F(ComPortTest, APeerThatHangsUpClosesThePort) {
   // loop from being woken again and again.
   EXPECT_TRUE(RunUntil([&] { return !port.Connected(); }));
   EXPECT_LE(events, 1);
+}
+
+// A pseudo-terminal carries bytes at any rate, so only the line's settings,
+// read back from the other end, show what the device was told.
+TEST_F(ComPortTest, EveryOfferedRateAndTheFramingReachTheLine) {
+  for (int rate = br110; rate < kBaudRateCount; ++rate) {
+    test::SpoilLineSettings(pty);
+    port.SetBaudRate(static_cast<TBaudRate>(rate));
+    port.Open();
+    const test::LineSettings line = test::ReadLineSettings(pty);
+    const std::string name = BaudRateName(rate);
+    EXPECT_EQ(line.outputSpeed, static_cast<unsigned>(BaudRateValue(rate))) << name;
+    EXPECT_EQ(line.inputSpeed, static_cast<unsigned>(BaudRateValue(rate))) << name;
+    EXPECT_EQ(line.controlFlags & CSIZE, static_cast<unsigned>(CS8)) << name;
+    EXPECT_EQ(line.controlFlags & (PARENB | CSTOPB | CRTSCTS), 0u) << name << ": parity, stop bits, flow control";
+    EXPECT_NE(line.controlFlags & CREAD, 0u) << name;
+    EXPECT_EQ(line.inputFlags & (IXON | IXOFF | IXANY | ICRNL | INLCR | IGNCR | ISTRIP | INPCK), 0u) << name;
+    EXPECT_EQ(line.outputFlags & OPOST, 0u) << name;
+    EXPECT_EQ(line.localFlags & (ICANON | ECHO | ISIG | IEXTEN), 0u) << name;
+    port.Close();
+  }
+
+  port.SetBaudRate(br115200);
+  port.Open();
+  port.SetBaudRate(br56000);
+  EXPECT_EQ(test::ReadLineSettings(pty).outputSpeed, 56000u) << "a rate chosen while open applies at once";
+}
+
+TEST_F(ComPortTest, APeerThatHangsUpIsReportedOnce) {
+  int lost = 0;
+  port.OnRxChar = [&](int count) { port.ReadStr(count); };
+  port.OnLinkLost = [&] {
+    ++lost;
+    EXPECT_FALSE(port.Connected());
+  };
+  port.Open();
+  pty.CloseMaster();
+  EXPECT_TRUE(RunUntil([&] { return lost > 0; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(lost, 1);
 }
 
 TEST_F(ComPortTest, CustomRateAndAbsentDeviceDoNotOpen) {

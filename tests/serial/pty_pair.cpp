@@ -51,6 +51,13 @@ void PtyPair::Write(std::string_view bytes) {
   }
 }
 
+std::size_t PtyPair::WriteSome(std::string_view bytes) {
+  const ssize_t written = write(master_, bytes.data(), bytes.size());
+  if (written >= 0) return static_cast<std::size_t>(written);
+  if (errno == EAGAIN || errno == EINTR) return 0;
+  throw std::runtime_error("write to the pseudo-terminal failed");
+}
+
 std::string PtyPair::ReadAvailable() {
   std::string bytes;
   char buffer[4096];

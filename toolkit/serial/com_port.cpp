@@ -1,6 +1,7 @@
 #include "toolkit/serial/com_port.h"
 
 #include <QSerialPort>
+#include <QTimer>
 
 #include <array>
 
@@ -34,7 +35,9 @@ TComPort::TComPort() : serial_(std::make_unique<QSerialPort>()) {
   // way to keep that from spinning the event loop.
   QObject::connect(serial_.get(), &QSerialPort::errorOccurred, serial_.get(),
                    [this](QSerialPort::SerialPortError error) {
-                     if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError) Failed();
+                     if (error == QSerialPort::ReadError || error == QSerialPort::WriteError ||
+                         error == QSerialPort::ResourceError)
+                       Failed();
                    });
 }
 
@@ -43,7 +46,11 @@ TComPort::~TComPort() {
 }
 
 void TComPort::Failed() {
-  if (serial_->isOpen()) serial_->close();
+  if (!serial_->isOpen()) return;
+  serial_->close();
+  // Queued on the port object: the handler runs after Qt has left the read or
+  // write that failed, and never once the component is gone.
+  QTimer::singleShot(0, serial_.get(), [this] { Fire(OnLinkLost); });
 }
 
 void TComPort::SetBaudRate(TBaudRate baudRate) {

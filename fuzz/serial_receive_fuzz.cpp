@@ -1,0 +1,90 @@
+// The receive path of a serial session: bytes from the instrument, cut into
+// receive events anywhere (a short piece repeated makes the lines that never
+// end), taken as lines and classified; the same events answered as requests.
+// Taking lines must not depend on where the events were cut, never keeps more
+// than one line of bytes waiting, and hands out only whole, trimmed, short
+// lines.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/transfer_classify.h"
+#include "app/transfer_lines.h"
+#include "records/working_data.h"
+#include "toolkit/core/line_file.h"
+
+namespace {
+
+using velmora::kMaxReceivedLineLength;
+
+constexpr std::size_t kMaxStreamBytes = 1 << 20;
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+bool IsBlank(char byte) { return static_cast<unsigned char>(byte) <= 0x20; }
+
+bool IsTakenLine(const std::string& line) {
+  return line.size() <= kMaxReceivedLineLength && line.find("\r\n") == std::string::npos &&
+         (line.empty() || (!IsBlank(line.front()) && !IsBlank(line.back())));
+}
+
+std::vector<std::string> ReceiveEvents(FuzzedDataProvider& input) {
+  std::vector<std::string> events;
+  std::size_t total = 0;
+  while (input.remaining_bytes() > 0 && total < kMaxStreamBytes) {
+    const auto repeat = input.ConsumeIntegralInRange<std::size_t>(1, 4096);
+    const std::string piece = input.ConsumeRandomLengthString(64);
+    std::string event;
+    for (std::size_t i = 0; i < repeat && event.size() < kMaxStreamBytes; ++i) event += piece;
+    total += event.size();
+    events.push_back(std::move(event));
+  }
+  return events;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  const std::vector<std::string> events = ReceiveEvents(input);
+
+  std::string buffer;
+  velmora::ReceiveScan scan;
+  velmora::Lines lines;
+  std::string stream;
+  for (const std::string& event : events) {
+    buffer += event;
+    stream += event;
+    const std::size_t before = lines.size();
+    Check(velmora::TakeReceivedLines(buffer, scan, lines) == static_cast<int>(lines.size() - before));
+    Check(buffer.size() <= kMaxReceivedLineLength + 1);
+  }
+  for (const std::string& line : lines) Check(IsTakenLine(line));
+
+  velmora::ReceiveScan wholeScan;
+  velmora::Lines wholeLines;
+  velmora::TakeReceivedLines(stream, wholeScan, wholeLines);
+  Check(wholeLines == lines);
+  Check(stream == buffer);
+  Check(wholeScan.dropping == scan.dropping);
+
+  velmora::WorkingData received;
+  velmora::LoadReceivedLines(received, lines);
+  velmora::WorkingData cutShort;
+  velmora::LoadCutShortLines(cutShort, lines);
+
+  int lineCounter = 0;
+  for (std::string event : events) {
+    const velmora::SendAnswer answer = velmora::AnswerSendRequest(event, lineCounter, 3);
+    Check(event.empty());
+    Check(answer.step != velmora::SendStep::SendLine || (answer.line >= 0 && answer.line < 3));
+  }
+  Check(lineCounter >= 0 && lineCounter <= 3);
+  return 0;
+}
