@@ -1,6 +1,5 @@
 #include "records/binary_fields.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -30,14 +29,30 @@ void AppendBinaryAngleText(std::string& out, double seconds) {
 
 void AppendBinaryLengthText(std::string& out, double metres) { AppendSprintf(out, "%.4f", metres); }
 
-void AppendBinaryCodeText(std::string& out, std::string_view span) {
+namespace {
+
+// The text up to the span's first zero byte, with CR and LF made blanks and,
+// in a name or code, "," made ";" (no trail byte of a double-byte character
+// is below 0x40, so neither rule cuts one).
+void AppendSpanText(std::string& out, std::string_view span, bool isField) {
   const void* zero = std::memchr(span.data(), '\0', span.size());
   if (zero) span = span.substr(0, static_cast<const char*>(zero) - span.data());
   const std::size_t start = out.size();
   out += span;
-  std::replace_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-                  [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  for (auto c = out.begin() + static_cast<std::ptrdiff_t>(start); c != out.end(); ++c) {
+    if (*c == '\r' || *c == '\n') {
+      *c = ' ';
+    } else if (*c == ',' && isField) {
+      *c = ';';
+    }
+  }
 }
+
+}  // namespace
+
+void AppendBinaryCodeText(std::string& out, std::string_view span) { AppendSpanText(out, span, true); }
+
+void AppendBinaryNoteText(std::string& out, std::string_view span) { AppendSpanText(out, span, false); }
 
 void AppendBinaryNameText(std::string& out, std::string_view span, std::string_view emptyName) {
   const std::size_t start = out.size();

@@ -16,9 +16,10 @@ std::string BinaryAngleText(double seconds);
 std::string BinaryLengthText(double metres);
 
 // The text of a field's bytes: up to its first zero byte or the end of its
-// span, with every CR and LF made a blank so a field never breaks its line.
-// An empty name gives `emptyName` ("NONAME" in the 48- and 56-byte job files,
-// "" elsewhere).
+// span, with every CR and LF made a blank so a field never breaks its line,
+// and every "," made ";" so it never splits into two fields (the job text
+// does the same to a note). An empty name gives `emptyName` ("NONAME" in the
+// 48- and 56-byte job files, "" elsewhere).
 std::string BinaryNameText(std::string_view span, std::string_view emptyName);
 std::string BinaryCodeText(std::string_view span);
 
@@ -27,6 +28,8 @@ void AppendBinaryAngleText(std::string& out, double seconds);
 void AppendBinaryLengthText(std::string& out, double metres);
 void AppendBinaryNameText(std::string& out, std::string_view span, std::string_view emptyName);
 void AppendBinaryCodeText(std::string& out, std::string_view span);
+// A note is the rest of its line, so its "," stay.
+void AppendBinaryNoteText(std::string& out, std::string_view span);
 
 // Azimuth in degrees, [0, 360), from (x1, y1) to (x2, y2), with x east and y
 // north: clockwise from north. 0 when computed; -1 when the two points are the

@@ -103,7 +103,7 @@ class RecordWriter {
       case FieldKind::Name: AppendBinaryNameText(line_, SpanOf(record, layout_.name), layout_.emptyName); break;
       case FieldKind::Code: AppendBinaryCodeText(line_, SpanOf(record, layout_.code)); break;
       case FieldKind::Note:
-        AppendBinaryCodeText(line_, SpanOf(record, {1, static_cast<std::uint16_t>(layout_.recordSize - 1)}));
+        AppendBinaryNoteText(line_, SpanOf(record, {1, static_cast<std::uint16_t>(layout_.recordSize - 1)}));
         break;
       case FieldKind::Length: AppendBinaryLengthText(line_, NumberAt(record, field)); break;
       case FieldKind::Angle: AppendBinaryAngleText(line_, NumberAt(record, field)); break;

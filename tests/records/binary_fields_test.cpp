@@ -54,6 +54,8 @@ TEST(BinaryFields, TextStaysInItsSpanAndOnOneLine) {
   EXPECT_EQ(BinaryNameText("\0P1"sv, ""), "");
   EXPECT_EQ(BinaryNameText("ABCDEFGHI"sv, "NONAME"), "ABCDEFGHI");
   EXPECT_EQ(BinaryCodeText("a\rb\nc\0\r"sv), "a b c");
+  EXPECT_EQ(BinaryNameText("P,1"sv, "NONAME"), "P;1");
+  EXPECT_EQ(BinaryCodeText("a,b"sv), "a;b");
   EXPECT_EQ(BinaryCodeText(""sv), "");
 }
 
