@@ -86,8 +86,7 @@ struct BinaryLayout {
   // Without a type byte every record follows rules[0].
   bool hasTypeByte;
   // The type byte is read alone first: an unknown type stops before the rest of
-  // the record is read, and a record cut short after it is a read error even
-  // at the end of the file.
+  // the record is read, even when the file ends inside the record.
   bool typeReadFirst;
   // A first name byte that marks a record of a known type as deleted; 0: none.
   unsigned char deletedMark;

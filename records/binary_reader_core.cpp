@@ -150,9 +150,12 @@ int ReadBinaryLayout(const BinaryLayout& layout, const std::string& path, std::v
     }
     const RecordRule rule = RuleFor(layout, record.data());
     if (rule.action == RecordAction::Undefined) return rrUndefinedType;
-    if (firstRead < layout.recordSize &&
-        file.Read(record.data() + firstRead, layout.recordSize - firstRead) != BinaryFile::ReadStatus::Whole) {
-      return rrReadError;
+    if (firstRead < layout.recordSize) {
+      switch (file.Read(record.data() + firstRead, layout.recordSize - firstRead)) {
+        case BinaryFile::ReadStatus::Whole: break;
+        case BinaryFile::ReadStatus::EndOfFile: return rrOk;
+        case BinaryFile::ReadStatus::Failed: return rrReadError;
+      }
     }
     writer.Take(rule, record.data());
   }

@@ -38,10 +38,16 @@ Reader ReaderFor(const std::string& path, std::span<const ExtensionReader> table
 }
 
 // The 48-byte layout is tried first; only a complete read of it counts, so the
-// caller never sees lines of a failed trial.
+// caller never sees lines of a failed trial. When the 56-byte layout finds no
+// record line either, the file is neither, and the first trial's answer
+// tells why.
 int ReadMeaFile(const std::string& path, std::vector<std::string>& lines) {
   std::vector<std::string> trial;
-  if (ReadBinaryJob48(path, trial) != rrOk) return ReadBinaryJob56(path, lines);
+  if (const int result48 = ReadBinaryJob48(path, trial); result48 != rrOk) {
+    const std::size_t before = lines.size();
+    const int result56 = ReadBinaryJob56(path, lines);
+    return lines.size() == before ? result48 : result56;
+  }
   if (lines.empty()) {
     lines.swap(trial);
   } else {
