@@ -85,8 +85,8 @@ struct BinaryLayout {
   std::size_t recordSize;
   // Without a type byte every record follows rules[0].
   bool hasTypeByte;
-  // The type byte is read alone first: an unknown type stops before the rest of
-  // the record is read, even when the file ends inside the record.
+  // An unknown type byte stops the read even in a last record cut short,
+  // which is otherwise dropped unread.
   bool typeReadFirst;
   // A first name byte that marks a record of a known type as deleted; 0: none.
   unsigned char deletedMark;
