@@ -127,9 +127,11 @@ void ReadLayout(benchmark::State& state, Reader reader, LayoutSample (*sample)()
     const int result = reader(file.Path(), lines);
     if (result != rrOk) state.SkipWithError("the reader refused the file");
     benchmark::DoNotOptimize(lines.data());
-    // Letting the lines go is their user's work, not the reader's.
+    // Letting the lines go is their user's work, not the reader's; each read
+    // starts as in a process that holds no freed memory.
     state.PauseTiming();
     lines = {};
+    malloc_trim(0);
     state.ResumeTiming();
   }
   state.counters["records_per_s"] =

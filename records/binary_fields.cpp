@@ -1,6 +1,7 @@
 #include "records/binary_fields.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -42,20 +43,24 @@ char* WriteText(char* out, std::string_view text) {
   return out + text.size();
 }
 
-// The text up to the span's first zero byte, with CR and LF made blanks and,
-// in a name or code, "," made ";" (no trail byte of a double-byte character
-// is below 0x40, so neither rule cuts one).
-char* WriteSpanText(char* out, std::string_view span, bool isField) {
-  for (const char c : span) {
-    if (c == '\0') break;
-    if (c == '\r' || c == '\n') {
-      *out++ = ' ';
-    } else if (c == ',' && isField) {
-      *out++ = ';';
-    } else {
-      *out++ = c;
-    }
-  }
+// CR and LF become blanks and, in a name or code, "," becomes ";" (no trail
+// byte of a double-byte character is below 0x40, so no rule cuts one).
+constexpr std::array<char, 256> SpanBytes(bool isField) {
+  std::array<char, 256> bytes{};
+  for (int byte = 0; byte < 256; ++byte) bytes[byte] = static_cast<char>(byte);
+  bytes['\r'] = ' ';
+  bytes['\n'] = ' ';
+  if (isField) bytes[','] = ';';
+  return bytes;
+}
+constexpr std::array<char, 256> kFieldBytes = SpanBytes(true);
+constexpr std::array<char, 256> kNoteBytes = SpanBytes(false);
+
+// The text up to the span's first zero byte, each byte through `bytes`.
+char* WriteSpanText(char* out, std::string_view span, const std::array<char, 256>& bytes) {
+  const void* zero = std::memchr(span.data(), '\0', span.size());
+  if (zero) span = span.substr(0, static_cast<std::size_t>(static_cast<const char*>(zero) - span.data()));
+  for (const char c : span) *out++ = bytes[static_cast<unsigned char>(c)];
   return out;
 }
 
@@ -91,9 +96,9 @@ char* WriteBinaryLengthText(char* out, double metres) {
   return out + 4;
 }
 
-char* WriteBinaryCodeText(char* out, std::string_view span) { return WriteSpanText(out, span, true); }
+char* WriteBinaryCodeText(char* out, std::string_view span) { return WriteSpanText(out, span, kFieldBytes); }
 
-char* WriteBinaryNoteText(char* out, std::string_view span) { return WriteSpanText(out, span, false); }
+char* WriteBinaryNoteText(char* out, std::string_view span) { return WriteSpanText(out, span, kNoteBytes); }
 
 char* WriteBinaryNameText(char* out, std::string_view span, std::string_view emptyName) {
   char* end = WriteBinaryCodeText(out, span);
