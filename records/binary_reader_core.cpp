@@ -126,16 +126,12 @@ class RecordWriter {
   std::array<char, kLineKeyColumns + 3 * (1 + kMaxNumberText)> line_;
 };
 
-// At least as many lines as the whole records before the first unknown type
-// give, so the list grows once.
-std::size_t MostLines(const BinaryLayout& layout, const unsigned char* next, std::size_t records) {
-  std::size_t count = 0;
-  for (; records > 0; --records, next += layout.recordSize) {
-    const RecordRule rule = RuleFor(layout, next);
-    if (rule.action == RecordAction::Undefined) break;
-    count += std::max(rule.lines.size(), rule.linesWhen.size());
-  }
-  return count;
+// The most lines one record of the layout gives. Room reserved for that many
+// per record and left unused is never touched, so it takes no memory.
+std::size_t MostLinesPerRecord(const BinaryLayout& layout) {
+  std::size_t most = 0;
+  for (const RecordRule& rule : layout.rules) most = std::max({most, rule.lines.size(), rule.linesWhen.size()});
+  return most;
 }
 
 }  // namespace
@@ -146,7 +142,8 @@ int ReadBinaryLayout(const BinaryLayout& layout, std::string_view bytes, std::ve
   const auto* end = next + bytes.size();
   if (layout.prefixIsLeadByte && next[0] != 1 && next[0] != 2) return rrWrongFormat;
   next += layout.prefixSize;
-  lines.reserve(lines.size() + MostLines(layout, next, static_cast<std::size_t>(end - next) / layout.recordSize));
+  const auto records = static_cast<std::size_t>(end - next) / layout.recordSize;
+  lines.reserve(lines.size() + records * MostLinesPerRecord(layout));
 
   RecordWriter writer(layout, lines);
   for (; next != end; next += layout.recordSize) {
