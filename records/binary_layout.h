@@ -78,8 +78,8 @@ struct TextSpan {
 };
 
 struct BinaryLayout {
-  // Bytes before the first record, read in one piece: a lead byte that must be
-  // 1 or 2, or a header that is not looked into.
+  // Bytes before the first record: a lead byte that must be 1 or 2, or a
+  // header that is not looked into. A file shorter than this is empty.
   std::size_t prefixSize;
   bool prefixIsLeadByte;
   std::size_t recordSize;
