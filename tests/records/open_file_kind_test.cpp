@@ -51,6 +51,8 @@ TEST(SniffFileKind, InstrumentFilesOfEveryLayoutAreBinary) {
   using test::ByteBuilder;
   const std::string name = test::Gbk("测点");
   const std::string code = test::Gbk("路灯");
+  // A header whose content is not known: here the job's name.
+  const auto header = [](std::size_t size) { return ByteBuilder().Text(test::Gbk("一号测站 2024"), size).Str(); };
   const struct {
     const char* layout;
     std::string bytes;
@@ -59,11 +61,11 @@ TEST(SniffFileKind, InstrumentFilesOfEveryLayoutAreBinary) {
                           .F64(50.125).Str()},
       {"56-byte job", ByteBuilder().U8(2).U8(8).Text(name, 9).Text(code, 10).F32(1.5f).F64(2100.5).F64(1100.25)
                           .F64(50.125).Zeros(8).Str()},
-      {"96-byte job", ByteBuilder().Zeros(96).U8(7).Text(name, 9).Text(code, 22).Zeros(24).F64(2100.5)
+      {"96-byte job", ByteBuilder().Bytes(header(96)).U8(7).Text(name, 9).Text(code, 22).Zeros(24).F64(2100.5)
                           .F64(1100.25).F64(50.125).F64(1.5).F64(1.75).Str()},
-      {"112-byte job", ByteBuilder().Zeros(112).U8(6).Text(name, 30).Text(code, 17).F64(2100.5).F64(1100.25)
+      {"112-byte job", ByteBuilder().Bytes(header(112)).U8(6).Text(name, 30).Text(code, 17).F64(2100.5).F64(1100.25)
                            .F64(50.125).Zeros(24).F64(1.5).F64(1.75).Str()},
-      {"136-byte job", ByteBuilder().Zeros(48).U8(5).Zeros(15).Text(name, 10).Zeros(22).F32(1.75f).Zeros(4)
+      {"136-byte job", ByteBuilder().Bytes(header(48)).U8(5).Zeros(15).Text(name, 10).Zeros(22).F32(1.75f).Zeros(4)
                            .F64(2100.5).F64(1100.25).F64(50.125).Zeros(56).Str()},
       {"56-byte points", ByteBuilder().U8(11).Text(name, 15).Text(code, 16).F64(2100.5).F64(1100.25).F64(50.125)
                              .Str()},
