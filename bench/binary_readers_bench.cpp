@@ -1,15 +1,23 @@
 // Records per second of each instrument file layout, read from a file of
-// 1,000,000 records (48 to 136 MB) written once per benchmark.
+// 1,000,000 records (40 to 136 MB) written once per benchmark. Besides the
+// rate each benchmark reports the peak resident memory of its reads
+// (`peak_mb`) and, as the reference, the time of a plain read of the same
+// file into memory in the same run (`reference_s`).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "records/binary_file.h"
 #include "records/binary_readers.h"
 #include "tests/support/byte_builder.h"
 #include "toolkit/core/line_file.h"
@@ -21,6 +29,7 @@ using test::ByteBuilder;
 using Reader = int (*)(const std::string&, std::vector<std::string>&);
 
 constexpr int kRecords = 1'000'000;
+constexpr int kReferenceReads = 3;
 
 struct LayoutSample {
   const char* fileName;
@@ -80,15 +89,55 @@ class SampleFile {
   std::string path_;
 };
 
+// Seconds of the fastest of a few plain reads of the whole file into memory,
+// the first step of every reader.
+double PlainReadSeconds(const std::string& path) {
+  double best = 0;
+  for (int i = 0; i < kReferenceReads; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    FileBytes bytes;
+    if (ReadBinaryFileBytes(path, bytes) != rrOk) throw std::runtime_error("cannot read " + path);
+    benchmark::DoNotOptimize(bytes.View().data());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    best = i == 0 ? seconds : std::min(best, seconds);
+  }
+  return best;
+}
+
+// Starts a new peak of the resident memory at what the process holds now,
+// so each benchmark's peak is its own (Linux 4.0 on; elsewhere the peak is
+// the process's).
+void RestartPeakMemory() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double PeakMegabytes() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 void ReadLayout(benchmark::State& state, Reader reader, LayoutSample (*sample)()) {
   const SampleFile file(sample());
+  const double referenceSeconds = PlainReadSeconds(file.Path());
+  RestartPeakMemory();
   for (auto _ : state) {
     std::vector<std::string> lines;
     const int result = reader(file.Path(), lines);
     if (result != rrOk) state.SkipWithError("the reader refused the file");
     benchmark::DoNotOptimize(lines.data());
+    // Letting the lines go is their user's work, not the reader's; each read
+    // starts as in a process that holds no freed memory.
+    state.PauseTiming();
+    lines = {};
+    malloc_trim(0);
+    state.ResumeTiming();
   }
-  state.SetItemsProcessed(state.iterations() * kRecords);
+  state.counters["records_per_s"] =
+      benchmark::Counter(static_cast<double>(kRecords), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["peak_mb"] = PeakMegabytes();
+  state.counters["reference_s"] = referenceSeconds;
 }
 
 #define VELMORA_LAYOUT_BENCHMARK(name, reader, sample) \

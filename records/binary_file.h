@@ -1,32 +1,29 @@
 #pragma once
-// A file read in pieces through one large stdio buffer, so reading a record is
-// a copy out of memory and the system is asked only when the buffer runs dry.
-// A short read tells the end of the file from a read error by the stream's
-// end-of-file indicator: a directory opened as a file reads as an error.
+// An instrument file is read once, whole, into memory; the readers then walk
+// its bytes.
 
 #include <cstddef>
-#include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
-class BinaryFile {
+// A file's whole content in one buffer that is not filled before the read
+// fills it (zeroing a large buffer first costs more than the read).
+class FileBytes {
  public:
-  enum class ReadStatus { Whole, EndOfFile, Failed };
-
-  explicit BinaryFile(const std::string& path);
-  ~BinaryFile();
-  BinaryFile(const BinaryFile&) = delete;
-  BinaryFile& operator=(const BinaryFile&) = delete;
-
-  bool IsOpen() const { return file_ != nullptr; }
-  // Whole when all `size` bytes were read; otherwise what stopped the read.
-  ReadStatus Read(unsigned char* dest, std::size_t size);
+  std::string_view View() const { return {data_.get(), size_}; }
 
  private:
-  std::FILE* file_ = nullptr;
-  std::unique_ptr<char[]> buffer_;
+  friend int ReadBinaryFileBytes(const std::string& path, FileBytes& bytes);
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
 };
+
+// Reads the file at `path` into `bytes`. Answers a ReaderResult
+// (binary_readers.h): rrOk, rrNotExist when the file cannot be opened for
+// reading, rrReadError when a read fails (a folder reads as an error).
+int ReadBinaryFileBytes(const std::string& path, FileBytes& bytes);
 
 }  // namespace velmora

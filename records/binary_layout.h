@@ -78,16 +78,15 @@ struct TextSpan {
 };
 
 struct BinaryLayout {
-  // Bytes before the first record, read in one piece: a lead byte that must be
-  // 1 or 2, or a header that is not looked into.
+  // Bytes before the first record: a lead byte that must be 1 or 2, or a
+  // header that is not looked into. A file shorter than this is empty.
   std::size_t prefixSize;
   bool prefixIsLeadByte;
   std::size_t recordSize;
   // Without a type byte every record follows rules[0].
   bool hasTypeByte;
-  // The type byte is read alone first: an unknown type stops before the rest of
-  // the record is read, and a record cut short after it is a read error even
-  // at the end of the file.
+  // An unknown type byte stops the read even in a last record cut short,
+  // which is otherwise dropped unread.
   bool typeReadFirst;
   // A first name byte that marks a record of a known type as deleted; 0: none.
   unsigned char deletedMark;

@@ -1,32 +1,33 @@
 #include "records/binary_reader_core.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "records/binary_fields.h"
-#include "records/binary_file.h"
 #include "records/binary_readers.h"
 #include "records/record_model.h"
 
 namespace velmora {
 namespace {
 
-std::uint64_t LittleEndian(const unsigned char* bytes, int count) {
+template <std::size_t Count>
+std::uint64_t LittleEndian(const unsigned char* bytes) {
   std::uint64_t value = 0;
-  for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
+  for (std::size_t i = Count; i-- > 0;) value = value << 8 | bytes[i];
   return value;
 }
 
 double NumberAt(const unsigned char* record, const FieldSpec& field) {
   const unsigned char* bytes = record + field.offset;
-  const auto word = static_cast<std::uint32_t>(LittleEndian(bytes, 4));
   switch (field.number) {
-    case NumberType::Float32: return std::bit_cast<float>(word);
-    case NumberType::Float64: return std::bit_cast<double>(LittleEndian(bytes, 8));
-    case NumberType::Int32: return static_cast<std::int32_t>(word);
-    case NumberType::UInt32: return word;
+    case NumberType::Float32: return std::bit_cast<float>(static_cast<std::uint32_t>(LittleEndian<4>(bytes)));
+    case NumberType::Float64: return std::bit_cast<double>(LittleEndian<8>(bytes));
+    case NumberType::Int32: return static_cast<std::int32_t>(LittleEndian<4>(bytes));
+    case NumberType::UInt32: return static_cast<std::uint32_t>(LittleEndian<4>(bytes));
   }
   return 0;
 }
@@ -83,33 +84,35 @@ class RecordWriter {
                                               NumberAt(record, layout_.north), azimuth_) == 0;
   }
 
-  // Built in one reused buffer, then copied out at its exact size.
+  // Built in one buffer, then copied out at its exact size.
   void AppendLine(const LineSpec& spec, const unsigned char* record) {
-    line_.assign(spec.key);
-    line_.resize(std::max(line_.size(), kLineKeyColumns), ' ');
-    bool first = true;
+    char* out = line_.data();
+    std::memcpy(out, spec.key.data(), spec.key.size());
+    std::memset(out + spec.key.size(), ' ', kLineKeyColumns - std::min(spec.key.size(), kLineKeyColumns));
+    out += std::max(spec.key.size(), kLineKeyColumns);
     for (const FieldSpec& field : spec.fields) {
       if (field.kind == FieldKind::None) break;
-      if (!first) line_ += ',';
-      first = false;
-      AppendField(field, record);
+      if (&field != spec.fields.data()) *out++ = ',';
+      out = WriteField(out, field, record);
     }
-    lines_.emplace_back(line_);
+    lines_.emplace_back(line_.data(), out);
   }
 
-  void AppendField(const FieldSpec& field, const unsigned char* record) {
+  char* WriteField(char* out, const FieldSpec& field, const unsigned char* record) {
     switch (field.kind) {
-      case FieldKind::None: break;
-      case FieldKind::Name: AppendBinaryNameText(line_, SpanOf(record, layout_.name), layout_.emptyName); break;
-      case FieldKind::Code: AppendBinaryCodeText(line_, SpanOf(record, layout_.code)); break;
+      case FieldKind::None: return out;
+      case FieldKind::Name: return WriteBinaryNameText(out, SpanOf(record, layout_.name), layout_.emptyName);
+      case FieldKind::Code: return WriteBinaryCodeText(out, SpanOf(record, layout_.code));
       case FieldKind::Note:
-        AppendBinaryCodeText(line_, SpanOf(record, {1, static_cast<std::uint16_t>(layout_.recordSize - 1)}));
-        break;
-      case FieldKind::Length: AppendBinaryLengthText(line_, NumberAt(record, field)); break;
-      case FieldKind::Angle: AppendBinaryAngleText(line_, NumberAt(record, field)); break;
-      case FieldKind::Azimuth: AppendBinaryAngleText(line_, azimuth_ * 3600.0); break;
-      case FieldKind::Literal: line_ += field.literal; break;
+        return WriteBinaryNoteText(out, SpanOf(record, {1, static_cast<std::uint16_t>(layout_.recordSize - 1)}));
+      case FieldKind::Length: return WriteBinaryLengthText(out, NumberAt(record, field));
+      case FieldKind::Angle: return WriteBinaryAngleText(out, NumberAt(record, field));
+      case FieldKind::Azimuth: return WriteBinaryAngleText(out, azimuth_ * 3600.0);
+      case FieldKind::Literal:
+        std::memcpy(out, field.literal.data(), field.literal.size());
+        return out + field.literal.size();
     }
+    return out;
   }
 
   const BinaryLayout& layout_;
@@ -118,44 +121,41 @@ class RecordWriter {
   double stationEast_ = 0;
   double stationNorth_ = 0;
   double azimuth_ = 0;
-  std::string line_;
+  // A key and three fields; no text field (a span of a record, a literal) is
+  // longer than the longest number.
+  std::array<char, kLineKeyColumns + 3 * (1 + kMaxNumberText)> line_;
 };
 
-int ReadPrefix(BinaryFile& file, const BinaryLayout& layout) {
-  std::vector<unsigned char> prefix(layout.prefixSize);
-  switch (file.Read(prefix.data(), prefix.size())) {
-    case BinaryFile::ReadStatus::Whole: break;
-    case BinaryFile::ReadStatus::EndOfFile: return rrEmpty;
-    case BinaryFile::ReadStatus::Failed: return rrReadError;
-  }
-  if (layout.prefixIsLeadByte && prefix[0] != 1 && prefix[0] != 2) return rrWrongFormat;
-  return rrOk;
+// The most lines one record of the layout gives. Room reserved for that many
+// per record and left unused is never touched, so it takes no memory.
+std::size_t MostLinesPerRecord(const BinaryLayout& layout) {
+  std::size_t most = 0;
+  for (const RecordRule& rule : layout.rules) most = std::max({most, rule.lines.size(), rule.linesWhen.size()});
+  return most;
 }
 
 }  // namespace
 
-int ReadBinaryLayout(const BinaryLayout& layout, const std::string& path, std::vector<std::string>& lines) {
-  BinaryFile file(path);
-  if (!file.IsOpen()) return rrNotExist;
-  if (const int result = ReadPrefix(file, layout); result != rrOk) return result;
+int ReadBinaryLayout(const BinaryLayout& layout, std::string_view bytes, std::vector<std::string>& lines) {
+  if (bytes.size() < layout.prefixSize) return rrEmpty;
+  const auto* next = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* end = next + bytes.size();
+  if (layout.prefixIsLeadByte && next[0] != 1 && next[0] != 2) return rrWrongFormat;
+  next += layout.prefixSize;
+  const auto records = static_cast<std::size_t>(end - next) / layout.recordSize;
+  lines.reserve(lines.size() + records * MostLinesPerRecord(layout));
 
   RecordWriter writer(layout, lines);
-  std::vector<unsigned char> record(layout.recordSize);
-  const std::size_t firstRead = layout.typeReadFirst ? 1 : layout.recordSize;
-  for (;;) {
-    switch (file.Read(record.data(), firstRead)) {
-      case BinaryFile::ReadStatus::Whole: break;
-      case BinaryFile::ReadStatus::EndOfFile: return rrOk;
-      case BinaryFile::ReadStatus::Failed: return rrReadError;
+  for (; next != end; next += layout.recordSize) {
+    if (static_cast<std::size_t>(end - next) < layout.recordSize) {
+      const bool undefined = layout.typeReadFirst && RuleFor(layout, next).action == RecordAction::Undefined;
+      return undefined ? rrUndefinedType : rrOk;
     }
-    const RecordRule rule = RuleFor(layout, record.data());
+    const RecordRule rule = RuleFor(layout, next);
     if (rule.action == RecordAction::Undefined) return rrUndefinedType;
-    if (firstRead < layout.recordSize &&
-        file.Read(record.data() + firstRead, layout.recordSize - firstRead) != BinaryFile::ReadStatus::Whole) {
-      return rrReadError;
-    }
-    writer.Take(rule, record.data());
+    writer.Take(rule, next);
   }
+  return rrOk;
 }
 
 }  // namespace velmora

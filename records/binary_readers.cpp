@@ -1,9 +1,9 @@
 #include "records/binary_readers.h"
 
-#include <iterator>
 #include <span>
 #include <string_view>
 
+#include "records/binary_file.h"
 #include "records/binary_reader_core.h"
 #include "toolkit/core/code_page.h"
 #include "toolkit/core/text.h"
@@ -11,12 +11,23 @@
 namespace velmora {
 namespace {
 
-using Reader = int (*)(const std::string&, std::vector<std::string>&);
+using BytesReader = int (*)(std::string_view, std::vector<std::string>&);
 
 struct ExtensionReader {
   std::string_view extension;
-  Reader reader;
+  BytesReader reader;
 };
+
+template <const BinaryLayout& layout>
+int ReadLayoutBytes(std::string_view bytes, std::vector<std::string>& lines) {
+  return ReadBinaryLayout(layout, bytes, lines);
+}
+
+int ReadFileWith(BytesReader reader, const std::string& path, std::vector<std::string>& lines) {
+  FileBytes bytes;
+  if (const int result = ReadBinaryFileBytes(path, bytes); result != rrOk) return result;
+  return reader(bytes.View(), lines);
+}
 
 // The path after its last "/" or "\", lower-cased. Walked by characters,
 // because the trail byte of a double-byte character can be a "\".
@@ -29,7 +40,7 @@ std::string LowerFileName(const std::string& path) {
 }
 
 // The reader of the first extension, in table order, that the file name holds.
-Reader ReaderFor(const std::string& path, std::span<const ExtensionReader> table) {
+BytesReader ReaderFor(const std::string& path, std::span<const ExtensionReader> table) {
   const std::string name = LowerFileName(path);
   for (const ExtensionReader& entry : table) {
     if (name.find(entry.extension) != std::string::npos) return entry.reader;
@@ -37,70 +48,70 @@ Reader ReaderFor(const std::string& path, std::span<const ExtensionReader> table
   return nullptr;
 }
 
-// The 48-byte layout is tried first; only a complete read of it counts, so the
-// caller never sees lines of a failed trial.
-int ReadMeaFile(const std::string& path, std::vector<std::string>& lines) {
-  std::vector<std::string> trial;
-  if (ReadBinaryJob48(path, trial) != rrOk) return ReadBinaryJob56(path, lines);
-  if (lines.empty()) {
-    lines.swap(trial);
-  } else {
-    lines.insert(lines.end(), std::make_move_iterator(trial.begin()), std::make_move_iterator(trial.end()));
-  }
-  return rrOk;
-}
-
 constexpr ExtensionReader kMeasurementReaders[] = {
-    {".mea", ReadMeaFile},
-    {".dat", ReadBinaryJob96},
-    {".job", ReadBinaryJob112},
-    {".jbf", ReadBinaryJob136},
+    {".mea", ReadMeaBytes},
+    {".dat", ReadLayoutBytes<BinaryJob96>},
+    {".job", ReadLayoutBytes<BinaryJob112>},
+    {".jbf", ReadLayoutBytes<BinaryJob136>},
 };
 
 constexpr ExtensionReader kCoordinateReaders[] = {
-    {".cor", ReadBinaryJob96},
-    {".pts", ReadBinaryPoints56},
-    {".ptf", ReadBinaryPoints40},
+    {".cor", ReadLayoutBytes<BinaryJob96>},
+    {".pts", ReadLayoutBytes<BinaryPoints56>},
+    {".ptf", ReadLayoutBytes<BinaryPoints40>},
 };
 
 }  // namespace
 
+// The 48-byte layout is tried first; only a complete read of it counts, so the
+// lines of a failed trial are taken back. When the 56-byte layout finds no
+// record line either, the file is neither, and the first trial's answer
+// tells why.
+int ReadMeaBytes(std::string_view bytes, std::vector<std::string>& lines) {
+  const std::size_t before = lines.size();
+  const int result48 = ReadBinaryLayout(BinaryJob48, bytes, lines);
+  if (result48 == rrOk) return rrOk;
+  lines.resize(before);
+  const int result56 = ReadBinaryLayout(BinaryJob56, bytes, lines);
+  return lines.size() == before ? result48 : result56;
+}
+
 int ReadMeasurementFile(const std::string& path, std::vector<std::string>& lines) {
-  const Reader reader = ReaderFor(path, kMeasurementReaders);
-  return reader ? reader(path, lines) : rrWrongFormat;
+  const BytesReader reader = ReaderFor(path, kMeasurementReaders);
+  return reader ? ReadFileWith(reader, path, lines) : rrWrongFormat;
 }
 
 int ReadCoordinateFile(const std::string& path, std::vector<std::string>& lines) {
-  const Reader reader = ReaderFor(path, kCoordinateReaders);
-  return (reader ? reader : ReadMeaFile)(path, lines);
+  const BytesReader reader = ReaderFor(path, kCoordinateReaders);
+  return ReadFileWith(reader ? reader : ReadMeaBytes, path, lines);
 }
 
 int ReadBinaryJob48(const std::string& path, std::vector<std::string>& lines) {
-  return ReadBinaryLayout(BinaryJob48, path, lines);
+  return ReadFileWith(ReadLayoutBytes<BinaryJob48>, path, lines);
 }
 
 int ReadBinaryJob56(const std::string& path, std::vector<std::string>& lines) {
-  return ReadBinaryLayout(BinaryJob56, path, lines);
+  return ReadFileWith(ReadLayoutBytes<BinaryJob56>, path, lines);
 }
 
 int ReadBinaryJob96(const std::string& path, std::vector<std::string>& lines) {
-  return ReadBinaryLayout(BinaryJob96, path, lines);
+  return ReadFileWith(ReadLayoutBytes<BinaryJob96>, path, lines);
 }
 
 int ReadBinaryJob112(const std::string& path, std::vector<std::string>& lines) {
-  return ReadBinaryLayout(BinaryJob112, path, lines);
+  return ReadFileWith(ReadLayoutBytes<BinaryJob112>, path, lines);
 }
 
 int ReadBinaryJob136(const std::string& path, std::vector<std::string>& lines) {
-  return ReadBinaryLayout(BinaryJob136, path, lines);
+  return ReadFileWith(ReadLayoutBytes<BinaryJob136>, path, lines);
 }
 
 int ReadBinaryPoints56(const std::string& path, std::vector<std::string>& lines) {
-  return ReadBinaryLayout(BinaryPoints56, path, lines);
+  return ReadFileWith(ReadLayoutBytes<BinaryPoints56>, path, lines);
 }
 
 int ReadBinaryPoints40(const std::string& path, std::vector<std::string>& lines) {
-  return ReadBinaryLayout(BinaryPoints40, path, lines);
+  return ReadFileWith(ReadLayoutBytes<BinaryPoints40>, path, lines);
 }
 
 }  // namespace velmora

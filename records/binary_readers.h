@@ -1,10 +1,12 @@
 #pragma once
 // Readers of the instrument's binary job and point files. Each reader turns one
 // file into job text lines (angles in whole seconds, lengths in metres) and
-// appends them to `lines`; it never clears, inserts or removes. Lines appended
-// before a failure stay; callers drop the whole list unless the answer is rrOk.
+// appends them to `lines`; it never clears or inserts, and removes only the
+// lines of a failed trial of the ".mea" rule. Lines appended before a failure
+// stay; callers drop the whole list unless the answer is rrOk.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -27,6 +29,12 @@ enum ReaderResult {
 //   coordinates: ".cor", ".pts", ".ptf"; any other name as ".mea".
 int ReadMeasurementFile(const std::string& path, std::vector<std::string>& lines);
 int ReadCoordinateFile(const std::string& path, std::vector<std::string>& lines);
+
+// Every reader of a path reads the file once, whole, and walks its bytes in
+// memory (binary_reader_core.h reads one layout from bytes). The ".mea" rule
+// on bytes: 48-byte records, else 56-byte records; when neither finds a
+// record line the 48-byte reader's answer stands.
+int ReadMeaBytes(std::string_view bytes, std::vector<std::string>& lines);
 
 int ReadBinaryJob48(const std::string& path, std::vector<std::string>& lines);
 int ReadBinaryJob56(const std::string& path, std::vector<std::string>& lines);

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
+
+#include "toolkit/core/code_page.h"
 
 namespace velmora {
 namespace {
@@ -13,6 +16,24 @@ namespace {
 constexpr std::size_t kSniffSize = 100;
 
 bool IsTextByte(unsigned char byte) { return (byte >= 9 && byte <= 13) || (byte >= 32 && byte <= 126); }
+
+// The first kSniffSize bytes of `head` are text when each is a text byte or
+// part of a code page 936 double-byte character. `head` holds one byte more
+// when the file has it, so a character that starts at the last byte tested
+// is judged with its trail byte.
+bool IsTextHead(std::string_view head) {
+  std::size_t pos = 0;
+  while (pos < std::min(head.size(), kSniffSize)) {
+    if (IsTextByte(static_cast<unsigned char>(head[pos]))) {
+      ++pos;
+    } else if (CharLengthAt(head, pos) == 2) {
+      pos += 2;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
 
 bool IsRegularPath(const std::string& path) {
   struct stat info {};
@@ -60,12 +81,11 @@ class ReadOnlyFile {
 FileKind SniffFileKind(const std::string& path) {
   ReadOnlyFile file(path);
   if (!file.IsRegular()) return fkCannotOpen;
-  char buffer[kSniffSize];
-  ssize_t got = file.ReadUpTo(buffer, kSniffSize);
+  char buffer[kSniffSize + 1];
+  ssize_t got = file.ReadUpTo(buffer, sizeof buffer);
   if (got < 0) return fkReadError;
   if (got == 0) return fkEmpty;
-  bool allText = std::all_of(buffer, buffer + got, [](char c) { return IsTextByte(static_cast<unsigned char>(c)); });
-  return allText ? fkText : fkBinary;
+  return IsTextHead({buffer, static_cast<std::size_t>(got)}) ? fkText : fkBinary;
 }
 
 }  // namespace velmora

@@ -15,7 +15,10 @@ enum FileKind : int {
 };
 
 // Looks at the first 100 bytes of `path`: fkText when every one is TAB, LF,
-// VT, FF, CR or a printable ASCII character (32-126), else fkBinary. Anything
+// VT, FF, CR, a printable ASCII character (32-126) or part of a code page 936
+// double-byte character (a lead byte 0x81-0xFE with its trail byte, read
+// past the 100th byte when the character starts there), else fkBinary. A
+// high byte without its trail byte is not text. Anything
 // that is not a regular file (a folder, a FIFO, a device) is fkCannotOpen and
 // is never read, so the open command cannot block on it.
 FileKind SniffFileKind(const std::string& path);

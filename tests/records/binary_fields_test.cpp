@@ -1,7 +1,11 @@
 #include "records/binary_fields.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -41,10 +45,26 @@ TEST(BinaryFields, NonFiniteValuesGiveTextsTheNumberParserRefuses) {
   }
 }
 
-TEST(BinaryFields, LengthTextHasFourDecimals) {
+// The C library's "%.4f" is the reference, halves that are exact in binary
+// included.
+TEST(BinaryFields, LengthTextIsPrintfsFourDecimals) {
   EXPECT_EQ(BinaryLengthText(1.5), "1.5000");
   EXPECT_EQ(BinaryLengthText(-1.125), "-1.1250");
   EXPECT_EQ(BinaryLengthText(2000), "2000.0000");
+  std::vector<double> values = {0.0,     -0.0,    0.03125, -0.03125, 0.09375, 0.00005, -0.00004, 1e-300,
+                                4.9e-324, 2100.5,  1100.25, 99999999999999.98, 1e14, -1e14, 1e300,
+                                std::numeric_limits<double>::max(), 0.1, 0.7, 1234.56785, 8.99995};
+  // Exact halves of a ten-thousandth: odd multiples of 1/32 m (312.5 of them).
+  for (int odd = 1; odd < 400; odd += 2) values.push_back(odd * 0.03125);
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> survey(-1e7, 1e7);
+  for (int i = 0; i < 20000; ++i) values.push_back(survey(random));
+  for (int i = 0; i < 20000; ++i) values.push_back(std::bit_cast<double>(random()));
+  for (double value : values) {
+    char expected[400];
+    std::snprintf(expected, sizeof expected, "%.4f", value);
+    ASSERT_EQ(BinaryLengthText(value), expected) << std::hexfloat << value;
+  }
 }
 
 TEST(BinaryFields, TextStaysInItsSpanAndOnOneLine) {
@@ -54,6 +74,8 @@ TEST(BinaryFields, TextStaysInItsSpanAndOnOneLine) {
   EXPECT_EQ(BinaryNameText("\0P1"sv, ""), "");
   EXPECT_EQ(BinaryNameText("ABCDEFGHI"sv, "NONAME"), "ABCDEFGHI");
   EXPECT_EQ(BinaryCodeText("a\rb\nc\0\r"sv), "a b c");
+  EXPECT_EQ(BinaryNameText("P,1"sv, "NONAME"), "P;1");
+  EXPECT_EQ(BinaryCodeText("a,b"sv), "a;b");
   EXPECT_EQ(BinaryCodeText(""sv), "");
 }
 

@@ -89,7 +89,7 @@ TEST(BinaryJob48, RecordCases) {
        {"SC      NAME56789,0.0000,CODE567890", "ENZ     2.0000,1.0000,3.0000"}},
       {"line breaks in name and code", kLead + Coords48(8, "A\r\nB", "C\nD", 0, 1, 2, 3), rrOk,
        {"SC      A  B,0.0000,C D", "ENZ     2.0000,1.0000,3.0000"}},
-      {"last record cut short", kLead + station + station.substr(0, 30), rrReadError, stationLines},
+      {"last record cut short", kLead + station + station.substr(0, 30), rrOk, stationLines},
       {"type 9", kLead + station + Shot48(9, "", "", 0, 0, 0), rrUndefinedType, stationLines},
       {"type byte 200", kLead + Shot48(200, "", "", 0, 0, 0), rrUndefinedType, {}},
       {"unknown type cut short", kLead + "\x09", rrUndefinedType, {}},

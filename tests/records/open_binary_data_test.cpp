@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,19 @@ std::string JobWithOnePoint(const char* name, double n, double e, double z) {
   test::ByteBuilder bytes;
   bytes.Zeros(48).U8(5).Zeros(15).Text(name, 10).Zeros(22).F32(1.5f).Zeros(4).F64(n).F64(e).F64(z).Zeros(56);
   return bytes.Str();
+}
+
+// A 48-byte-record job (".mea"): the lead byte, then a station (type 1) and
+// slope-distance shots (type 6).
+std::string Station48(const char* name) {
+  return test::ByteBuilder().U8(1).Text(name, 9).Zeros(10).F32(1.5f).F64(2000).F64(1000).F64(50).Str();
+}
+std::string Shot48(const char* name) {
+  return test::ByteBuilder().U8(6).Text(name, 9).Zeros(10).F32(1.25f).U32(324000).U32(162000).Zeros(8).F32(12.5f)
+      .Zeros(4).Str();
+}
+std::string Point48(const char* name) {
+  return test::ByteBuilder().U8(8).Text(name, 9).Zeros(10).F32(0).F64(1).F64(2).F64(3).Str();
 }
 
 WorkingData HoldingOldData() {
@@ -125,6 +139,36 @@ TEST_F(OpenBinaryDataTest, MeasurementFileBecomesRecordsUnderTheFileName) {
   EXPECT_TRUE(data.Memo1.empty());
 }
 
+TEST_F(OpenBinaryDataTest, JobWhoseLastRecordIsCutShortKeepsItsWholeRecords) {
+  std::string file = "\x01" + Station48("ST");
+  for (const char* name : {"P1", "P2", "P3", "P4", "P5", "P6", "P7"}) file += Shot48(name);
+  file += Shot48("P8").substr(0, 30);
+  WorkingData data = HoldingOldData();
+  OpenBinaryData(data, dir.Write("cut.mea", file));
+  EXPECT_TRUE(dialogs.shown.empty());
+  ASSERT_EQ(data.Records.size(), 8u);
+  EXPECT_EQ(data.Records[0].type, rtSta);
+  EXPECT_EQ(FieldText(data.Records[7].sd.name), "P7");
+  EXPECT_EQ(data.Records[7].sd.slope_dist, 12.5);
+}
+
+// A "," would split the name or code into two fields of the job text.
+TEST_F(OpenBinaryDataTest, CommaInANameOrCodeIsReadAsSemicolon) {
+  const std::string record = test::ByteBuilder().U8(1).Text("ST,1", 9).Text("A,B", 22).Zeros(24).F64(2000)
+      .F64(1000).F64(50).F64(1.5).Zeros(8).Str();
+  WorkingData data = HoldingOldData();
+  OpenBinaryData(data, dir.Write("comma.dat", std::string(96, '\0') + record));
+  EXPECT_TRUE(dialogs.shown.empty());
+  ASSERT_EQ(data.Records.size(), 1u);
+  EXPECT_EQ(FieldText(data.Records[0].sta.name), "ST;1");
+  EXPECT_EQ(FieldText(data.Records[0].sta.code), "A;B");
+
+  OpenBinaryData(data, dir.Write("comma.ptf", PointList({{"P,1", 1, 2, 3}})));
+  EXPECT_TRUE(dialogs.shown.empty());
+  ASSERT_EQ(data.Coords.size(), 1u);
+  EXPECT_EQ(FieldText(data.Coords[0].name), "P;1");
+}
+
 TEST_F(OpenBinaryDataTest, RefusedFileTellsWhyAndChangesNoSet) {
   struct Case {
     const char* name;
@@ -138,10 +182,14 @@ TEST_F(OpenBinaryDataTest, RefusedFileTellsWhyAndChangesNoSet) {
       {"unknown extension", "job1", "x", true, dmCodes, {{"notice", "wrong_format", ""}}},
       {"missing measurement file", "gone.mea", "", false, dmRecords, {{"notice", "file_not_exist", ""}}},
       {"empty coordinate file", "empty.coo", "", true, dmCodes, {{"notice", "file_is_empty", ""}}},
-      {"point name with a comma", "p.ptf", PointList({{"P,1", 1, 2, 3}}), true, dmCodes,
+      {"point that is not a number", "p.ptf", PointList({{"P1", NAN, 2, 3}}), true, dmCodes,
        {{"notice", "wrong_format", ""}}},
-      {"job text that does not load", "j.jbf", JobWithOnePoint("S,1", 1, 2, 3), true, dmRecords,
+      {"job text that does not load", "j.jbf", JobWithOnePoint("S1", NAN, 2, 3), true, dmRecords,
        {{"box", "ERROR: load record item failed", "Error"}, {"notice", "wrong_format", ""}}},
+      // Neither record layout reads whole records from it: the first trial's
+      // answer stands, not an empty job.
+      {"damaged small measurement file", "damaged.mea", "\x01" + Point48("P1") + "\x09", true, dmRecords,
+       {{"notice", "file_undefined_type", ""}}},
   };
   for (const Case& c : cases) {
     WorkingData data = HoldingOldData();

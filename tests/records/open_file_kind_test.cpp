@@ -7,6 +7,8 @@
 #include <string>
 
 #include "records/open_error_texts.h"
+#include "tests/support/byte_builder.h"
+#include "tests/support/gbk.h"
 #include "tests/support/key_texts.h"
 #include "tests/support/temp_dir.h"
 
@@ -27,13 +29,50 @@ TEST(SniffFileKind, ClassifiesByTheFirstHundredBytes) {
       {"NUL as 100th byte", std::string(99, 'A') + '\0', fkBinary},
       {"NUL as 101st byte", std::string(100, 'A') + '\0', fkText},
       {"DEL", "AB\x7f", fkBinary},
-      {"byte order mark", "\xEF\xBB\xBFJOB", fkBinary},
-      {"code page 936 character", "P1,\xB5\xE3,1,2,3", fkBinary},
+      // UTF-8 bytes pair up as code page 936 characters.
+      {"byte order mark", "\xEF\xBB\xBFJOB", fkText},
       {"control character", "A\x1B", fkBinary},
+      // Files the program saves with Chinese point names and codes.
+      {"CASS line with a Chinese name and code", test::Gbk("1,测量点,路灯,100.0000,200.0000,10.0000\r\n"), fkText},
+      {"code list", test::Gbk("电杆\r\n路灯\r\n房角\r\n"), fkText},
+      {"character cut at the 100th byte", std::string(99, 'A') + test::Gbk("点"), fkText},
+      {"lone high byte", "P1,\x80,1", fkBinary},
+      {"lead byte before DEL", "P1,\xB5\x7F", fkBinary},
+      {"lead byte at the end of the file", "P1,\xB5", fkBinary},
+      {"lead byte as 100th byte, file ends", std::string(99, 'A') + "\xB5", fkBinary},
   };
   test::TempDir dir;
   for (const SniffCase& c : cases)
     EXPECT_EQ(SniffFileKind(dir.Write("f", c.bytes)), c.expected) << c.name;
+}
+
+// Instrument files stay binary whatever their names hold.
+TEST(SniffFileKind, InstrumentFilesOfEveryLayoutAreBinary) {
+  using test::ByteBuilder;
+  const std::string name = test::Gbk("测点");
+  const std::string code = test::Gbk("路灯");
+  // A header whose content is not known: here the job's name.
+  const auto header = [](std::size_t size) { return ByteBuilder().Text(test::Gbk("一号测站 2024"), size).Str(); };
+  const struct {
+    const char* layout;
+    std::string bytes;
+  } files[] = {
+      {"48-byte job", ByteBuilder().U8(1).U8(8).Text(name, 9).Text(code, 10).F32(1.5f).F64(2100.5).F64(1100.25)
+                          .F64(50.125).Str()},
+      {"56-byte job", ByteBuilder().U8(2).U8(8).Text(name, 9).Text(code, 10).F32(1.5f).F64(2100.5).F64(1100.25)
+                          .F64(50.125).Zeros(8).Str()},
+      {"96-byte job", ByteBuilder().Bytes(header(96)).U8(7).Text(name, 9).Text(code, 22).Zeros(24).F64(2100.5)
+                          .F64(1100.25).F64(50.125).F64(1.5).F64(1.75).Str()},
+      {"112-byte job", ByteBuilder().Bytes(header(112)).U8(6).Text(name, 30).Text(code, 17).F64(2100.5).F64(1100.25)
+                           .F64(50.125).Zeros(24).F64(1.5).F64(1.75).Str()},
+      {"136-byte job", ByteBuilder().Bytes(header(48)).U8(5).Zeros(15).Text(name, 10).Zeros(22).F32(1.75f).Zeros(4)
+                           .F64(2100.5).F64(1100.25).F64(50.125).Zeros(56).Str()},
+      {"56-byte points", ByteBuilder().U8(11).Text(name, 15).Text(code, 16).F64(2100.5).F64(1100.25).F64(50.125)
+                             .Str()},
+      {"40-byte points", ByteBuilder().Text(name, 16).F64(2100.5).F64(1100.25).F64(50.125).Str()},
+  };
+  test::TempDir dir;
+  for (const auto& file : files) EXPECT_EQ(SniffFileKind(dir.Write("f", file.bytes)), fkBinary) << file.layout;
 }
 
 TEST(SniffFileKind, AnythingButARegularFileCannotBeOpened) {
