@@ -14,7 +14,6 @@
 #include "records/open_text_data.h"
 #include "records/point_texts.h"
 #include "records/road_rows.h"
-#include "fuzz/scratch_file.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/scripted_dialogs.h"
 
@@ -73,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dialogs.shown.clear();
   }
 
-  const velmora::FileKind kind = velmora::SniffFileKind(velmora::fuzz::WriteScratch(bytes));
+  const velmora::FileKind kind = velmora::SniffHeadKind(bytes.substr(0, 101));
   if (size == 0 ? kind != velmora::fkEmpty : kind != velmora::fkText && kind != velmora::fkBinary) std::abort();
   return 0;
 }

@@ -84,8 +84,12 @@ FileKind SniffFileKind(const std::string& path) {
   char buffer[kSniffSize + 1];
   ssize_t got = file.ReadUpTo(buffer, sizeof buffer);
   if (got < 0) return fkReadError;
-  if (got == 0) return fkEmpty;
-  return IsTextHead({buffer, static_cast<std::size_t>(got)}) ? fkText : fkBinary;
+  return SniffHeadKind({buffer, static_cast<std::size_t>(got)});
+}
+
+FileKind SniffHeadKind(std::string_view head) {
+  if (head.empty()) return fkEmpty;
+  return IsTextHead(head) ? fkText : fkBinary;
 }
 
 }  // namespace velmora

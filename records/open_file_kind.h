@@ -3,6 +3,7 @@
 // a reader.
 
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -22,5 +23,9 @@ enum FileKind : int {
 // that is not a regular file (a folder, a FIFO, a device) is fkCannotOpen and
 // is never read, so the open command cannot block on it.
 FileKind SniffFileKind(const std::string& path);
+
+// The same decision on the bytes a file begins with (at most one byte more
+// than the 100 tested): fkEmpty, fkText or fkBinary.
+FileKind SniffHeadKind(std::string_view head);
 
 }  // namespace velmora
