@@ -22,6 +22,13 @@ endif()
 # warning stop the build.
 function(velmora_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # g++ 12 at -O3 reports overlapping copies inside std::string's inlined
+    # assignment of a literal, copies that cannot overlap (a known fault of
+    # that release); the warning says nothing about our code there.
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(VELMORA_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
