@@ -27,6 +27,11 @@ def short(value):
     return text + suffix
 
 
+def plain(value):
+    """A time in its own unit: whole numbers from 100 on, else three significant digits."""
+    return f"{value:.0f}" if abs(value) >= 100 else f"{value:.3g}"
+
+
 def main(paths):
     rows = []
     counters = []
@@ -49,7 +54,7 @@ def main(paths):
         if entry.get("error_occurred"):
             time = "error: " + entry.get("error_message", "")
         else:
-            time = f"{short(entry['real_time'])} {entry['time_unit']}"
+            time = f"{plain(entry['real_time'])} {entry['time_unit']}"
         values = [short(entry[c]) if isinstance(entry.get(c), (int, float)) else "" for c in counters]
         table.append([entry["name"], time] + values)
     widths = [max(len(row[i]) for row in table) for i in range(len(header))]
