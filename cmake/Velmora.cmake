@@ -10,8 +10,8 @@ if(VELMORA_SANITIZE)
   # system libraries stay as installed.
   add_compile_options(${VELMORA_SANITIZER_FLAGS})
   add_link_options(${VELMORA_SANITIZER_FLAGS})
-  # Qt and fontconfig keep caches for the life of the process that the leak
-  # checker reports at exit; the suppressions name only their frames.
+  # fontconfig, which Qt uses, keeps caches for the life of the process that
+  # the leak checker reports at exit; the suppressions name only that library.
   set(VELMORA_SANITIZER_ENVIRONMENT
     "ASAN_OPTIONS=detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/leak_suppressions.txt:print_suppressions=0"
