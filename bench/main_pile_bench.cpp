@@ -19,7 +19,7 @@ PlaneInfo Element(std::int32_t type, double length, double R, const char* side) 
   element.Length = length;
   element.StartRadius = R;
   element.EndRadius = R;
-  element.TurnDirection = side;
+  element.TurnDirection = std::string(side);
   return element;
 }
 

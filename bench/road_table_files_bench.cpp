@@ -46,7 +46,7 @@ std::vector<PlaneInfo> Elements() {
     element.StartRadius = element.ElementType == etLine ? 0.0 : 300.0;
     element.EndRadius = element.StartRadius;
     element.Length = 100.0;
-    element.TurnDirection = i % 2 ? TurnDirection::Left : TurnDirection::Right;
+    element.TurnDirection = std::string(i % 2 ? TurnDirection::Left : TurnDirection::Right);
   }
   return elements;
 }

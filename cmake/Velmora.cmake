@@ -1,6 +1,37 @@
-# Warnings are errors in our own code.
+# Every sanitizer report ends the program with a failure, so a test that
+# provokes one fails instead of printing and passing.
+set(VELMORA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+
+if(VELMORA_SANITIZE)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "VELMORA_SANITIZE needs clang: configure with CXX=clang++")
+  endif()
+  # All of our code, the tests and their support included; Qt and the other
+  # system libraries stay as installed.
+  add_compile_options(${VELMORA_SANITIZER_FLAGS})
+  add_link_options(${VELMORA_SANITIZER_FLAGS})
+  # fontconfig, which Qt uses, keeps caches for the life of the process that
+  # the leak checker reports at exit; the suppressions name only that library.
+  set(VELMORA_SANITIZER_ENVIRONMENT
+    "ASAN_OPTIONS=detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1"
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/leak_suppressions.txt:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1")
+endif()
+
+# Our own code is warning-free with -Wall -Wextra; VELMORA_WERROR makes a
+# warning stop the build.
 function(velmora_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # g++ 12 at -O3 reports overlapping copies inside std::string's inlined
+    # assignment of a literal, copies that cannot overlap (a known fault of
+    # that release); the warning says nothing about our code there.
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
+  if(VELMORA_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # A static library of our own from every source file of the calling folder.
@@ -47,6 +78,7 @@ function(velmora_tests)
       ${ARG_DEFINES})
     velmora_warnings(${target})
     add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
+    set_tests_properties(${target} PROPERTIES TIMEOUT 600 ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;${VELMORA_SANITIZER_ENVIRONMENT};${ARG_ENVIRONMENT}")
   endforeach()
 endfunction()

@@ -25,7 +25,7 @@ struct PointFields {
 
 constexpr PointFields kCassFields{5, 0, 1, 2, 3, 4, 0};
 constexpr PointFields kGts7Fields{5, 0, 4, 1, 2, 3, 0};
-constexpr PointFields kCoord3Fields{8, 0, 7, 1, 2, 3, 4};
+[[maybe_unused]] constexpr PointFields kCoord3Fields{8, 0, 7, 1, 2, 3, 4};  // read by the full edition only
 
 int FileCoordOrder() {
 #ifdef VELMORA_TRANSFER_EDITION
