@@ -150,10 +150,10 @@ class TFormRoadCalculate : public TForm {
   // Table files (RoadCalculateFiles.cpp).
   void BtnLoadClick();
   void BtnSaveClick();
-  void LoadIntersectionFile();
-  void LoadMainPileFile();
-  void LoadSlopeFile();
-  void LoadPileFile();
+  void LoadIntersectionFile(std::vector<IntersectionPointInfo> points);
+  void LoadMainPileFile(std::vector<PlaneInfo> elements);
+  void LoadSlopeFile(std::vector<LongSlopesInfo> slopes);
+  void LoadPileFile(std::vector<Pile> piles);
 
  private:
   void BindEvents();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "road/RoadTableFiles.h"
 #include "road/windows/RoadGridHeaders.h"
@@ -47,11 +48,38 @@ bool StartBlockBeyond(const TEdit& mileageEdit, double mileage) {
   return mileageEdit.Text().empty() || StrToFloat(mileageEdit.Text()) > mileage;
 }
 
+// The rows of a table file, read aside so that a refused file changes nothing
+// the window holds.
+struct TableRows {
+  std::vector<IntersectionPointInfo> intersections;
+  std::vector<PlaneInfo> elements;
+  std::vector<LongSlopesInfo> slopes;
+  std::vector<Pile> piles;
+};
+
+// False when the file is refused; every element line skipped is told.
+bool ReadTableRows(int tab, const Lines& lines, TableRows& rows) {
+  switch (tab) {
+    case 1: {
+      int skippedLines = 0;
+      const bool read = ReadMainPileLines(lines, rows.elements, skippedLines);
+      for (int i = 0; i < skippedLines; ++i) LangShow_wrong_format();
+      return read;
+    }
+    case 2:
+      return ReadSlopeLines(lines, rows.slopes);
+    case 3:
+      return ReadPileLines(lines, rows.piles);
+    default:
+      return ReadIntersectionLines(lines, rows.intersections);
+  }
+}
+
 }  // namespace
 
 // What can fail is done before a table, the input kind or a flag changes: the
 // start block that the intersection-point and element tables are compared
-// with must be a number, and the file must be readable.
+// with must be a number, and the file must be readable and accepted.
 void TFormRoadCalculate::BtnLoadClick() {
   const int tab = PageControl1.ActivePageIndex();
   const TableFile file = FileOfTab(tab);
@@ -62,6 +90,11 @@ void TFormRoadCalculate::BtnLoadClick() {
   const bool readsFile = tab == 3 || UpperExtension(path) == UpperCase(file.extension);
   if (readsFile && (tab == 0 || tab == 1) && !Edit1.Text().empty()) StrToFloat(Edit1.Text());
   if (readsFile && !LoadFileIntoMemo(path)) return;
+  TableRows rows;
+  if (readsFile && !ReadTableRows(tab, Memo1.Lines().ToVector(), rows)) {
+    LangShow_wrong_format();
+    return;
+  }
 
   switch (tab) {
     case 0:
@@ -69,7 +102,7 @@ void TFormRoadCalculate::BtnLoadClick() {
         if (LangAsk_if_clear_mainpile() == AnswerCancel) return;
         ClearMainPiles();
       }
-      if (readsFile) LoadIntersectionFile();
+      if (readsFile) LoadIntersectionFile(std::move(rows.intersections));
       InputMode = rimIntersections;
       MainPilesChecked = false;
       break;
@@ -79,16 +112,16 @@ void TFormRoadCalculate::BtnLoadClick() {
         ClearIntersections();
       }
       ClearMainPiles();
-      if (readsFile) LoadMainPileFile();
+      if (readsFile) LoadMainPileFile(std::move(rows.elements));
       InputMode = rimElements;
       MainPilesChecked = false;
       break;
     case 2:
-      if (readsFile) LoadSlopeFile();
+      if (readsFile) LoadSlopeFile(std::move(rows.slopes));
       LongSlopesChanged = true;
       break;
     case 3:
-      LoadPileFile();
+      LoadPileFile(std::move(rows.piles));
       break;
     default:
       break;
@@ -111,9 +144,9 @@ bool TFormRoadCalculate::LoadFileIntoMemo(const std::string& path) {
 
 // The grid is refilled before the start block is compared, so a start block
 // that is not a number cannot leave the grid behind the list.
-void TFormRoadCalculate::LoadIntersectionFile() {
+void TFormRoadCalculate::LoadIntersectionFile(std::vector<IntersectionPointInfo> points) {
   ClearIntersections();
-  if (!ReadIntersectionLines(Memo1.Lines().ToVector(), Intersections)) LangShow_wrong_format();
+  Intersections = std::move(points);
   ShowIntersections();
   if (Intersections.empty()) return;
   const IntersectionPointInfo& first = Intersections.front();
@@ -125,12 +158,9 @@ void TFormRoadCalculate::LoadIntersectionFile() {
   }
 }
 
-void TFormRoadCalculate::LoadMainPileFile() {
+void TFormRoadCalculate::LoadMainPileFile(std::vector<PlaneInfo> elements) {
   ClearMainPiles();
-  int skippedLines = 0;
-  const bool read = ReadMainPileLines(Memo1.Lines().ToVector(), MainPileList, skippedLines);
-  for (int i = 0; i < skippedLines; ++i) LangShow_wrong_format();
-  if (!read) LangShow_wrong_format();
+  MainPileList = std::move(elements);
   ShowMainPiles();
   if (MainPileList.empty()) return;
   const PlaneInfo& first = MainPileList.front();
@@ -142,17 +172,15 @@ void TFormRoadCalculate::LoadMainPileFile() {
   }
 }
 
-void TFormRoadCalculate::LoadSlopeFile() {
+void TFormRoadCalculate::LoadSlopeFile(std::vector<LongSlopesInfo> slopes) {
   ClearGrid(SGSlope);
-  LongSlopes.clear();
-  if (!ReadSlopeLines(Memo1.Lines().ToVector(), LongSlopes)) LangShow_wrong_format();
+  LongSlopes = std::move(slopes);
   ShowSlopes();
 }
 
-void TFormRoadCalculate::LoadPileFile() {
+void TFormRoadCalculate::LoadPileFile(std::vector<Pile> piles) {
   ClearGrid(SGPile);
-  Piles.clear();
-  if (!ReadPileLines(Memo1.Lines().ToVector(), Piles)) LangShow_wrong_format();
+  Piles = std::move(piles);
   ShowPiles();
 }
 

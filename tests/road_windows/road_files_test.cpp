@@ -132,12 +132,15 @@ TEST_F(RoadFiles, LoadingIntersectionPointsFillsAnEmptyOrLaterStartBlock) {
   EXPECT_EQ(window->SGIntersection.Cells(0, 2), "JD1");
 }
 
-TEST_F(RoadFiles, BadFilesKeepWhatWasReadAndOtherExtensionsLoadNothing) {
+TEST_F(RoadFiles, BadFilesChangeNothingAndOtherExtensionsLoadNothing) {
+  AppendOn(2, {"0", "10", "-1", "0", "10"});
   files.Write("bad.PVI", "h\n0,1,2,3,4\n5,x,2,3,4\n9,1,2,3,4\n");
   Load(2, "bad.PVI");
   EXPECT_THAT(dialogs.Notices(), ElementsAre("wrong_format"));
-  EXPECT_EQ(window->LongSlopes.size(), 1u);
-  EXPECT_EQ(window->SGSlope.Cells(0, 1), "0");
+  ASSERT_EQ(window->LongSlopes.size(), 1u);
+  EXPECT_EQ(window->LongSlopes[0].Elevation, 10);
+  EXPECT_EQ(window->SGSlope.Cells(1, 1), "10");
+  EXPECT_EQ(window->SGSlope.Cells(0, 2), "");
 
   files.Write("bad.SEC", "X0\n1,2,0,0.5\nh\nL,0,0,10,\nno comma here\nA,5,5,10,R\n");
   Load(1, "bad.SEC");
@@ -167,14 +170,20 @@ TEST_F(RoadFiles, RowsTheLayoutCannotHoldRefuseTheFile) {
        "h\nA,0,0,0,0,0,0,,0,0,0,0,0,0,0,0,0\nP,1,10,20,0,0,0,0,,0,0,0,0,0,0,0,0,0\n"},
       {"negative element length", 1, "l.SEC", "X0\n1,2,0,0.5\nh\nL,0,0,100,\nA,300,300,-120,R\n"},
   };
+  EnterRoute();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     dialogs.shown.clear();
-    dialogs.askAnswers = {AnswerConfirm};  // loading elements drops the points
+    dialogs.askAnswers = {AnswerConfirm};  // loading elements would drop the points
     files.Write(c.file, c.content);
     Load(c.tab, c.file);
+    // Refused before anything held changes: no question, the route entered stays.
     EXPECT_THAT(dialogs.Notices(), ElementsAre("wrong_format"));
-    EXPECT_EQ(c.tab == 0 ? window->Intersections.size() : MainPileList.size(), 1u);
+    EXPECT_EQ(dialogs.askAnswers.size(), 1u);
+    EXPECT_EQ(window->Intersections.size(), 3u);
+    EXPECT_EQ(window->SGIntersection.Cells(0, 3), "JD2");
+    EXPECT_THAT(MainPileList, IsEmpty());
+    EXPECT_EQ(window->InputMode, rimIntersections);
   }
 }
 
