@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "edition/Builtin.h"
+#include "edition/builtin_accessors.h"
 
 namespace velmora::builtin {
 

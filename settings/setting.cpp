@@ -12,7 +12,7 @@
 // Both editions ask the same keys: the full edition its translation table, the
 // transfer-only edition its built-in texts.
 #if VELMORA_TRANSFER_EDITION
-#include "edition/Builtin.h"
+#include "edition/builtin_accessors.h"
 #define SETTING_TEXT(key) Builtin_##key()
 #define SETTING_NOTICE(key) BuiltinShow_##key()
 #define SETTING_FILL(list, items) BuiltinFill_##list(items)

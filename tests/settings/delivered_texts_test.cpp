@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "edition/builtin_pairs.h"
-#include "settings/Language.h"
 #include "settings/lang_keys.h"
+#include "settings/translation_table.h"
 #include "tests/support/gbk.h"
 #include "toolkit/core/code_page.h"
 #include "toolkit/core/program_path.h"
