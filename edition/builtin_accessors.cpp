@@ -2,6 +2,7 @@
 
 #include "edition/builtin_pairs.h"
 #include "settings/version.h"
+#include "toolkit/core/code_page.h"
 #include "toolkit/core/format.h"
 #include "toolkit/core/user_dialogs.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 // A stored index outside 0 and 1 picks nothing rather than reading past the pair.
 const char* Member(const TextPair& pair) {
-  return LanguageIndex == 0 || LanguageIndex == 1 ? pair[static_cast<std::size_t>(LanguageIndex)] : "";
+  if (LanguageIndex != 0 && LanguageIndex != 1) return "";
+  return SourceText(pair[static_cast<std::size_t>(LanguageIndex)]).c_str();
 }
 
 void AppendMembers(const std::array<TextPair, 3>& items, std::vector<std::string>& list) {

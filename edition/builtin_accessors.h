@@ -14,7 +14,8 @@
 
 namespace velmora {
 
-// Member 0 the Chinese text (code page 936), member 1 the English text.
+// Member 0 the Chinese text, member 1 the English text, both written in
+// UTF-8; the accessors hand them out in code page 936.
 using TextPair = std::array<const char*, 2>;
 
 // The member of `pair` that LanguageIndex picks.

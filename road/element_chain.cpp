@@ -20,22 +20,7 @@ std::vector<PlaneInfo> MainPileList;
 
 namespace {
 
-// "线元数量不能少于5个": at least 5 elements are needed.
-constexpr const char* kTooFewElements =
-    "\xcf\xdf\xd4\xaa\xca\xfd\xc1\xbf\xb2\xbb\xc4\xdc\xc9\xd9\xd3\xda"
-    "5\xb8\xf6";
-// "不能以缓和曲线或圆开始": the chain cannot start with a clothoid or an arc.
-constexpr const char* kBadFirstElement =
-    "\xb2\xbb\xc4\xdc\xd2\xd4\xbb\xba\xba\xcd\xc7\xfa\xcf\xdf\xbb\xf2\xd4\xb2\xbf\xaa\xca\xbc";
-// "不是直-缓-圆-缓-直!": not a line - clothoid - arc - clothoid - line group.
-constexpr const char* kNotAGroup = "\xb2\xbb\xca\xc7\xd6\xb1-\xbb\xba-\xd4\xb2-\xbb\xba-\xd6\xb1!";
 constexpr const char* kWrongType = "Data Type is wrong at %d";
-constexpr RoadMessage kStartPointOff = {
-    // "第%d个线元的起点与前一线元的终点相距%.4f米,超过1毫米!"
-    "\xb5\xda%d\xb8\xf6\xcf\xdf\xd4\xaa\xb5\xc4\xc6\xf0\xb5\xe3\xd3\xeb\xc7\xb0\xd2\xbb\xcf\xdf\xd4\xaa"
-    "\xb5\xc4\xd6\xd5\xb5\xe3\xcf\xe0\xbe\xe0%.4f\xc3\xd7,\xb3\xac\xb9\xfd" "1\xba\xc1\xc3\xd7!",
-    "The start point of element %d is %.4f m from the end of the element before it, more than "
-    "1 mm!"};
 
 // An entered start point may lie this far from the computed curve.
 constexpr double kStartPointTolerance = 0.001;
@@ -292,7 +277,7 @@ bool CheckEnteredStartPoints(const std::vector<PlaneInfo>& chain, std::string& e
     if (!element.StartPointEntered || !ElementEnd(chain, k - 1, N, E)) continue;
     const double distance = CalcDistance(element.North, element.East, N, E);
     if (distance > kStartPointTolerance) {
-      error = Sprintf(RoadMessageFormat(kStartPointOff), static_cast<int>(k + 1), distance);
+      error = Sprintf(RoadMessageFormat(road_message::kStartPointOff), static_cast<int>(k + 1), distance);
       return false;
     }
   }
@@ -301,11 +286,11 @@ bool CheckEnteredStartPoints(const std::vector<PlaneInfo>& chain, std::string& e
 
 bool BuildMainPiles(std::string& error) {
   if (MainPileList.size() < 5) {
-    error = kTooFewElements;
+    error = RoadMessageFormat(road_message::kTooFewElements);
     return false;
   }
   if (!Is(MainPileList[0], etLine)) {
-    error = kBadFirstElement;
+    error = RoadMessageFormat(road_message::kBadFirstElement);
     if (Is(MainPileList[0], etArc)) return false;
   }
   TakeStartAzimuthFromSecond(MainPileList);
@@ -318,7 +303,7 @@ bool BuildMainPiles(std::string& error) {
 bool CalcMainPileGroup(int s, int e) {
   if (static_cast<long long>(e) - s != 4 || s < 0 ||
       static_cast<std::size_t>(e) >= MainPileList.size()) {
-    Dialogs().ShowText(kNotAGroup);
+    Dialogs().ShowText(RoadMessageFormat(road_message::kNotAGroup));
     return false;
   }
   ComputeGroup(MainPileList, static_cast<std::size_t>(s));

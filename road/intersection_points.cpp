@@ -8,43 +8,11 @@
 #include "road/clothoid_element.h"
 #include "road/external_distance.h"
 #include "road/plane_geometry.h"
+#include "road/road_messages.h"
 #include "toolkit/core/format.h"
 
 namespace velmora {
 namespace {
-
-// "交点数量不能少于3个": at least 3 intersection points are needed.
-constexpr const char* kTooFewPoints =
-    "\xbd\xbb\xb5\xe3\xca\xfd\xc1\xbf\xb2\xbb\xc4\xdc\xc9\xd9\xd3\xda"
-    "3\xb8\xf6";
-// "两交点之间距离偏小,请检查是否输入有误": two intersection points lie too close
-// together; check the input.
-constexpr const char* kPointsTooClose =
-    "\xc1\xbd\xbd\xbb\xb5\xe3\xd6\xae\xbc\xe4\xbe\xe0\xc0\xeb\xc6\xab\xd0\xa1,"
-    "\xc7\xeb\xbc\xec\xb2\xe9\xca\xc7\xb7\xf1\xca\xe4\xc8\xeb\xd3\xd0\xce\xf3";
-// "%s→%s与%s→%s的方位角一致,并非合法的交点!": the two legs have the same azimuth;
-// not a valid intersection point.
-constexpr const char* kLegsInLine =
-    "%s\xa1\xfa%s\xd3\xeb%s\xa1\xfa%s\xb5\xc4\xb7\xbd\xce\xbb\xbd\xc7\xd2\xbb\xd6\xc2,"
-    "\xb2\xa2\xb7\xc7\xba\xcf\xb7\xa8\xb5\xc4\xbd\xbb\xb5\xe3!";
-// "%s的偏角过小,缓和曲线无法设置,请检查半径和缓和曲线长度!": the deflection at the
-// point is too small to hold its clothoids; check the radius and the clothoid
-// lengths.
-constexpr const char* kDeflectionTooSmall =
-    "%s\xb5\xc4\xc6\xab\xbd\xc7\xb9\xfd\xd0\xa1,\xbb\xba\xba\xcd\xc7\xfa\xcf\xdf\xce\xde\xb7\xa8"
-    "\xc9\xe8\xd6\xc3,\xc7\xeb\xbc\xec\xb2\xe9\xb0\xeb\xbe\xb6\xba\xcd\xbb\xba\xba\xcd\xc7\xfa"
-    "\xcf\xdf\xb3\xa4\xb6\xc8!";
-// "%s的偏角不能大于或等于180度!": the deflection at the point cannot be 180 degrees
-// or more.
-constexpr const char* kDeflectionHalfTurn =
-    "%s\xb5\xc4\xc6\xab\xbd\xc7\xb2\xbb\xc4\xdc\xb4\xf3\xd3\xda\xbb\xf2\xb5\xc8\xd3\xda"
-    "180\xb6\xc8!";
-// "%s与%s之间的切线长度之和大于两交点之间的距离,曲线重叠!": the tangents on the leg
-// between the two points are longer than the leg; the curves overlap.
-constexpr const char* kTangentsOverlap =
-    "%s\xd3\xeb%s\xd6\xae\xbc\xe4\xb5\xc4\xc7\xd0\xcf\xdf\xb3\xa4\xb6\xc8\xd6\xae\xba\xcd\xb4\xf3"
-    "\xd3\xda\xc1\xbd\xbd\xbb\xb5\xe3\xd6\xae\xbc\xe4\xb5\xc4\xbe\xe0\xc0\xeb,\xc7\xfa\xcf\xdf"
-    "\xd6\xd8\xb5\xfe!";
 
 constexpr double kMinPointDistance = 0.00001;
 // The circle between the clothoids needs a turn of its own beyond this.
@@ -74,13 +42,13 @@ bool CalcCurveShape(const IntersectionPointInfo& prev, const IntersectionPointIn
   shape.inAzimuth = CalcAzimuth(prev.North, prev.East, cur.North, cur.East);
   shape.outAzimuth = CalcAzimuth(cur.North, cur.East, next.North, next.East);
   if (shape.inAzimuth == shape.outAzimuth) {
-    error = Sprintf(kLegsInLine, prev.Name.c_str(), cur.Name.c_str(), cur.Name.c_str(),
+    error = Sprintf(RoadMessageFormat(road_message::kLegsInLine), prev.Name.c_str(), cur.Name.c_str(), cur.Name.c_str(),
                     next.Name.c_str());
     return false;
   }
   shape.deflection = std::fabs(CalcTurnAngle(shape.inAzimuth, shape.outAzimuth));
   if (shape.deflection >= kPi) {
-    error = Sprintf(kDeflectionHalfTurn, cur.Name.c_str());
+    error = Sprintf(RoadMessageFormat(road_message::kDeflectionHalfTurn), cur.Name.c_str());
     return false;
   }
   const double radius = std::fabs(cur.Radius);
@@ -90,7 +58,7 @@ bool CalcCurveShape(const IntersectionPointInfo& prev, const IntersectionPointIn
   // give it a turn of its own.
   const bool spiralled = cur.EntryClothoidLength != 0.0 || cur.ExitClothoidLength != 0.0;
   if (spiralled && !(shape.arcTurn > kMinArcTurn)) {
-    error = Sprintf(kDeflectionTooSmall, cur.Name.c_str());
+    error = Sprintf(RoadMessageFormat(road_message::kDeflectionTooSmall), cur.Name.c_str());
     return false;
   }
   double across = 0.0;
@@ -111,7 +79,7 @@ bool CheckPointSpacing(const std::vector<IntersectionPointInfo>& points, std::st
     const IntersectionPointInfo& a = points[i];
     const IntersectionPointInfo& b = points[i + 1];
     if (!(CalcDistance(a.North, a.East, b.North, b.East) >= kMinPointDistance)) {
-      error = kPointsTooClose;
+      error = RoadMessageFormat(road_message::kPointsTooClose);
       return false;
     }
   }
@@ -123,7 +91,7 @@ bool CheckLeg(const IntersectionPointInfo& a, const IntersectionPointInfo& b, do
               double tangentAtB, std::string& error) {
   const double leg = CalcDistance(a.North, a.East, b.North, b.East);
   if (leg - tangentAtA - tangentAtB < -kLegTolerance) {
-    error = Sprintf(kTangentsOverlap, a.Name.c_str(), b.Name.c_str());
+    error = Sprintf(RoadMessageFormat(road_message::kTangentsOverlap), a.Name.c_str(), b.Name.c_str());
     return false;
   }
   return true;
@@ -268,7 +236,7 @@ bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionP
                                   std::vector<PlaneInfo>& elements, std::string& error) {
   const std::size_t n = points.size();
   if (n < 3) {
-    error = kTooFewPoints;
+    error = RoadMessageFormat(road_message::kTooFewPoints);
     return false;
   }
   if (!CheckPointSpacing(points, error) || !CheckCurvesFit(points, error)) return false;

@@ -11,16 +11,6 @@
 namespace velmora {
 namespace {
 
-constexpr RoadMessage kCurvesOverlap = {
-    // "里程%s与%s处的竖曲线重叠!"
-    "\xc0\xef\xb3\xcc%s\xd3\xeb%s\xb4\xa6\xb5\xc4\xca\xfa\xc7\xfa\xcf\xdf\xd6\xd8\xb5\xfe!",
-    "The vertical curves at mileages %s and %s overlap!"};
-constexpr RoadMessage kCurvePastTheEnds = {
-    // "里程%s处的竖曲线超出了首末变坡点!"
-    "\xc0\xef\xb3\xcc%s\xb4\xa6\xb5\xc4\xca\xfa\xc7\xfa\xcf\xdf\xb3\xac\xb3\xf6\xc1\xcb"
-    "\xca\xd7\xc4\xa9\xb1\xe4\xc6\xc2\xb5\xe3!",
-    "The vertical curve at mileage %s reaches past the first or last grade break!"};
-
 // Rounding allowance when two curves or a curve and an end just meet.
 constexpr double kTouchTolerance = 1e-9;
 
@@ -101,7 +91,7 @@ bool CheckVerticalCurves(const std::vector<LongSlopesInfo>& points, std::string&
     const LongSlopesInfo& Q = points[i];
     if (P.HasCurve == 0 || Q.HasCurve == 0) continue;
     if (CurveAt(P).Me > CurveAt(Q).Ms + kTouchTolerance) {
-      error = Sprintf(RoadMessageFormat(kCurvesOverlap), FloatToStr(P.Mileage).c_str(),
+      error = Sprintf(RoadMessageFormat(road_message::kCurvesOverlap), FloatToStr(P.Mileage).c_str(),
                       FloatToStr(Q.Mileage).c_str());
       return false;
     }
@@ -111,7 +101,7 @@ bool CheckVerticalCurves(const std::vector<LongSlopesInfo>& points, std::string&
     const VerticalCurve curve = CurveAt(point);
     if (curve.Ms < points.front().Mileage - kTouchTolerance ||
         curve.Me > points.back().Mileage + kTouchTolerance) {
-      error = Sprintf(RoadMessageFormat(kCurvePastTheEnds), FloatToStr(point.Mileage).c_str());
+      error = Sprintf(RoadMessageFormat(road_message::kCurvePastTheEnds), FloatToStr(point.Mileage).c_str());
       return false;
     }
   }

@@ -1,6 +1,7 @@
 #include "settings/confirmation_dialog.h"
 
 #include "settings/lang_accessors.h"
+#include "toolkit/core/code_page.h"
 #include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
@@ -24,10 +25,10 @@ TFormMessage::TFormMessage()
   Label1->SetFontHeight(13);
 
   Button1->SetBounds(40, 80, 75, 25);
-  Button1->SetCaption("\xC8\xB7\xC8\xCF");  // 确认
+  Button1->SetCaption(SourceText("确认"));
   Button1->OnClick = [this] { Button1Click(); };
   Button2->SetBounds(168, 80, 75, 25);
-  Button2->SetCaption("\xC8\xA1\xCF\xFB");  // 取消
+  Button2->SetCaption(SourceText("取消"));
   Button2->SetModalResult(AnswerCancel);
 
   OnActivate = [this] { FormActivate(); };

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "road/plane_geometry.h"
+#include "road/road_messages.h"
 #include "road/vertical_profile.h"
 #include "road/windows/road_window_texts.h"
 #include "settings/lang_accessors.h"
@@ -11,10 +12,6 @@
 
 namespace velmora {
 namespace {
-
-// The designer's own geometry messages, in code page 936.
-constexpr const char* kPlaneRefused = "\xCA\xE4\xC8\xEB\xB5\xC4\xC6\xBD\xC3\xE6\xB2\xCE\xCA\xFD\xD3\xD0\xCE\xF3";  // 输入的平面参数有误
-constexpr const char* kSlopesRefused = "\xCA\xE4\xC8\xEB\xB5\xC4\xD7\xDD\xC6\xC2\xB2\xCE\xCA\xFD\xD3\xD0\xCE\xF3";  // 输入的纵坡参数有误
 
 // A clothoid cannot be longer than half the circle it leads into (with 0.1 m
 // of slack); the radius is taken with its sign, as entered.
@@ -39,7 +36,7 @@ bool HandOverLongSlopes(DesignAxisCalculate& axis, const std::vector<LongSlopesI
   } else if (!CheckVerticalCurves(slopes, refusal)) {
     return false;
   } else if (!axis.SetLongSlopesInfo(slopes)) {
-    refusal = kSlopesRefused;
+    refusal = RoadMessageFormat(road_message::kSlopesRefused);
     return false;
   }
   changed = false;
@@ -116,7 +113,7 @@ bool TFormRoadCalculate::CalculateByElements(double startMileage, double offset)
   // in place: stop as the intersection-point path does.
   AxisReady = false;
   if (!DesignAxis->SetPlaneInfo(startMileage, MainPileList)) {
-    ShowText(kPlaneRefused);
+    ShowText(RoadMessageFormat(road_message::kPlaneRefused));
     return false;
   }
   std::string refusal;
@@ -143,7 +140,7 @@ bool TFormRoadCalculate::BuildAxisFromIntersections(double startMileage, std::ve
   }
   if (elements.empty()) return false;
   if (!DesignAxis->SetPlaneInfo(startMileage, elements)) {
-    error = kPlaneRefused;
+    error = RoadMessageFormat(road_message::kPlaneRefused);
     return false;
   }
   if (!HandOverLongSlopes(*DesignAxis, slopes, LongSlopesChanged, error)) return false;

@@ -1,8 +1,6 @@
 #pragma once
 // The road window's own notices that the translation table has no key for,
-// each written in Chinese and English: the language chosen last in the main
-// window picks one (LanguageIndex 0 Chinese, any other English). Texts are
-// code page 936 bytes like every other text.
+// in the current language (road/road_messages.h).
 
 #include <string>
 
