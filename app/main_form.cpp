@@ -6,8 +6,8 @@
 #include "toolkit/ui/application.h"
 
 #ifndef VELMORA_TRANSFER_EDITION
-#include "settings/Language.h"
 #include "settings/lang_accessors.h"
+#include "settings/translation_table.h"
 #endif
 
 namespace velmora {

@@ -10,8 +10,8 @@
 #include "toolkit/ui/qt_translation.h"
 
 #ifndef VELMORA_TRANSFER_EDITION
-#include "road/windows/RoadCalculate.h"
-#include "settings/Language.h"
+#include "road/windows/road_window.h"
+#include "settings/translation_table.h"
 #else
 #include "edition/help_view.h"
 #endif

@@ -4,7 +4,7 @@
 // transfer-only edition its built-in texts.
 
 #ifdef VELMORA_TRANSFER_EDITION
-#include "edition/Builtin.h"
+#include "edition/builtin_accessors.h"
 
 #define MainText(key) ::velmora::Builtin_##key()
 #define MainShow(key) ::velmora::BuiltinShow_##key()

@@ -11,13 +11,13 @@
 #include "edition/builtin_texts.h"
 #include "toolkit/ui/qt_user_dialogs.h"
 #else
-#include "road/windows/IntersectionInport.h"
-#include "road/windows/MainPileInport.h"
-#include "road/windows/PileInport.h"
-#include "road/windows/RoadCalculate.h"
-#include "road/windows/longSlopesInport.h"
-#include "settings/Language.h"
-#include "settings/Message.h"
+#include "road/windows/element_dialog.h"
+#include "road/windows/grade_break_dialog.h"
+#include "road/windows/intersection_dialog.h"
+#include "road/windows/road_window.h"
+#include "road/windows/station_dialog.h"
+#include "settings/confirmation_dialog.h"
+#include "settings/translation_table.h"
 #endif
 
 namespace velmora {

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "road/Circle.h"
-#include "road/Clothoid.h"
-#include "road/Designaxiscalculate.h"
+#include "road/circle_element.h"
+#include "road/clothoid_element.h"
+#include "road/design_axis.h"
 
 namespace velmora {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "road/RoadTableFiles.h"
+#include "road/road_table_files.h"
 
 namespace velmora {
 namespace {

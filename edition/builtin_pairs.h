@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "edition/Builtin.h"
+#include "edition/builtin_accessors.h"
 
 namespace velmora::builtin {
 
@@ -16,13 +16,13 @@ VELMORA_BUILTIN_PAIRS(VELMORA_BUILTIN_PAIR)
 // Each filter is description and pattern fields joined by "|"; the save lists'
 // entry positions are the file dialog's filter indexes.
 inline constexpr TextPair OPEN_FILTER_pair{
-    "\xCB\xF9\xD3\xD0\xCE\xC4\xBC\xFE(*.*)|*.*|"                                                  // 所有文件
-    "CASS\xB8\xF1\xCA\xBD\xD2\xD1\xD6\xAA\xB5\xE3\xCE\xC4\xBC\xFE(*.dat;*.csv;*.txt)|*.dat;*.csv;*.txt|"  // CASS格式已知点文件
-    "\xB6\xFE\xBD\xF8\xD6\xC6\xD2\xD1\xD6\xAA\xB5\xE3\xCE\xC4\xBC\xFE(*.coo;*.pts;*.cor)|*.coo;*.pts;*.cor|"  // 二进制已知点文件
-    "\xB6\xFE\xBD\xF8\xD6\xC6\xB2\xE2\xC1\xBF\xCE\xC4\xBC\xFE(*.mea;*.job;*.dat)|*.mea;*.job;*.dat|"  // 二进制测量文件
-    "GTS-7\xB8\xF1\xCA\xBD\xD2\xD1\xD6\xAA\xB5\xE3\xCE\xC4\xBC\xFE(*.csv;*.txt)|*.csv;*.txt|"  // GTS-7格式已知点文件
-    "\xB9\xA4\xD7\xF7\xCE\xC4\xBC\xFE(*.vqj)|*.vqj|"                                              // 工作文件
-    "\xB1\xE0\xC2\xEB\xCE\xC4\xBC\xFE(*.txt)|*.txt",                                              // 编码文件
+    "所有文件(*.*)|*.*|"
+    "CASS格式已知点文件(*.dat;*.csv;*.txt)|*.dat;*.csv;*.txt|"
+    "二进制已知点文件(*.coo;*.pts;*.cor)|*.coo;*.pts;*.cor|"
+    "二进制测量文件(*.mea;*.job;*.dat)|*.mea;*.job;*.dat|"
+    "GTS-7格式已知点文件(*.csv;*.txt)|*.csv;*.txt|"
+    "工作文件(*.vqj)|*.vqj|"
+    "编码文件(*.txt)|*.txt",
     "Any File(*.*)|*.*|"
     "CASS coordinate file(*.dat;*.csv;*.txt)|*.dat;*.csv;*.txt|"
     "Binary coordinate file(*.coo;*.pts;*.cor)|*.coo;*.pts;*.cor|"
@@ -32,15 +32,15 @@ inline constexpr TextPair OPEN_FILTER_pair{
     "Code file(*.txt)|*.txt"};
 
 inline constexpr TextPair SAVE_JOB_FILTER_pair{
-    "\xB6\xBA\xBA\xC5\xB7\xD6\xB8\xF4\xB2\xE2\xC1\xBF\xCE\xC4\xBC\xFE(*.csv)|*.csv|"  // 逗号分隔测量文件
-    "\xB6\xBA\xBA\xC5\xB7\xD6\xB8\xF4\xB2\xE2\xC1\xBF\xCE\xC4\xBC\xFE(*.txt)|*.txt|"  // 逗号分隔测量文件
-    "CASS\xB8\xF1\xCA\xBD\xD2\xD1\xD6\xAA\xB5\xE3\xCE\xC4\xBC\xFE(*.dat)|*.dat|"      // CASS格式已知点文件
-    "DXF\xD2\xD1\xD6\xAA\xB5\xE3\xCE\xC4\xBC\xFE(*.dxf)|*.dxf|"                       // DXF已知点文件
-    "GTS-7\xB1\xDF\xBD\xC7\xB2\xE2\xC1\xBF\xCA\xFD\xBE\xDD\xCE\xC4\xBC\xFE \xC6\xBD\xBE\xE0(*.gt7)|*.gt7|"  // GTS-7边角测量数据文件 平距
-    "GTS-7\xB1\xDF\xBD\xC7\xB2\xE2\xC1\xBF\xCA\xFD\xBE\xDD\xCE\xC4\xBC\xFE \xD0\xB1\xBE\xE0(*.gt7)|*.gt7|"  // GTS-7边角测量数据文件 斜距
-    "GTS-7\xCB\xF9\xD3\xD0\xB2\xE2\xC1\xBF\xCA\xFD\xBE\xDD\xCE\xC4\xBC\xFE(*.gt7)|*.gt7|"  // GTS-7所有测量数据文件
-    "GTS-7\xB8\xF1\xCA\xBD\xD2\xD1\xD6\xAA\xB5\xE3\xCE\xC4\xBC\xFE(*.gt7)|*.gt7|"         // GTS-7格式已知点文件
-    "\xB9\xA4\xD7\xF7\xCE\xC4\xBC\xFE(*.vqj)|*.vqj",                                      // 工作文件
+    "逗号分隔测量文件(*.csv)|*.csv|"
+    "逗号分隔测量文件(*.txt)|*.txt|"
+    "CASS格式已知点文件(*.dat)|*.dat|"
+    "DXF已知点文件(*.dxf)|*.dxf|"
+    "GTS-7边角测量数据文件 平距(*.gt7)|*.gt7|"
+    "GTS-7边角测量数据文件 斜距(*.gt7)|*.gt7|"
+    "GTS-7所有测量数据文件(*.gt7)|*.gt7|"
+    "GTS-7格式已知点文件(*.gt7)|*.gt7|"
+    "工作文件(*.vqj)|*.vqj",
     "Comma separator measured file(*.csv)|*.csv|"
     "Comma separator measured file(*.txt)|*.txt|"
     "CASS coordinate file(*.dat)|*.dat|"
@@ -52,11 +52,11 @@ inline constexpr TextPair SAVE_JOB_FILTER_pair{
     "TS job file(*.vqj)|*.vqj|"};
 
 inline constexpr TextPair SAVE_COORD_FILTER_pair{
-    "CASS\xB8\xF1\xCA\xBD\xD2\xD1\xD6\xAA\xB5\xE3\xCE\xC4\xBC\xFE(*.dat)|*.dat|"  // CASS格式已知点文件
-    "DXF\xD2\xD1\xD6\xAA\xB5\xE3\xCE\xC4\xBC\xFE(*.dxf)|*.dxf|"                   // DXF已知点文件
-    "CASS\xB8\xF1\xCA\xBD\xD2\xD1\xD6\xAA\xB5\xE3\xCE\xC4\xBC\xFE(*.txt)|*.txt|"  // CASS格式已知点文件
-    "CASS\xB8\xF1\xCA\xBD\xD2\xD1\xD6\xAA\xB5\xE3\xCE\xC4\xBC\xFE(*.csv)|*.csv|"  // CASS格式已知点文件
-    "GTS-7\xB8\xF1\xCA\xBD\xD2\xD1\xD6\xAA\xB5\xE3\xCE\xC4\xBC\xFE(*.txt)|*.txt",  // GTS-7格式已知点文件
+    "CASS格式已知点文件(*.dat)|*.dat|"
+    "DXF已知点文件(*.dxf)|*.dxf|"
+    "CASS格式已知点文件(*.txt)|*.txt|"
+    "CASS格式已知点文件(*.csv)|*.csv|"
+    "GTS-7格式已知点文件(*.txt)|*.txt",
     "CASS coordinate file(*.dat)|*.dat|"
     "DXF coordinate file(*.dxf)|*.dxf|"
     "CASS coordinate file(*.txt)|*.txt|"
@@ -64,21 +64,21 @@ inline constexpr TextPair SAVE_COORD_FILTER_pair{
     "GTS-7 coordinate File(*.txt)|*.txt"};
 
 inline constexpr TextPair SAVE_CODE_FILTER_pair{
-    "\xB1\xE0\xC2\xEB\xCE\xC4\xBC\xFE(*.txt)|*.txt|"  // 编码文件
-    "\xCB\xF9\xD3\xD0\xCE\xC4\xBC\xFE(*.*)|*.*",     // 所有文件
+    "编码文件(*.txt)|*.txt|"
+    "所有文件(*.*)|*.*",
     "Code file(*.txt)|*.txt|"
     "Any file(*.*)|*.*"};
 
 // The settings dialog's unit lists, in the order of the unit codes.
 inline constexpr std::array<TextPair, 3> ANGLE_UNITS{{
-    {"\xB6\xC8\xB7\xD6\xC3\xEB", "DMS"},  // 度分秒
+    {design_caption::kDegreesMinutesSeconds, "DMS"},
     {"GOM", "GOM"},
     {"MIL", "MIL"},
 }};
 inline constexpr std::array<TextPair, 3> DIST_UNITS{{
-    {"\xC3\xD7", "Meter"},                             // 米
-    {"\xC3\xC0\xB9\xFA\xD3\xA2\xB3\xDF", "US-Ft"},     // 美国英尺
-    {"\xB9\xFA\xBC\xCA\xD3\xA2\xB3\xDF", "INT-Ft"},    // 国际英尺
+    {design_caption::kMetre, "Meter"},
+    {design_caption::kUsFoot, "US-Ft"},
+    {design_caption::kInternationalFoot, "INT-Ft"},
 }};
 
 struct KeyedPair {
@@ -97,4 +97,4 @@ inline constexpr KeyedPair KEYED_PAIRS[] = {
     {"SAVE_CODE_FILTER", SAVE_CODE_FILTER_pair},
 };
 
-}  // namespace velmora::builtin
+}

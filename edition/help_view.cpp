@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "edition/Builtin.h"
+#include "edition/builtin_accessors.h"
 #include "toolkit/core/program_path.h"
 #include "toolkit/core/text.h"
 #include "toolkit/ui/memo.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "road/RoadTableFiles.h"
+#include "road/road_table_files.h"
 #include "toolkit/core/line_file.h"
 
 namespace {

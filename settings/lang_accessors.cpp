@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "settings/Language.h"
+#include "settings/translation_table.h"
 #include "settings/version.h"
 #include "toolkit/core/format.h"
 #include "toolkit/core/ui_texts.h"

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "settings/design_captions.h"
 #include "settings/setting_section.h"
+#include "toolkit/core/code_page.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/format.h"
 #include "toolkit/core/ini_file.h"
@@ -12,7 +14,7 @@
 // Both editions ask the same keys: the full edition its translation table, the
 // transfer-only edition its built-in texts.
 #if VELMORA_TRANSFER_EDITION
-#include "edition/Builtin.h"
+#include "edition/builtin_accessors.h"
 #define SETTING_TEXT(key) Builtin_##key()
 #define SETTING_NOTICE(key) BuiltinShow_##key()
 #define SETTING_FILL(list, items) BuiltinFill_##list(items)
@@ -38,7 +40,7 @@ void PlaceLabel(TLabel& label, int left, int top, const char* caption) {
   label.SetAutoSize(false);
   label.SetAlignment(taRightJustify);
   label.SetBounds(left, top, 80, 16);
-  label.SetCaption(caption);
+  label.SetCaption(SourceText(caption));
 }
 
 void PlaceList(TComboBox& list, int left, int top, std::vector<std::string> items) {
@@ -50,7 +52,7 @@ void PlaceList(TComboBox& list, int left, int top, std::vector<std::string> item
 void PlaceButton(TButton& button, int left, const char* caption) {
   button.SetBounds(left, 152, 75, 40);
   button.SetCursor(crHandPoint);
-  button.SetCaption(caption);
+  button.SetCaption(SourceText(caption));
 }
 
 }  // namespace
@@ -60,7 +62,7 @@ TForm2* Form2 = nullptr;
 
 void SetSettingsMainWindow(SettingsMainWindow hooks) { mainWindow = std::move(hooks); }
 
-// Design captions in code page 936; every load replaces them.
+// The design captions; every load replaces them.
 TForm2::TForm2()
     : AngUnitLAB(std::make_unique<TLabel>(this)),
       DistUnitLAB(std::make_unique<TLabel>(this)),
@@ -76,19 +78,20 @@ TForm2::TForm2()
       GridScaleEdit(std::make_unique<TEdit>(this)),
       previousSource_(InstallSettingsSource(this)) {
   SetBounds(0, 0, 446, 246);
-  SetCaption("\xC9\xE8\xD6\xC3");  // 设置
-  PlaceLabel(*AngUnitLAB, 10, 30, "\xBD\xC7\xB6\xC8\xB5\xA5\xCE\xBB");     // 角度单位
-  PlaceLabel(*DistUnitLAB, 210, 30, "\xBE\xE0\xC0\xEB\xB5\xA5\xCE\xBB");    // 距离单位
-  PlaceLabel(*TwoDiffLAB, 10, 70, "\xC1\xBD\xB2\xEE\xCF\xB5\xCA\xFD");      // 两差系数
-  PlaceLabel(*GridScaleLAB, 210, 70, "\xB8\xF1\xCD\xF8\xD2\xF2\xD7\xD3");   // 格网因子
-  PlaceLabel(*CoordOrderLAB, 10, 110, "\xD7\xF8\xB1\xEA\xCB\xB3\xD0\xF2");  // 坐标顺序
-  PlaceList(*AngUnitCBB, 100, 28, {"\xB6\xC8\xB7\xD6\xC3\xEB", "GON", "MIL"});  // 度分秒
+  SetCaption(SourceText(design_caption::kSettings));
+  PlaceLabel(*AngUnitLAB, 10, 30, design_caption::kAngleUnit);
+  PlaceLabel(*DistUnitLAB, 210, 30, design_caption::kDistanceUnit);
+  PlaceLabel(*TwoDiffLAB, 10, 70, design_caption::kTwoDifferences);
+  PlaceLabel(*GridScaleLAB, 210, 70, design_caption::kGridScale);
+  PlaceLabel(*CoordOrderLAB, 10, 110, design_caption::kCoordinateOrder);
+  PlaceList(*AngUnitCBB, 100, 28, {SourceText(design_caption::kDegreesMinutesSeconds), "GON", "MIL"});
   PlaceList(*DistUnitCBB, 300, 28,
-            {"\xC3\xD7", "\xC3\xC0\xB9\xFA\xD3\xA2\xB3\xDF", "\xB9\xFA\xBC\xCA\xD3\xA2\xB3\xDF"});  // 米, 美国英尺, 国际英尺
+            {SourceText(design_caption::kMetre), SourceText(design_caption::kUsFoot),
+             SourceText(design_caption::kInternationalFoot)});
   PlaceList(*KOptionCBB, 100, 68, {"0.00", "0.14", "0.20"});
   PlaceList(*CoordOrderCBB, 100, 108, {"NEZ", "ENZ"});
-  PlaceButton(*Reset, 116, "\xD6\xD8\xD6\xC3");    // 重置
-  PlaceButton(*Confirm, 232, "\xC8\xB7\xB6\xA8");  // 确定
+  PlaceButton(*Reset, 116, design_caption::kReset);
+  PlaceButton(*Confirm, 232, design_caption::kConfirm);
   GridScaleEdit->SetBounds(300, 68, 97, 21);
   GridScaleEdit->SetText("1.00");
 

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "settings/Language.h"
+#include "settings/translation_table.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/ui/user_input.h"
 #include "toolkit/core/text.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/start_up.h"
-#include "road/windows/RoadCalculate.h"
+#include "road/windows/road_window.h"
 #include "tests/app/instrument_simulator.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/ui/run_until.h"

@@ -2,7 +2,7 @@
 // main window waits disabled and comes back when they close.
 
 #include "app/start_up.h"
-#include "road/windows/RoadCalculate.h"
+#include "road/windows/road_window.h"
 #include "settings/setting.h"
 #include "tests/app/main_window_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "edition/Builtin.h"
+#include "edition/builtin_accessors.h"
 #include "tests/support/gbk.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/core/program_path.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "road/RoadRecords.h"
+#include "road/road_records.h"
 
 namespace velmora::test {
 

@@ -1,4 +1,4 @@
-#include "road/RoadTableFiles.h"
+#include "road/road_table_files.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -10,9 +10,9 @@
 #include <cmath>
 #include <vector>
 
-#include "road/Clothoid.h"
-#include "road/Coordcalculate.h"
-#include "road/Intersectionpointcalculate.h"
+#include "road/clothoid_element.h"
+#include "road/intersection_points.h"
+#include "road/plane_geometry.h"
 
 namespace velmora::test {
 

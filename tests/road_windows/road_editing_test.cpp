@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "road/windows/RoadTexts.h"
+#include "road/windows/road_window_texts.h"
 #include "tests/road_windows/road_user_fixture.h"
 #include "toolkit/core/line_file.h"
 

@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "road/MainPileBuilder.h"
-#include "road/windows/IntersectionInport.h"
-#include "road/windows/MainPileInport.h"
-#include "road/windows/PileInport.h"
-#include "road/windows/RoadCalculate.h"
-#include "road/windows/longSlopesInport.h"
-#include "settings/Language.h"
+#include "road/element_chain.h"
+#include "road/windows/element_dialog.h"
+#include "road/windows/grade_break_dialog.h"
+#include "road/windows/intersection_dialog.h"
+#include "road/windows/road_window.h"
+#include "road/windows/station_dialog.h"
 #include "settings/lang_accessors.h"
+#include "settings/translation_table.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/core/program_path.h"
 #include "toolkit/core/scripted_dialogs.h"

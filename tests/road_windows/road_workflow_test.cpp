@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "road/windows/RoadTexts.h"
+#include "road/windows/road_window_texts.h"
 #include "tests/road_windows/reference_road.h"
 #include "tests/road_windows/road_window_fixture.h"
 #include "toolkit/core/convert.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "edition/builtin_pairs.h"
-#include "settings/Language.h"
 #include "settings/lang_keys.h"
+#include "settings/translation_table.h"
 #include "tests/support/gbk.h"
 #include "toolkit/core/code_page.h"
 #include "toolkit/core/program_path.h"
@@ -85,20 +85,20 @@ TEST_F(DeliveredTextsTest, SharedKeysHoldTheBuiltInTextsByteForByte) {
   ASSERT_NE(table_, nullptr);
   for (const builtin::KeyedPair& shared : builtin::KEYED_PAIRS) {
     const std::string key(shared.key);
-    EXPECT_EQ(Text(0, key), shared.pair[0]) << key;
-    EXPECT_EQ(Text(1, key), shared.pair[1]) << key;
+    EXPECT_EQ(Text(0, key), SourceText(shared.pair[0])) << key;
+    EXPECT_EQ(Text(1, key), SourceText(shared.pair[1])) << key;
   }
 #define VELMORA_KEY_ITEM(key) key,
   const char* angleKeys[] = {VELMORA_ANGLE_UNIT_KEYS(VELMORA_KEY_ITEM)};
   const char* distKeys[] = {VELMORA_DIST_UNIT_KEYS(VELMORA_KEY_ITEM)};
 #undef VELMORA_KEY_ITEM
   for (std::size_t i = 0; i < builtin::ANGLE_UNITS.size(); ++i) {
-    EXPECT_EQ(Text(0, angleKeys[i]), builtin::ANGLE_UNITS[i][0]) << angleKeys[i];
-    EXPECT_EQ(Text(1, angleKeys[i]), builtin::ANGLE_UNITS[i][1]) << angleKeys[i];
+    EXPECT_EQ(Text(0, angleKeys[i]), SourceText(builtin::ANGLE_UNITS[i][0])) << angleKeys[i];
+    EXPECT_EQ(Text(1, angleKeys[i]), SourceText(builtin::ANGLE_UNITS[i][1])) << angleKeys[i];
   }
   for (std::size_t i = 0; i < builtin::DIST_UNITS.size(); ++i) {
-    EXPECT_EQ(Text(0, distKeys[i]), builtin::DIST_UNITS[i][0]) << distKeys[i];
-    EXPECT_EQ(Text(1, distKeys[i]), builtin::DIST_UNITS[i][1]) << distKeys[i];
+    EXPECT_EQ(Text(0, distKeys[i]), SourceText(builtin::DIST_UNITS[i][0])) << distKeys[i];
+    EXPECT_EQ(Text(1, distKeys[i]), SourceText(builtin::DIST_UNITS[i][1])) << distKeys[i];
   }
 }
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "settings/Language.h"
+#include "settings/translation_table.h"
 #include "tests/settings/translation_files.h"
 #include "toolkit/core/scripted_dialogs.h"
 #include "toolkit/core/ui_texts.h"

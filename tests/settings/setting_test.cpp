@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "settings/Language.h"
 #include "settings/lang_accessors.h"
+#include "settings/translation_table.h"
 #include "tests/settings/qt_application.h"
 #include "tests/settings/translation_files.h"
 #include "tests/support/gbk.h"

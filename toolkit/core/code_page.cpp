@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
+#include <map>
+#include <mutex>
 
 namespace velmora {
 
@@ -114,6 +117,17 @@ std::string SystemTextToCodePage936(std::string_view text) {
     }
   }
   return WithoutSingleHighBytes(std::move(out));
+}
+
+const std::string& SourceText(std::string_view utf8) {
+  static std::mutex guard;
+  // Nodes of a map never move, so the texts handed out stay where they are.
+  static std::map<std::string, std::string, std::less<>> converted;
+  const std::lock_guard<std::mutex> lock(guard);
+  auto found = converted.find(utf8);
+  if (found == converted.end())
+    found = converted.emplace(std::string(utf8), SystemTextToCodePage936(utf8)).first;
+  return found->second;
 }
 
 }  // namespace velmora

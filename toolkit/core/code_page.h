@@ -29,4 +29,9 @@ bool IsValidCodePage936(std::string_view text);
 // Paths handed back to the system stay in UTF-8.
 std::string SystemTextToCodePage936(std::string_view text);
 
+// A text of the program's own that its source writes in UTF-8, as code page
+// 936 bytes: converted once, at its first use, and kept for the rest of the
+// run, so the reference and its c_str() stay valid. Safe from any thread.
+const std::string& SourceText(std::string_view utf8);
+
 }  // namespace velmora

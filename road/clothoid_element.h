@@ -1,0 +1,39 @@
+#pragma once
+// A clothoid (transition curve) element: its curvature changes linearly with
+// the distance along it. Axes and azimuths as in road/plane_geometry.h.
+//
+// Local frame of the element: x runs forward along the start azimuth, y to the
+// right of it. R is signed: positive, the curve bends right (y > 0); negative,
+// left.
+
+#include <cstdint>
+
+namespace velmora {
+
+enum ClothoidKind : std::int32_t {
+  ckEntry = 1,  // curvature grows from 0 at the start to 1/R at l = L
+  ckExit = 2,   // curvature falls from 1/R at the start to 0 at l = L; any kind but 1
+};
+
+class ClothoidElement {
+ public:
+  ClothoidElement(double E0, double N0, double azimuth0, double R, double L, std::int32_t kind);
+
+  // The point at distance l from the start (l is not limited to [0, L]), its
+  // azimuth, not brought into [0, 2*pi), and the side points at offset w
+  // (written only when w is not 0; a negative w counts as its magnitude). Both
+  // kinds turn by L/(2R) over their full length. With R = 0 or L = 0 the results
+  // at l != 0 are not finite.
+  void PointAt(double l, double w, double& azimuth, double& N, double& E, double& leftN,
+               double& leftE, double& rightN, double& rightE) const;
+
+ private:
+  double E0;
+  double N0;
+  double Azimuth0;
+  double R;
+  double L;
+  std::int32_t Kind;
+};
+
+}  // namespace velmora

@@ -1,0 +1,106 @@
+#include "road/design_axis.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "road/horizontal_alignment.h"
+#include "road/vertical_profile.h"
+
+namespace velmora {
+namespace {
+
+bool AllFinite(std::initializer_list<double> values) {
+  for (double value : values) {
+    if (!std::isfinite(value)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void DesignAxisCalculate::Clear() {
+  Superelevations.clear();
+  Planes.clear();
+  Slopes.clear();
+}
+
+bool DesignAxisCalculate::SetPlaneInfo(double startMileage, std::vector<PlaneInfo> planes) {
+  CalcMode = 1;
+  Planes = std::move(planes);
+  return InitPlane(startMileage);
+}
+
+bool DesignAxisCalculate::InitPlane(double startMileage) {
+  CalcMode = 1;
+  if (Planes.empty()) return false;
+  SetPlaneData(startMileage, Planes);
+  return CheckPlaneData();
+}
+
+bool DesignAxisCalculate::SetLongSlopesInfo(std::vector<LongSlopesInfo> slopes) {
+  Slopes = std::move(slopes);
+  return InitLongSlopes();
+}
+
+bool DesignAxisCalculate::InitLongSlopes() {
+  if (Slopes.empty()) return false;
+  SetLongSlopesData(Slopes);
+  return CheckLongSlopesData();
+}
+
+bool DesignAxisCalculate::Calculate(double m, double w, double& N, double& E, double& Z,
+                                    double& leftN, double& leftE, double& leftZ, double& rightN,
+                                    double& rightE, double& rightZ) {
+  bool elevationFound = false;
+  return Calculate(m, w, N, E, Z, leftN, leftE, leftZ, rightN, rightE, rightZ, elevationFound);
+}
+
+bool DesignAxisCalculate::Calculate(double m, double w, double& N, double& E, double& Z,
+                                    double& leftN, double& leftE, double& leftZ, double& rightN,
+                                    double& rightE, double& rightZ, bool& elevationFound) {
+  if (Planes.size() < 2) return false;
+  if (!(Planes.front().StartMileage <= m && m <= Planes.back().StartMileage)) return false;
+
+  std::int32_t type = etLine;
+  double azimuth = 0.0;
+  double pointN = 0.0;
+  double pointE = 0.0;
+  double sideLeftN = leftN;
+  double sideLeftE = leftE;
+  double sideRightN = rightN;
+  double sideRightE = rightE;
+  if (!CalcPlanePoint(m, w, type, azimuth, pointN, pointE, sideLeftN, sideLeftE, sideRightN,
+                      sideRightE)) {
+    return false;
+  }
+
+  // A profile that does not cover m leaves the caller's elevations in place.
+  double elevation = Z;
+  double leftElevation = leftZ;
+  double rightElevation = rightZ;
+  bool found = true;
+  if (Slopes.empty()) {
+    elevation = leftElevation = rightElevation = 0.0;
+  } else {
+    found = CalcElevation(m, elevation, leftElevation, rightElevation);
+    if (found && !AllFinite({elevation, leftElevation, rightElevation})) return false;
+  }
+  if (w == 0.0) leftElevation = rightElevation = 0.0;
+
+  N = pointN;
+  E = pointE;
+  Z = elevation;
+  leftZ = leftElevation;
+  rightZ = rightElevation;
+  elevationFound = found;
+  if (w != 0.0) {
+    leftN = sideLeftN;
+    leftE = sideLeftE;
+    rightN = sideRightN;
+    rightE = sideRightE;
+  }
+  return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,52 @@
+#pragma once
+// The one entry point through which stake-out stations are computed: it hands
+// the element chain to the horizontal alignment (road/horizontal_alignment.h) and the
+// grade breaks to the vertical profile (road/vertical_profile.h), and
+// answers for a mileage and offset the centre-line point and the left and right
+// side points with their elevations. Conventions in road/road_records.h.
+
+#include <cstdint>
+#include <vector>
+
+#include "road/road_records.h"
+
+namespace velmora {
+
+class DesignAxisCalculate {
+ public:
+  DesignAxisCalculate() = default;
+
+  // Empties the object's own lists; the working lists keep theirs, but every
+  // `Calculate` answers false until a chain is handed over again.
+  void Clear();
+
+  // Keeps a copy of the chain and passes it on; the answer is the chain check.
+  bool SetPlaneInfo(double startMileage, std::vector<PlaneInfo> planes);
+  bool InitPlane(double startMileage);
+
+  // Keeps a copy of the grade breaks and passes them on; the answer is the
+  // order check.
+  bool SetLongSlopesInfo(std::vector<LongSlopesInfo> slopes);
+  bool InitLongSlopes();
+
+  // One station at mileage m and offset w (a negative w counts as its
+  // magnitude). The side points are written only when w is not 0. Without grade
+  // breaks every elevation is 0; where the profile gives no elevation, Z,
+  // leftZ and rightZ keep the caller's values; with w = 0, leftZ and rightZ
+  // become 0. False, with nothing written, for a mileage outside the chain, an
+  // element that cannot be evaluated or a result that is not finite.
+  bool Calculate(double m, double w, double& N, double& E, double& Z, double& leftN, double& leftE,
+                 double& leftZ, double& rightN, double& rightE, double& rightZ);
+  // The same, telling in `elevationFound` whether the elevations were
+  // computed: false where the profile gives none, so Z, leftZ and rightZ are
+  // the caller's values; true without grade breaks (every elevation 0).
+  bool Calculate(double m, double w, double& N, double& E, double& Z, double& leftN, double& leftE,
+                 double& leftZ, double& rightN, double& rightE, double& rightZ, bool& elevationFound);
+
+  std::int32_t CalcMode = 0;  // set to 1 before stations are computed; no result depends on it
+  std::vector<SuperelevationInfo> Superelevations;  // carried, never read
+  std::vector<PlaneInfo> Planes;
+  std::vector<LongSlopesInfo> Slopes;
+};
+
+}  // namespace velmora

@@ -1,0 +1,149 @@
+#include "road/vertical_profile.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "road/mileage_search.h"
+#include "road/road_messages.h"
+#include "toolkit/core/convert.h"
+#include "toolkit/core/format.h"
+
+namespace velmora {
+namespace {
+
+// Rounding allowance when two curves or a curve and an end just meet.
+constexpr double kTouchTolerance = 1e-9;
+
+std::vector<LongSlopesInfo> SlopePoints;
+bool SlopeMileagesAscend = true;
+
+double MileageOf(const LongSlopesInfo& point) { return point.Mileage; }
+
+// The line through P and Q at mileage m, x = m - P.Mileage laid off as the
+// slope length of a line of grade g along the chord P-Q. The grade enters only
+// through its stretch factor; when it equals the chord's grade this is the
+// straight interpolation.
+double GradeLineElevation(const LongSlopesInfo& P, const LongSlopesInfo& Q, double g, double m) {
+  const double dH = Q.Elevation - P.Elevation;
+  const double chord = std::hypot(Q.Mileage - P.Mileage, dH);
+  // Two breaks at the same mileage and elevation: m can only be that mileage.
+  if (chord == 0.0) return P.Elevation;
+  const double x = m - P.Mileage;
+  const double grade = 0.001 * g;
+  return P.Elevation + x * std::sqrt(1.0 + grade * grade) * dH / chord;
+}
+
+struct VerticalCurve {
+  double R = 0.0;
+  double Ms = 0.0;
+  double Hs = 0.0;
+  double Me = 0.0;
+  double He = 0.0;
+};
+
+VerticalCurve CurveAt(const LongSlopesInfo& point) {
+  VerticalCurve curve;
+  CalcVerticalCurve(point, curve.R, curve.Ms, curve.Hs, curve.Me, curve.He);
+  return curve;
+}
+
+// The elevation of segment i (breaks P = i, Q = i + 1) at mileage m; false
+// where the segment needs a curve that cannot be evaluated. P's curve serves up
+// to its end, then the grade line up to the start of Q's curve.
+bool SegmentElevation(std::size_t i, double m, double& H) {
+  const LongSlopesInfo& P = SlopePoints[i];
+  const LongSlopesInfo& Q = SlopePoints[i + 1];
+  if (P.HasCurve != 0) {
+    if (P.Radius == 0.0 || i == 0) return false;
+    const VerticalCurve p = CurveAt(P);
+    if (m <= p.Me) {
+      return CalcVerticalCurveElevation(false, p.He, 0.001 * P.Grade1, 0.001 * P.Grade2, p.R,
+                                        p.Me - m, H);
+    }
+  }
+  if (Q.HasCurve != 0) {
+    if (i + 2 == SlopePoints.size()) return false;
+    const VerticalCurve q = CurveAt(Q);
+    if (m > q.Ms) {
+      return CalcVerticalCurveElevation(true, q.Hs, 0.001 * P.Grade2, 0.001 * Q.Grade2, q.R,
+                                        m - q.Ms, H);
+    }
+  }
+  H = GradeLineElevation(P, Q, P.Grade2, m);
+  return true;
+}
+
+}  // namespace
+
+void SetLongSlopesData(const std::vector<LongSlopesInfo>& points) {
+  SlopePoints = points;
+  SlopeMileagesAscend = MileagesAscend(SlopePoints, MileageOf);
+}
+
+bool CheckLongSlopesData() {
+  std::string unused;
+  return CheckLongSlopesOrder(SlopePoints) && CheckVerticalCurves(SlopePoints, unused);
+}
+
+bool CheckVerticalCurves(const std::vector<LongSlopesInfo>& points, std::string& error) {
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const LongSlopesInfo& P = points[i - 1];
+    const LongSlopesInfo& Q = points[i];
+    if (P.HasCurve == 0 || Q.HasCurve == 0) continue;
+    if (CurveAt(P).Me > CurveAt(Q).Ms + kTouchTolerance) {
+      error = Sprintf(RoadMessageFormat(road_message::kCurvesOverlap), FloatToStr(P.Mileage).c_str(),
+                      FloatToStr(Q.Mileage).c_str());
+      return false;
+    }
+  }
+  for (const LongSlopesInfo& point : points) {
+    if (point.HasCurve == 0) continue;
+    const VerticalCurve curve = CurveAt(point);
+    if (curve.Ms < points.front().Mileage - kTouchTolerance ||
+        curve.Me > points.back().Mileage + kTouchTolerance) {
+      error = Sprintf(RoadMessageFormat(road_message::kCurvePastTheEnds), FloatToStr(point.Mileage).c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CheckLongSlopesOrder(const std::vector<LongSlopesInfo>& points) {
+  if (points.size() < 2) return false;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    if (points[i].Mileage < points[i - 1].Mileage) return false;
+  }
+  return true;
+}
+
+void CalcVerticalCurve(const LongSlopesInfo& Q, double& R, double& Ms, double& Hs, double& Me,
+                       double& He) {
+  R = std::fabs(Q.Radius);
+  const double T = 0.5 * R * std::fabs(0.001 * (Q.Grade2 - Q.Grade1));
+  Ms = Q.Mileage - T;
+  Me = Q.Mileage + T;
+  Hs = Q.Elevation - 0.001 * Q.Grade1 * T;
+  He = Q.Elevation + 0.001 * Q.Grade2 * T;
+}
+
+bool CalcVerticalCurveElevation(bool fromStart, double H0, double ga, double gb, double R, double x,
+                                double& H) {
+  const double y = x * x / (2.0 * std::fabs(R));
+  H = fromStart ? H0 + ga * x : H0 - gb * x;
+  // A crest bends down from the grade line, a sag up.
+  H = ga - gb > 0.0 ? H - y : H + y;
+  return true;
+}
+
+bool CalcElevation(double m, double& Z, double& leftZ, double& rightZ) {
+  const auto found = FindSegment(SlopePoints, SlopeMileagesAscend, m, MileageOf);
+  if (!found) return false;
+  double H = 0.0;
+  if (!SegmentElevation(*found, m, H)) return false;
+  Z = H;
+  leftZ = H;
+  rightZ = H;
+  return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,45 @@
+#pragma once
+// The vertical profile: one working list of grade breaks for the program,
+// filled by the alignment calculation. Records and conventions in
+// road/road_records.h; grades are per mille.
+
+#include <string>
+#include <vector>
+
+#include "road/road_records.h"
+
+namespace velmora {
+
+void SetLongSlopesData(const std::vector<LongSlopesInfo>& points);
+
+// The order check and CheckVerticalCurves on the working list.
+bool CheckLongSlopesData();
+
+// False, with `error` naming the breaks by their mileages, when the vertical
+// curves of two neighbouring breaks overlap, or a curve reaches before the
+// first break or past the last one: the profile would jump there, or have no
+// elevation. Curves that just meet pass.
+bool CheckVerticalCurves(const std::vector<LongSlopesInfo>& points, std::string& error);
+
+// True when the list has at least two breaks in non-decreasing mileage order.
+bool CheckLongSlopesOrder(const std::vector<LongSlopesInfo>& points);
+
+// The vertical curve at break Q: its radius, start mileage and elevation, end
+// mileage and elevation.
+void CalcVerticalCurve(const LongSlopesInfo& Q, double& R, double& Ms, double& Hs, double& Me,
+                       double& He);
+
+// Elevation on a vertical curve at distance x from its start (fromStart, H0 the
+// start elevation) or from its end (H0 the end elevation). ga and gb are the
+// grades before and after the break as ratios (per mille times 0.001). Always
+// true.
+bool CalcVerticalCurveElevation(bool fromStart, double H0, double ga, double gb, double R, double x,
+                                double& H);
+
+// The design elevation at mileage m of the working list; the side points get
+// the same elevation. A mileage equal to a break's belongs to the segment before
+// it. False, with nothing written, outside the profile or on a segment that
+// needs a vertical curve on the first or last break.
+bool CalcElevation(double m, double& Z, double& leftZ, double& rightZ);
+
+}  // namespace velmora

@@ -1,0 +1,54 @@
+#include "road/windows/grade_break_dialog.h"
+
+#include "road/road_table_files.h"
+#include "road/windows/entry_dialog_shared.h"
+#include "road/windows/road_window.h"
+#include "settings/lang_accessors.h"
+#include "toolkit/core/convert.h"
+
+namespace velmora {
+
+TFormlongSlopesInport* FormlongSlopesInport = nullptr;
+
+TFormlongSlopesInport::TFormlongSlopesInport() {
+  SetCaption("FormlongSlopesInport");
+  SetPosition(poScreenCenter);
+  TLabel* labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
+  TEdit* edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5};
+  for (int row = 0; row < 5; ++row) PlaceEntryRow(*labels[row], *edits[row], row);
+  PlaceEntryButtons(*this, Button1, Button2, 5);
+
+  OnActivate = [this] { FormActivate(); };
+  Button1.OnClick = [this] { Button1Click(); };
+  Button2.OnClick = [this] { Button2Click(); };
+}
+
+void TFormlongSlopesInport::FormActivate() {
+  Label1.SetCaption(Lang_Mileage());
+  Label2.SetCaption(Lang_Height());
+  Label3.SetCaption(Lang_Radius());
+  Label4.SetCaption(Lang_Slope_i() + "1");
+  Label5.SetCaption(Lang_Slope_i() + "2");
+  Button1.SetCaption(Lang_confirmbtn());
+  Button2.SetCaption(Lang_Exit());
+  for (TEdit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5}) edit->SetText("");
+}
+
+void TFormlongSlopesInport::Button1Click() {
+  for (TEdit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5}) {
+    if (!RequireEntry(*edit)) return;
+  }
+  LongSlopesInfo slope;
+  slope.Mileage = StrToFloat(Edit1.Text());
+  slope.Elevation = StrToFloat(Edit2.Text());
+  slope.Radius = StrToFloat(Edit3.Text());
+  slope.Grade1 = StrToFloat(Edit4.Text());
+  slope.Grade2 = StrToFloat(Edit5.Text());
+  slope.HasCurve = HasCurveFor(slope.Radius);
+  if (FormRoadCalculate) FormRoadCalculate->CurLongSlope = slope;
+  SetModalResult(mrOk);
+}
+
+void TFormlongSlopesInport::Button2Click() { SetModalResult(mrCancel); }
+
+}  // namespace velmora

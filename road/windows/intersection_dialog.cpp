@@ -1,0 +1,66 @@
+#include "road/windows/intersection_dialog.h"
+
+#include "road/windows/entry_dialog_shared.h"
+#include "road/windows/road_window.h"
+#include "road/windows/road_window_texts.h"
+#include "settings/lang_accessors.h"
+#include "toolkit/core/convert.h"
+
+namespace velmora {
+
+TFormIntersectionInport* FormIntersectionInport = nullptr;
+
+TFormIntersectionInport::TFormIntersectionInport() {
+  SetCaption("FormIntersectionInport");
+  SetPosition(poScreenCenter);
+  TLabel* labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
+  TEdit* edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7};
+  for (int row = 0; row < 7; ++row) PlaceEntryRow(*labels[row], *edits[row], row);
+  PlaceEntryButtons(*this, Button1, Button2, 7);
+
+  OnActivate = [this] { FormActivate(); };
+  Button1.OnClick = [this] { Button1Click(); };
+  Button2.OnClick = [this] { Button2Click(); };
+}
+
+void TFormIntersectionInport::FormActivate() {
+  Label1.SetCaption(Lang_JD_CODE());
+  Label2.SetCaption(Lang_strgrid_N());
+  Label3.SetCaption(Lang_strgrid_E());
+  Label4.SetCaption(Lang_Mileage());
+  Label5.SetCaption(Lang_Radius());
+  Label6.SetCaption(Lang_ClothoidLength() + "1");
+  Label7.SetCaption(Lang_ClothoidLength() + "2");
+  Button1.SetCaption(Lang_confirmbtn());
+  Button2.SetCaption(Lang_Exit());
+  for (TEdit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7}) edit->SetText("");
+}
+
+void TFormIntersectionInport::Button1Click() {
+  for (TEdit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7}) {
+    if (!RequireEntry(*edit)) return;
+  }
+  // The table file separates its fields by ",", so such a name would not read back.
+  if (Edit1.Text().find(',') != std::string::npos) {
+    ShowText(RoadText_comma_in_name());
+    Edit1.SetFocus();
+    return;
+  }
+  IntersectionPointInfo point;
+  point.Name = Edit1.Text();
+  point.North = StrToFloat(Edit2.Text());
+  point.East = StrToFloat(Edit3.Text());
+  point.Mileage = StrToFloat(Edit4.Text());
+  point.Radius = StrToFloat(Edit5.Text());
+  point.EntryClothoidLength = StrToFloat(Edit6.Text());
+  point.ExitClothoidLength = StrToFloat(Edit7.Text());
+  if (!RequireNotNegative(Edit5, point.Radius) || !RequireNotNegative(Edit6, point.EntryClothoidLength) ||
+      !RequireNotNegative(Edit7, point.ExitClothoidLength))
+    return;
+  if (FormRoadCalculate) FormRoadCalculate->CurIntersection = point;
+  SetModalResult(mrOk);
+}
+
+void TFormIntersectionInport::Button2Click() { SetModalResult(mrCancel); }
+
+}  // namespace velmora

@@ -1,0 +1,18 @@
+#pragma once
+// The road window's own notices that the translation table has no key for,
+// in the current language (road/road_messages.h).
+
+#include <string>
+
+namespace velmora {
+
+// An entry dialog refuses a negative radius or length.
+std::string RoadText_negative_value();
+// The intersection-point dialog refuses a name holding ",", the field
+// separator of the table file.
+std::string RoadText_comma_in_name();
+// After a calculation: `count` stations have their plan position but no
+// elevation.
+std::string RoadText_no_elevation(int count);
+
+}  // namespace velmora

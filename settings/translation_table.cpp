@@ -1,0 +1,171 @@
+#include "settings/translation_table.h"
+
+#include "toolkit/core/code_page.h"
+#include "toolkit/core/ini_file.h"
+#include "toolkit/core/line_file.h"
+#include "toolkit/core/program_path.h"
+#include "toolkit/core/text.h"
+#include "toolkit/core/user_dialogs.h"
+
+namespace velmora {
+namespace {
+
+const std::string kNoText;
+const std::string kCannotLoad = "The translation table cannot be loaded. ";
+
+// Header fields are separated by runs of blanks (codes 1-32). A field that
+// begins with a double quote runs to the closing quote and may hold blanks;
+// two double quotes inside stand for one.
+std::vector<std::string> SplitHeader(std::string_view line) {
+  std::vector<std::string> fields;
+  std::size_t pos = 0;
+  while (true) {
+    while (pos < line.size() && IsBlankByte(line[pos])) ++pos;
+    if (pos >= line.size()) return fields;
+    std::string field;
+    if (line[pos] == '"') {
+      for (++pos; pos < line.size(); ++pos) {
+        if (line[pos] != '"') {
+          field += line[pos];
+        } else if (pos + 1 < line.size() && line[pos + 1] == '"') {
+          field += '"';
+          ++pos;
+        } else {
+          ++pos;
+          break;
+        }
+      }
+    } else {
+      std::size_t start = pos;
+      while (pos < line.size() && !IsBlankByte(line[pos])) ++pos;
+      field.assign(line.substr(start, pos - start));
+    }
+    fields.push_back(std::move(field));
+  }
+}
+
+// "[name]..." opens a section named `name`; anything after the "]" is ignored.
+bool IsSectionLine(const std::string& line, std::string& name) {
+  std::string trimmed = Trim(line);
+  if (trimmed.empty() || trimmed.front() != '[') return false;
+  std::size_t close = trimmed.find(']', 1);
+  if (close == std::string::npos) return false;
+  name = trimmed.substr(1, close - 1);
+  return true;
+}
+
+}  // namespace
+
+TLanguage::TLanguage() : CurrentTexts(&noTexts_) { LoadTables(); }
+
+void TLanguage::SelectLanguage(std::int32_t index) {
+  CurrentTexts = &TextLists.at(static_cast<std::size_t>(index));
+  CurrentIndex = index;
+}
+
+std::string TLanguage::GetText(std::string_view key) const { return TextRef(key); }
+
+const std::string& TLanguage::TextRef(std::string_view key) const { return TextIn(*CurrentTexts, key); }
+
+const std::string& TLanguage::FirstLanguageText(std::string_view key) const {
+  return TextLists.empty() ? kNoText : TextIn(TextLists.front(), key);
+}
+
+const std::string& TLanguage::TextIn(const std::vector<std::string>& texts, std::string_view key) const {
+  auto found = firstPosition_.find(LowerCase(key));
+  if (found == firstPosition_.end() || found->second >= texts.size()) return kNoText;
+  return texts[found->second];
+}
+
+void TLanguage::AppendKey(std::string key) {
+  firstPosition_.emplace(LowerCase(key), Keys.size());
+  Keys.push_back(std::move(key));
+}
+
+void TLanguage::LoadTables() {
+  const std::string folder = ProgramFolder();
+  LoadLanguageFile(folder + "Language.cfg");
+  LoadFileTypes(folder + "FileType.cfg");
+  if (LoadHelp(folder + "HELP.txt")) CurrentTexts = &TextLists.front();
+}
+
+void TLanguage::LoadLanguageFile(const std::string& path) {
+  Lines lines;
+  std::string error;
+  if (!LoadLines(path, lines, error)) throw ELanguageTableError(kCannotLoad + error);
+  if (lines.empty())
+    throw ELanguageTableError(kCannotLoad + "The file '" + SystemTextToCodePage936(path) + "' is empty.");
+
+  std::vector<std::string> header = SplitHeader(lines.front());
+  for (std::size_t i = 1; i < header.size(); ++i) {
+    if (Trim(header[i]).empty()) continue;
+    LanguageNames.push_back(header[i]);
+    TextLists.emplace_back();
+  }
+  if (LanguageNames.empty())
+    throw ELanguageTableError(kCannotLoad + "The file '" + SystemTextToCodePage936(path) +
+                              "' names no language in its first line.");
+
+  for (std::size_t n = 1; n < lines.size(); ++n) {
+    std::string line = Trim(lines[n]);
+    if (line.find('\t') == std::string::npos) continue;
+    std::vector<std::string_view> fields = SplitAt(line, '\t');
+    AppendKey(std::string(fields[0]));
+    for (std::size_t lang = 0; lang < TextLists.size(); ++lang)
+      TextLists[lang].emplace_back(lang + 1 < fields.size() ? fields[lang + 1] : std::string_view());
+  }
+}
+
+void TLanguage::LoadFileTypes(const std::string& path) {
+  TIniFile file(path);
+  for (const std::string& section : file.ReadSections()) {
+    AppendKey(section);
+    for (std::size_t lang = 0; lang < TextLists.size(); ++lang)
+      TextLists[lang].push_back(file.ReadString(section, LanguageNames[lang], ""));
+  }
+}
+
+// Sections match languages by position only, and only when the section's name
+// is the language's name byte for byte.
+bool TLanguage::LoadHelp(const std::string& path) {
+  Lines lines;
+  std::string error;
+  if (!LoadLines(path, lines, error)) {
+    // No language is selected yet; the first one is the table's own default.
+    Dialogs().ShowText(FirstLanguageText("no_helptext"));
+    return false;
+  }
+  std::vector<std::pair<std::string, std::string>> sections;
+  for (const std::string& line : lines) {
+    std::string name;
+    if (IsSectionLine(line, name)) {
+      sections.emplace_back(std::move(name), std::string());
+    } else if (!sections.empty()) {
+      sections.back().second += line;
+      sections.back().second += '\n';
+    }
+  }
+  AppendKey("APP_HELP_TEXT");
+  for (std::size_t lang = 0; lang < TextLists.size(); ++lang) {
+    bool matches = lang < sections.size() && sections[lang].first == LanguageNames[lang];
+    TextLists[lang].push_back(matches ? sections[lang].second : std::string());
+  }
+  return true;
+}
+
+std::int32_t StartLanguageIndex(const TLanguage& table, std::int32_t storedIndex) {
+  const auto count = static_cast<std::int64_t>(table.LanguageNames.size());
+  if (storedIndex >= 0 && storedIndex < count) return storedIndex;
+  return count >= 2 ? 1 : 0;
+}
+
+std::unique_ptr<TLanguage> CreateLanguageTable() {
+  try {
+    return std::make_unique<TLanguage>();
+  } catch (const ELanguageTableError& failure) {
+    Dialogs().ShowText(failure.what());
+    return nullptr;
+  }
+}
+
+}  // namespace velmora

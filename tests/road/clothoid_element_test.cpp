@@ -1,0 +1,166 @@
+#include "road/clothoid_element.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "road/circle_element.h"
+#include "road/plane_geometry.h"
+
+namespace velmora {
+namespace {
+
+struct CurvePoint {
+  double azimuth = 0, N = 0, E = 0, leftN = 0, leftE = 0, rightN = 0, rightE = 0;
+};
+
+CurvePoint At(const ClothoidElement& clothoid, double l, double w = 0) {
+  CurvePoint p;
+  clothoid.PointAt(l, w, p.azimuth, p.N, p.E, p.leftN, p.leftE, p.rightN, p.rightE);
+  return p;
+}
+
+// Reference points from adaptive quadrature of cos and sin of the heading at
+// 40 significant digits, independent of the series under test.
+TEST(ClothoidElement, MatchesTheQuadratureReference) {
+  struct Case {
+    std::int32_t kind;
+    double N0, E0, azimuth0, R, L, l;
+    double N, E, azimuth;
+  } cases[] = {
+      {ckEntry, 0, 0, 0, 200, 50, 50, 49.9219314936603, 2.08100934017736, 0.125},
+      {ckExit, 0, 0, 0, 200, 50, 50, 49.7918732562509, 4.15923088624127, 0.125},
+      {ckEntry, 0, 0, 0, 20, 60, 60, 47.8354318402742, 25.5105105772486, 1.5},
+      {ckExit, 0, 0, 0, 20, 60, 60, 28.8303509954623, 45.9110613113646, 1.5},
+      {ckEntry, 0, 0, 0, -15, 40, 33, 30.3839377798098, -9.41044337993738, -0.9075},
+      {ckEntry, 200, 100, 0.3, 150, 60, 30, 228.50519675964, 109.34097300825, 0.35},
+      {ckExit, 200, 100, 0.3, 150, 60, 30, 227.796387833325, 111.209911628791, 0.45},
+      {ckEntry, 0, 0, 0, 100, 100 * kPi, 100 * kPi, 245.010737720699, 137.683171781006, kPi / 2},
+      {ckExit, 0, 0, 0, 100, 100 * kPi, 100 * kPi, 137.683171781006, 245.010737720699, kPi / 2},
+      {ckExit, 0, 0, 0, -100, 100 * kPi, 37, 36.2333109595448, -6.50896601958846,
+       -0.34821168829072},
+      {ckEntry, 0, 0, 0, 100, 100, 100, 97.5287688200345, 16.3714047375701, 0.5},
+      {ckExit, 0, 0, 0, 100, 100, 100, 93.4384163331167, 32.3905232096089, 0.5},
+      {ckExit, 0, 0, 0, 100, 100, 25, 24.7864947961569, 2.85271892602787, 0.21875},
+      {ckEntry, 0, 0, 5.5, -250, 80, 61, 41.8577517418465, -44.3403576836052, 5.406975},
+      {ckEntry, 0, 0, 0, 100, 100, -40, -39.974407584065, -1.06617914690492, 0.08},
+      // A turn of 10 rad, far beyond any road, still within a micrometre.
+      {ckEntry, 0, 0, 0, 10, 200, 200, 34.6366232384436, 48.2286406881207, 10},
+      {ckExit, 0, 0, 0, 10, 200, 200, -55.3000031065616, 21.6242250358256, 10},
+      // Turns of tens of radians, where the series alone would be metres off.
+      {ckEntry, 0, 0, 0, 10, 800, 800, 86.7973774006137, 85.8398941836737, 40},
+      {ckEntry, 0, 0, 0, 10, 800, 500, 81.0913437755688, 95.1223224732416, 15.625},
+      {ckExit, 0, 0, 0, 10, 800, 800, 6.07196021034486, 121.923760835585, 40},
+      {ckExit, 0, 0, 0, 10, 800, 300, -10.7220304853729, -1.9391639827119, 24.375},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " R " << c.R << " L " << c.L << " l "
+                                    << c.l << " from azimuth " << c.azimuth0);
+    const CurvePoint p = At(ClothoidElement(c.E0, c.N0, c.azimuth0, c.R, c.L, c.kind), c.l);
+    EXPECT_NEAR(p.N, c.N, 1e-9);
+    EXPECT_NEAR(p.E, c.E, 1e-9);
+    EXPECT_NEAR(p.azimuth, c.azimuth, 1e-12);
+  }
+}
+
+TEST(ClothoidElement, EndsOfR300L100InTheFrameOfTheirStart) {
+  // Heading east, the local x runs along E and y (to the right) along -N.
+  const CurvePoint entry = At(ClothoidElement(0, 0, kPi / 2, 300, 100, ckEntry), 100);
+  EXPECT_NEAR(entry.E, 99.7225792, 1e-7);
+  EXPECT_NEAR(-entry.N, 5.5445424, 1e-7);
+  const CurvePoint exit = At(ClothoidElement(0, 0, kPi / 2, 300, 100, ckExit), 100);
+  EXPECT_NEAR(exit.E, 99.2605647, 1e-7);
+  EXPECT_NEAR(-exit.N, 11.0758773, 1e-7);
+}
+
+TEST(ClothoidElement, RunBackwardsFromItsEndEachKindRetracesTheOther) {
+  for (double R : {300.0, -300.0, 25.0}) {
+    SCOPED_TRACE(R);
+    const double L = 100;
+    const ClothoidElement entry(1000, 2000, 0.7, R, L, ckEntry);
+    const CurvePoint end = At(entry, L);
+    // The reverse of an entry clothoid is an exit clothoid bending the other way.
+    const ClothoidElement back(end.E, end.N, end.azimuth + kPi, -R, L, ckExit);
+    for (double s : {0.0, 13.0, 50.0, 99.0, 100.0}) {
+      const CurvePoint forward = At(entry, s);
+      const CurvePoint backward = At(back, L - s);
+      EXPECT_NEAR(backward.N, forward.N, 1e-9);
+      EXPECT_NEAR(backward.E, forward.E, 1e-9);
+      EXPECT_NEAR(backward.azimuth - kPi, forward.azimuth, 1e-12);
+    }
+  }
+}
+
+TEST(ClothoidElement, ExitLeavesAlongTheArcBeforeIt) {
+  // Near its start an exit clothoid follows the arc of radius R to third order
+  // in the distance.
+  const double R = -180;
+  const double L = 90;
+  const ClothoidElement exit(10, 20, 2.0, R, L, ckExit);
+  const CircleElement arc(10, 20, 0, 0, R);
+  CurvePoint onArc;
+  arc.PointAt(2.0, 0.01, 0, onArc.azimuth, onArc.N, onArc.E, onArc.leftN, onArc.leftE,
+              onArc.rightN, onArc.rightE);
+  const CurvePoint onExit = At(exit, 0.01);
+  EXPECT_NEAR(onExit.N, onArc.N, 1e-10);
+  EXPECT_NEAR(onExit.E, onArc.E, 1e-10);
+}
+
+TEST(ClothoidElement, HugeRadiusIsAStraight) {
+  for (std::int32_t kind : {ckEntry, ckExit}) {
+    const CurvePoint p = At(ClothoidElement(100, 200, kPi / 4, 1e12, 80, kind), 50);
+    EXPECT_NEAR(p.N, 200 + 50 * std::cos(kPi / 4), 1e-9);
+    EXPECT_NEAR(p.E, 100 + 50 * std::sin(kPi / 4), 1e-9);
+  }
+}
+
+TEST(ClothoidElement, SidePointsAtTheStartAndForEitherSignOfTheOffset) {
+  const ClothoidElement clothoid(100, 200, 0.3, 150, 60, ckEntry);
+  for (double w : {5.0, -5.0}) {
+    SCOPED_TRACE(w);
+    const CurvePoint p = At(clothoid, 0, w);
+    EXPECT_EQ(p.N, 200);
+    EXPECT_EQ(p.E, 100);
+    EXPECT_EQ(p.azimuth, 0.3);
+    EXPECT_NEAR(p.leftN, 201.477601033307, 1e-9);
+    EXPECT_NEAR(p.leftE, 95.223317554372, 1e-9);
+    EXPECT_NEAR(p.rightN, 198.522398966693, 1e-9);
+    EXPECT_NEAR(p.rightE, 104.776682445628, 1e-9);
+  }
+  CurvePoint untouched;
+  untouched.leftN = untouched.leftE = untouched.rightN = untouched.rightE = 9;
+  clothoid.PointAt(30, 0, untouched.azimuth, untouched.N, untouched.E, untouched.leftN,
+                   untouched.leftE, untouched.rightN, untouched.rightE);
+  EXPECT_EQ(untouched.leftN, 9);
+  EXPECT_EQ(untouched.leftE, 9);
+  EXPECT_EQ(untouched.rightN, 9);
+  EXPECT_EQ(untouched.rightE, 9);
+}
+
+TEST(ClothoidElement, AnyKindButEntryIsAnExit) {
+  const CurvePoint exit = At(ClothoidElement(100, 200, 0.3, 150, 60, ckExit), 30);
+  const CurvePoint other = At(ClothoidElement(100, 200, 0.3, 150, 60, 3), 30);
+  EXPECT_EQ(other.N, exit.N);
+  EXPECT_EQ(other.E, exit.E);
+  EXPECT_EQ(other.azimuth, exit.azimuth);
+}
+
+TEST(ClothoidElement, ZeroRadiusOrLengthGivesNoFinitePointExceptAtTheStart) {
+  struct Case {
+    double R, L;
+    std::int32_t kind;
+  } cases[] = {{0, 60, ckEntry}, {0, 60, ckExit}, {150, 0, ckEntry}, {150, 0, ckExit}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "R " << c.R << " L " << c.L << " kind " << c.kind);
+    const ClothoidElement clothoid(100, 200, 0.3, c.R, c.L, c.kind);
+    const CurvePoint p = At(clothoid, 10);
+    EXPECT_FALSE(std::isfinite(p.N) && std::isfinite(p.E) && std::isfinite(p.azimuth));
+    const CurvePoint start = At(clothoid, 0);
+    EXPECT_EQ(start.N, 200);
+    EXPECT_EQ(start.E, 100);
+    EXPECT_EQ(start.azimuth, 0.3);
+  }
+}
+
+}  // namespace
+}  // namespace velmora

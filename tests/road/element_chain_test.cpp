@@ -1,0 +1,356 @@
+#include "road/element_chain.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "road/design_axis.h"
+#include "road/intersection_points.h"
+#include "road/plane_geometry.h"
+#include "settings/language_index.h"
+#include "tests/support/gbk.h"
+#include "toolkit/core/scripted_dialogs.h"
+
+namespace velmora {
+namespace {
+
+PlaneInfo Element(std::int32_t type, double length, double R = 0.0, const char* side = "") {
+  PlaneInfo element;
+  element.ElementType = type;
+  element.Length = length;
+  element.StartRadius = R;
+  element.EndRadius = R;
+  element.TurnDirection = side;
+  return element;
+}
+
+// Lines of 50 m, clothoids of 20 m, arcs of 30 m turning right on radius 100;
+// only the first element has a start point.
+std::vector<PlaneInfo> FromTypes(const std::string& types) {
+  std::vector<PlaneInfo> list;
+  for (char type : types) {
+    if (type == 'L') list.push_back(Element(etLine, 50));
+    if (type == 'S') list.push_back(Element(etClothoid, 20));
+    if (type == 'A') list.push_back(Element(etArc, 30, 100, "R"));
+  }
+  list[0].StartMileage = 500;
+  list[0].North = 1000;
+  list[0].East = 2000;
+  list[0].Azimuth = 0.3;
+  return list;
+}
+
+std::string Types(const std::vector<PlaneInfo>& list) {
+  std::string types;
+  for (const PlaneInfo& element : list) types += "LAS"[element.ElementType];
+  return types;
+}
+
+std::string Roles(const std::vector<PlaneInfo>& list) {
+  std::string roles;
+  for (const PlaneInfo& element : list) roles += static_cast<char>('0' + element.GroupRole);
+  return roles;
+}
+
+TEST(MainPileBuilder, ScanCompletesOrRefusesTheChain) {
+  struct Case {
+    const char* entered;
+    bool built;
+    const char* after;
+    const char* roles;  // "" when the scan fails
+    std::string error;
+  };
+  const std::string badStart = test::Gbk("不能以缓和曲线或圆开始");
+  const std::vector<Case> cases = {
+      {"LSASL", true, "LSASL", "01020", ""},
+      {"LALSASL", true, "LSASLSASL", "010201020", ""},
+      {"LSASSASL", true, "LSASLSASL", "010201020", ""},
+      {"LSASLSA", true, "LSASLSA", "0102000", ""},
+      {"LSALLL", false, "LSALLL", "", "Data Type is wrong at 3"},
+      {"LASLLL", false, "LASLLL", "", "Data Type is wrong at 2"},
+      {"LLSASL", false, "LLSASL", "", "Data Type is wrong at 2"},
+      {"LALSALL", false, "LSASLSALL", "", "Data Type is wrong at 7"},
+      {"SASL", false, "SASL", "", test::Gbk("线元数量不能少于5个")},
+      {"SASLL", true, "LSASLL", "010200", badStart},
+      {"SASAL", true, "LSASLSASL", "010201020", badStart},
+      {"ASASL", false, "ASASL", "", badStart},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entered);
+    MainPileList = FromTypes(c.entered);
+    std::string error;
+    EXPECT_EQ(BuildMainPiles(error), c.built);
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(Types(MainPileList), c.after);
+    if (!c.built) continue;
+    EXPECT_EQ(Roles(MainPileList), c.roles);
+    EXPECT_EQ(MainPileList[0].StartMileage, 500);
+    for (std::size_t k = 1; k < MainPileList.size(); ++k) {
+      const PlaneInfo& before = MainPileList[k - 1];
+      EXPECT_DOUBLE_EQ(MainPileList[k].StartMileage, before.StartMileage + before.Length) << k;
+    }
+  }
+}
+
+IntersectionPointInfo Point(double N, double E, double R = 0.0, double Ls1 = 0.0,
+                            double Ls2 = 0.0) {
+  IntersectionPointInfo point;
+  point.North = N;
+  point.East = E;
+  point.Radius = R;
+  point.EntryClothoidLength = Ls1;
+  point.ExitClothoidLength = Ls2;
+  return point;
+}
+
+// The elements of a chain as a user types them: types, lengths, radii (times
+// `radiusSign`) and turn texts, the start point and azimuth of the first element
+// only.
+std::vector<PlaneInfo> AsEntered(const std::vector<PlaneInfo>& chain, double radiusSign,
+                                 bool omitZeroClothoids) {
+  std::vector<PlaneInfo> list;
+  for (const PlaneInfo& element : chain) {
+    if (omitZeroClothoids && element.ElementType == etClothoid && element.Length == 0) continue;
+    const double R = radiusSign * std::fabs(element.StartRadius);
+    list.push_back(Element(element.ElementType, element.Length, element.ElementType == etArc ? R : 0,
+                           element.TurnDirection.c_str()));
+  }
+  list[0].StartMileage = chain[0].StartMileage;
+  list[0].North = chain[0].North;
+  list[0].East = chain[0].East;
+  list[0].Azimuth = chain[0].Azimuth;
+  return list;
+}
+
+struct Station {
+  double N = 0;
+  double E = 0;
+};
+
+// Centre-line points of `chain` at `mileages`. The alignment keeps one working
+// list for the program, so one chain is evaluated at a time.
+std::vector<Station> Stations(const std::vector<PlaneInfo>& chain,
+                              const std::vector<double>& mileages) {
+  DesignAxisCalculate axis;
+  axis.SetPlaneInfo(chain.front().StartMileage, chain);
+  std::vector<Station> stations;
+  for (double m : mileages) {
+    Station s;
+    double z = 0, side = 0;
+    EXPECT_TRUE(axis.Calculate(m, 0.0, s.N, s.E, z, side, side, side, side, side, side)) << m;
+    stations.push_back(s);
+  }
+  return stations;
+}
+
+TEST(MainPileBuilder, GivesTheStationsOfTheIntersectionPointPath) {
+  struct Case {
+    const char* name;
+    std::vector<IntersectionPointInfo> points;
+    double radiusSign;  // the turn text decides the side, not this sign
+    bool omitZeroClothoids;
+  };
+  const std::vector<Case> cases = {
+      {"unequal clothoids",
+       {Point(1000, 1000), Point(1400, 1300, 300, 100, 60), Point(1450, 1800)}, -1, false},
+      {"left turn",
+       {Point(1000, 1000), Point(1400, 1300, 300, 100, 60), Point(1850, 1080)}, 1, false},
+      {"entry clothoid only",
+       {Point(1000, 1000), Point(1400, 1300, 300, 100, 0), Point(1450, 1800)}, 1, false},
+      {"exit clothoid only",
+       {Point(1000, 1000), Point(1400, 1300, 300, 0, 60), Point(1450, 1800)}, 1, false},
+      {"two curves both ways",
+       {Point(0, 0), Point(500, 0, 200, 40, 40), Point(500, 600, 150, 30, 50), Point(1200, 700)},
+       1, false},
+      {"plain circles, clothoids inserted",
+       {Point(0, 0), Point(500, 0, 200), Point(500, 600, 150), Point(1200, 700)}, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<IntersectionPointInfo> points = c.points;
+    std::vector<PlaneInfo> chain;
+    std::string error;
+    ASSERT_TRUE(ConvertIntersectionsToPlanes(1000, points, chain, error));
+    MainPileList = AsEntered(chain, c.radiusSign, c.omitZeroClothoids);
+    ASSERT_TRUE(BuildMainPiles(error));
+    ASSERT_EQ(MainPileList.size(), chain.size());
+    EXPECT_EQ(Roles(MainPileList).substr(0, 5), "01020");
+    for (std::size_t k = 2; k < chain.size(); k += 4) {
+      EXPECT_EQ(MainPileList[k].StartRadius, chain[k].StartRadius) << k;
+    }
+
+    std::vector<double> stations = {chain.back().StartMileage};
+    for (const PlaneInfo& element : chain) stations.push_back(element.StartMileage);
+    for (double m = 1000; m < chain.back().StartMileage; m += 7.3) stations.push_back(m);
+    const std::vector<Station> byPoints = Stations(chain, stations);
+    const std::vector<Station> byElements = Stations(MainPileList, stations);
+    for (std::size_t k = 0; k < stations.size(); ++k) {
+      EXPECT_NEAR(byElements[k].N, byPoints[k].N, 1e-6) << stations[k];
+      EXPECT_NEAR(byElements[k].E, byPoints[k].E, 1e-6) << stations[k];
+    }
+  }
+}
+
+// Line 100 from N 1000, E 2000 heading 0.3, then clothoid `Ls`, an arc of
+// radius `R` and length `Lc` turning right, clothoid `Ls`, line 80 and the end
+// line, as the element dialog gives them: the start point of the first only.
+std::vector<PlaneInfo> RightCurve(double R, double Ls, double Lc, double lineLength = 100) {
+  std::vector<PlaneInfo> list = {Element(etLine, lineLength), Element(etClothoid, Ls),
+                                 Element(etArc, Lc, R, "R"), Element(etClothoid, Ls),
+                                 Element(etLine, 80),        Element(etLine, 0)};
+  list[0].North = 1000;
+  list[0].East = 2000;
+  list[0].Azimuth = 0.3;
+  list[0].StartPointEntered = true;
+  return list;
+}
+
+TEST(MainPileBuilder, EditedChainGivesTheStationsOfTheSameChainEnteredAfresh) {
+  const std::vector<double> mileages = {120, 150, 190, 210, 230, 260, 320};
+  std::string error;
+  MainPileList = RightCurve(300, 40, 60);
+  ASSERT_TRUE(BuildMainPiles(error));
+  // The arc row deleted and an arc of radius 150 inserted in its place.
+  MainPileList.erase(MainPileList.begin() + 2);
+  MainPileList.insert(MainPileList.begin() + 2, Element(etArc, 60, 150, "R"));
+  ASSERT_TRUE(BuildMainPiles(error));
+  ASSERT_TRUE(CheckEnteredStartPoints(MainPileList, error)) << error;
+  const std::vector<Station> edited = Stations(MainPileList, mileages);
+
+  MainPileList = RightCurve(150, 40, 60);
+  ASSERT_TRUE(BuildMainPiles(error));
+  const std::vector<Station> fresh = Stations(MainPileList, mileages);
+  for (std::size_t k = 0; k < mileages.size(); ++k) {
+    EXPECT_NEAR(edited[k].N, fresh[k].N, 1e-9) << mileages[k];
+    EXPECT_NEAR(edited[k].E, fresh[k].E, 1e-9) << mileages[k];
+  }
+}
+
+// Reference points from adaptive quadrature of cos and sin of the heading
+// along the whole chain at 40 significant digits, independent of the clothoid
+// and arc elements under test.
+TEST(MainPileBuilder, StationsMatchTheQuadratureReference) {
+  struct Reference {
+    double m, N, E;
+  };
+  struct Case {
+    const char* name;
+    std::vector<PlaneInfo> entered;
+    std::vector<Reference> stations;
+  };
+  const std::vector<Case> cases = {
+      {"road curve",
+       RightCurve(300, 40, 60),
+       {{120, 1114.60701303238, 2035.5684070162688},
+        {150, 1142.7413283780407, 2045.9564611316667},
+        {190, 1178.4377909648359, 2063.9396085935891},
+        {210, 1195.3162996109668, 2074.66253744338},
+        {230, 1211.6477932835988, 2086.2057025875421},
+        {260, 1235.8377754201132, 2103.9495442085198},
+        {320, 1284.2013278432022, 2139.459638506045}}},
+      {"exactly half a turn",
+       RightCurve(60, 40, 60 * kPi - 40, 50),
+       {{30, 1028.6600946737682, 2008.8656061998402},
+        {70, 1066.6961934684949, 2021.2127906253524},
+        {120, 1103.094500029482, 2053.6234993736916},
+        {200, 1086.2351102831945, 2125.8872555008212},
+        {258.49555921538759, 1030.9078499101856, 2136.9067760650594},
+        {278.49555921538759, 1011.6502879517008, 2131.5309543467671},
+        {328.49555921538759, 963.88346349542046, 2116.7549440137002}}},
+      {"clothoids turning by 40 rad",
+       RightCurve(10, 800, 100, 50),
+       {{450, 1085.4410088095447, 2127.3968149885979},
+        {850, 1105.320102978546, 2122.432372376503},
+        {900, 1109.8541262934296, 2111.3549089715782},
+        {1300, 1113.4392706946113, 2125.4426280202871},
+        {1750, 1102.3784790717878, 2225.9255483617059},
+        {1800, 1067.7657213675657, 2262.0081896745147}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainPileList = c.entered;
+    std::string error;
+    ASSERT_TRUE(BuildMainPiles(error));
+    std::vector<double> mileages;
+    for (const Reference& r : c.stations) mileages.push_back(r.m);
+    const std::vector<Station> stations = Stations(MainPileList, mileages);
+    for (std::size_t k = 0; k < mileages.size(); ++k) {
+      EXPECT_NEAR(stations[k].N, c.stations[k].N, 1e-6) << mileages[k];
+      EXPECT_NEAR(stations[k].E, c.stations[k].E, 1e-6) << mileages[k];
+    }
+  }
+}
+
+TEST(MainPileBuilder, EnteredStartPointOffTheCurveIsRefused) {
+  MainPileList = RightCurve(300, 40, 60);
+  std::string error;
+  ASSERT_TRUE(BuildMainPiles(error));
+  const std::vector<PlaneInfo> computed = MainPileList;
+  struct Case {
+    const char* name;
+    std::size_t row;  // from 0
+    double offNorth;
+    std::int32_t language;
+    std::string error;  // "" when the chain is taken
+  };
+  const std::vector<Case> cases = {
+      {"closing point on the curve", 4, 0.0, 0, ""},
+      {"closing point half a millimetre off", 4, 0.0005, 0, ""},
+      {"closing point half a metre off", 4, 0.5, 0,
+       test::Gbk("第5个线元的起点与前一线元的终点相距0.5000米,超过1毫米!")},
+      {"arc start two millimetres off", 2, 0.002, 1,
+       "The start point of element 3 is 0.0020 m from the end of the element before it, more "
+       "than 1 mm!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetLanguageIndex(c.language);
+    MainPileList = RightCurve(300, 40, 60);
+    MainPileList[c.row].North = computed[c.row].North + c.offNorth;
+    MainPileList[c.row].East = computed[c.row].East;
+    MainPileList[c.row].StartPointEntered = true;
+    ASSERT_TRUE(BuildMainPiles(error));
+    EXPECT_EQ(MainPileList[c.row].North, computed[c.row].North + c.offNorth);
+    std::string refusal;
+    EXPECT_EQ(CheckEnteredStartPoints(MainPileList, refusal), c.error.empty());
+    EXPECT_EQ(refusal, c.error);
+  }
+  SetLanguageIndex(0);
+}
+
+TEST(MainPileBuilder, ElementAfterTheLastGroupLeavesAlongItsStraight) {
+  MainPileList = FromTypes("LSASLSA");
+  std::string error;
+  ASSERT_TRUE(BuildMainPiles(error));
+  const std::vector<PlaneInfo> computed = MainPileList;
+
+  // The same chain with the trailing clothoid's start point entered, as the
+  // element dialog gives it: azimuth 0.
+  MainPileList = FromTypes("LSASLSA");
+  MainPileList[5].North = computed[5].North;
+  MainPileList[5].East = computed[5].East;
+  MainPileList[5].StartPointEntered = true;
+  ASSERT_TRUE(BuildMainPiles(error));
+  EXPECT_EQ(MainPileList[5].North, computed[5].North);
+  EXPECT_NEAR(MainPileList[5].Azimuth, MainPileList[4].Azimuth, 1e-12);
+  EXPECT_NEAR(MainPileList[5].Azimuth, computed[5].Azimuth, 1e-12);
+}
+
+TEST(MainPileBuilder, GroupOfAnotherSpanShowsItsMessage) {
+  ScriptedDialogs dialogs;
+  MainPileList = FromTypes("LSASL");
+  const std::vector<PlaneInfo> before = MainPileList;
+  EXPECT_FALSE(CalcMainPileGroup(0, 3));
+  EXPECT_FALSE(CalcMainPileGroup(1, 5));
+  EXPECT_EQ(dialogs.Notices(), std::vector<std::string>(2, test::Gbk("不是直-缓-圆-缓-直!")));
+  EXPECT_EQ(MainPileList[4].North, before[4].North);
+  EXPECT_TRUE(CalcMainPileGroup(0, 4));
+  EXPECT_EQ(dialogs.Notices().size(), 2u);
+  EXPECT_NE(MainPileList[4].North, before[4].North);
+}
+
+}  // namespace
+}  // namespace velmora

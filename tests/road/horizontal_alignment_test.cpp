@@ -1,0 +1,227 @@
+#include "road/horizontal_alignment.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "road/plane_geometry.h"
+
+namespace velmora {
+namespace {
+
+PlaneInfo Element(double mileage, std::int32_t type, double N, double E, double azimuth = 0,
+                  double radius = 0, double length = 0) {
+  PlaneInfo element;
+  element.StartMileage = mileage;
+  element.ElementType = type;
+  element.North = N;
+  element.East = E;
+  element.Azimuth = azimuth;
+  element.StartRadius = radius;
+  element.Length = length;
+  return element;
+}
+
+struct PlanePoint {
+  bool ok = false;
+  std::int32_t type = -1;
+  double azimuth = -1, N = -1, E = -1, leftN = -1, leftE = -1, rightN = -1, rightE = -1;
+};
+
+PlanePoint PointAt(double m, double w) {
+  PlanePoint p;
+  p.ok = CalcPlanePoint(m, w, p.type, p.azimuth, p.N, p.E, p.leftN, p.leftE, p.rightN, p.rightE);
+  return p;
+}
+
+void ExpectUntouched(const PlanePoint& p) {
+  EXPECT_EQ(p.type, -1);
+  EXPECT_EQ(p.azimuth, -1);
+  EXPECT_EQ(p.N, -1);
+  EXPECT_EQ(p.E, -1);
+  EXPECT_EQ(p.leftN, -1);
+  EXPECT_EQ(p.rightE, -1);
+}
+
+// A straight from mileage 0 heading north, then an eighth of a right-turning
+// circle of radius 100.
+std::vector<PlaneInfo> LineThenArc() {
+  const double arcEnd = 100 + 25 * kPi;
+  return {Element(0, etLine, 0, 0), Element(100, etArc, 100, 0, 0, 100),
+          Element(arcEnd, etLine, 100 + 100 * std::sin(kPi / 4), 100 - 100 * std::cos(kPi / 4))};
+}
+
+TEST(CalcPlanePoint, FindsTheElementAndGivesBoundariesToTheEarlierOne) {
+  SetPlaneData(0, LineThenArc());
+  const double arcEnd = 100 + 25 * kPi;
+  struct Case {
+    double m, w;
+    bool ok;
+    std::int32_t type;
+    double N, E, azimuth;
+  } cases[] = {
+      {0, 0, true, etLine, 0, 0, 0},
+      {50, 2, true, etLine, 50, 0, 0},
+      {99.999, 0, true, etLine, 99.999, 0, 0},
+      {100, 0, true, etLine, 100, 0, 0},
+      {100 + 12.5 * kPi, 0, true, etArc, 100 + 100 * std::sin(kPi / 8),
+       100 - 100 * std::cos(kPi / 8), kPi / 8},
+      {arcEnd, 0, true, etArc, 170.7106781186548, 29.28932188134524, kPi / 4},
+      {-0.001, 0, false, 0, 0, 0, 0},
+      {arcEnd + 0.001, 0, false, 0, 0, 0, 0},
+      {std::numeric_limits<double>::quiet_NaN(), 0, false, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m);
+    const PlanePoint p = PointAt(c.m, c.w);
+    ASSERT_EQ(p.ok, c.ok);
+    if (!c.ok) {
+      ExpectUntouched(p);
+      continue;
+    }
+    EXPECT_EQ(p.type, c.type);
+    EXPECT_NEAR(p.N, c.N, 1e-9);
+    EXPECT_NEAR(p.E, c.E, 1e-9);
+    EXPECT_NEAR(p.azimuth, c.azimuth, 1e-12);
+  }
+  const PlanePoint p = PointAt(50, 2);
+  EXPECT_NEAR(p.leftN, 50, 1e-12);
+  EXPECT_NEAR(p.leftE, -2, 1e-12);
+  EXPECT_NEAR(p.rightN, 50, 1e-12);
+  EXPECT_NEAR(p.rightE, 2, 1e-12);
+  const PlanePoint noSides = PointAt(50, 0);
+  EXPECT_EQ(noSides.leftN, -1);
+  EXPECT_EQ(noSides.rightE, -1);
+}
+
+TEST(CalcPlanePoint, RefusesWhatCannotBeEvaluated) {
+  const PlaneInfo end = Element(200, etLine, 200, 0);
+  struct Case {
+    const char* name;
+    std::vector<PlaneInfo> elements;
+    double m;
+  } cases[] = {
+      {"empty list", {}, 0},
+      {"one record", {Element(0, etLine, 0, 0)}, 0},
+      {"arc of radius 0", {Element(0, etArc, 0, 0, 0, 0), end}, 50},
+      {"entry clothoid before an arc of radius 0",
+       {Element(0, etClothoid, 0, 0, 0, 0, 100), Element(100, etArc, 100, 0, 0, 0), end}, 50},
+      {"exit clothoid as first record", {Element(0, etClothoid, 0, 0, 0, 0, 100), end}, 50},
+      {"exit clothoid after radius 0",
+       {Element(0, etLine, 0, 0), Element(100, etClothoid, 100, 0, 0, 0, 100), end}, 150},
+      {"unknown type", {Element(0, 7, 0, 0), end}, 50},
+      {"not finite", {Element(0, etLine, 0, 0), Element(100, etLine, NAN, 0)}, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetPlaneData(0, c.elements);
+    const PlanePoint p = PointAt(c.m, 2);
+    EXPECT_FALSE(p.ok);
+    ExpectUntouched(p);
+  }
+}
+
+TEST(CalcPlanePoint, ZeroLengthElementsAndDecreasingMileages) {
+  // A zero-length element is evaluated only as the first one, at its start.
+  SetPlaneData(0, {Element(0, etArc, 0, 0, 0, 50), Element(0, etLine, 0, 0),
+                   Element(100, etLine, 100, 0), Element(100, etLine, 100, 0),
+                   Element(200, etLine, 100, 100)});
+  EXPECT_EQ(PointAt(0, 0).type, etArc);
+  EXPECT_NEAR(PointAt(100, 0).N, 100, 1e-12);
+  EXPECT_NEAR(PointAt(100, 0).azimuth, 0, 1e-12);
+  EXPECT_NEAR(PointAt(150, 0).E, 50, 1e-12);
+
+  // Mileages that decrease are searched in order: the first fitting pair wins.
+  SetPlaneData(0, {Element(0, etLine, 0, 0), Element(100, etLine, 100, 0),
+                   Element(50, etLine, 100, 0), Element(200, etLine, 100, 150)});
+  EXPECT_NEAR(PointAt(75, 0).N, 75, 1e-12);
+  const PlanePoint late = PointAt(150, 0);
+  ASSERT_TRUE(late.ok);
+  EXPECT_NEAR(late.E, 100, 1e-12);
+}
+
+TEST(CheckPlaneElements, RefusesTheShapesTheEvaluationCannotTake) {
+  const PlaneInfo line = Element(0, etLine, 0, 0);
+  const PlaneInfo arc = Element(0, etArc, 0, 0, 0, 100);
+  const PlaneInfo flatArc = Element(0, etArc, 0, 0, 0, 0);
+  const PlaneInfo clothoid = Element(0, etClothoid, 0, 0);
+  struct Case {
+    const char* name;
+    std::vector<PlaneInfo> elements;
+    bool ok;
+  } cases[] = {
+      {"line, clothoid, arc, clothoid, line", {line, clothoid, arc, clothoid, line, line}, true},
+      {"arc straight after a line", {line, arc, line}, true},
+      {"line after a lone clothoid", {arc, clothoid, line, line}, true},
+      {"first record an arc", {arc, line}, true},
+      {"empty", {}, false},
+      {"one record", {line}, false},
+      {"arc of radius 0", {line, flatArc, line}, false},
+      {"end record an arc of radius 0", {line, flatArc}, false},
+      {"first record a clothoid", {clothoid, arc, line}, false},
+      {"two clothoids in a row", {line, clothoid, clothoid, line}, false},
+      {"clothoid as end record after a clothoid", {line, arc, clothoid, clothoid}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CheckPlaneElements(c.elements), c.ok);
+  }
+  SetPlaneData(0, {clothoid, arc, line});
+  EXPECT_FALSE(CheckPlaneData());
+}
+
+// A straight - clothoid - arc - clothoid - straight chain laid out around one
+// intersection point from the exact end point (X, Y) of a clothoid with R 300,
+// L 100 (reference by quadrature): the circle shift and the tangent length are
+// closed forms, so every main point is known without evaluating an element.
+TEST(CalcPlanePoint, CurveChainIsContinuousAtEveryBoundary) {
+  const double R = 300, Ls = 100, X = 99.7225792178275, Y = 5.5445423656288;
+  const double beta = Ls / (2 * R);
+  const double p = Y - R * (1 - std::cos(beta));
+  const double q = X - R * std::sin(beta);
+  for (double side : {1.0, -1.0}) {
+    SCOPED_TRACE(side > 0 ? "right turn" : "left turn");
+    const double deflection = 0.6;
+    const double az1 = 0.4;
+    const double az2 = az1 + side * deflection;
+    const double T = (R + p) * std::tan(deflection / 2) + q;
+    const double jdN = 1000, jdE = 2000;
+    const auto along = [](double N, double E, double azimuth, double forward, double right,
+                          double& outN, double& outE) {
+      outN = N + forward * std::cos(azimuth) - right * std::sin(azimuth);
+      outE = E + forward * std::sin(azimuth) + right * std::cos(azimuth);
+    };
+    double zhN, zhE, hzN, hzE, hyN, hyE, yhN, yhE, aN, aE, bN, bE;
+    along(jdN, jdE, az1, -T, 0, zhN, zhE);
+    along(jdN, jdE, az2, T, 0, hzN, hzE);
+    along(zhN, zhE, az1, X, side * Y, hyN, hyE);
+    along(hzN, hzE, az2, -X, side * Y, yhN, yhE);
+    along(zhN, zhE, az1, -150, 0, aN, aE);
+    along(hzN, hzE, az2, 120, 0, bN, bE);
+    const double Lc = R * (deflection - 2 * beta);
+    const std::vector<PlaneInfo> chain = {
+        Element(0, etLine, aN, aE, az1),
+        Element(150, etClothoid, zhN, zhE, az1, 0, Ls),
+        Element(150 + Ls, etArc, hyN, hyE, az1 + side * beta, side * R, Lc),
+        Element(150 + Ls + Lc, etClothoid, yhN, yhE, az2 - side * beta, 0, Ls),
+        Element(150 + 2 * Ls + Lc, etLine, hzN, hzE, az2),
+        Element(270 + 2 * Ls + Lc, etLine, bN, bE, az2),
+    };
+    SetPlaneData(0, chain);
+    ASSERT_TRUE(CheckPlaneData());
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+      SCOPED_TRACE(i);
+      const PlanePoint end = PointAt(chain[i].StartMileage, 0);
+      ASSERT_TRUE(end.ok);
+      EXPECT_EQ(end.type, chain[i - 1].ElementType);
+      EXPECT_NEAR(end.N, chain[i].North, 1e-9);
+      EXPECT_NEAR(end.E, chain[i].East, 1e-9);
+      EXPECT_NEAR(CalcTurnAngle(end.azimuth, chain[i].Azimuth), 0, 1e-12);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora

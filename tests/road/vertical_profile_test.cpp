@@ -1,0 +1,189 @@
+#include "road/vertical_profile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "settings/language_index.h"
+#include "tests/road/profile_fixture.h"
+#include "tests/support/gbk.h"
+
+namespace velmora {
+namespace {
+
+using test::Break;
+using test::FourBreaks;
+
+TEST(CalcVerticalCurve, MainValuesOfCrestAndSag) {
+  const auto profile = FourBreaks();
+  double R, Ms, Hs, Me, He;
+  CalcVerticalCurve(profile[1], R, Ms, Hs, Me, He);
+  EXPECT_DOUBLE_EQ(R, 2000);
+  EXPECT_NEAR(Ms, 70, 1e-12);
+  EXPECT_NEAR(Me, 130, 1e-12);
+  EXPECT_NEAR(Hs, 101.4, 1e-12);
+  EXPECT_NEAR(He, 101.7, 1e-12);
+  CalcVerticalCurve(Break(200, true, 101, -3000, -10, 15), R, Ms, Hs, Me, He);
+  EXPECT_DOUBLE_EQ(R, 3000);
+  EXPECT_NEAR(Ms, 162.5, 1e-12);
+  EXPECT_NEAR(Me, 237.5, 1e-12);
+  EXPECT_NEAR(Hs, 101.375, 1e-12);
+  EXPECT_NEAR(He, 101.5625, 1e-12);
+}
+
+// One row per line of the decision table, and the ends of the profile.
+TEST(CalcElevation, DecisionTable) {
+  auto curveOnFirst = FourBreaks();
+  curveOnFirst[0] = Break(0, true, 100, 1000, 0, 20);
+  auto curveOnLast = FourBreaks();
+  curveOnLast[3] = Break(300, true, 102.5, 2000, 15, 0);
+  const std::vector<LongSlopesInfo> plainThenCurveOnLast = {Break(0, false, 100, 0, 0, 20),
+                                                            Break(100, true, 102, 2000, 20, 0)};
+  const std::vector<LongSlopesInfo> flaggedRadiusZero = {Break(0, false, 100, 0, 0, 20),
+                                                         Break(100, true, 102, 0, 20, -10),
+                                                         Break(200, false, 101, 0, -10, 0)};
+  const auto noCurves = [](double firstGrade2) {
+    return std::vector<LongSlopesInfo>{Break(0, false, 100, 0, 5, firstGrade2),
+                                       Break(100, false, 102, 0, 20, 0)};
+  };
+  const std::vector<LongSlopesInfo> sameMileageAndElevation = {
+      Break(0, false, 100, 0, 0, 0), Break(0, false, 100, 0, 0, 20),
+      Break(100, false, 102, 0, 20, 0)};
+  const std::vector<LongSlopesInfo> decreasing = {
+      Break(0, false, 100, 0, 0, 20), Break(100, false, 102, 0, 20, 0),
+      Break(50, false, 101, 0, 0, 0), Break(200, false, 103, 0, 0, 0)};
+  constexpr bool kNone = false;
+  struct Case {
+    const char* name;
+    std::vector<LongSlopesInfo> profile;
+    double m;
+    bool ok;
+    double Z;
+  } cases[] = {
+      {"before the first break", FourBreaks(), -1, kNone, 0},
+      {"after the last break", FourBreaks(), 301, kNone, 0},
+      {"not a number", FourBreaks(), std::numeric_limits<double>::quiet_NaN(), kNone, 0},
+      {"first break", FourBreaks(), 0, true, 100},
+      {"no curve, next curved, before its start", FourBreaks(), 50, true, 101},
+      {"no curve, next curved, at its start", FourBreaks(), 70, true, 101.4},
+      {"no curve, next curved, on its first half", FourBreaks(), 80, true, 101.575},
+      {"break itself, from the segment before", FourBreaks(), 100, true, 101.775},
+      {"curved, on its second half", FourBreaks(), 120, true, 101.775},
+      {"both curved, between the curves", FourBreaks(), 150, true, 101.5},
+      {"both curved, on the next curve", FourBreaks(), 170, true, 101.309375},
+      {"sag break itself", FourBreaks(), 200, true, 101.234375},
+      {"sag, second half", FourBreaks(), 210, true, 101.2760416666667},
+      {"curved, next plain, after the curve", FourBreaks(), 250, true, 101.75},
+      {"last break", FourBreaks(), 300, true, 102.5},
+      {"curve on the first break", curveOnFirst, 50, kNone, 0},
+      {"curve on the first break, its own mileage", curveOnFirst, 0, kNone, 0},
+      {"curve on the last break, inside the previous curve", curveOnLast, 230, true,
+       101.459375},
+      {"curve on the last break, beyond the previous curve", curveOnLast, 250, kNone, 0},
+      {"plain, then a curve on the last break", plainThenCurveOnLast, 20, kNone, 0},
+      {"flag with radius 0: grade line up to the break", flaggedRadiusZero, 100, true, 102},
+      {"flag with radius 0: segment after it", flaggedRadiusZero, 150, kNone, 0},
+      {"grade of the chord", noCurves(20), 50, true, 101},
+      {"grade off the chord (10)", noCurves(10), 50, true, 100.99985004873332},
+      {"grade off the chord (0)", noCurves(0), 50, true, 100.99980005998},
+      {"two breaks at one mileage and elevation", sameMileageAndElevation, 0, true, 100},
+      {"decreasing mileages, later segment", decreasing, 150, true, 102.33321483061495},
+      {"one break", {Break(0, false, 100, 0, 0, 0)}, 0, kNone, 0},
+      {"no breaks", {}, 0, kNone, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << ", m " << c.m);
+    SetLongSlopesData(c.profile);
+    double Z = -1, leftZ = -2, rightZ = -3;
+    ASSERT_EQ(CalcElevation(c.m, Z, leftZ, rightZ), c.ok);
+    if (c.ok) {
+      EXPECT_NEAR(Z, c.Z, 1e-9);
+      EXPECT_EQ(leftZ, Z);
+      EXPECT_EQ(rightZ, Z);
+    } else {
+      EXPECT_EQ(Z, -1);
+      EXPECT_EQ(leftZ, -2);
+      EXPECT_EQ(rightZ, -3);
+    }
+  }
+}
+
+TEST(CalcElevation, CurvesJoinTheirGradeLinesWithoutAStep) {
+  SetLongSlopesData(FourBreaks());
+  double leftZ = 0, rightZ = 0;
+  // Both halves of a curve meet at its break, and each curve meets its grade
+  // lines at its ends.
+  for (double m : {70.0, 100.0, 130.0, 162.5, 200.0, 237.5}) {
+    SCOPED_TRACE(m);
+    double before = 0, after = 0;
+    ASSERT_TRUE(CalcElevation(m - 1e-7, before, leftZ, rightZ));
+    ASSERT_TRUE(CalcElevation(m + 1e-7, after, leftZ, rightZ));
+    EXPECT_NEAR(before, after, 1e-8);
+  }
+}
+
+TEST(CheckLongSlopesOrder, NeedsTwoBreaksInNonDecreasingOrder) {
+  EXPECT_TRUE(CheckLongSlopesOrder(FourBreaks()));
+  EXPECT_TRUE(CheckLongSlopesOrder({Break(0, true, 1, 0, 0, 0), Break(0, true, 5, -1, 9, 9)}));
+  EXPECT_FALSE(CheckLongSlopesOrder({Break(0, false, 100, 0, 0, 0)}));
+  EXPECT_FALSE(CheckLongSlopesOrder({}));
+  EXPECT_FALSE(CheckLongSlopesOrder({Break(100, false, 0, 0, 0, 0), Break(50, false, 0, 0, 0, 0)}));
+  SetLongSlopesData({Break(100, false, 0, 0, 0, 0), Break(50, false, 0, 0, 0, 0)});
+  EXPECT_FALSE(CheckLongSlopesData());
+}
+
+TEST(CheckVerticalCurves, RefusesCurvesThatOverlapOrReachPastTheEnds) {
+  struct Case {
+    const char* name;
+    std::vector<LongSlopesInfo> points;
+    std::string error;  // UTF-8; "" when the profile is taken
+  };
+  std::vector<LongSlopesInfo> overlapping = FourBreaks();
+  overlapping[1].Radius = 10000;  // tangent 150 m, past the curve at 200
+  std::vector<LongSlopesInfo> touching = FourBreaks();
+  touching[1].Radius = 4166.6666666666667;  // tangent 62.5 m, to the start of the curve at 200
+  touching[2].Radius = 2000;  // tangent 25 m
+  const std::vector<Case> cases = {
+      {"curves apart", FourBreaks(), ""},
+      {"curves just meeting", touching, ""},
+      {"tangents overlapping", overlapping, "里程100与200处的竖曲线重叠!"},
+      {"curve on the last break",
+       {Break(0, false, 100, 0, 0, 20), Break(500, false, 110, 0, 20, -10),
+        Break(1000, true, 105, 2000, -10, 0)},
+       "里程1000处的竖曲线超出了首末变坡点!"},
+      {"curve on the first break",
+       {Break(0, true, 100, 2000, 0, 20), Break(500, false, 110, 0, 20, 0)},
+       "里程0处的竖曲线超出了首末变坡点!"},
+      {"curve past the last break",
+       {Break(0, false, 100, 0, 0, 20), Break(100, true, 102, 20000, 20, -10),
+        Break(200, false, 101, 0, -10, 0)},
+       "里程100处的竖曲线超出了首末变坡点!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_EQ(CheckVerticalCurves(c.points, error), c.error.empty());
+    EXPECT_EQ(error, test::Gbk(c.error));
+    SetLongSlopesData(c.points);
+    EXPECT_EQ(CheckLongSlopesData(), c.error.empty());
+  }
+  SetLanguageIndex(1);
+  std::string error;
+  EXPECT_FALSE(CheckVerticalCurves(overlapping, error));
+  EXPECT_EQ(error, "The vertical curves at mileages 100 and 200 overlap!");
+  SetLanguageIndex(0);
+}
+
+TEST(CalcVerticalCurveElevation, CrestBendsDownSagBendsUp) {
+  double H = 0;
+  EXPECT_TRUE(CalcVerticalCurveElevation(true, 101.4, 0.02, -0.01, -2000, 10, H));
+  EXPECT_NEAR(H, 101.575, 1e-12);
+  EXPECT_TRUE(CalcVerticalCurveElevation(false, 101.5625, -0.01, 0.015, 3000, 27.5, H));
+  EXPECT_NEAR(H, 101.5625 - 0.015 * 27.5 + 27.5 * 27.5 / 6000, 1e-12);
+}
+
+}  // namespace
+}  // namespace velmora

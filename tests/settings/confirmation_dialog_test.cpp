@@ -1,0 +1,131 @@
+#include "settings/confirmation_dialog.h"
+
+#include <QTimer>
+
+#include <chrono>
+
+#include <gtest/gtest.h>
+
+#include "settings/lang_accessors.h"
+#include "settings/translation_table.h"
+#include "tests/settings/qt_application.h"
+#include "tests/settings/translation_files.h"
+#include "tests/support/gbk.h"
+#include "tests/ui/user_input.h"
+
+namespace velmora {
+namespace {
+
+class ConfirmationDialogTest : public ::testing::Test {
+ protected:
+  ConfirmationDialogTest() {
+    test::EnsureApplication();
+    folder.WriteDelivered();
+    table = std::make_unique<TLanguage>();
+    table->SelectLanguage(1);
+    SetLanguageTable(table.get());
+    form = std::make_unique<TFormMessage>();
+    FormMessage = form.get();
+    previous = InstallDialogs(&dialogs);
+  }
+  ~ConfirmationDialogTest() override {
+    InstallDialogs(previous);
+    FormMessage = nullptr;
+    SetLanguageTable(nullptr);
+  }
+
+  // Answers the next question from inside its modal loop.
+  void AnswerWith(std::function<void()> answer) {
+    QTimer::singleShot(0, form->Widget(), std::move(answer));
+  }
+
+  // The same, once the dialog is the active window (or after two seconds on
+  // a platform that does not activate it).
+  void AnswerOnceActive(std::function<void()> answer) {
+    auto* poll = new QTimer(form->Widget());
+    auto started = std::chrono::steady_clock::now();
+    QObject::connect(poll, &QTimer::timeout, [this, poll, started, answer = std::move(answer)] {
+      if (!form->Widget()->isActiveWindow() && std::chrono::steady_clock::now() - started < std::chrono::seconds(2))
+        return;
+      poll->stop();
+      poll->deleteLater();
+      answer();
+    });
+    poll->start(5);
+  }
+
+  test::TranslationFolder folder;
+  std::unique_ptr<TLanguage> table;
+  std::unique_ptr<TFormMessage> form;
+  ConfirmationDialogs dialogs;
+  UserDialogs* previous = nullptr;
+};
+
+TEST_F(ConfirmationDialogTest, DesignCaptionsAreCodePage936) {
+  EXPECT_EQ(form->Button1->Caption(), test::Gbk("确认"));
+  EXPECT_EQ(form->Button2->Caption(), test::Gbk("取消"));
+}
+
+TEST_F(ConfirmationDialogTest, AnswerIsOneForConfirmAndTwoForCancelOrClosing) {
+  struct Case { const char* name; std::function<void(TFormMessage&)> act; int expected; };
+  const Case cases[] = {
+      {"confirm", [](TFormMessage& f) { f.Button1->Click(); }, AnswerConfirm},
+      {"cancel", [](TFormMessage& f) { f.Button2->Click(); }, AnswerCancel},
+      {"closed", [](TFormMessage& f) { f.Close(); }, AnswerCancel},
+      {"hidden", [](TFormMessage& f) { f.Hide(); }, AnswerCancel},
+  };
+  for (const Case& c : cases) {
+    AnswerWith([&] { c.act(*form); });
+    EXPECT_EQ(AskText("Sure?", "Title"), c.expected) << c.name;
+    EXPECT_EQ(form->Caption(), "Title") << c.name;
+    EXPECT_EQ(form->Label1->Caption(), "Sure?") << c.name;
+    EXPECT_FALSE(form->Visible()) << c.name;
+  }
+}
+
+TEST_F(ConfirmationDialogTest, OverwriteQuestionIsYesOnlyForConfirm) {
+  AnswerWith([&] { form->Button1->Click(); });
+  EXPECT_TRUE(LangAsk_if_overwrite());
+  EXPECT_EQ(form->Label1->Caption(), "Are you sure you want to replace the current file?");
+  AnswerWith([&] { form->Button2->Click(); });
+  EXPECT_FALSE(LangAsk_if_overwrite());
+}
+
+TEST_F(ConfirmationDialogTest, ActivationTakesTheButtonCaptionsOfTheCurrentLanguage) {
+  form->FormActivate();
+  EXPECT_EQ(form->Button1->Caption(), "Confirm");
+  EXPECT_EQ(form->Button2->Caption(), "Cancel");
+  table->SelectLanguage(0);
+  SetLanguageIndex(0);
+  std::string shownCaption;
+  AnswerOnceActive([&] {
+    shownCaption = form->Button1->Caption();
+    form->Button2->Click();
+  });
+  LangAsk_if_change_record_mode();
+  EXPECT_EQ(shownCaption, test::Gbk("确定"));
+  EXPECT_EQ(form->Label1->Caption(), test::Gbk("此操作将清空当前数据，确认要继续吗？"));
+}
+
+// Answered with keys, as a user does: the confirm button holds the focus each
+// time the dialog opens, whatever the last answer was.
+TEST_F(ConfirmationDialogTest, EnterAloneConfirmsEachTimeTheDialogOpens) {
+  auto answerWithKeys = [this](std::vector<Qt::Key> keys) {
+    AnswerOnceActive([this, keys] {
+      for (Qt::Key key : keys) test::PressKey(form->Widget(), key);
+      // Keys that pressed nothing must not leave the question open.
+      if (form->ModalResult() == mrNone) form->SetModalResult(mrNo);
+    });
+  };
+  answerWithKeys({Qt::Key_Tab, Qt::Key_Return});
+  EXPECT_EQ(AskText("Sure?", "Title"), AnswerCancel);
+  answerWithKeys({Qt::Key_Return});
+  EXPECT_EQ(AskText("Sure?", "Title"), AnswerConfirm);
+  answerWithKeys({Qt::Key_Return});
+  EXPECT_EQ(AskText("Sure?", "Title"), AnswerConfirm);
+}
+
+TEST(ConfirmationWithoutDialogTest, AnswersCancel) { EXPECT_EQ(ShowConfirmation("q", "t"), AnswerCancel); }
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,199 @@
+#include "settings/translation_table.h"
+
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/settings/translation_files.h"
+#include "toolkit/core/scripted_dialogs.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct LanguageTableTest : ::testing::Test {
+  test::TranslationFolder folder;
+  ScriptedDialogs dialogs;
+
+  LanguageTableTest() { folder.Write("HELP.txt", ""); }
+
+  std::string TextIn(TLanguage& table, int language, const std::string& key) {
+    table.SelectLanguage(language);
+    return table.GetText(key);
+  }
+};
+
+TEST_F(LanguageTableTest, DataLinesGiveEachLanguageItsColumn) {
+  folder.Write("Language.cfg",
+               "KEY\tA\tB\tC\r\n"
+               "both_gaps\tone\t\tthree\r\n"
+               "short\tonly\n"
+               "no tab at all\n"
+               "\n"
+               "   \t  \r\n"
+               "  blanks\t mid dle \tend   \r"
+               "extra\ta\tb\tc\td\n"
+               "quoted\t\"q\"\t\t\n");
+  TLanguage table;
+  EXPECT_THAT(table.LanguageNames, ElementsAre("A", "B", "C"));
+  EXPECT_THAT(table.Keys, ElementsAre("both_gaps", "short", "blanks", "extra", "quoted", "APP_HELP_TEXT"));
+
+  struct Case { const char* key; std::string a, b, c; };
+  const Case cases[] = {
+      {"both_gaps", "one", "", "three"},
+      {"short", "only", "", ""},
+      {"blanks", " mid dle ", "end", ""},  // a middle column keeps its blanks, the line end loses them
+      {"extra", "a", "b", "c"},
+      {"quoted", "\"q\"", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TextIn(table, 0, c.key), c.a) << c.key;
+    EXPECT_EQ(TextIn(table, 1, c.key), c.b) << c.key;
+    EXPECT_EQ(TextIn(table, 2, c.key), c.c) << c.key;
+  }
+  for (const auto& texts : table.TextLists) EXPECT_EQ(texts.size(), table.Keys.size());
+}
+
+TEST_F(LanguageTableTest, HeaderNamesLanguagesBetweenRunsOfBlanks) {
+  struct Case { const char* header; std::vector<std::string> names; };
+  const Case cases[] = {
+      {"KEY\t\xD6\xD0\xCE\xC4\tEnglish", {"\xD6\xD0\xCE\xC4", "English"}},
+      {"KEY  \xD6\xD0\xCE\xC4   English  ", {"\xD6\xD0\xCE\xC4", "English"}},
+      {"KEY\t\t\tEnglish\t\t", {"English"}},
+      {"KEY \"Old English\"\t\"Say \"\"hi\"\"\"", {"Old English", "Say \"hi\""}},
+      {"\"KEY COLUMN\" German", {"German"}},
+  };
+  for (const Case& c : cases) {
+    folder.Write("Language.cfg", std::string(c.header) + "\nk\tv\n");
+    TLanguage table;
+    EXPECT_EQ(table.LanguageNames, c.names) << c.header;
+    EXPECT_EQ(table.TextLists.size(), c.names.size()) << c.header;
+  }
+}
+
+TEST_F(LanguageTableTest, LookupIgnoresCaseAndTheFirstEntryOfAKeyWins) {
+  folder.Write("Language.cfg",
+               "KEY\tA\tB\n"
+               "app_title\tTitle A\tTitle B\n"
+               "App_Title\tsecond\tsecond\n"
+               "OPEN_FILTER\tfrom table\tfrom table\n"
+               "APP_HELP_TEXT\tnot help\tnot help\n");
+  folder.Write("FileType.cfg", "[OPEN_FILTER]\nA=from file\nB=from file\n");
+  folder.Write("HELP.txt", "[A]\nhelp\n[B]\nhelp\n");
+  TLanguage table;
+  EXPECT_EQ(TextIn(table, 1, "APP_TITLE"), "Title B");
+  EXPECT_EQ(TextIn(table, 0, "app_TITLE"), "Title A");
+  EXPECT_EQ(TextIn(table, 0, "open_filter"), "from table");
+  EXPECT_EQ(TextIn(table, 0, "APP_HELP_TEXT"), "not help");
+  EXPECT_EQ(TextIn(table, 0, "absent"), "");
+}
+
+TEST_F(LanguageTableTest, FileTypeSectionsGiveEveryLanguageItsEntry) {
+  folder.Write("Language.cfg", "KEY\tA\tB\nk\ta\tb\n");
+  folder.Write("FileType.cfg",
+               "[OPEN_FILTER]\n"
+               "a =  Any file(*.*)|*.*|  \n"
+               "B=All(*.*)|*.*\n"
+               "[SAVE_CODE_FILTER]\n"
+               "A=Code(*.txt)|*.txt\n");
+  TLanguage table;
+  EXPECT_THAT(table.Keys, ElementsAre("k", "OPEN_FILTER", "SAVE_CODE_FILTER", "APP_HELP_TEXT"));
+  EXPECT_EQ(TextIn(table, 0, "OPEN_FILTER"), "Any file(*.*)|*.*|");
+  EXPECT_EQ(TextIn(table, 1, "OPEN_FILTER"), "All(*.*)|*.*");
+  EXPECT_EQ(TextIn(table, 1, "SAVE_CODE_FILTER"), "");
+}
+
+TEST_F(LanguageTableTest, MissingFileTypeFileLeavesTheFiltersEmptyAndTheRestWorking) {
+  folder.Write("Language.cfg", "KEY\tA\nk\ttext\n");
+  folder.Write("HELP.txt", "[A]\nhelp\n");
+  TLanguage table;
+  EXPECT_EQ(TextIn(table, 0, "OPEN_FILTER"), "");
+  EXPECT_EQ(TextIn(table, 0, "k"), "text");
+  EXPECT_EQ(TextIn(table, 0, "APP_HELP_TEXT"), "help\n");
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(LanguageTableTest, HelpSectionsMatchLanguagesByPositionAndExactName) {
+  struct Case { const char* name; const char* help; std::string a, b; };
+  const Case cases[] = {
+      {"in order", "lost before any section\n[A]\nline 1\n\n  indented\n[B] trailing words\nb\n", "line 1\n\n  indented\n",
+       "b\n"},
+      {"swapped", "[B]\nb\n[A]\na\n", "", ""},
+      {"other case", "[a]\na\n[B]\nb\n", "", "b\n"},
+      {"fewer sections", "  [A]  \na\n", "a\n", ""},
+      {"no sections", "just text\n", "", ""},
+      {"crlf and empty section", "[A]\r\n[B]\r\nb\r\n", "", "b\n"},
+  };
+  folder.Write("Language.cfg", "KEY\tA\tB\nk\ta\tb\n");
+  for (const Case& c : cases) {
+    folder.Write("HELP.txt", c.help);
+    TLanguage table;
+    EXPECT_EQ(TextIn(table, 0, "APP_HELP_TEXT"), c.a) << c.name;
+    EXPECT_EQ(TextIn(table, 1, "APP_HELP_TEXT"), c.b) << c.name;
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(LanguageTableTest, UnreadableHelpShowsTheFirstLanguagesNoticeAndKeepsTheOtherTexts) {
+  folder.Write("Language.cfg", "KEY\tA\tB\nno_helptext\tNo help A\tNo help B\nk\ta\tb\n");
+  folder.Write("FileType.cfg", "[OPEN_FILTER]\nA=fa\nB=fb\n");
+  std::filesystem::remove(folder.Dir().File("HELP.txt"));
+  std::filesystem::create_directory(folder.Dir().File("HELP.txt"));  // exists but cannot be read
+  TLanguage table;
+  EXPECT_THAT(dialogs.Notices(), ElementsAre("No help A"));
+  EXPECT_EQ(table.GetText("k"), "") << "no language is selected yet";
+  EXPECT_THAT(table.Keys, ElementsAre("no_helptext", "k", "OPEN_FILTER"));
+  EXPECT_EQ(TextIn(table, 1, "k"), "b");
+  EXPECT_EQ(TextIn(table, 1, "OPEN_FILTER"), "fb");
+  EXPECT_EQ(TextIn(table, 1, "APP_HELP_TEXT"), "");
+}
+
+TEST_F(LanguageTableTest, FirstLanguageIsCurrentAfterACompleteLoad) {
+  folder.Write("Language.cfg", "KEY\tA\tB\nk\ta\tb\n");
+  folder.Write("HELP.txt", "[A]\n");
+  TLanguage table;
+  EXPECT_EQ(table.GetText("k"), "a");
+}
+
+TEST_F(LanguageTableTest, LanguageFileThatCannotServeIsReportedOnceAndGivesNoTable) {
+  struct Case { const char* name; const char* content; const char* reason; };
+  const Case cases[] = {
+      {"missing", nullptr, "No such file"},
+      {"unreadable", "", "Cannot read"},
+      {"empty", "", "is empty"},
+      {"header only blanks", " \t \nk\ta\n", "names no language"},
+      {"key column only", "KEY\nk\ta\n", "names no language"},
+  };
+  for (const Case& c : cases) {
+    test::TranslationFolder local;
+    if (std::string(c.name) == "unreadable")
+      std::filesystem::create_directory(local.Dir().File("Language.cfg"));
+    else if (c.content)
+      local.Write("Language.cfg", c.content);
+    ScriptedDialogs shown;
+    EXPECT_EQ(CreateLanguageTable(), nullptr) << c.name;
+    ASSERT_EQ(shown.Notices().size(), 1u) << c.name;
+    EXPECT_THAT(shown.Notices()[0], HasSubstr(local.Dir().File("Language.cfg"))) << c.name;
+    EXPECT_THAT(shown.Notices()[0], HasSubstr(c.reason)) << c.name;
+    EXPECT_THROW(TLanguage(), ELanguageTableError) << c.name;
+  }
+}
+
+TEST_F(LanguageTableTest, StartLanguageIndexFallsBackOnlyToALanguageTheTableHas) {
+  struct Case { const char* header; int stored; int expected; };
+  const Case cases[] = {
+      {"KEY\tA\tB", 0, 0},  {"KEY\tA\tB", 1, 1},  {"KEY\tA\tB", 2, 1},  {"KEY\tA\tB", -1, 1},
+      {"KEY\tA\tB\tC", 2, 2}, {"KEY\tA", 1, 0},     {"KEY\tA", -5, 0},    {"KEY\tA", 0, 0},
+  };
+  for (const Case& c : cases) {
+    folder.Write("Language.cfg", std::string(c.header) + "\n");
+    TLanguage table;
+    EXPECT_EQ(StartLanguageIndex(table, c.stored), c.expected) << c.header << " stored " << c.stored;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
