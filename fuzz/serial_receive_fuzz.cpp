@@ -6,6 +6,7 @@
 // lines.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +22,10 @@ namespace {
 
 using velmora::kMaxReceivedLineLength;
 
-constexpr std::size_t kMaxStreamBytes = 1 << 20;
+// Just past one line's limit, so a line that is dropped is reached while each
+// input stays cheap.
+constexpr std::size_t kClassifiedLines = 64;
+constexpr std::size_t kMaxStreamBytes = kMaxReceivedLineLength + 16 * 1024;
 
 void Check(bool condition) {
   if (!condition) std::abort();
@@ -38,10 +42,13 @@ std::vector<std::string> ReceiveEvents(FuzzedDataProvider& input) {
   std::vector<std::string> events;
   std::size_t total = 0;
   while (input.remaining_bytes() > 0 && total < kMaxStreamBytes) {
-    const auto repeat = input.ConsumeIntegralInRange<std::size_t>(1, 4096);
+    // Mostly short events, now and then a long run.
+    const std::size_t repeat = std::size_t{1} << input.ConsumeIntegralInRange(0, 12);
     const std::string piece = input.ConsumeRandomLengthString(64);
-    std::string event;
-    for (std::size_t i = 0; i < repeat && event.size() < kMaxStreamBytes; ++i) event += piece;
+    // The piece repeated, built by doubling.
+    const std::size_t length = std::min(piece.size() * repeat, kMaxStreamBytes);
+    std::string event = piece;
+    while (!event.empty() && event.size() < length) event.append(event, 0, length - event.size());
     total += event.size();
     events.push_back(std::move(event));
   }
@@ -74,6 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(stream == buffer);
   Check(wholeScan.dropping == scan.dropping);
 
+  // Classifying is linear in the lines; a short head of them reaches every
+  // kind while thousands of repeated lines would only slow the search.
+  lines.resize(std::min<std::size_t>(lines.size(), kClassifiedLines));
   velmora::WorkingData received;
   velmora::LoadReceivedLines(received, lines);
   velmora::WorkingData cutShort;
