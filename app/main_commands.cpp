@@ -1,7 +1,8 @@
 // The Open, Save, Points and Codes commands.
 
+#include "app/main_edition.h"
 #include "app/main_form.h"
-#include "app/main_texts.h"
+#include "main_texts.h"
 #include "records/open_file_kind.h"
 #include "records/save_files.h"
 #include "toolkit/core/line_file.h"
@@ -42,15 +43,11 @@ void TForm1::OpenBtnClick() {
   }
   InitDataShowView();
   RefleshDataShowView();
-#ifndef VELMORA_TRANSFER_EDITION
-  HelpOnStart = false;
-#endif
+  EndHelpOnStart();
 }
 
 void TForm1::SaveBtnClick() {
-#ifndef VELMORA_TRANSFER_EDITION
-  SaveDialog1.fileName.clear();
-#endif
+  if (kMainEdition.saveForgetsLastName) SaveDialog1.fileName.clear();
   switch (Data.DataMode) {
     case dmRecords:
       if (MeasText.Lines().Count() == 0) {
@@ -97,11 +94,9 @@ void TForm1::CoordBtnClick() {
       if (!Data.Codes.empty() && MainAsk(if_change_record_mode) == AnswerCancel) return;
       ClearCodes();
       break;
-#ifndef VELMORA_TRANSFER_EDITION
     case dmCoords3:
       if (!Data.Coords3.empty() && MainAsk(if_change_record_mode) == AnswerCancel) return;
       break;
-#endif
     default:
       return;
   }
