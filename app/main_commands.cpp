@@ -9,18 +9,6 @@
 
 namespace velmora {
 
-namespace {
-
-// From the last "." of the file name on, the dot included; "" without one.
-std::string ExtensionOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  const std::size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-  return path.substr(dot);
-}
-
-}  // namespace
-
 void TForm1::OpenBtnClick() {
   OpenDialog1.Filter = MainText(OPEN_FILTER);
   if (!OpenDialog1.Execute()) return;
@@ -36,7 +24,7 @@ void TForm1::OpenBtnClick() {
       Dialogs().ShowText(OpenErrorText(fkReadError));
       return;
     }
-    OpenTextData(TextLines::OfText(text), ExtensionOf(path));
+    OpenTextData(TextLines::OfText(text), path);
   } else {
     Dialogs().ShowText(OpenErrorText(kind));
     return;
