@@ -35,7 +35,7 @@ void TForm1::ApplyLanguage() {
   InsertBtn.SetCaption(MainText(insertbtn));
   DelBtn.SetCaption(MainText(deletebtn));
   OKBtn.SetCaption(MainText(returnbtn));
-  StatusBar1.Panels(1).SetText(MainText(total) + "0");
+  ShowCount(0);
   ApplyEditionCaptions();
 }
 
