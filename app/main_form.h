@@ -232,8 +232,10 @@ class TForm1 : public TForm {
   void EndHelpOnStart();
   // MeasText no longer holds the help text.
   void ForgetHelpShown();
-  // The column titles of the grid views that only the edition has.
+  // The columns of the grid views that only the edition has; `first` and
+  // `second` are the plane coordinates' titles in the user's order.
   void SetEditionColumns(int mode, const std::string& first, const std::string& second);
+
   void RestorePortSettings(const TIniFile& ini);
   void ShowPage(int index);
   // Status panel 1: the number of items the view shows, 0 for none.
