@@ -1,24 +1,13 @@
 // The Open, Save, Points and Codes commands.
 
+#include "app/main_edition.h"
 #include "app/main_form.h"
-#include "app/main_texts.h"
+#include "main_texts.h"
 #include "records/open_file_kind.h"
 #include "records/save_files.h"
 #include "toolkit/core/line_file.h"
 
 namespace velmora {
-
-namespace {
-
-// From the last "." of the file name on, the dot included; "" without one.
-std::string ExtensionOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  const std::size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-  return path.substr(dot);
-}
-
-}  // namespace
 
 void TForm1::OpenBtnClick() {
   OpenDialog1.Filter = MainText(OPEN_FILTER);
@@ -35,22 +24,18 @@ void TForm1::OpenBtnClick() {
       Dialogs().ShowText(OpenErrorText(fkReadError));
       return;
     }
-    OpenTextData(TextLines::OfText(text), ExtensionOf(path));
+    OpenTextData(TextLines::OfText(text), path);
   } else {
     Dialogs().ShowText(OpenErrorText(kind));
     return;
   }
   InitDataShowView();
   RefleshDataShowView();
-#ifndef VELMORA_TRANSFER_EDITION
-  HelpOnStart = false;
-#endif
+  EndHelpOnStart();
 }
 
 void TForm1::SaveBtnClick() {
-#ifndef VELMORA_TRANSFER_EDITION
-  SaveDialog1.fileName.clear();
-#endif
+  if (kMainEdition.saveForgetsLastName) SaveDialog1.fileName.clear();
   switch (Data.DataMode) {
     case dmRecords:
       if (MeasText.Lines().Count() == 0) {
@@ -97,11 +82,9 @@ void TForm1::CoordBtnClick() {
       if (!Data.Codes.empty() && MainAsk(if_change_record_mode) == AnswerCancel) return;
       ClearCodes();
       break;
-#ifndef VELMORA_TRANSFER_EDITION
     case dmCoords3:
       if (!Data.Coords3.empty() && MainAsk(if_change_record_mode) == AnswerCancel) return;
       break;
-#endif
     default:
       return;
   }

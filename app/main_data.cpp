@@ -5,7 +5,6 @@
 #include "records/open_binary_data.h"
 #include "records/open_error_texts.h"
 #include "records/open_file_kind.h"
-#include "records/open_text_data.h"
 #include "records/save_files.h"
 
 namespace velmora {
@@ -27,15 +26,7 @@ bool TForm1::TryLoadRecordText(const Lines& lines) { return velmora::TryLoadReco
 
 int TForm1::SniffFileKind(const std::string& path) const { return velmora::SniffFileKind(path); }
 
-#ifdef VELMORA_TRANSFER_EDITION
-// This edition's text dispatch does not go by extension.
-void TForm1::OpenTextData(TextLines lines, const std::string&) { velmora::OpenTextData(Data, lines); }
-#else
-void TForm1::OpenTextData(TextLines lines, const std::string& extension) {
-  velmora::OpenTextData(Data, lines, extension);
-}
-#endif
-
+// OpenTextData is the edition's (main_edition.cpp in its folder).
 void TForm1::OpenBinaryData(const std::string& path) { velmora::OpenBinaryData(Data, path); }
 std::string TForm1::OpenErrorText(int kind) const { return velmora::OpenErrorText(kind); }
 void TForm1::SaveJob() { velmora::SaveJob(Data, SaveDialog1); }

@@ -1,14 +1,11 @@
 #include "app/main_form.h"
 
-#include "app/main_texts.h"
+#include "main_texts.h"
+// The full edition's LanguageTable member is built and destroyed with the window.
+#include "settings/translation_table.h"
 #include "toolkit/core/ini_file.h"
 #include "toolkit/core/program_path.h"
 #include "toolkit/ui/application.h"
-
-#ifndef VELMORA_TRANSFER_EDITION
-#include "settings/lang_accessors.h"
-#include "settings/translation_table.h"
-#endif
 
 namespace velmora {
 
@@ -35,12 +32,7 @@ TForm1::TForm1() {
   ClearDataReceived();
 }
 
-TForm1::~TForm1() {
-#ifndef VELMORA_TRANSFER_EDITION
-  if (LanguageTable && velmora::LanguageTable() == LanguageTable.get()) SetLanguageTable(nullptr);
-#endif
-  if (Form1 == this) Form1 = nullptr;
-}
+// The destructor is the edition's: it lets go of the edition's texts.
 
 void TForm1::BindEvents() {
   OnCreate = [this] { FormCreate(); };
@@ -60,11 +52,7 @@ void TForm1::BindEvents() {
   SettingBtn.OnClick = [this] { SettingBtnClick(); };
   SettingBtn.OnMouseMove = [this](int x, int y) { SettingBtnMouseMove(x, y); };
   HelpBtn.OnClick = [this] { HelpBtnClick(); };
-#ifndef VELMORA_TRANSFER_EDITION
-  RoadCalcBtn.OnClick = [this] { RoadCalcBtnClick(); };
-  vLanguage.OnChange = [this] { vLanguageChange(); };
-  ExitBtn.OnClick = [this] { ExitBtnClick(); };
-#endif
+  BindEditionEvents();
   AppendBtn.OnClick = [this] { AppendBtnClick(); };
   InsertBtn.OnClick = [this] { InsertBtnClick(); };
   DelBtn.OnClick = [this] { DelBtnClick(); };
@@ -79,12 +67,7 @@ void TForm1::BindEvents() {
 }
 
 void TForm1::FormCreate() {
-#ifndef VELMORA_TRANSFER_EDITION
-  LanguageTable = CreateLanguageTable();
-  // Without a table the program cannot speak; start-up ends it.
-  if (!LanguageTable) return;
-  SetLanguageTable(LanguageTable.get());
-#endif
+  if (!OpenTexts()) return;
   TIniFile ini(IniPath());
   const int language = StartLanguage(ini.ReadInteger(kFormSection, "Language", -1));
   // A read-only folder must not stop the program; the index is written again
@@ -96,14 +79,8 @@ void TForm1::FormCreate() {
   Data.DataMode = dmRecords;
   Data.TransferState = tsIdle;
   ShowPage(0);
-#ifndef VELMORA_TRANSFER_EDITION
-  vLanguage.Items().Clear();
-  for (const std::string& name : LanguageTable->LanguageNames) vLanguage.Items().Add(name);
   ApplyLanguage();
-  HelpOnStart = true;
-#else
-  ApplyLanguage();
-#endif
+  StartHelp();
   try {
     RestorePortSettings(ini);
   } catch (const std::exception&) {
@@ -126,17 +103,6 @@ void TForm1::RestorePortSettings(const TIniFile& ini) {
   ComPort1.SetBaudRate(static_cast<TBaudRate>(baud));
 }
 
-void TForm1::FormPaint() {
-#ifndef VELMORA_TRANSFER_EDITION
-  if (HelpOnStart && !helpShowing_) ShowHelp();
-#else
-  if (!HelpShownOnce) {
-    HelpShownOnce = true;
-    ShowHelp();
-  }
-#endif
-}
-
 void TForm1::FormClose() {
   TIniFile ini(IniPath());
   if (ComPort1.Connected()) ComPort1.Close();
@@ -146,10 +112,6 @@ void TForm1::FormClose() {
                                        {"Baudrate", std::to_string(ComComboBox8.ItemIndex())}}))
     Dialogs().ShowText(ini.LastError());
 }
-
-#ifndef VELMORA_TRANSFER_EDITION
-void TForm1::ExitBtnClick() { Close(); }
-#endif
 
 void TForm1::ShowPage(int index) { PageControl1.SetActivePageIndex(index); }
 

@@ -5,9 +5,13 @@
 // either the record text (MeasText) or the grid (StrGrid).
 //
 // The members are defined by concern: main_form.cpp (construction, create,
-// paint, close), main_language.cpp (captions, help, language), main_views.cpp
-// and main_grid_*.cpp (views and grid editing), main_commands.cpp (open,
-// save, points, codes), main_form_transfer.cpp (the serial sessions).
+// close), main_language.cpp (captions, settings), main_views.cpp and
+// main_grid_*.cpp (views and grid editing), main_commands.cpp (open, save,
+// points, codes), main_form_transfer.cpp (the serial sessions). What an
+// edition does its own way is in its folder, app/full_edition/ or
+// app/transfer_only_edition/, which CMake builds into that edition's library
+// only: the help, the language, the file controls' layout and the edition's
+// own controls; app/main_edition.h holds the rules that differ.
 
 #include <memory>
 #include <string>
@@ -35,9 +39,7 @@
 namespace velmora {
 
 class TIniFile;
-#ifndef VELMORA_TRANSFER_EDITION
 class TLanguage;
-#endif
 
 class TForm1 : public TForm {
  public:
@@ -62,6 +64,8 @@ class TForm1 : public TForm {
   TGroupBox FileControlGroup{&TabSheet1};
   TButton CoordBtn{&FileControlGroup};
   TButton CodeBtn{&FileControlGroup};
+  // The full edition's own controls stand where they are built, in the order
+  // the keyboard reaches them; the transfer-only edition has none of them.
 #ifndef VELMORA_TRANSFER_EDITION
   TButton RoadCalcBtn{&FileControlGroup};
 #endif
@@ -103,20 +107,21 @@ class TForm1 : public TForm {
   std::unique_ptr<TLanguage> LanguageTable;
   // The help text is the content of MeasText: repainting the window and
   // changing the language show it again. Cleared by the first completed open,
-  // the first receive session and the road window's exit.
+  // the first receive session, a grid view and the road window's exit.
   bool HelpOnStart = false;
+  // The full edition's own handlers (app/full_edition/).
+  void ExitBtnClick();
+  void RoadCalcBtnClick();
+  void vLanguageChange();
 #else
   // The help view has been shown by the first paint.
   bool HelpShownOnce = false;
 #endif
 
-  // Start-up and closing (main_form.cpp).
+  // Start-up and closing (main_form.cpp; the paint is the edition's).
   void FormCreate();
   void FormPaint();
   void FormClose();
-#ifndef VELMORA_TRANSFER_EDITION
-  void ExitBtnClick();
-#endif
 
   // Data-set helpers, over Data.
   void ClearRecords();
@@ -135,23 +140,19 @@ class TForm1 : public TForm {
   std::string LoadRecordText(const Lines& lines);
   bool TryLoadRecordText(const Lines& lines);
   int SniffFileKind(const std::string& path) const;
-  void OpenTextData(TextLines lines, const std::string& extension);
+  void OpenTextData(TextLines lines, const std::string& fileName);
   void OpenBinaryData(const std::string& path);
   std::string OpenErrorText(int kind) const;
   void SaveJob();
   void SaveCoords();
   void SaveCodes();
 
-  // Captions, help, settings, road window, language (main_language.cpp).
+  // Captions, help, settings (main_language.cpp; the help is the edition's).
   void ApplyLanguage();
   void ShowHelp();
   void HelpBtnClick();
   void SettingBtnClick();
   void SettingBtnMouseMove(int x, int y);
-#ifndef VELMORA_TRANSFER_EDITION
-  void RoadCalcBtnClick();
-  void vLanguageChange();
-#endif
 
   // Views (main_views.cpp, main_record_text.cpp).
   void InitDataShowView();
@@ -194,6 +195,8 @@ class TForm1 : public TForm {
   void Timer1Timer();
   // The port lost its peer during a session.
   void ComPort1LinkLost();
+  // The edition's own controls that a session locks (the edition's).
+  void EnableEditionControls(bool enabled);
   void BuildCoordUploadLines(Lines& lines);
   void SendLine(int index);
   std::string FormatCoordUploadLine(int index);
@@ -209,6 +212,30 @@ class TForm1 : public TForm {
   // Selects the interface language for the index stored in the
   // initialisation file (-1 when missing) and returns the index selected.
   int StartLanguage(int storedIndex);
+  // The text-pair index and Qt's own texts follow the interface language;
+  // index 0 is Chinese.
+  static void FollowLanguage(int index);
+
+  // The edition's own part of the shared members, each defined in the
+  // edition's folder.
+  // Makes the texts ready before anything is shown; false when the program
+  // cannot speak, and start-up ends it. The destructor lets go of them.
+  bool OpenTexts();
+  void BindEditionEvents();
+  // The file control group, the edition's own controls and the window's
+  // smallest size.
+  void LayOutFileControls();
+  void ApplyEditionCaptions();
+  // The help comes up at the first paint.
+  void StartHelp();
+  // The window shows the user's data from now on: the help stays away.
+  void EndHelpOnStart();
+  // MeasText no longer holds the help text.
+  void ForgetHelpShown();
+  // The columns of the grid views that only the edition has; `first` and
+  // `second` are the plane coordinates' titles in the user's order.
+  void SetEditionColumns(int mode, const std::string& first, const std::string& second);
+
   void RestorePortSettings(const TIniFile& ini);
   void ShowPage(int index);
   // Status panel 1: the number of items the view shows, 0 for none.

@@ -7,8 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/main_edition.h"
 #include "app/main_form.h"
-#include "app/main_texts.h"
+#include "main_texts.h"
 #include "app/transfer_classify.h"
 #include "app/transfer_lines.h"
 #include "app/transfer_upload_lines.h"
@@ -36,9 +37,7 @@ void LockForSession(TForm1& form) {
   form.StopBtn.SetEnabled(true);
   form.ComportSettingGroup.SetEnabled(false);
   form.FileControlGroup.SetEnabled(false);
-#ifndef VELMORA_TRANSFER_EDITION
-  form.vLanguage.SetEnabled(false);
-#endif
+  form.EnableEditionControls(false);
 }
 
 void ClearRxBuffer(TForm1& form) {
@@ -48,29 +47,15 @@ void ClearRxBuffer(TForm1& form) {
 
 // The views that have something to send: measurement records are
 // receive-only and points with extra values are never sent.
-bool ViewSends(int dataMode) {
-#ifdef VELMORA_TRANSFER_EDITION
-  return dataMode != dmRecords;
-#else
-  return dataMode != dmRecords && dataMode != dmCoords3;
-#endif
-}
+bool ViewSends(int dataMode) { return dataMode != dmRecords && dataMode != dmCoords3; }
 
 bool NoPortChosen(const TForm1& form) {
-#ifdef VELMORA_TRANSFER_EDITION
-  (void)form;
-  return false;
-#else
-  return form.ComComboBox7.Text().empty();
-#endif
+  return kMainEdition.sessionsWantAChosenPort && form.ComComboBox7.Text().empty();
 }
 
+// Only the full edition fills the road rows.
 bool NothingToSend(const WorkingData& data) {
-#ifdef VELMORA_TRANSFER_EDITION
-  return data.Coords.empty() && data.Codes.empty();
-#else
   return data.Coords.empty() && data.Codes.empty() && data.RoadRows.empty();
-#endif
 }
 
 // The code cells of the grid as it is shown, committed or not.
@@ -81,7 +66,6 @@ void PrepareCodeLines(const TStringGrid& grid, Lines& lines) {
   }
 }
 
-#ifndef VELMORA_TRANSFER_EDITION
 void PrepareRoadLines(const TStringGrid& grid, Lines& lines) {
   std::vector<std::string> cells;
   for (int row = 1; row < grid.RowCount(); ++row) {
@@ -90,7 +74,6 @@ void PrepareRoadLines(const TStringGrid& grid, Lines& lines) {
     lines.push_back(RoadRowUploadLine(cells));
   }
 }
-#endif
 
 // The lines the current view sends, one per request.
 Lines PrepareUploadLines(TForm1& form) {
@@ -102,14 +85,12 @@ Lines PrepareUploadLines(TForm1& form) {
     case dmCodes:
       PrepareCodeLines(form.StrGrid, lines);
       break;
-#ifndef VELMORA_TRANSFER_EDITION
     case dmPhiRows:
     case dmSecRows:
     case dmPviRows:
     case dmStations:
       PrepareRoadLines(form.StrGrid, lines);
       break;
-#endif
     default:
       break;
   }
@@ -168,9 +149,7 @@ void TForm1::ReceiveBtnClick() {
     ClearDataReceived();
     SetActivity(*this, MainText(receiving_data));
     SetCount(*this, MainText(receive_point_count), 0);
-#ifndef VELMORA_TRANSFER_EDITION
-    HelpOnStart = false;
-#endif
+    EndHelpOnStart();
   } catch (const std::exception&) {
     SetActivity(*this, MainText(port_setting_error));
   }
@@ -219,9 +198,7 @@ void TForm1::StopBtnClick() {
   SaveBtn.SetEnabled(true);
   SendBtn.SetEnabled(ViewSends(Data.DataMode));
   ReceiveBtn.SetEnabled(Data.DataMode == dmRecords || Data.DataMode == dmCoords);
-#ifndef VELMORA_TRANSFER_EDITION
-  vLanguage.SetEnabled(true);
-#endif
+  EnableEditionControls(true);
   ClearRxBuffer(*this);
   SetActivity(*this, MainText(stop_operation));
   if (ComPort1.Connected()) ComPort1.Close();
@@ -296,7 +273,6 @@ void TForm1::SendLine(int index) {
     case dmCodes:
       text = FormatCodeUploadLine(index);
       break;
-#ifndef VELMORA_TRANSFER_EDITION
     case dmPhiRows:
       text = FormatPhiUploadLine(index);
       break;
@@ -309,7 +285,6 @@ void TForm1::SendLine(int index) {
     case dmStations:
       text = FormatStationUploadLine(index);
       break;
-#endif
     default:
       return;
   }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "app/main_edition.h"
 #include "app/main_form.h"
-#include "app/main_texts.h"
+#include "main_texts.h"
 #include "records/units.h"
 #include "toolkit/core/convert.h"
 
@@ -55,12 +56,8 @@ std::string TForm1::GridToCoords() {
         faultCol_ = badCol;
         faultRow_ = row;
       }
-#ifdef VELMORA_TRANSFER_EDITION
-      // This edition names every row at fault.
+      if (kMainEdition.commitStopsAtFirstFault) break;
       MainShow(wrong_format);
-#else
-      break;
-#endif
     }
   }
   if (faultRow_ >= 0) return "False";
@@ -91,9 +88,7 @@ void TForm1::OKBtnClick() {
   if (mode == dmCoords) status = GridToCoords();
   if (mode == dmCodes) status = GridToCodes();
   if (status != "OK") {
-#ifndef VELMORA_TRANSFER_EDITION
-    MainShow(wrong_coord_format);
-#endif
+    if (kMainEdition.commitStopsAtFirstFault) MainShow(wrong_coord_format);
     // Editing goes on with every typed cell, at the first one at fault.
     if (faultRow_ >= 0) {
       StrGrid.SetRow(faultRow_);

@@ -2,7 +2,7 @@
 
 #include "app/main_form.h"
 #include "app/main_grid_rows.h"
-#include "app/main_texts.h"
+#include "main_texts.h"
 #include "toolkit/core/convert.h"
 
 namespace velmora {
@@ -40,7 +40,7 @@ void TForm1::DelBtnClick() {
   EmptyRow(StrGrid, rows - 1);
   StrGrid.SetRowCount(rows - 1);
   StrGrid.EndUpdate();
-  StatusBar1.Panels(1).SetText(MainText(total) + std::to_string(rows - 2));
+  ShowCount(static_cast<std::size_t>(rows - 2));
 }
 
 void TForm1::AppendBtnClick() {
@@ -50,7 +50,7 @@ void TForm1::AppendBtnClick() {
   EmptyRow(StrGrid, last);
   Number(StrGrid, last, last);
   Number(StrGrid, last - 1, last - 1);
-  StatusBar1.Panels(1).SetText(MainText(total) + std::to_string(last));
+  ShowCount(static_cast<std::size_t>(last));
 }
 
 void TForm1::InsertBtnClick() {
@@ -66,7 +66,7 @@ void TForm1::InsertBtnClick() {
   StrGrid.SetRow(current);
   EmptyRow(StrGrid, current);
   Number(StrGrid, current, current);
-  StatusBar1.Panels(1).SetText(MainText(total) + std::to_string(last));
+  ShowCount(static_cast<std::size_t>(last));
 }
 
 void TForm1::StrGridSetEditText(int col, int row, const std::string& text) {

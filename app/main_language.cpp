@@ -1,56 +1,23 @@
-// Captions, the help view, the language selector and the buttons that open
-// the settings dialog and the road window.
+// Captions, the Help button and the button that opens the settings dialog.
 
 #include "app/main_form.h"
-#include "app/main_texts.h"
+#include "main_texts.h"
 #include "settings/language_index.h"
 #include "settings/setting.h"
 #include "toolkit/core/settings_source.h"
-#include "toolkit/core/text.h"
 #include "toolkit/ui/qt_translation.h"
-
-#ifndef VELMORA_TRANSFER_EDITION
-#include "road/windows/road_window.h"
-#include "settings/translation_table.h"
-#else
-#include "edition/help_view.h"
-#endif
 
 namespace velmora {
 
-namespace {
-
-// The text-pair index and Qt's own texts follow the interface language;
-// index 0 is Chinese.
-void FollowLanguage(int index) {
+void TForm1::FollowLanguage(int index) {
   SetLanguageIndex(index);
   UseQtChinese(index == 0);
 }
 
-}  // namespace
-
-#ifndef VELMORA_TRANSFER_EDITION
-int TForm1::StartLanguage(int storedIndex) {
-  const int index = StartLanguageIndex(*LanguageTable, storedIndex);
-  LanguageTable->SelectLanguage(index);
-  FollowLanguage(index);
-  return index;
-}
-#else
-// The built-in texts know Chinese (0) and English (1).
-int TForm1::StartLanguage(int storedIndex) {
-  const int index = storedIndex == 0 ? 0 : 1;
-  FollowLanguage(index);
-  return index;
-}
-#endif
-
 void TForm1::ApplyLanguage() {
   SetCaption(MainText(app_title));
   MeasText.Lines().Clear();
-#ifndef VELMORA_TRANSFER_EDITION
-  helpShowing_ = false;
-#endif
+  ForgetHelpShown();
   ComportSettingGroup.SetCaption(MainText(comportgroup));
   Label11.SetCaption(MainText(comportnumlab));
   Label12.SetCaption(MainText(baudratelab));
@@ -68,40 +35,9 @@ void TForm1::ApplyLanguage() {
   InsertBtn.SetCaption(MainText(insertbtn));
   DelBtn.SetCaption(MainText(deletebtn));
   OKBtn.SetCaption(MainText(returnbtn));
-#ifndef VELMORA_TRANSFER_EDITION
-  ExitBtn.SetCaption(MainText(Exit));
-#endif
-  StatusBar1.Panels(1).SetText(MainText(total) + "0");
-#ifndef VELMORA_TRANSFER_EDITION
-  FileControlGroup.SetCaption(MainText(DataManage));
-  LblLanguage.SetCaption(MainText(Language));
-  vLanguage.SetItemIndex(LanguageTable->CurrentIndex);
-  RoadCalcBtn.SetCaption(MainText(road_calculate));
-#endif
+  ShowCount(0);
+  ApplyEditionCaptions();
 }
-
-#ifndef VELMORA_TRANSFER_EDITION
-void TForm1::ShowHelp() {
-  ClearRecords();
-  ClearCoords();
-  ClearCodes();
-  Data.Memo1.clear();
-  MeasText.Lines().SetText(LanguageTable->GetText("APP_HELP_TEXT"));
-  helpShowing_ = true;
-  if (Trim(MeasText.Lines().Text()).empty() && !helpDamageTold_) {
-    helpDamageTold_ = true;
-    MainShow(helptext_damage);
-  }
-  MeasText.ScrollToTop();
-}
-#else
-void TForm1::ShowHelp() {
-  ClearRecords();
-  ClearCoords();
-  ClearCodes();
-  if (ShowBuiltinHelp(Data.Memo1, MeasText, !helpDamageTold_)) helpDamageTold_ = true;
-}
-#endif
 
 void TForm1::HelpBtnClick() {
   Data.DataMode = dmRecords;
@@ -121,26 +57,5 @@ void TForm1::SettingBtnMouseMove(int, int) {
   StatusBar1.Panels(2).SetText(MainText(hint_settingbtn) + settings.AngleUnitName() + ", " +
                                settings.DistUnitName());
 }
-
-#ifndef VELMORA_TRANSFER_EDITION
-void TForm1::RoadCalcBtnClick() {
-  SetEnabled(false);
-  FormRoadCalculate->Show();
-}
-
-void TForm1::vLanguageChange() {
-  const int index = vLanguage.ItemIndex();
-  if (index < 0 || index >= static_cast<int>(LanguageTable->LanguageNames.size())) return;
-  LanguageTable->SelectLanguage(index);
-  FollowLanguage(index);
-  ApplyLanguage();
-  if (HelpOnStart) {
-    ShowHelp();
-  } else {
-    InitDataShowView();
-    RefleshDataShowView();
-  }
-}
-#endif
 
 }  // namespace velmora

@@ -1,26 +1,12 @@
 #include "app/main_form.h"
-
+#include "app/main_layout.h"
 #include "toolkit/ui/application.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr int kButtonHeight = 30;
-constexpr int kButtonStep = 34;
 constexpr int kColumnWidth = 200;
-// Below this the window cuts the right column's controls or the status bar's
-// panels; the text view and the grid scroll.
-constexpr int kMinWidth = 640;
-// The page frame around the right column's controls and the status bar.
-constexpr int kFrameAndStatusHeight = 40;
-
-void PlaceButtons(std::initializer_list<TButton*> buttons, int left, int top, int width) {
-  for (TButton* button : buttons) {
-    button->SetBounds(left, top, width, kButtonHeight);
-    top += kButtonStep;
-  }
-}
 
 }  // namespace
 
@@ -52,19 +38,7 @@ void TForm1::LayOut() {
   TransControlGroup.SetBounds(6, 102, 184, 130);
   PlaceButtons({&ReceiveBtn, &SendBtn, &StopBtn}, 12, 22, 160);
 
-#ifndef VELMORA_TRANSFER_EDITION
-  FileControlGroup.SetBounds(6, 238, 184, 264);
-  PlaceButtons({&CoordBtn, &CodeBtn, &RoadCalcBtn, &OpenBtn, &SaveBtn, &SettingBtn, &HelpBtn}, 12, 22, 160);
-  LblLanguage.SetBounds(10, 514, 60, 20);
-  vLanguage.SetBounds(72, 510, 118, 26);
-  vLanguage.SetStyle(csDropDownList);
-  ExitBtn.SetBounds(6, 548, 184, kButtonHeight);
-  SetMinimumSize(kMinWidth, ExitBtn.Top() + ExitBtn.Height() + kFrameAndStatusHeight);
-#else
-  FileControlGroup.SetBounds(6, 238, 184, 230);
-  PlaceButtons({&CoordBtn, &CodeBtn, &OpenBtn, &SaveBtn, &SettingBtn, &HelpBtn}, 12, 22, 160);
-  SetMinimumSize(kMinWidth, FileControlGroup.Top() + FileControlGroup.Height() + kFrameAndStatusHeight);
-#endif
+  LayOutFileControls();
 
   PlaceButtons({&AppendBtn, &InsertBtn, &DelBtn, &OKBtn}, 18, 24, 160);
 

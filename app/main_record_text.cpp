@@ -1,7 +1,8 @@
 // The measurement records as text in the user's units.
 
+#include "app/main_edition.h"
 #include "app/main_form.h"
-#include "app/main_texts.h"
+#include "main_texts.h"
 #include "records/job_text_lines.h"
 #include "records/point_texts.h"
 #include "records/units.h"
@@ -69,9 +70,8 @@ struct RecordTextWriter {
   void WriteShot(const sc_data& sc) {
     const std::string name = PointNameText(sc.name);
     std::string code = CodeText(sc.code);
-#ifndef VELMORA_TRANSFER_EDITION
-    if (code.empty() && name == pendingName && !pendingCode.empty()) code = pendingCode;
-#endif
+    if (kMainEdition.notesNameShotCodes && code.empty() && name == pendingName && !pendingCode.empty())
+      code = pendingCode;
     lines.push_back(RecordLine("SC", {name, Length(sc.target_height), code}));
     if (sc.has_hvd) Hvd(sc.h, sc.v, sc.slope_dist);
     Enz(sc.n, sc.e, sc.z);

@@ -1,4 +1,4 @@
-// The transfer-only edition (built with VELMORA_TRANSFER_EDITION).
+// The transfer-only edition.
 
 #include "app/start_up.h"
 

@@ -6,19 +6,13 @@
 
 #include "app/main_form.h"
 #include "app/main_grid_rows.h"
-#include "app/main_texts.h"
+#include "main_texts.h"
 #include "records/point_texts.h"
 #include "records/units.h"
 
 namespace velmora {
 
-namespace {
-
-// The titles of the columns, then their widths: each at least as wide as its
-// title needs in the current language. Without widths the columns keep
-// theirs, widened where a title needs it.
-void SetColumns(TStringGrid& grid, std::initializer_list<std::string> titles,
-                std::initializer_list<int> widths = {}) {
+void SetColumns(TStringGrid& grid, std::initializer_list<std::string> titles, std::initializer_list<int> widths) {
   grid.SetColCount(static_cast<int>(titles.size()));
   int col = 0;
   for (const std::string& title : titles) grid.SetCells(col++, 0, title);
@@ -28,6 +22,8 @@ void SetColumns(TStringGrid& grid, std::initializer_list<std::string> titles,
     grid.SetColWidths(col, std::max(wanted, grid.TitleWidth(col)));
   }
 }
+
+namespace {
 
 // The north and east titles in the user's coordinate order.
 std::pair<std::string, std::string> PlaneTitles() {
@@ -45,17 +41,13 @@ void TForm1::InitDataShowView() {
     StrGrid.Hide();
     SendBtn.SetEnabled(false);
     MeasText.Lines().Clear();
-#ifndef VELMORA_TRANSFER_EDITION
-    helpShowing_ = false;
-#endif
+    ForgetHelpShown();
     SaveDialog1.filter = MainText(SAVE_JOB_FILTER);
     return;
   }
-#ifndef VELMORA_TRANSFER_EDITION
   // The help belongs to the text view; once the window shows a grid, a paint
   // or a language change must not bring it back over the user's data.
-  HelpOnStart = false;
-#endif
+  EndHelpOnStart();
   MeasText.Hide();
   StrGrid.Show();
   SendBtn.SetEnabled(true);
@@ -76,37 +68,8 @@ void TForm1::InitDataShowView() {
     case dmCodes:
       SetColumns(StrGrid, {MainText(strgrid_num), MainText(strgrid_code)});
       break;
-#ifndef VELMORA_TRANSFER_EDITION
-    case dmCoords3:
-      SetColumns(StrGrid,
-                 {MainText(strgrid_num), MainText(strgrid_ptno), first, second, MainText(strgrid_Z),
-                  MainText(strgrid_DH), MainText(strgrid_DO), MainText(strgrid_DV), MainText(strgrid_code)},
-                 {50, 85, 85, 85, 85, 85, 85, 85, 60});
-      break;
-    case dmPhiRows:
-      SetColumns(StrGrid,
-                 {"#1", MainText(JD_CODE), MainText(strgrid_N), MainText(strgrid_E), MainText(Mileage),
-                  MainText(Radius), MainText(ClothoidLength) + "1", MainText(ClothoidLength) + "2"},
-                 {50, 80, 110, 110, 110, 80, 80, 80});
-      break;
-    case dmSecRows:
-      SetColumns(StrGrid,
-                 {"#1", MainText(LineType), MainText(strgrid_Start) + MainText(Radius),
-                  MainText(strgrid_End) + MainText(Radius), MainText(strgrid_Length), MainText(Direction),
-                  MainText(strgrid_N), MainText(strgrid_E), MainText(Mileage), MainText(AzimuthAngle)},
-                 {50, 50, 80, 80, 100, 50, 110, 110, 110, 110});
-      break;
-    case dmPviRows:
-      SetColumns(StrGrid,
-                 {"#1", MainText(Mileage), MainText(Height), MainText(Slope_i) + "1", MainText(Slope_i) + "2",
-                  MainText(Radius)},
-                 {50, 120, 120, 120, 120, 100});
-      break;
-    case dmStations:
-      SetColumns(StrGrid, {"#1", MainText(Mileage)}, {50, 120});
-      break;
-#endif
     default:
+      SetEditionColumns(mode, first, second);
       break;
   }
   if (mode == dmCoords || mode == dmCodes || mode == dmCoords3) StrGrid.SetCells(0, 1, RowNumber(1));
@@ -128,7 +91,7 @@ void TForm1::RefleshDataShowView() {
     case dmCodes:
       FillCodeGrid();
       break;
-#ifndef VELMORA_TRANSFER_EDITION
+    // Only the full edition fills these data sets.
     case dmCoords3:
       FillCoord3Grid();
       break;
@@ -138,7 +101,6 @@ void TForm1::RefleshDataShowView() {
     case dmStations:
       FillRoadGrid();
       break;
-#endif
     default:
       break;
   }

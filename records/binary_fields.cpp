@@ -10,12 +10,16 @@
 #include <cstring>
 #include <numbers>
 
+#include "records/units.h"
+
 namespace velmora {
 namespace {
 
 // Lengths below this are formatted from an exact integer count of
 // ten-thousandths; larger ones (never a real survey length) by the library.
 constexpr double kExactLengthLimit = 1e14;
+
+static_assert(kMaxNumberText >= kWholeSecondsTextRoom, "an angle text is written in place");
 
 // |metres| (below kExactLengthLimit) rounded to whole ten-thousandths, halves
 // to even, as printf's "%.4f" rounds: the double is m * 2^-shift exactly with
@@ -76,11 +80,11 @@ std::string TextOf(Writer write, std::size_t room, Args... args) {
 char* WriteBinaryAngleText(char* out, double seconds) {
   if (std::isnan(seconds)) return WriteText(out, "NAN");
   if (std::isinf(seconds)) return WriteText(out, seconds < 0 ? "-INF" : "INF");
-  // std::round is exact and rounds halves away from zero.
-  const double whole = std::round(std::fabs(seconds));
-  if (seconds < 0 && whole > 0) *out++ = '-';
-  if (whole < 0x1p63) return std::to_chars(out, out + kMaxNumberText, static_cast<long long>(whole)).ptr;
-  return std::to_chars(out, out + kMaxNumberText, whole, std::chars_format::fixed, 0).ptr;
+  // std::round is exact and rounds halves away from zero. The user's seconds
+  // (FormatSecondsText) add 0.5 and truncate in double, which rounds
+  // 0.49999999999999994 up and odd counts from 2^52 to 2^53 one up; a file's
+  // value keeps its exact rounding.
+  return WriteWholeSecondsText(out, std::round(std::fabs(seconds)), seconds < 0);
 }
 
 char* WriteBinaryLengthText(char* out, double metres) {

@@ -98,16 +98,15 @@ std::string FormatMilText(double degrees) {
 
 std::string FormatSecondsText(double degrees) {
   if (!std::isfinite(degrees)) return NonFiniteText(degrees);
-  const long double seconds = WholeSeconds(degrees);
-  const char* sign = degrees < 0 && seconds > 0 ? "-" : "";
-  if (seconds < kInt64Limit) {
-    char buffer[24];
-    char* begin = buffer;
-    if (*sign) *begin++ = '-';
-    const auto result = std::to_chars(begin, buffer + sizeof buffer, static_cast<long long>(seconds));
-    return std::string(buffer, result.ptr);
-  }
-  return Sprintf("%s%.0Lf", sign, seconds);
+  char buffer[kWholeSecondsTextRoom];
+  return std::string(buffer, WriteWholeSecondsText(buffer, WholeSeconds(degrees), degrees < 0));
+}
+
+char* WriteWholeSecondsText(char* out, long double whole, bool negative) {
+  char* const end = out + kWholeSecondsTextRoom;
+  if (negative && whole > 0) *out++ = '-';
+  if (whole < kInt64Limit) return std::to_chars(out, end, static_cast<long long>(whole)).ptr;
+  return std::to_chars(out, end, whole, std::chars_format::fixed, 0).ptr;
 }
 
 double ParseDmsText(std::string_view text) {

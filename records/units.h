@@ -8,6 +8,7 @@
 // here accepts, so a damaged value fails to load instead of passing as a
 // number.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,13 @@ std::string FormatGonText(double degrees);  // "%.4f"
 std::string FormatMilText(double degrees);  // "%.4f"
 // Whole seconds: sign times the integer part of |value| * 3600 + 0.5.
 std::string FormatSecondsText(double degrees);
+
+// The text of a count of whole seconds (`whole`, not negative, already
+// rounded by the caller): "-" when `negative` and the count is not 0, then its
+// digits. `out` has room for kWholeSecondsTextRoom bytes; answers the end of
+// what was written.
+constexpr std::size_t kWholeSecondsTextRoom = 400;
+char* WriteWholeSecondsText(char* out, long double whole, bool negative);
 
 // The parsers throw EConvertError for a text that is not a number (an empty
 // DMS text included).

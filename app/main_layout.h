@@ -1,0 +1,27 @@
+#pragma once
+// The measures of the main window's right column, shared by the layout and
+// each edition's file controls.
+
+#include <initializer_list>
+
+#include "toolkit/ui/button.h"
+
+namespace velmora {
+
+constexpr int kButtonHeight = 30;
+constexpr int kButtonStep = 34;
+// Below this the window cuts the right column's controls or the status bar's
+// panels; the text view and the grid scroll.
+constexpr int kMinWidth = 640;
+// The page frame around the right column's controls and the status bar.
+constexpr int kFrameAndStatusHeight = 40;
+
+// One button under the other from (left, top), each `width` wide.
+inline void PlaceButtons(std::initializer_list<TButton*> buttons, int left, int top, int width) {
+  for (TButton* button : buttons) {
+    button->SetBounds(left, top, width, kButtonHeight);
+    top += kButtonStep;
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,19 @@
+// The transfer-only edition's rules of the main window and its text dispatch.
+
+#include "app/main_edition.h"
+#include "app/main_form.h"
+#include "records/open_text_data.h"
+
+namespace velmora {
+
+const MainEdition kMainEdition{
+    .sessionsWantAChosenPort = false,
+    .commitStopsAtFirstFault = false,
+    .saveForgetsLastName = false,
+    .notesNameShotCodes = false,
+};
+
+// This edition's text dispatch goes by content alone.
+void TForm1::OpenTextData(TextLines lines, const std::string&) { velmora::OpenTextData(Data, lines); }
+
+}  // namespace velmora
