@@ -18,11 +18,14 @@
 #define SETTING_TEXT(key) Builtin_##key()
 #define SETTING_NOTICE(key) BuiltinShow_##key()
 #define SETTING_FILL(list, items) BuiltinFill_##list(items)
+// Read only when the dialog is created.
+constexpr bool kReloadsWhenShown = false;
 #else
 #include "settings/lang_accessors.h"
 #define SETTING_TEXT(key) Lang_##key()
 #define SETTING_NOTICE(key) LangShow_##key()
 #define SETTING_FILL(list, items) LangFill_##list(items)
+constexpr bool kReloadsWhenShown = true;
 #endif
 
 namespace velmora {
@@ -96,9 +99,7 @@ TForm2::TForm2()
   GridScaleEdit->SetText("1.00");
 
   OnCreate = [this] { FormCreate(); };
-#if !VELMORA_TRANSFER_EDITION
-  OnActivate = [this] { FormActivate(); };
-#endif
+  if (kReloadsWhenShown) OnActivate = [this] { FormActivate(); };
   OnClose = [this] { FormClose(); };
   Reset->OnClick = [this] { ResetClick(); };
   Confirm->OnClick = [this] { ConfirmClick(); };
@@ -109,13 +110,11 @@ TForm2::~TForm2() { InstallSettingsSource(previousSource_); }
 
 void TForm2::FormCreate() { LoadSettings(); }
 
-#if !VELMORA_TRANSFER_EDITION
 void TForm2::FormActivate() {
   if (loadedForShowing_) return;
   loadedForShowing_ = true;
   LoadSettings();
 }
-#endif
 
 void TForm2::LoadSettings() {
   StoredSettings stored = ReadSettingSection(TIniFile(IniPath()));
@@ -188,9 +187,7 @@ bool TForm2::AcceptGridScale() {
 }
 
 void TForm2::FormClose() {
-#if !VELMORA_TRANSFER_EDITION
   loadedForShowing_ = false;
-#endif
   // Left by the close box or Alt+F4, the edit may hold text that was never
   // checked, and the exports read it until the dialog is shown again: the
   // last valid grid scale takes its place, without a notice.

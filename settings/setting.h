@@ -52,12 +52,9 @@ class TForm2 : public TForm, public SettingsSource {
   std::unique_ptr<TEdit> GridScaleEdit;
 
   void FormCreate();
-#if !VELMORA_TRANSFER_EDITION
-  // Reloads once per showing, so the focus coming back from one of the
-  // dialog's own notices keeps the user's unconfirmed choices. The
-  // transfer-only edition reads the settings only when the dialog is created.
+  // Reloads once per showing (the full edition only), so the focus coming back
+  // from one of the dialog's own notices keeps the user's unconfirmed choices.
   void FormActivate();
-#endif
   void ConfirmClick();
   void ResetClick();
   void GridScaleEditExit();
@@ -82,9 +79,7 @@ class TForm2 : public TForm, public SettingsSource {
   const SettingsSource* previousSource_;
   // ConfirmClick is closing the dialog.
   bool confirming_ = false;
-#if !VELMORA_TRANSFER_EDITION
   bool loadedForShowing_ = false;
-#endif
 };
 
 extern TForm2* Form2;
