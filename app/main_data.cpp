@@ -29,10 +29,10 @@ int TForm1::SniffFileKind(const std::string& path) const { return velmora::Sniff
 
 #ifdef VELMORA_TRANSFER_EDITION
 // This edition's text dispatch does not go by extension.
-void TForm1::OpenTextData(TextLines lines, const std::string&) { velmora::OpenTextData(Data, lines); }
+bool TForm1::OpenTextData(const std::string& path, const std::string&) { return OpenTextFile(Data, path); }
 #else
-void TForm1::OpenTextData(TextLines lines, const std::string& extension) {
-  velmora::OpenTextData(Data, lines, extension);
+bool TForm1::OpenTextData(const std::string& path, const std::string& extension) {
+  return OpenTextFile(Data, path, extension);
 }
 #endif
 

@@ -14,7 +14,6 @@
 
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
-#include "toolkit/core/text_lines.h"
 #include "toolkit/core/user_dialogs.h"
 #include "toolkit/serial/com_combo_box.h"
 #include "toolkit/serial/com_port.h"
@@ -132,7 +131,9 @@ class TForm1 : public TForm {
   std::string LoadRecordText(const Lines& lines);
   bool TryLoadRecordText(const Lines& lines);
   int SniffFileKind(const std::string& path) const;
-  void OpenTextData(TextLines lines, const std::string& extension);
+  // The text file at `path`, read by the open dispatch itself; false when it
+  // cannot be read.
+  bool OpenTextData(const std::string& path, const std::string& extension);
   void OpenBinaryData(const std::string& path);
   std::string OpenErrorText(int kind) const;
   void SaveJob();

@@ -22,15 +22,17 @@ int HeaderLineValue(std::string_view line, std::string_view key, std::string& va
 }  // namespace
 
 std::size_t SplitAtDelimiter(std::string_view text, char delimiter, RecordTokens& pieces) {
-  std::size_t count = 0;
+  // Fields are a few bytes long: a plain scan beats a library search each.
+  std::size_t count = 1;
   std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find(delimiter, start);
-    pieces.push_back(TrimView(text.substr(start, end == std::string_view::npos ? end : end - start)));
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != delimiter) continue;
+    pieces.push_back(TrimView(text.substr(start, i - start)));
+    start = i + 1;
     ++count;
-    if (end == std::string_view::npos) return count;
-    start = end + 1;
   }
+  pieces.push_back(TrimView(text.substr(start)));
+  return count;
 }
 
 std::size_t SplitCommaFields(std::string_view text, RecordTokens& pieces) {
@@ -83,10 +85,12 @@ int RecordGrouper::Take(std::string_view line, LineRole& role) {
   role = lrSkipped;
   if (IsBlankLine(line)) return rgOk;
   const std::string_view key = LineKey(line);
-  if (!IsJobTextKey(key)) return rgUnknownKey;
-  if (IsOneLineKey(key) || IsRecordStartKey(key)) {
-    recordOpen_ = !IsOneLineKey(key);
+  const bool oneLine = IsOneLineKey(key);
+  if (oneLine || IsRecordStartKey(key)) {
+    recordOpen_ = !oneLine;
     role = lrStartsEntry;
+  } else if (!IsJobTextKey(key)) {
+    return rgUnknownKey;
   } else if (!recordOpen_) {
     return rgNoRecordOpen;
   } else {

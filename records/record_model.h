@@ -182,7 +182,11 @@ inline constexpr std::size_t kLineKeyColumns = 8;
 
 // The key of a job-text line: its first 8 bytes with trailing bytes of code 32
 // or below removed (leading blanks stay).
-std::string_view LineKey(std::string_view line);
+inline std::string_view LineKey(std::string_view line) {
+  std::string_view key = line.substr(0, kLineKeyColumns);
+  while (!key.empty() && static_cast<unsigned char>(key.back()) <= 32) key.remove_suffix(1);
+  return key;
+}
 
 // The type named by the key of `line` (exact, case-sensitive); rtUnknown for
 // any other key.

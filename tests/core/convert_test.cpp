@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 #include <limits>
 
 namespace velmora {
@@ -21,6 +23,20 @@ TEST(StrToFloat, ReadsDecimalNumbersWithBlanksSignAndExponent) {
       {"1e-400", 0.0},  // below the smallest double: rounds to zero, as the hardware would
   };
   for (const FloatCase& c : cases) EXPECT_EQ(StrToFloat(c.text), c.value) << c.text;
+}
+
+// Short plain decimals take a quicker way than longer ones; on either side
+// of the border the value is the correctly rounded double.
+TEST(StrToFloat, RoundsCorrectlyOnEitherSideOfTheShortWay) {
+  const char* texts[] = {"123456789012345",  "1234567890123456",   "0.123456789012345", "0.1234567890123456",
+                         "9007199254740993", "-12345678.9012345", "0.1",               "2500000.1250",
+                         "1.0000000000000002", "4.35",            "-.000000000000001", "999999999999999.9"};
+  for (const char* text : texts) {
+    const std::string_view view(text);
+    double expected = 0;
+    std::from_chars(view.data() + (view[0] == '+' ? 1 : 0), view.data() + view.size(), expected);
+    EXPECT_EQ(StrToFloat(text), expected) << text;
+  }
 }
 
 TEST(StrToFloat, KeepsTheSignOfNegativeZero) {

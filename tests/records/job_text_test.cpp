@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -67,12 +68,31 @@ TEST(LoadRecordTextTest, Answers) {
       {"empty job name", {"JOB     ", "INST    I1", "NOTE    a"}, kLoad, "", "", 0},
       {"station without XYZ", {"JOB     J1", "INST    I1", "STA     P1,1.5,C", "NOTE    a"}, kLoad, "", "", 0},
       {"bad number", {"JOB     J1", "INST    I1", "BKB     K,x,0"}, kLoad, "", "", 0},
+      {"bad number before an unknown key", {"BKB     K,x,0", "NOTE    a", "UNITS   M"}, kPreprocess, "", "", 0},
+      {"header, then a split backsight", {"JOB     J1", "INST    I1", "BS      B,1", "HVD     1,2,3", "SC      B,1,BSS",
+                                          "ENZ     1,2,3"}, kOk, "J1", "I1", 1},
   };
+  test::TempDir dir;
   for (const auto& c : cases) {
     WorkingData data;
     data.Records.push_back(Named(rtNote, "previous"));
     data.JobName = "prev";
+    const WorkingData before = data;
     EXPECT_EQ(LoadRecordText(data, c.lines), c.answer) << c.name;
+
+    // The open command reads the file itself, as IsRecordText and
+    // TryLoadRecordText would read its lines.
+    std::string error;
+    ASSERT_TRUE(SaveLines(dir.File("job.txt"), c.lines, error)) << error;
+    WorkingData fromFile = before;
+    const bool accepted = IsRecordText(c.lines) && std::string(c.answer) == kOk;
+    EXPECT_EQ(TryLoadRecordFile(fromFile, dir.File("job.txt"), error), accepted ? jfAccepted : jfRefused) << c.name;
+    const WorkingData& expected = accepted ? data : before;
+    EXPECT_EQ(fromFile.JobName, expected.JobName) << c.name;
+    EXPECT_EQ(fromFile.InstName, expected.InstName) << c.name;
+    ASSERT_EQ(fromFile.Records.size(), expected.Records.size()) << c.name;
+    EXPECT_EQ(std::memcmp(fromFile.Records.data(), expected.Records.data(), expected.Records.size() * sizeof(record_item)), 0)
+        << c.name;
     if (std::string(c.answer) == kOk) {
       EXPECT_EQ(data.JobName, c.job) << c.name;
       EXPECT_EQ(data.InstName, c.inst) << c.name;
@@ -83,6 +103,14 @@ TEST(LoadRecordTextTest, Answers) {
     }
     EXPECT_EQ(TryLoadRecordText(data, c.lines), std::string(c.answer) == kOk) << c.name;
   }
+}
+
+TEST(LoadRecordTextTest, AFileThatCannotBeReadIsNoJobText) {
+  test::TempDir dir;
+  WorkingData data;
+  std::string error;
+  EXPECT_EQ(TryLoadRecordFile(data, dir.File("none.vqj"), error), jfUnreadable);
+  EXPECT_NE(error.find("none.vqj"), std::string::npos) << error;
 }
 
 TEST(LoadRecordTextTest, ReplacesRecordsPointsAndCodesOnly) {

@@ -89,6 +89,39 @@ bool ExactShortDecimal(const DecimalParts& parts, double& value) {
   return true;
 }
 
+// The usual field read first: an optional sign and at most 15 digits with an
+// optional ".", nothing else. Such digits make an exact double, and one
+// division by an exact power of ten rounds correctly, so the value is the one
+// ExactShortDecimal gives; any other text answers false and takes the full
+// way.
+bool PlainShortDecimal(std::string_view text, double& value) {
+  constexpr int kMaxDigits = 15;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  if (p != end && (*p == '-' || *p == '+')) ++p;
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  int fractionDigits = 0;
+  bool inFraction = false;
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned>(*p - '0');
+    if (digit < 10) {
+      mantissa = mantissa * 10 + digit;
+      ++digits;
+      fractionDigits += inFraction ? 1 : 0;
+    } else if (*p == '.' && !inFraction) {
+      inFraction = true;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || digits > kMaxDigits) return false;
+  value = static_cast<double>(mantissa) / kExactPowersOfTen[fractionDigits];
+  if (negative) value = -value;
+  return true;
+}
+
 EConvertError NotAFloat(std::string_view text) {
   return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
@@ -113,6 +146,7 @@ void SignificantDigits(double value, std::string& digits, int& exponent) {
 }  // namespace
 
 bool TryStrToFloat(std::string_view text, double& value) {
+  if (PlainShortDecimal(text, value)) return true;
   const std::string_view trimmed = TrimView(text);
   DecimalParts parts;
   if (!ParseDecimal(trimmed, parts)) return false;
