@@ -19,6 +19,13 @@ int HeaderLineValue(std::string_view line, std::string_view key, std::string& va
   return 0;
 }
 
+// A field of `text` from `start` to `end`, trimmed as TrimView trims.
+std::string_view TrimmedField(std::string_view text, std::size_t start, std::size_t end) {
+  while (start < end && IsBlank(text[start])) ++start;
+  while (end > start && IsBlank(text[end - 1])) --end;
+  return text.substr(start, end - start);
+}
+
 }  // namespace
 
 std::size_t SplitAtDelimiter(std::string_view text, char delimiter, RecordTokens& pieces) {
@@ -27,11 +34,11 @@ std::size_t SplitAtDelimiter(std::string_view text, char delimiter, RecordTokens
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != delimiter) continue;
-    pieces.push_back(TrimView(text.substr(start, i - start)));
+    pieces.push_back(TrimmedField(text, start, i));
     start = i + 1;
     ++count;
   }
-  pieces.push_back(TrimView(text.substr(start)));
+  pieces.push_back(TrimmedField(text, start, text.size()));
   return count;
 }
 
@@ -84,12 +91,11 @@ void RecordEntries::Clear() {
 int RecordGrouper::Take(std::string_view line, LineRole& role) {
   role = lrSkipped;
   if (IsBlankLine(line)) return rgOk;
-  const std::string_view key = LineKey(line);
-  const bool oneLine = IsOneLineKey(key);
-  if (oneLine || IsRecordStartKey(key)) {
-    recordOpen_ = !oneLine;
+  const JobTextKeyKind kind = KindOfJobTextKey(LineKey(line));
+  if (kind == jkOneLine || kind == jkRecordStart) {
+    recordOpen_ = kind == jkRecordStart;
     role = lrStartsEntry;
-  } else if (!IsJobTextKey(key)) {
+  } else if (kind == jkNone) {
     return rgUnknownKey;
   } else if (!recordOpen_) {
     return rgNoRecordOpen;

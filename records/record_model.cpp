@@ -26,13 +26,6 @@ constexpr std::array<std::uint64_t, N> PackedKeys(const std::array<std::string_v
   return packed;
 }
 
-template <std::size_t N>
-bool InTable(const std::array<std::uint64_t, N>& table, std::string_view key) {
-  if (key.size() > kMaxPackedKey) return false;
-  const std::uint64_t packed = PackedKey(key);
-  return std::find(table.begin(), table.end(), packed) != table.end();
-}
-
 constexpr auto kJobTextKeys = PackedKeys(JobTextKeys);
 constexpr auto kOneLineKeys = PackedKeys(OneLineKeys);
 constexpr auto kRecordStartKeys = PackedKeys(RecordStartKeys);
@@ -73,8 +66,13 @@ RecordType RecordTypeOfKey(std::string_view line) {
   return found == kRecordKeys.end() ? rtUnknown : static_cast<RecordType>(found - kRecordKeys.begin() + 1);
 }
 
-bool IsJobTextKey(std::string_view key) { return InTable(kJobTextKeys, key); }
-bool IsOneLineKey(std::string_view key) { return InTable(kOneLineKeys, key); }
-bool IsRecordStartKey(std::string_view key) { return InTable(kRecordStartKeys, key); }
+JobTextKeyKind KindOfJobTextKey(std::string_view key) {
+  if (key.size() > kMaxPackedKey) return jkNone;
+  const std::uint64_t packed = PackedKey(key);
+  const auto in = [packed](const auto& table) { return std::find(table.begin(), table.end(), packed) != table.end(); };
+  if (in(kOneLineKeys)) return jkOneLine;
+  if (in(kRecordStartKeys)) return jkRecordStart;
+  return in(kJobTextKeys) ? jkContinuation : jkNone;
+}
 
 }  // namespace velmora

@@ -192,8 +192,9 @@ inline std::string_view LineKey(std::string_view line) {
 // any other key.
 RecordType RecordTypeOfKey(std::string_view line);
 
-bool IsJobTextKey(std::string_view key);
-bool IsOneLineKey(std::string_view key);
-bool IsRecordStartKey(std::string_view key);
+// Where a key stands in the tables: in OneLineKeys, in RecordStartKeys, in
+// JobTextKeys only (it continues a record), or in none.
+enum JobTextKeyKind { jkNone, jkOneLine, jkRecordStart, jkContinuation };
+JobTextKeyKind KindOfJobTextKey(std::string_view key);
 
 }  // namespace velmora

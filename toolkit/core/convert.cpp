@@ -95,28 +95,25 @@ bool ExactShortDecimal(const DecimalParts& parts, double& value) {
 // ExactShortDecimal gives; any other text answers false and takes the full
 // way.
 bool PlainShortDecimal(std::string_view text, double& value) {
-  constexpr int kMaxDigits = 15;
+  constexpr std::ptrdiff_t kMaxDigits = 15;
   const char* p = text.data();
   const char* const end = p + text.size();
   const bool negative = p != end && *p == '-';
   if (p != end && (*p == '-' || *p == '+')) ++p;
   std::uint64_t mantissa = 0;
-  int digits = 0;
-  int fractionDigits = 0;
-  bool inFraction = false;
-  for (; p != end; ++p) {
-    const unsigned digit = static_cast<unsigned>(*p - '0');
-    if (digit < 10) {
-      mantissa = mantissa * 10 + digit;
-      ++digits;
-      fractionDigits += inFraction ? 1 : 0;
-    } else if (*p == '.' && !inFraction) {
-      inFraction = true;
-    } else {
-      return false;
-    }
+  const auto readDigits = [&] {
+    const char* const first = p;
+    for (unsigned digit; p != end && (digit = static_cast<unsigned>(*p - '0')) < 10; ++p) mantissa = mantissa * 10 + digit;
+    return p - first;
+  };
+  const std::ptrdiff_t integerDigits = readDigits();
+  std::ptrdiff_t fractionDigits = 0;
+  if (p != end && *p == '.') {
+    ++p;
+    fractionDigits = readDigits();
   }
-  if (digits == 0 || digits > kMaxDigits) return false;
+  const std::ptrdiff_t digits = integerDigits + fractionDigits;
+  if (p != end || digits == 0 || digits > kMaxDigits) return false;
   value = static_cast<double>(mantissa) / kExactPowersOfTen[fractionDigits];
   if (negative) value = -value;
   return true;

@@ -25,7 +25,7 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& err
 // lines of the pieces in turn, each cut as SplitLines cuts a text, are the
 // lines of the whole file. False with `error` set when the file cannot be read.
 bool ReadFileInLinePieces(const std::string& path, const std::function<bool(std::string_view)>& take,
-                          std::string& error, std::size_t pieceSize = std::size_t{1} << 20);
+                          std::string& error, std::size_t pieceSize = std::size_t{1} << 18);
 
 // Reads a file as lines (SplitLines); false with `error` set on failure.
 bool LoadLines(const std::string& path, Lines& lines, std::string& error);
