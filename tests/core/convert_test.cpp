@@ -4,7 +4,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
+#include <vector>
 #include <limits>
 
 namespace velmora {
@@ -79,6 +81,23 @@ TEST(StrToInt, RefusesOtherTextWithItsMessage) {
     FAIL() << "no exception";
   } catch (const EConvertError& error) {
     EXPECT_STREQ(error.what(), "'abc' is not a valid integer value");
+  }
+}
+
+// Against the C library's own "%.4f", in the C locale: halves that are
+// exact in binary, values just beside a half, both signs, and magnitudes on
+// either side of the short way's limit.
+TEST(FormatFixed4, WritesWhatPrintfWrites) {
+  std::vector<double> values = {0.0, -0.0, 1.03125, 1.09375, -2.00005, 0.00005, 0.99995, -0.00004, 2500000.125,
+                                123456.78905, 1e8, 109951162.77765, 2e15, 1.5e300, 4.35, 1e-300};
+  for (int n = 0; n < 2000; ++n) {
+    const double half = (n * 7 + 0.5) / 10000.0;
+    values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1.0), -half, n * 1234.5678});
+  }
+  for (double value : values) {
+    char expected[400];
+    std::snprintf(expected, sizeof expected, "%.4f", value);
+    EXPECT_EQ(FormatFixed4(value), expected) << value;
   }
 }
 
