@@ -94,10 +94,10 @@ void BuildJob(WorkingData& data) { data = bench::LargeJob(kCount); }
 void BuildPoints(WorkingData& data) { data.Coords = bench::LargePoints(kCount); }
 
 void StoreJobText(const WorkingData& data, const std::string& path) {
-  Lines lines;
-  WriteJobText(data, lines);
+  std::string text;
+  WriteJobText(data, text);
   std::string error;
-  if (!SaveLines(path, lines, error)) std::abort();
+  if (!SaveFileBytes(path, text, error)) std::abort();
 }
 
 // As the save command stores it: one buffer, one safe write.

@@ -87,15 +87,14 @@ void FixupRecords(std::vector<record_item>& records) {
   records.resize(kept);
 }
 
-void WriteJobText(const WorkingData& data, Lines& lines) {
-  lines.reserve(lines.size() + 2 + data.Records.size() * 3);
-  lines.push_back(RecordLine("JOB", {data.JobName}));
-  lines.push_back(RecordLine("INST", {data.InstName}));
-  for (const record_item& record : data.Records) {
-    const std::size_t first = lines.size();
-    AppendRecordLines(record, FmtAngleSec, FmtLenMetre, lines);
-    TrimLines(std::span(lines).subspan(first));
-  }
+void WriteJobText(const WorkingData& data, std::string& text) {
+  constexpr std::size_t kBytesPerRecord = 80;
+  text.reserve(text.size() + 64 + data.Records.size() * kBytesPerRecord);
+  AppendRecordLine(text, "JOB", {data.JobName});
+  text.append("\r\n");
+  AppendRecordLine(text, "INST", {data.InstName});
+  text.append("\r\n");
+  for (const record_item& record : data.Records) AppendRecordText(record, FmtAngleSec, FmtLenMetre, text);
 }
 
 }  // namespace velmora

@@ -43,7 +43,8 @@ JobTextFileResult TryLoadRecordFile(WorkingData& data, const std::string& path, 
 // coordinates; the second record is dropped. A name of "NONAME" never pairs.
 void FixupRecords(std::vector<record_item>& records);
 
-// Appends the job text of data.Records under its header lines.
-void WriteJobText(const WorkingData& data, Lines& lines);
+// Appends the job text of data.Records under its header lines, each line
+// followed by CR LF; the record lines are trimmed.
+void WriteJobText(const WorkingData& data, std::string& text);
 
 }  // namespace velmora

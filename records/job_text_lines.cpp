@@ -66,15 +66,20 @@ void TrimLines(std::span<std::string> lines) {
 }
 
 std::string RecordLine(std::string_view key, std::initializer_list<std::string_view> fields) {
-  std::string line(key);
-  if (line.size() < kLineKeyColumns) line.resize(kLineKeyColumns, ' ');
+  std::string line;
+  AppendRecordLine(line, key, fields);
+  return line;
+}
+
+void AppendRecordLine(std::string& text, std::string_view key, std::initializer_list<std::string_view> fields) {
+  text.append(key);
+  if (key.size() < kLineKeyColumns) text.append(kLineKeyColumns - key.size(), ' ');
   bool first = true;
   for (std::string_view field : fields) {
-    if (!first) line += ',';
-    line += field;
+    if (!first) text += ',';
+    text += field;
     first = false;
   }
-  return line;
 }
 
 std::span<const std::string_view> RecordEntries::operator[](std::size_t entry) const {

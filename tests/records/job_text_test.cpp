@@ -191,9 +191,9 @@ TEST(FixupRecordsTest, PairsAdjacentSplitRecords) {
 TEST(WriteJobTextTest, HeaderThenTrimmedRecordLines) {
   WorkingData data;
   data.Records = {Named(rtNote, ""), Named(rtBkb, "K")};
-  Lines lines = {"kept"};
-  WriteJobText(data, lines);
-  EXPECT_EQ(lines, (Lines{"kept", "JOB     ", "INST    ", "NOTE", "BKB     K,0,0"}));
+  std::string text = "kept\r\n";
+  WriteJobText(data, text);
+  EXPECT_EQ(text, "kept\r\nJOB     \r\nINST    \r\nNOTE\r\nBKB     K,0,0\r\n");
 }
 
 TEST(WriteJobTextTest, BacksightWithCoordinatesComesBackWhole) {
@@ -205,12 +205,12 @@ TEST(WriteJobTextTest, BacksightWithCoordinatesComesBackWhole) {
   data.InstName = "I";
   data.Records = {bs, Named(rtBs, "")};
   data.Records[1].bs.has_coords = 1;
-  Lines lines;
-  WriteJobText(data, lines);
-  EXPECT_EQ(lines.size(), 10u);
+  std::string text;
+  WriteJobText(data, text);
+  EXPECT_EQ(TextLines::OfText(text).Count(), 10u);
 
   WorkingData back;
-  ASSERT_EQ(LoadRecordText(back, lines), "OK");
+  ASSERT_EQ(LoadRecordText(back, TextLines::OfText(text)), "OK");
   ASSERT_EQ(back.Records.size(), 3u) << "a nameless backsight never pairs";
   EXPECT_EQ(back.Records[0].bs.has_coords, 1u);
   EXPECT_EQ(back.Records[0].bs.n, 10);
@@ -240,10 +240,10 @@ WorkingData ChineseJob() {
 
 TEST(WriteJobTextTest, JobRoundTripsByteForByte) {
   test::TempDir dir;
-  Lines written;
+  std::string written;
   WriteJobText(ChineseJob(), written);
   std::string error;
-  ASSERT_TRUE(SaveLines(dir.File("job.vqj"), written, error)) << error;
+  ASSERT_TRUE(SaveFileBytes(dir.File("job.vqj"), written, error)) << error;
 
   Lines read;
   ASSERT_TRUE(LoadLines(dir.File("job.vqj"), read, error)) << error;
@@ -253,10 +253,9 @@ TEST(WriteJobTextTest, JobRoundTripsByteForByte) {
   EXPECT_EQ(CodeText(data.Records[0].sta.name), "\xB5\xE3\x81\x7C");
   EXPECT_EQ(NoteText(data.Records[1].note.text), "a|b \xB1\xB8\x81\x7C; c");
 
-  Lines rewritten;
+  std::string rewritten;
   WriteJobText(data, rewritten);
-  ASSERT_TRUE(SaveLines(dir.File("again.vqj"), rewritten, error)) << error;
-  EXPECT_EQ(dir.Read("again.vqj"), dir.Read("job.vqj"));
+  EXPECT_EQ(rewritten, written);
 }
 
 TEST(WriteJobTextTest, CommaDecimalLocaleChangesNothing) {
@@ -266,15 +265,15 @@ TEST(WriteJobTextTest, CommaDecimalLocaleChangesNothing) {
       GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed and cannot be generated";
     }
   }
-  Lines written;
+  std::string written;
   WriteJobText(ChineseJob(), written);
   WorkingData data;
-  const std::string answer = LoadRecordText(data, written);
-  Lines rewritten;
+  const std::string answer = LoadRecordText(data, TextLines::OfText(written));
+  std::string rewritten;
   WriteJobText(data, rewritten);
   std::setlocale(LC_ALL, "C");
 
-  EXPECT_EQ(written[3], "XYZ     1000.2500,-2000.1250,0.0000");
+  EXPECT_EQ(SplitLines(written)[3], "XYZ     1000.2500,-2000.1250,0.0000");
   EXPECT_EQ(answer, "OK");
   EXPECT_DOUBLE_EQ(data.Records[2].sc.slope_dist, 12.3456);
   EXPECT_EQ(rewritten, written);

@@ -80,10 +80,10 @@ TEST(TransferPointTexts, PutEastFirstWhateverTheOrderSetting) {
   EXPECT_NEAR(data.Coords[0].n, 200, 1e-4);
   ASSERT_TRUE(LoadGts7Coords(data, Lines{"P1,328.0840,656.1680,16.4042,TREE"}));
   EXPECT_NEAR(data.Coords[0].e, 100, 1e-4);
-  Lines lines;
-  WriteCoordText(data, lines, Gts7CoordText);
-  WriteCoordText(data, lines, CassCoordText);
-  EXPECT_EQ(lines, (Lines{"P1,328.0840,656.1680,16.4042,TREE", "P1,TREE,328.0840,656.1680,16.4042"}));
+  std::string text;
+  WriteCoordText(data, text, Gts7CoordText);
+  WriteCoordText(data, text, CassCoordText);
+  EXPECT_EQ(text, "P1,328.0840,656.1680,16.4042,TREE\r\nP1,TREE,328.0840,656.1680,16.4042\r\n");
   EXPECT_EQ(FormatCoordLine(MakeCoord("", "", 1, 2, 3), CassCoordText), "NONAME,,6.5617,3.2808,9.8425");
 }
 
