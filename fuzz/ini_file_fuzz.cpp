@@ -1,19 +1,17 @@
 // Initialisation files as a user or another program may have left them:
-// every read, and a write that must read back.
+// every read, and a write that must read back. The file is held in memory, so
+// no input is written to disk.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "fuzz/scratch_file.h"
 #include "toolkit/core/ini_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const char* path = velmora::fuzz::WriteScratch(
-      std::string_view(reinterpret_cast<const char*>(data), size));
-
-  velmora::TIniFile ini(path);
+  velmora::TIniFile ini =
+      velmora::TIniFile::FromText(std::string_view(reinterpret_cast<const char*>(data), size));
   for (const std::string& section : ini.ReadSections()) {
     for (const std::string& key : ini.ReadSection(section)) {
       ini.ReadString(section, key, "");
