@@ -25,7 +25,9 @@ struct PointFields {
 
 constexpr PointFields kCassFields{5, 0, 1, 2, 3, 4, 0};
 constexpr PointFields kGts7Fields{5, 0, 4, 1, 2, 3, 0};
+#ifndef VELMORA_TRANSFER_EDITION
 constexpr PointFields kCoord3Fields{8, 0, 7, 1, 2, 3, 4};
+#endif
 
 int FileCoordOrder() {
 #ifdef VELMORA_TRANSFER_EDITION
