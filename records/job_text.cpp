@@ -17,7 +17,7 @@ std::string AnswerText(JobTextAnswer answer) {
 }
 
 // `walk(take)` hands every line of the text to `take` in order until it
-// answers false. A job text holds at most one record per line, so room for
+// answers false, and answers whether the text could be read. A job text holds at most one record per line, so room for
 // `lineCount` records is reserved before the walk and no record is ever
 // moved; the pages that no record reaches are never touched, so the rest
 // costs address space only.
@@ -26,7 +26,7 @@ JobTextAnswer LoadJobText(WorkingData& data, std::size_t lineCount, const Walk& 
   std::vector<record_item> records;
   records.reserve(lineCount);
   JobTextLoader loader(records, firstLineDecides);
-  walk([&](std::string_view line) { return loader.Take(line); });
+  if (!walk([&](std::string_view line) { return loader.Take(line); })) return JobTextAnswer::kUnreadable;
   std::string jobName;
   std::string instName;
   const JobTextAnswer answer = loader.Finish(jobName, instName);
@@ -45,7 +45,8 @@ bool IsRecordText(TextLines lines) { return !lines.empty() && LooksLikeJobText(*
 std::string LoadRecordText(WorkingData& data, TextLines lines) {
   const auto walk = [lines](const auto& take) {
     for (std::string_view line : lines)
-      if (!take(line)) return;
+      if (!take(line)) break;
+    return true;
   };
   return AnswerText(LoadJobText(data, lines.Count(), walk, false));
 }
@@ -62,18 +63,19 @@ JobTextFileResult TryLoadRecordFile(WorkingData& data, const std::string& path, 
     return true;
   };
   if (!ReadFileInLinePieces(path, count, error)) return jfUnreadable;
-  bool readable = true;
   const auto walk = [&](const auto& take) {
     const auto takePiece = [&](std::string_view piece) {
       for (std::string_view line : TextLines::OfText(piece))
         if (!take(line)) return false;
       return true;
     };
-    readable = ReadFileInLinePieces(path, takePiece, error);
+    return ReadFileInLinePieces(path, takePiece, error);
   };
-  const JobTextAnswer answer = LoadJobText(data, lineCount, walk, true);
-  if (!readable) return jfUnreadable;
-  return answer == JobTextAnswer::kOk ? jfAccepted : jfRefused;
+  switch (LoadJobText(data, lineCount, walk, true)) {
+    case JobTextAnswer::kOk: return jfAccepted;
+    case JobTextAnswer::kUnreadable: return jfUnreadable;
+    default: return jfRefused;
+  }
 }
 
 void FixupRecords(std::vector<record_item>& records) {

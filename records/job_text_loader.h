@@ -21,7 +21,8 @@ bool PairRecords(record_item& record, const record_item& next);
 // True when a text whose first line this is looks like job text.
 bool LooksLikeJobText(std::string_view firstLine);
 
-enum class JobTextAnswer { kOk, kTooShort, kNoGrouping, kBadRecord, kNotJobText };
+// kUnreadable: the text could not be read to its end.
+enum class JobTextAnswer { kOk, kTooShort, kNoGrouping, kBadRecord, kNotJobText, kUnreadable };
 
 class JobTextLoader {
  public:
