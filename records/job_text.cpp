@@ -17,10 +17,10 @@ std::string AnswerText(JobTextAnswer answer) {
 }
 
 // `walk(take)` hands every line of the text to `take` in order until it
-// answers false, and answers whether the text could be read. A job text holds at most one record per line, so room for
-// `lineCount` records is reserved before the walk and no record is ever
-// moved; the pages that no record reaches are never touched, so the rest
-// costs address space only.
+// answers false, and answers whether the text could be read. A job text holds
+// at most one record per line, so room for `lineCount` records is reserved
+// before the walk and no record is ever moved; the pages that no record
+// reaches are never touched, so the rest costs address space only.
 template <class Walk>
 JobTextAnswer LoadJobText(WorkingData& data, std::size_t lineCount, const Walk& walk, bool firstLineDecides) {
   std::vector<record_item> records;

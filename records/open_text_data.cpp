@@ -36,9 +36,11 @@ bool LoadJobText(WorkingData& data, TextLines lines) {
 bool AlreadyRefused(WorkingData&, TextLines) { return false; }
 
 // Job text, the one text that runs to millions of lines, is tried on the file
-// read in pieces before the file is read whole for the other readers. No
-// reader before it takes a text that looks like job text: such a text is not
-// blank, and its first line is longer than a DXF drawing's first group code.
+// read in pieces before the file is read whole for the other readers. Apart
+// from the road tables and the station list, which go by the file's name, no
+// reader before it takes a text that looks like job text: its first line is
+// longer than 8 bytes, so the text is not blank and does not start as a DXF
+// drawing does ("0" or "999").
 // False with `readable` set when the file was refused as job text, false with
 // it clear when the file could not be read.
 bool OpenJobTextFile(WorkingData& data, const std::string& path, bool& readable) {
