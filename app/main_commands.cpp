@@ -17,14 +17,11 @@ void TForm1::OpenBtnClick() {
   if (kind == fkBinary) {
     OpenBinaryData(path);
   } else if (kind == fkText) {
-    std::string text;
-    std::string error;
     // The file changed between the sniff and the read.
-    if (!ReadFileBytes(path, text, error)) {
+    if (!OpenTextData(path)) {
       Dialogs().ShowText(OpenErrorText(fkReadError));
       return;
     }
-    OpenTextData(TextLines::OfText(text), path);
   } else {
     Dialogs().ShowText(OpenErrorText(kind));
     return;

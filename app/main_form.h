@@ -19,7 +19,6 @@
 #include "app/transfer_lines.h"
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
-#include "toolkit/core/text_lines.h"
 #include "toolkit/core/user_dialogs.h"
 #include "toolkit/serial/com_combo_box.h"
 #include "toolkit/serial/com_port.h"
@@ -140,7 +139,9 @@ class TForm1 : public TForm {
   std::string LoadRecordText(const Lines& lines);
   bool TryLoadRecordText(const Lines& lines);
   int SniffFileKind(const std::string& path) const;
-  void OpenTextData(TextLines lines, const std::string& fileName);
+  // The text file at `path`, read by the open dispatch itself; false when it
+  // cannot be read.
+  bool OpenTextData(const std::string& path);
   void OpenBinaryData(const std::string& path);
   std::string OpenErrorText(int kind) const;
   void SaveJob();

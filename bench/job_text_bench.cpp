@@ -18,26 +18,16 @@ const WorkingData& BenchJob() {
   return job;
 }
 
-const Lines& BenchLines() {
-  static const Lines lines = [] {
-    Lines out;
-    WriteJobText(BenchJob(), out);
-    return out;
-  }();
-  return lines;
-}
-
 const std::string& BenchText() {
   static const std::string text = [] {
     std::string out;
-    for (const std::string& line : BenchLines()) out.append(line).append("\r\n");
+    WriteJobText(BenchJob(), out);
     return out;
   }();
   return text;
 }
 
 void BM_LoadRecordText(benchmark::State& state) {
-  const Lines& lines = BenchLines();
   const std::string& text = BenchText();
   for (auto _ : state) {
     WorkingData data;
@@ -45,7 +35,7 @@ void BM_LoadRecordText(benchmark::State& state) {
     if (answer != "OK" || data.Records.size() != kRecords) state.SkipWithError(answer.c_str());
     benchmark::DoNotOptimize(data.Records.data());
   }
-  state.counters["lines"] = benchmark::Counter(static_cast<double>(lines.size()),
+  state.counters["lines"] = benchmark::Counter(static_cast<double>(TextLines::OfText(text).Count()),
                                                benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_LoadRecordText)->Unit(benchmark::kMillisecond);
@@ -54,10 +44,10 @@ void BM_WriteJobText(benchmark::State& state) {
   const WorkingData& job = BenchJob();
   std::size_t lineCount = 0;
   for (auto _ : state) {
-    Lines lines;
-    WriteJobText(job, lines);
-    lineCount = lines.size();
-    benchmark::DoNotOptimize(lines.data());
+    std::string text;
+    WriteJobText(job, text);
+    lineCount = TextLines::OfText(text).Count();
+    benchmark::DoNotOptimize(text.data());
   }
   state.counters["lines"] = benchmark::Counter(static_cast<double>(lineCount),
                                                benchmark::Counter::kIsIterationInvariantRate);

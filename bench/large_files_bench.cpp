@@ -94,10 +94,10 @@ void BuildJob(WorkingData& data) { data = bench::LargeJob(kCount); }
 void BuildPoints(WorkingData& data) { data.Coords = bench::LargePoints(kCount); }
 
 void StoreJobText(const WorkingData& data, const std::string& path) {
-  Lines lines;
-  WriteJobText(data, lines);
+  std::string text;
+  WriteJobText(data, text);
   std::string error;
-  if (!SaveLines(path, lines, error)) std::abort();
+  if (!SaveFileBytes(path, text, error)) std::abort();
 }
 
 // As the save command stores it: one buffer, one safe write.
@@ -113,11 +113,7 @@ double TimedOpen(const std::string& path, int mode, std::size_t expected) {
   ScriptedDialogs dialogs;
   WorkingData data;
   const auto start = std::chrono::steady_clock::now();
-  if (SniffFileKind(path) != fkText) return -1;
-  std::string text;
-  std::string error;
-  if (!ReadFileBytes(path, text, error)) return -1;
-  OpenTextData(data, TextLines::OfText(text), path);
+  if (SniffFileKind(path) != fkText || !OpenTextFile(data, path, path)) return -1;
   const double seconds = SecondsSince(start);
   const std::size_t opened = mode == dmRecords ? data.Records.size() : data.Coords.size();
   return data.DataMode == mode && opened == expected ? seconds : -1;

@@ -31,9 +31,9 @@ const WorkingData& BenchPoints() {
 }
 
 Lines CoordText(int layout) {
-  Lines lines;
-  WriteCoordText(BenchPoints(), lines, layout);
-  return lines;
+  std::string text;
+  WriteCoordText(BenchPoints(), text, layout);
+  return SplitLines(text);
 }
 
 Lines DxfText() {
@@ -88,10 +88,10 @@ BENCHMARK(BM_OpenPlainCodeList)->Unit(benchmark::kMillisecond);
 void BM_WriteDxfPoints(benchmark::State& state) {
   std::size_t lineCount = 0;
   for (auto _ : state) {
-    Lines lines;
-    WriteDxfPoints(BenchPoints(), lines);
-    lineCount = lines.size();
-    benchmark::DoNotOptimize(lines.data());
+    std::string text;
+    WriteDxfPoints(BenchPoints(), text);
+    lineCount = TextLines::OfText(text).Count();
+    benchmark::DoNotOptimize(text.data());
   }
   state.counters["lines"] =
       benchmark::Counter(static_cast<double>(lineCount), benchmark::Counter::kIsIterationInvariantRate);

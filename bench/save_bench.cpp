@@ -29,9 +29,9 @@ template <class Writer>
 void RunWriter(benchmark::State& state, Writer writer) {
   const WorkingData& job = LargeJob();
   for (auto _ : state) {
-    Lines lines;
-    writer(job, lines);
-    benchmark::DoNotOptimize(lines.data());
+    std::string text;
+    writer(job, text);
+    benchmark::DoNotOptimize(text.data());
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * job.Records.size()));
 }
@@ -39,8 +39,8 @@ void RunWriter(benchmark::State& state, Writer writer) {
 void BM_CommaJob(benchmark::State& state) { RunWriter(state, WriteCommaJob); }
 
 void BM_Gts7Job(benchmark::State& state, int selection, bool reduce) {
-  RunWriter(state, [&](const WorkingData& job, Lines& lines) {
-    ExportGts7Job(job, lines, "bench.gt7", selection, reduce);
+  RunWriter(state, [&](const WorkingData& job, std::string& text) {
+    ExportGts7Job(job, text, "bench.gt7", selection, reduce);
   });
 }
 

@@ -52,9 +52,9 @@ bool LoadColonCodeList(WorkingData& data, TextLines lines) {
   return true;
 }
 
-void WriteCodeList(const WorkingData& data, Lines& lines) {
-  lines.reserve(lines.size() + data.Codes.size());
-  for (const code_item& code : data.Codes) lines.push_back(CodeText(code.code));
+void WriteCodeList(const WorkingData& data, std::string& text) {
+  text.reserve(text.size() + data.Codes.size() * (kFieldSize + 2));
+  for (const code_item& code : data.Codes) text.append(FieldText(code.code)).append("\r\n");
 }
 
 }  // namespace velmora

@@ -4,6 +4,8 @@
 //   PlainCodeList  one code per line, the line as it stands
 //   ColonCodeList  the code and nine more fields, all separated by ":"
 
+#include <string>
+
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/text_lines.h"
@@ -20,7 +22,8 @@ bool LoadPlainCodeList(WorkingData& data, TextLines lines);
 // code is the line's text before its first ":".
 bool LoadColonCodeList(WorkingData& data, TextLines lines);
 
-// Appends each code of data.Codes as one line (an empty code, an empty line).
-void WriteCodeList(const WorkingData& data, Lines& lines);
+// Appends each code of data.Codes as one line followed by CR LF (an empty
+// code, an empty line).
+void WriteCodeList(const WorkingData& data, std::string& text);
 
 }  // namespace velmora

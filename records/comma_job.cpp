@@ -85,15 +85,14 @@ std::string FormatCommaRecord(const record_item& record) {
   return line;
 }
 
-void WriteCommaJob(const WorkingData& data, Lines& lines) {
-  lines.reserve(lines.size() + data.Records.size());
+void WriteCommaJob(const WorkingData& data, std::string& text) {
+  constexpr std::size_t kBytesPerRecord = 96;
+  text.reserve(text.size() + data.Records.size() * kBytesPerRecord);
   const int angUnit = CurrentAngUnit();
   const int distUnit = CurrentDistUnit();
-  std::string line;
   for (const record_item& record : data.Records) {
-    line.clear();
-    AppendCommaRecord(record, angUnit, distUnit, line);
-    lines.push_back(line);
+    AppendCommaRecord(record, angUnit, distUnit, text);
+    text.append("\r\n");
   }
 }
 

@@ -25,7 +25,8 @@ namespace velmora {
 void AppendCommaRecord(const record_item& record, int angUnitCode, int distUnitCode, std::string& line);
 std::string FormatCommaRecord(const record_item& record);
 
-// Appends one FormatCommaRecord line per record of data.Records, in order.
-void WriteCommaJob(const WorkingData& data, Lines& lines);
+// Appends one FormatCommaRecord line per record of data.Records, in order,
+// each followed by CR LF.
+void WriteCommaJob(const WorkingData& data, std::string& text);
 
 }  // namespace velmora

@@ -68,23 +68,27 @@ void AppendExtents(const WorkingData& data, const DxfPlacement& place, std::stri
   AppendAll(lines, {"0", "ENDSEC", "0", "SECTION", "2", "ENTITIES"});
 }
 
-void AppendText(const PlanePoint& p, const TextOffset& offset, const char* layer, std::string_view text,
-                int unit, std::string& lines) {
-  AppendAll(lines, {"0", "TEXT", "8", layer, "10", FormatLength(p.c1 + offset.d1, unit), "20",
-                    FormatLength(p.c2 + offset.d2, unit), "40", "0.8", "1", text});
+// A point's four entities are most of the file, so their fixed lines are
+// appended in runs rather than one by one.
+void AppendText(const PlanePoint& p, const TextOffset& offset, std::string_view layer, std::string_view value,
+                int unit, std::string& text) {
+  text.append("0\r\nTEXT\r\n8\r\n").append(layer).append("\r\n10\r\n");
+  text.append(FormatLength(p.c1 + offset.d1, unit)).append("\r\n20\r\n");
+  text.append(FormatLength(p.c2 + offset.d2, unit)).append("\r\n40\r\n0.8\r\n1\r\n");
+  text.append(value).append("\r\n");
 }
 
-void AppendPoint(const coord_item& point, const DxfPlacement& place, std::string& lines) {
+void AppendPoint(const coord_item& point, const DxfPlacement& place, std::string& text) {
   const PlanePoint p = Place(point, place.eastFirst);
-  const std::string code = CodeText(point.code);
+  const std::string_view code = FieldText(point.code);
   // Written as one blank, so that every point keeps its code text entity.
-  const bool blankCode = code.find_first_not_of(' ') == std::string::npos;
-  AppendText(p, place.name, "PNTNO", PointNameText(point.name), place.unit, lines);
-  AppendText(p, place.height, "PNTELEV", FormatLength(point.z, place.unit), place.unit, lines);
-  AppendText(p, place.code, "PNTDESC", blankCode ? std::string_view(" ") : std::string_view(code), place.unit,
-             lines);
-  AppendAll(lines, {"0", "POINT", "8", "0", "62", "1", "10", FormatLength(p.c1, place.unit), "20",
-                    FormatLength(p.c2, place.unit), "30", FormatLength(p.z, place.unit)});
+  const bool blankCode = code.find_first_not_of(' ') == std::string_view::npos;
+  AppendText(p, place.name, "PNTNO", PointNameText(point.name), place.unit, text);
+  AppendText(p, place.height, "PNTELEV", FormatLength(point.z, place.unit), place.unit, text);
+  AppendText(p, place.code, "PNTDESC", blankCode ? std::string_view(" ") : code, place.unit, text);
+  text.append("0\r\nPOINT\r\n8\r\n0\r\n62\r\n1\r\n10\r\n").append(FormatLength(p.c1, place.unit));
+  text.append("\r\n20\r\n").append(FormatLength(p.c2, place.unit));
+  text.append("\r\n30\r\n").append(FormatLength(p.z, place.unit)).append("\r\n");
 }
 
 }  // namespace

@@ -37,10 +37,10 @@ Gts7Units CurrentGts7Units() {
   return units;
 }
 
-void AppendHeader(const WorkingData& data, const Gts7Units& units, Lines& lines) {
-  lines.push_back(Sprintf("%-8s%s,", "JOB", data.JobName.c_str()));
-  lines.push_back(Sprintf("%-8s%s", "INST", data.InstName.c_str()));
-  lines.push_back(Sprintf("%-8s%s,%s", "UNITS", units.distanceToken, units.angleToken));
+void AppendHeader(const WorkingData& data, const Gts7Units& units, std::string& text) {
+  AppendSprintf(text, "%-8s%s,\r\n", "JOB", data.JobName.c_str());
+  AppendSprintf(text, "%-8s%s\r\n", "INST", data.InstName.c_str());
+  AppendSprintf(text, "%-8s%s,%s\r\n", "UNITS", units.distanceToken, units.angleToken);
 }
 
 // The record as the selection writes it; false when it is left out.
@@ -120,7 +120,7 @@ void FormatGts7SdRecord(const sd_data& sd, ValueFormatter formatAngle, ValueForm
 
 }  // namespace
 
-bool ExportGts7Job(const WorkingData& data, Lines& lines, const std::string& fileName, int selection,
+bool ExportGts7Job(const WorkingData& data, std::string& text, const std::string& fileName, int selection,
                    bool reduceToHorizontal) {
   if (fileName.size() <= 5 || !fileName.ends_with(".gt7")) {
     ShowNotice("wrong_format");
@@ -132,27 +132,32 @@ bool ExportGts7Job(const WorkingData& data, Lines& lines, const std::string& fil
   }
   const double refraction = StrToFloat(CurrentSettings().RefractionText());
   const double gridScale = StrToFloat(CurrentSettings().GridScaleText());
-  WriteGts7Job(data, lines, selection, gridScale, refraction, reduceToHorizontal);
+  WriteGts7Job(data, text, selection, gridScale, refraction, reduceToHorizontal);
   return true;
 }
 
-void WriteGts7Job(const WorkingData& data, Lines& lines, int selection, double gridScale, double refraction,
+void WriteGts7Job(const WorkingData& data, std::string& text, int selection, double gridScale, double refraction,
                   bool reduceToHorizontal) {
+  constexpr std::size_t kBytesPerRecord = 80;
   const Gts7Units units = CurrentGts7Units();
   const Gts7ReductionSettings reduction{refraction, kGts7EarthRadius, gridScale};
-  lines.reserve(lines.size() + 3 + data.Records.size() * 2);
-  AppendHeader(data, units, lines);
+  text.reserve(text.size() + 128 + data.Records.size() * kBytesPerRecord);
+  AppendHeader(data, units, text);
   record_item record;
+  // A record's few lines are made here, given their keys, trimmed and
+  // appended to the text.
+  Lines recordLines;
   for (const record_item& stored : data.Records) {
     if (!SelectRecord(stored, selection, record)) continue;
-    const std::size_t first = lines.size();
+    recordLines.clear();
     if (reduceToHorizontal) {
-      FormatGts7Record(record, units.angle, units.length, reduction, lines);
+      FormatGts7Record(record, units.angle, units.length, reduction, recordLines);
     } else {
-      AppendRecordLines(record, units.angle, units.length, lines);
-      JobLineToGts7(std::span(lines).subspan(first));
+      AppendRecordLines(record, units.angle, units.length, recordLines);
+      JobLineToGts7(recordLines);
     }
-    TrimLines(std::span(lines).subspan(first));
+    TrimLines(recordLines);
+    for (const std::string& line : recordLines) text.append(line).append("\r\n");
   }
 }
 

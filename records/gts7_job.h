@@ -47,12 +47,13 @@ constexpr double kGts7EarthRadius = 6370000.0;
 // Otherwise reads K and the grid scale from the settings as they stand
 // (EConvertError when either is not a number), appends the file's lines and
 // answers true.
-bool ExportGts7Job(const WorkingData& data, Lines& lines, const std::string& fileName, int selection,
+bool ExportGts7Job(const WorkingData& data, std::string& text, const std::string& fileName, int selection,
                    bool reduceToHorizontal);
 
 // Appends the header lines and the record lines of data.Records, in the units
-// the settings show (any angle unit but gon is written as DMS).
-void WriteGts7Job(const WorkingData& data, Lines& lines, int selection, double gridScale, double refraction,
+// the settings show (any angle unit but gon is written as DMS), each line
+// followed by CR LF.
+void WriteGts7Job(const WorkingData& data, std::string& text, int selection, double gridScale, double refraction,
                   bool reduceToHorizontal);
 
 // Gives the job-text lines of one record their GTS-7 keys in place: STA to

@@ -28,13 +28,23 @@ std::string LoadRecordText(WorkingData& data, TextLines lines);
 // True when `lines` is not empty and LoadRecordText answers "OK".
 bool TryLoadRecordText(WorkingData& data, TextLines lines);
 
+enum JobTextFileResult { jfAccepted, jfRefused, jfUnreadable };
+
+// IsRecordText and TryLoadRecordText on the lines of the file at `path`, as
+// the open command tries job text. The file is read twice over in pieces
+// rather than held whole, so that a large job's text never stands beside its
+// records. jfRefused leaves `data` untouched; jfUnreadable (with `error` set)
+// too.
+JobTextFileResult TryLoadRecordFile(WorkingData& data, const std::string& path, std::string& error);
+
 // Joins adjacent records that a writer split: an SC without observation
 // followed by an SD of the same name takes its observation, and a BS without
 // coordinates followed by an SC of the same name with the code "BSS" takes its
 // coordinates; the second record is dropped. A name of "NONAME" never pairs.
 void FixupRecords(std::vector<record_item>& records);
 
-// Appends the job text of data.Records under its header lines.
-void WriteJobText(const WorkingData& data, Lines& lines);
+// Appends the job text of data.Records under its header lines, each line
+// followed by CR LF; the record lines are trimmed.
+void WriteJobText(const WorkingData& data, std::string& text);
 
 }  // namespace velmora

@@ -9,53 +9,104 @@ struct Formatters {
   ValueFormatter length;
 };
 
-void AppendHvdLine(double h, double v, double slopeDist, const Formatters& fmt, Lines& lines) {
-  lines.push_back(RecordLine("HVD", {fmt.angle(h), fmt.angle(v), fmt.length(slopeDist)}));
+using Fields = std::initializer_list<std::string_view>;
+
+// Where a record's lines go: a line list, as they are made.
+class ListOut {
+ public:
+  explicit ListOut(Lines& lines) : lines_(lines) {}
+  void Line(std::string_view key, Fields fields) { lines_.push_back(RecordLine(key, fields)); }
+
+ private:
+  Lines& lines_;
+};
+
+// Or one text, each line trimmed (a line starts with its key, so only its
+// end can be blank) and followed by CR LF.
+class TextOut {
+ public:
+  explicit TextOut(std::string& text) : text_(text) {}
+  void Line(std::string_view key, Fields fields) {
+    const std::size_t start = text_.size();
+    AppendRecordLine(text_, key, fields);
+    while (text_.size() > start && static_cast<unsigned char>(text_.back()) <= 32) text_.pop_back();
+    text_.append("\r\n");
+  }
+
+ private:
+  std::string& text_;
+};
+
+template <class Out>
+void AppendHvdLine(double h, double v, double slopeDist, const Formatters& fmt, Out& out) {
+  out.Line("HVD", {fmt.angle(h), fmt.angle(v), fmt.length(slopeDist)});
 }
 
-void AppendEnzLine(double n, double e, double z, const Formatters& fmt, Lines& lines) {
-  lines.push_back(RecordLine("ENZ", {fmt.length(e), fmt.length(n), fmt.length(z)}));
+template <class Out>
+void AppendEnzLine(double n, double e, double z, const Formatters& fmt, Out& out) {
+  out.Line("ENZ", {fmt.length(e), fmt.length(n), fmt.length(z)});
 }
 
-void AppendSta(const sta_data& sta, const Formatters& fmt, Lines& lines) {
-  lines.push_back(RecordLine("STA", {PointNameText(sta.name), fmt.length(sta.inst_height), CodeText(sta.code)}));
-  lines.push_back(RecordLine("XYZ", {fmt.length(sta.x), fmt.length(sta.y), fmt.length(sta.z)}));
+template <class Out>
+void AppendSta(const sta_data& sta, const Formatters& fmt, Out& out) {
+  out.Line("STA", {PointNameText(sta.name), fmt.length(sta.inst_height), CodeText(sta.code)});
+  out.Line("XYZ", {fmt.length(sta.x), fmt.length(sta.y), fmt.length(sta.z)});
 }
 
 // The coordinates follow as an SC record of the same name with the code "BSS".
-void AppendBs(const bs_data& bs, const Formatters& fmt, Lines& lines) {
+template <class Out>
+void AppendBs(const bs_data& bs, const Formatters& fmt, Out& out) {
   const std::string name = PointNameText(bs.name);
   const std::string targetHeight = fmt.length(bs.target_height);
-  lines.push_back(RecordLine("BS", {name, targetHeight}));
-  AppendHvdLine(bs.h, bs.v, bs.slope_dist, fmt, lines);
+  out.Line("BS", {name, targetHeight});
+  AppendHvdLine(bs.h, bs.v, bs.slope_dist, fmt, out);
   if (bs.has_coords == 1) {
-    lines.push_back(RecordLine("SC", {name, targetHeight, "BSS"}));
-    AppendEnzLine(bs.n, bs.e, bs.z, fmt, lines);
+    out.Line("SC", {name, targetHeight, "BSS"});
+    AppendEnzLine(bs.n, bs.e, bs.z, fmt, out);
   }
 }
 
-void AppendBkb(const bkb_data& bkb, const Formatters& fmt, Lines& lines) {
-  lines.push_back(RecordLine("BKB", {PointNameText(bkb.name), fmt.angle(bkb.angle1), fmt.angle(bkb.angle2)}));
+template <class Out>
+void AppendBkb(const bkb_data& bkb, const Formatters& fmt, Out& out) {
+  out.Line("BKB", {PointNameText(bkb.name), fmt.angle(bkb.angle1), fmt.angle(bkb.angle2)});
 }
 
-void AppendSa(const sa_data& sa, const Formatters& fmt, Lines& lines) {
-  lines.push_back(RecordLine("SA", {PointNameText(sa.name), fmt.length(sa.target_height), CodeText(sa.code)}));
-  lines.push_back(RecordLine("HV", {fmt.angle(sa.h), fmt.angle(sa.v)}));
+template <class Out>
+void AppendSa(const sa_data& sa, const Formatters& fmt, Out& out) {
+  out.Line("SA", {PointNameText(sa.name), fmt.length(sa.target_height), CodeText(sa.code)});
+  out.Line("HV", {fmt.angle(sa.h), fmt.angle(sa.v)});
 }
 
-void AppendSd(const sd_data& sd, const Formatters& fmt, Lines& lines) {
-  lines.push_back(RecordLine("SD", {PointNameText(sd.name), fmt.length(sd.target_height), CodeText(sd.code)}));
-  AppendHvdLine(sd.h, sd.v, sd.slope_dist, fmt, lines);
+template <class Out>
+void AppendSd(const sd_data& sd, const Formatters& fmt, Out& out) {
+  out.Line("SD", {PointNameText(sd.name), fmt.length(sd.target_height), CodeText(sd.code)});
+  AppendHvdLine(sd.h, sd.v, sd.slope_dist, fmt, out);
 }
 
-void AppendSc(const sc_data& sc, const Formatters& fmt, Lines& lines) {
-  lines.push_back(RecordLine("SC", {PointNameText(sc.name), fmt.length(sc.target_height), CodeText(sc.code)}));
-  if (sc.has_hvd == 1) AppendHvdLine(sc.h, sc.v, sc.slope_dist, fmt, lines);
-  AppendEnzLine(sc.n, sc.e, sc.z, fmt, lines);
+template <class Out>
+void AppendSc(const sc_data& sc, const Formatters& fmt, Out& out) {
+  out.Line("SC", {PointNameText(sc.name), fmt.length(sc.target_height), CodeText(sc.code)});
+  if (sc.has_hvd == 1) AppendHvdLine(sc.h, sc.v, sc.slope_dist, fmt, out);
+  AppendEnzLine(sc.n, sc.e, sc.z, fmt, out);
 }
 
-void AppendNote(const note_data& note, Lines& lines) {
-  lines.push_back(RecordLine("NOTE", {NoteText(note.text)}));
+template <class Out>
+void AppendNote(const note_data& note, Out& out) {
+  out.Line("NOTE", {NoteText(note.text)});
+}
+
+template <class Out>
+void AppendRecord(const record_item& record, const Formatters& fmt, Out& out) {
+  switch (record.type) {
+    case rtSta: AppendSta(record.sta, fmt, out); break;
+    case rtBs: AppendBs(record.bs, fmt, out); break;
+    case rtBkb: AppendBkb(record.bkb, fmt, out); break;
+    case rtSa: AppendSa(record.sa, fmt, out); break;
+    case rtSd: AppendSd(record.sd, fmt, out); break;
+    case rtSc: AppendSc(record.sc, fmt, out); break;
+    case rtNote: AppendNote(record.note, out); break;
+    default: out.Line("wrong type in record item", {}); break;
+  }
 }
 
 }  // namespace
@@ -69,17 +120,14 @@ std::string FmtLenIntlFoot(double metres) { return FormatLength(metres, duIntlFo
 
 void AppendRecordLines(const record_item& record, ValueFormatter formatAngle,
                        ValueFormatter formatLength, Lines& lines) {
-  const Formatters fmt{formatAngle, formatLength};
-  switch (record.type) {
-    case rtSta: AppendSta(record.sta, fmt, lines); break;
-    case rtBs: AppendBs(record.bs, fmt, lines); break;
-    case rtBkb: AppendBkb(record.bkb, fmt, lines); break;
-    case rtSa: AppendSa(record.sa, fmt, lines); break;
-    case rtSd: AppendSd(record.sd, fmt, lines); break;
-    case rtSc: AppendSc(record.sc, fmt, lines); break;
-    case rtNote: AppendNote(record.note, lines); break;
-    default: lines.emplace_back("wrong type in record item"); break;
-  }
+  ListOut out(lines);
+  AppendRecord(record, Formatters{formatAngle, formatLength}, out);
+}
+
+void AppendRecordText(const record_item& record, ValueFormatter formatAngle, ValueFormatter formatLength,
+                      std::string& text) {
+  TextOut out(text);
+  AppendRecord(record, Formatters{formatAngle, formatLength}, out);
 }
 
 Lines FormatRecord(const record_item& record, ValueFormatter formatAngle, ValueFormatter formatLength) {

@@ -19,18 +19,27 @@ int HeaderLineValue(std::string_view line, std::string_view key, std::string& va
   return 0;
 }
 
+// A field of `text` from `start` to `end`, trimmed as TrimView trims.
+std::string_view TrimmedField(std::string_view text, std::size_t start, std::size_t end) {
+  while (start < end && IsBlank(text[start])) ++start;
+  while (end > start && IsBlank(text[end - 1])) --end;
+  return text.substr(start, end - start);
+}
+
 }  // namespace
 
 std::size_t SplitAtDelimiter(std::string_view text, char delimiter, RecordTokens& pieces) {
-  std::size_t count = 0;
+  // Fields are a few bytes long: a plain scan beats a library search each.
+  std::size_t count = 1;
   std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find(delimiter, start);
-    pieces.push_back(TrimView(text.substr(start, end == std::string_view::npos ? end : end - start)));
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != delimiter) continue;
+    pieces.push_back(TrimmedField(text, start, i));
+    start = i + 1;
     ++count;
-    if (end == std::string_view::npos) return count;
-    start = end + 1;
   }
+  pieces.push_back(TrimmedField(text, start, text.size()));
+  return count;
 }
 
 std::size_t SplitCommaFields(std::string_view text, RecordTokens& pieces) {
@@ -57,15 +66,20 @@ void TrimLines(std::span<std::string> lines) {
 }
 
 std::string RecordLine(std::string_view key, std::initializer_list<std::string_view> fields) {
-  std::string line(key);
-  if (line.size() < kLineKeyColumns) line.resize(kLineKeyColumns, ' ');
+  std::string line;
+  AppendRecordLine(line, key, fields);
+  return line;
+}
+
+void AppendRecordLine(std::string& text, std::string_view key, std::initializer_list<std::string_view> fields) {
+  text.append(key);
+  if (key.size() < kLineKeyColumns) text.append(kLineKeyColumns - key.size(), ' ');
   bool first = true;
   for (std::string_view field : fields) {
-    if (!first) line += ',';
-    line += field;
+    if (!first) text += ',';
+    text += field;
     first = false;
   }
-  return line;
 }
 
 std::span<const std::string_view> RecordEntries::operator[](std::size_t entry) const {
@@ -82,11 +96,12 @@ void RecordEntries::Clear() {
 int RecordGrouper::Take(std::string_view line, LineRole& role) {
   role = lrSkipped;
   if (IsBlankLine(line)) return rgOk;
-  const std::string_view key = LineKey(line);
-  if (!IsJobTextKey(key)) return rgUnknownKey;
-  if (IsOneLineKey(key) || IsRecordStartKey(key)) {
-    recordOpen_ = !IsOneLineKey(key);
+  const JobTextKeyKind kind = KindOfJobTextKey(LineKey(line));
+  if (kind == jkOneLine || kind == jkRecordStart) {
+    recordOpen_ = kind == jkRecordStart;
     role = lrStartsEntry;
+  } else if (kind == jkNone) {
+    return rgUnknownKey;
   } else if (!recordOpen_) {
     return rgNoRecordOpen;
   } else {

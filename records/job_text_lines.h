@@ -67,6 +67,7 @@ void TrimLines(std::span<std::string> lines);
 
 // One job-text line: `key` padded to 8 columns, then `fields` joined by ",".
 std::string RecordLine(std::string_view key, std::initializer_list<std::string_view> fields);
+void AppendRecordLine(std::string& text, std::string_view key, std::initializer_list<std::string_view> fields);
 
 enum RecordTextResult : int {
   rgOk = 0,

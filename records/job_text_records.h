@@ -43,6 +43,9 @@ double ParseLenMetre(std::string_view text);
 // one line "wrong type in record item".
 void AppendRecordLines(const record_item& record, ValueFormatter formatAngle,
                        ValueFormatter formatLength, Lines& lines);
+// The same into one text, each line trimmed and followed by CR LF.
+void AppendRecordText(const record_item& record, ValueFormatter formatAngle, ValueFormatter formatLength,
+                      std::string& text);
 Lines FormatRecord(const record_item& record, ValueFormatter formatAngle,
                    ValueFormatter formatLength);
 // Angles in whole seconds, lengths in metres.

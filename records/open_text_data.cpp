@@ -10,6 +10,7 @@
 #include "records/open_paths.h"
 #include "records/point_texts.h"
 #include "records/road_rows.h"
+#include "toolkit/core/line_file.h"
 #include "toolkit/core/text.h"
 #include "toolkit/core/ui_texts.h"
 
@@ -30,6 +31,25 @@ bool IsBlankText(TextLines lines) {
 // A text that only looks like job text goes on to the other readers.
 bool LoadJobText(WorkingData& data, TextLines lines) {
   return IsRecordText(lines) && TryLoadRecordText(data, lines);
+}
+
+bool AlreadyRefused(WorkingData&, TextLines) { return false; }
+
+// Job text, the one text that runs to millions of lines, is tried on the file
+// read in pieces before the file is read whole for the other readers. Apart
+// from the road tables and the station list, which go by the file's name, no
+// reader before it takes a text that looks like job text: its first line is
+// longer than 8 bytes, so the text is not blank and does not start as a DXF
+// drawing does ("0" or "999").
+// False with `readable` set when the file was refused as job text, false with
+// it clear when the file could not be read.
+bool OpenJobTextFile(WorkingData& data, const std::string& path, bool& readable) {
+  std::string error;
+  const JobTextFileResult result = TryLoadRecordFile(data, path, error);
+  readable = result != jfUnreadable;
+  if (result != jfAccepted) return false;
+  data.DataMode = dmRecords;
+  return true;
 }
 
 bool TryReaders(WorkingData& data, TextLines lines, std::initializer_list<ReaderStep> steps) {
@@ -56,13 +76,11 @@ const ReaderStep* RoadTableStep(const std::string& extension) {
 }
 #endif
 
-}  // namespace
-
 #ifdef VELMORA_TRANSFER_EDITION
-void OpenTextData(WorkingData& data, TextLines lines) {
+void OpenText(WorkingData& data, TextLines lines, bool jobTextRefused) {
   if (IsBlankText(lines)) return ShowNotice("open_empty_file");
   const bool accepted = TryReaders(data, lines,
-                                   {{LoadJobText, dmRecords},
+                                   {{jobTextRefused ? AlreadyRefused : LoadJobText, dmRecords},
                                     {LoadCassCoords, dmCoords},
                                     {LoadGts7Coords, dmCoords},
                                     {LoadPlainCodeList, dmCodes},
@@ -70,7 +88,7 @@ void OpenTextData(WorkingData& data, TextLines lines) {
   if (!accepted) ShowNotice("wrong_format");
 }
 #else
-void OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName) {
+void OpenText(WorkingData& data, TextLines lines, std::string_view fileName, bool jobTextRefused) {
   if (IsBlankText(lines)) return ShowNotice("open_empty_file");
   const std::string extension = UpperCase(FileNameExtension(fileName));
   bool accepted = false;
@@ -82,7 +100,7 @@ void OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName)
     accepted = extension == ".CSV" && TryReaders(data, lines, {{LoadStationList, dmStations}});
     accepted = accepted || TryReaders(data, lines,
                                       {{LoadDxfPoints, dmCoords},
-                                       {LoadJobText, dmRecords},
+                                       {jobTextRefused ? AlreadyRefused : LoadJobText, dmRecords},
                                        {LoadCassCoords, dmCoords},
                                        {LoadGts7Coords, dmCoords},
                                        {LoadCoord3Text, dmCoords3},
@@ -90,6 +108,41 @@ void OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName)
                                        {LoadColonCodeList, dmCodes}});
   }
   if (!accepted) ShowNotice("wrong_format");
+}
+#endif
+
+bool ReadWhole(const std::string& path, std::string& text) {
+  std::string error;
+  return ReadFileBytes(path, text, error);
+}
+
+}  // namespace
+
+#ifdef VELMORA_TRANSFER_EDITION
+void OpenTextData(WorkingData& data, TextLines lines) { OpenText(data, lines, false); }
+
+bool OpenTextFile(WorkingData& data, const std::string& path) {
+  bool readable = true;
+  if (OpenJobTextFile(data, path, readable)) return true;
+  std::string text;
+  if (!readable || !ReadWhole(path, text)) return false;
+  OpenText(data, TextLines::OfText(text), true);
+  return true;
+}
+#else
+void OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName) {
+  OpenText(data, lines, fileName, false);
+}
+
+bool OpenTextFile(WorkingData& data, const std::string& path, std::string_view fileName) {
+  const std::string extension = UpperCase(FileNameExtension(fileName));
+  const bool byContent = !RoadTableStep(extension) && extension != ".CSV";
+  bool readable = true;
+  if (byContent && OpenJobTextFile(data, path, readable)) return true;
+  std::string text;
+  if (!readable || !ReadWhole(path, text)) return false;
+  OpenText(data, TextLines::OfText(text), fileName, byContent);
+  return true;
 }
 #endif
 

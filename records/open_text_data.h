@@ -2,6 +2,7 @@
 // Opening a text file: the road tables by extension, every other text by the
 // first reader that accepts its content.
 
+#include <string>
 #include <string_view>
 
 #include "records/working_data.h"
@@ -24,10 +25,17 @@ namespace velmora {
 //
 // Transfer-only edition: job text, CASS and GTS-7 points, the plain and the
 // colon code list.
+//
+// OpenTextFile does the same with the text file at `path`; false, with
+// nothing shown or changed, when the file cannot be read. A text that may be
+// job text is first read in pieces for the job text reader, so that a large
+// job's text is never held beside its records.
 #ifdef VELMORA_TRANSFER_EDITION
 void OpenTextData(WorkingData& data, TextLines lines);
+bool OpenTextFile(WorkingData& data, const std::string& path);
 #else
 void OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName);
+bool OpenTextFile(WorkingData& data, const std::string& path, std::string_view fileName);
 #endif
 
 }  // namespace velmora

@@ -115,14 +115,16 @@ std::string FormatCoordLine(const coord_item& point, int layout, int coordOrder)
   return name + ',' + code + ',' + c1 + ',' + c2 + ',' + height;
 }
 
-void WriteCoordText(const WorkingData& data, Lines& lines, int layout) {
-  lines.reserve(lines.size() + data.Coords.size());
+void WriteCoordText(const WorkingData& data, std::string& text, int layout) {
+  constexpr std::size_t kBytesPerPoint = 64;
+  text.reserve(text.size() + data.Coords.size() * kBytesPerPoint);
   for (const coord_item& point : data.Coords) {
 #ifdef VELMORA_TRANSFER_EDITION
-    lines.push_back(FormatCoordLine(point, layout));
+    text.append(FormatCoordLine(point, layout));
 #else
-    lines.push_back(FormatCoordLine(point, layout, CurrentCoordOrder()));
+    text.append(FormatCoordLine(point, layout, CurrentCoordOrder()));
 #endif
+    text.append("\r\n");
   }
 }
 

@@ -44,7 +44,7 @@ std::string FormatCoordLine(const coord_item& point, int layout);
 std::string FormatCoordLine(const coord_item& point, int layout, int coordOrder);
 #endif
 
-// Appends one line per point of data.Coords, in order.
-void WriteCoordText(const WorkingData& data, Lines& lines, int layout);
+// Appends one line per point of data.Coords, in order, each followed by CR LF.
+void WriteCoordText(const WorkingData& data, std::string& text, int layout);
 
 }  // namespace velmora

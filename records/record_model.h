@@ -182,14 +182,19 @@ inline constexpr std::size_t kLineKeyColumns = 8;
 
 // The key of a job-text line: its first 8 bytes with trailing bytes of code 32
 // or below removed (leading blanks stay).
-std::string_view LineKey(std::string_view line);
+inline std::string_view LineKey(std::string_view line) {
+  std::string_view key = line.substr(0, kLineKeyColumns);
+  while (!key.empty() && static_cast<unsigned char>(key.back()) <= 32) key.remove_suffix(1);
+  return key;
+}
 
 // The type named by the key of `line` (exact, case-sensitive); rtUnknown for
 // any other key.
 RecordType RecordTypeOfKey(std::string_view line);
 
-bool IsJobTextKey(std::string_view key);
-bool IsOneLineKey(std::string_view key);
-bool IsRecordStartKey(std::string_view key);
+// Where a key stands in the tables: in OneLineKeys, in RecordStartKeys, in
+// JobTextKeys only (it continues a record), or in none.
+enum JobTextKeyKind { jkNone, jkOneLine, jkRecordStart, jkContinuation };
+JobTextKeyKind KindOfJobTextKey(std::string_view key);
 
 }  // namespace velmora

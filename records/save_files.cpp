@@ -18,7 +18,6 @@ namespace {
 
 // Answers whether `text` is to be stored.
 using SaveWriter = bool (*)(WorkingData& data, std::string& text, int filterIndex, const std::string& fileName);
-using LinesWriter = void (*)(const WorkingData& data, Lines& lines);
 
 void SaveWith(WorkingData& data, FileDialogOptions& saveDialog, std::string_view filterKey, SaveWriter writer) {
   if (!ChooseSaveFile(saveDialog, UiText(filterKey))) return;
@@ -26,23 +25,8 @@ void SaveWith(WorkingData& data, FileDialogOptions& saveDialog, std::string_view
   if (writer(data, text, saveDialog.filterIndex, saveDialog.fileName)) StoreSavedText(saveDialog.fileName, text);
 }
 
-void AppendLines(const Lines& lines, std::string& text) {
-  std::size_t size = 0;
-  for (const std::string& line : lines) size += line.size() + 2;
-  text.reserve(text.size() + size);
-  for (const std::string& line : lines) text.append(line).append("\r\n");
-}
-
-void WriteLinesAsText(const WorkingData& data, std::string& text, LinesWriter writer) {
-  Lines lines;
-  writer(data, lines);
-  AppendLines(lines, text);
-}
-
-void WriteCassPoints(const WorkingData& data, Lines& lines) { WriteCoordText(data, lines, CassCoordText); }
-void WriteGts7Points(const WorkingData& data, Lines& lines) { WriteCoordText(data, lines, Gts7CoordText); }
-void WriteCassText(const WorkingData& data, std::string& text) { WriteLinesAsText(data, text, WriteCassPoints); }
-void WriteGts7Text(const WorkingData& data, std::string& text) { WriteLinesAsText(data, text, WriteGts7Points); }
+void WriteCassText(const WorkingData& data, std::string& text) { WriteCoordText(data, text, CassCoordText); }
+void WriteGts7Text(const WorkingData& data, std::string& text) { WriteCoordText(data, text, Gts7CoordText); }
 void WriteDxfText(const WorkingData& data, std::string& text) { WriteDxfPoints(data, text); }
 
 // The known points the records carry exist only while `writer` runs; the
@@ -67,7 +51,7 @@ bool FillCoordSave(WorkingData& data, std::string& text, int filterIndex, const 
 }
 
 bool FillCodeSave(WorkingData& data, std::string& text, int, const std::string&) {
-  WriteLinesAsText(data, text, WriteCodeList);
+  WriteCodeList(data, text);
   return true;
 }
 
@@ -88,21 +72,18 @@ void SaveCodes(WorkingData& data, FileDialogOptions& saveDialog) {
 }
 
 bool FillJobSave(WorkingData& data, std::string& text, int filterIndex, const std::string& fileName) {
-  Lines lines;
   switch (filterIndex) {
     case 1:
-    case 2: WriteCommaJob(data, lines); break;
+    case 2: WriteCommaJob(data, text); return true;
     case 3: WriteRecordsAsPoints(data, text, WriteCassText); return true;
     case 4: WriteRecordsAsPoints(data, text, WriteDxfText); return true;
-    case 5: if (!ExportGts7Job(data, lines, fileName, gsObservations, true)) return false; break;
-    case 6: if (!ExportGts7Job(data, lines, fileName, gsObservations, false)) return false; break;
-    case 7: if (!ExportGts7Job(data, lines, fileName, gsAllData, false)) return false; break;
+    case 5: return ExportGts7Job(data, text, fileName, gsObservations, true);
+    case 6: return ExportGts7Job(data, text, fileName, gsObservations, false);
+    case 7: return ExportGts7Job(data, text, fileName, gsAllData, false);
     case 8: WriteRecordsAsPoints(data, text, WriteGts7Text); return true;
-    case 9: WriteJobText(data, lines); break;
+    case 9: WriteJobText(data, text); return true;
     default: return false;
   }
-  AppendLines(lines, text);
-  return true;
 }
 
 bool ChooseSaveFile(FileDialogOptions& saveDialog, std::string_view filter) {
@@ -124,9 +105,10 @@ bool StoreSavedText(const std::string& path, std::string_view text) {
 }
 
 bool StoreSavedLines(const std::string& path, const Lines& lines) {
-  std::string text;
-  AppendLines(lines, text);
-  return StoreSavedText(path, text);
+  std::string error;
+  if (SaveLines(path, lines, error)) return true;
+  Dialogs().ShowText(error);
+  return false;
 }
 
 }  // namespace velmora

@@ -1,9 +1,10 @@
 #pragma once
 // The save command's three data sets: the save dialog, the overwrite
 // question, the writer of the chosen filter entry, and one safe store of the
-// file's text, built in one buffer (each line followed by CR LF). A failed store leaves the old file whole and shows
-// its reason; nothing is stored when the dialog is cancelled, the overwrite is
-// declined, or the chosen writer refuses.
+// file's text, built in one buffer (each line followed by CR LF). A failed
+// store leaves the old file whole and shows its reason; nothing is stored when
+// the dialog is cancelled, the overwrite is declined, or the chosen writer
+// refuses.
 //
 // `saveDialog` is the save dialog's state, kept by its owner between saves:
 // its filter and default extension ("txt") are set here, and the chosen file

@@ -28,13 +28,8 @@ constexpr long double kMetresPerIntlFoot = 1.0L / kIntlFeetPerMetre;
 // 2^63: whole-second counts below it are exact in a signed 64-bit integer.
 constexpr long double kInt64Limit = 9223372036854775808.0L;
 
-// "%.4f" of a finite double; to_chars rounds exactly as printf does, without
-// its cost.
-std::string FourDecimalsText(double value) {
-  char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
-  return std::string(buffer, result.ptr);
-}
+// "%.4f" of a finite double.
+std::string FourDecimalsText(double value) { return FormatFixed4(value); }
 
 std::string NonFiniteText(double value) {
   if (std::isnan(value)) return "NAN";

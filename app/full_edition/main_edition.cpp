@@ -14,8 +14,6 @@ const MainEdition kMainEdition{
 };
 
 // The road tables are told apart by the file name's extension.
-void TForm1::OpenTextData(TextLines lines, const std::string& fileName) {
-  velmora::OpenTextData(Data, lines, fileName);
-}
+bool TForm1::OpenTextData(const std::string& path) { return OpenTextFile(Data, path, path); }
 
 }  // namespace velmora

@@ -14,6 +14,6 @@ const MainEdition kMainEdition{
 };
 
 // This edition's text dispatch goes by content alone.
-void TForm1::OpenTextData(TextLines lines, const std::string&) { velmora::OpenTextData(Data, lines); }
+bool TForm1::OpenTextData(const std::string& path) { return OpenTextFile(Data, path); }
 
 }  // namespace velmora

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <vector>
 #include <limits>
 
 namespace velmora {
@@ -21,6 +25,20 @@ TEST(StrToFloat, ReadsDecimalNumbersWithBlanksSignAndExponent) {
       {"1e-400", 0.0},  // below the smallest double: rounds to zero, as the hardware would
   };
   for (const FloatCase& c : cases) EXPECT_EQ(StrToFloat(c.text), c.value) << c.text;
+}
+
+// Short plain decimals take a quicker way than longer ones; on either side
+// of the border the value is the correctly rounded double.
+TEST(StrToFloat, RoundsCorrectlyOnEitherSideOfTheShortWay) {
+  const char* texts[] = {"123456789012345",  "1234567890123456",   "0.123456789012345", "0.1234567890123456",
+                         "9007199254740993", "-12345678.9012345", "0.1",               "2500000.1250",
+                         "1.0000000000000002", "4.35",            "-.000000000000001", "999999999999999.9"};
+  for (const char* text : texts) {
+    const std::string_view view(text);
+    double expected = 0;
+    std::from_chars(view.data() + (view[0] == '+' ? 1 : 0), view.data() + view.size(), expected);
+    EXPECT_EQ(StrToFloat(text), expected) << text;
+  }
 }
 
 TEST(StrToFloat, KeepsTheSignOfNegativeZero) {
@@ -63,6 +81,23 @@ TEST(StrToInt, RefusesOtherTextWithItsMessage) {
     FAIL() << "no exception";
   } catch (const EConvertError& error) {
     EXPECT_STREQ(error.what(), "'abc' is not a valid integer value");
+  }
+}
+
+// Against the C library's own "%.4f", in the C locale: halves that are
+// exact in binary, values just beside a half, both signs, and magnitudes on
+// either side of the short way's limit.
+TEST(FormatFixed4, WritesWhatPrintfWrites) {
+  std::vector<double> values = {0.0, -0.0, 1.03125, 1.09375, -2.00005, 0.00005, 0.99995, -0.00004, 2500000.125,
+                                123456.78905, 1e8, 109951162.77765, 2e15, 1.5e300, 4.35, 1e-300};
+  for (int n = 0; n < 2000; ++n) {
+    const double half = (n * 7 + 0.5) / 10000.0;
+    values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1.0), -half, n * 1234.5678});
+  }
+  for (double value : values) {
+    char expected[400];
+    std::snprintf(expected, sizeof expected, "%.4f", value);
+    EXPECT_EQ(FormatFixed4(value), expected) << value;
   }
 }
 

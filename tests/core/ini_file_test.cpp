@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,24 @@ TEST(TIniFile, ReadsEntriesWithoutCaseAndFirstEntryWins) {
   EXPECT_EQ(ini.ReadSection("form"), (Names{"Language", "Port", "Baudrate"}));
   EXPECT_TRUE(ini.SectionExists("SETTING"));
   EXPECT_FALSE(ini.SectionExists("Other"));
+}
+
+TEST(TIniFile, TextHeldInMemoryReadsAsTheFileAndIsWrittenThere) {
+  test::TempDir dir;
+  TIniFile file(dir.Write("velmora.INI", kSample));
+  TIniFile held = TIniFile::FromText(kSample);
+  EXPECT_EQ(held.ReadSections(), file.ReadSections());
+  EXPECT_EQ(held.ReadSection("form"), file.ReadSection("form"));
+  EXPECT_EQ(held.ReadString("Form", "Port", "-"), file.ReadString("Form", "Port", "-"));
+
+  ASSERT_TRUE(held.WriteString("form", "PORT", "COM1"));
+  ASSERT_TRUE(held.WriteInteger("Extra", "Key", 5));
+  EXPECT_EQ(held.ReadString("Form", "Port", "-"), "COM1");
+  EXPECT_EQ(held.ReadInteger("extra", "key", 0), 5);
+  EXPECT_EQ(held.ReadString("Form", "Language", "-"), "1");
+  EXPECT_EQ(held.FileName(), "");
+  EXPECT_EQ(file.ReadString("Form", "Port", "-"), "/dev/ttyUSB0");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << "no file was written";
 }
 
 TEST(TIniFile, GivesTheDefaultForValuesThatAreNotNumbers) {

@@ -10,10 +10,12 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/gbk.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/unprivileged_user.h"
+#include "toolkit/core/text_lines.h"
 
 namespace velmora {
 namespace {
@@ -32,6 +34,53 @@ TEST(SplitLines, SplitsAtEveryKindOfLineBreak) {
       {"x\0y\r\n\xB2\xE2"s, {"x\0y"s, "\xB2\xE2"}},
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(SplitLines(text), lines) << text;
+}
+
+// Every way the readers get a file's lines cuts them as SplitLines does: the
+// text walked in memory, its line count, and the file read in pieces of any
+// size (a CR LF split between two reads, a line longer than a piece).
+TEST(TextLines, CutAsSplitLinesInMemoryAndInPieces) {
+  std::string breaksEverywhere;
+  const char* breaks[] = {"\r\n", "\n", "\r"};
+  for (std::size_t length = 0; length < 20; ++length)
+    breaksEverywhere += std::string(length, static_cast<char>('a' + length)) + breaks[length % 3];
+  std::vector<std::string> texts = {
+      "a\r\nb\rc\nd", "a\r\n", "a\n\nb", "a\r\r\nb", "a\n\r", "\r\n", "", "x\0y\r\n\xB2\xE2"s, "\r",
+      "no break at all", breaksEverywhere, breaksEverywhere + "tail",
+  };
+  for (std::size_t offset = 0; offset < 17; ++offset) texts.push_back(std::string(offset, 'x') + "\r\n" + std::string(9, 'y') + "\r\r");
+  test::TempDir dir;
+  for (const std::string& text : texts) {
+    const Lines expected = SplitLines(text);
+    Lines walked;
+    for (std::string_view line : TextLines::OfText(text)) walked.emplace_back(line);
+    EXPECT_EQ(walked, expected) << text;
+    EXPECT_EQ(TextLines::OfText(text).Count(), expected.size()) << text;
+
+    std::string error;
+    ASSERT_TRUE(SaveFileBytes(dir.File("text"), text, error)) << error;
+    for (std::size_t pieceSize : {1, 2, 3, 8, 4096}) {
+      Lines read;
+      const auto take = [&](std::string_view piece) {
+        for (std::string_view line : TextLines::OfText(piece)) read.emplace_back(line);
+        return true;
+      };
+      ASSERT_TRUE(ReadFileInLinePieces(dir.File("text"), take, error, pieceSize)) << error;
+      EXPECT_EQ(read, expected) << text << " in pieces of " << pieceSize;
+    }
+  }
+}
+
+TEST(TextLines, PiecesStopWhenAskedAndAMissingFileIsNamed) {
+  test::TempDir dir;
+  std::string error;
+  ASSERT_TRUE(SaveFileBytes(dir.File("text"), "a\nb\nc\n", error)) << error;
+  std::size_t pieces = 0;
+  EXPECT_TRUE(ReadFileInLinePieces(dir.File("text"), [&](std::string_view) { return ++pieces < 2; }, error, 2));
+  EXPECT_EQ(pieces, 2u);
+
+  EXPECT_FALSE(ReadFileInLinePieces(dir.File("none.txt"), [](std::string_view) { return true; }, error));
+  EXPECT_NE(error.find("none.txt"), std::string::npos) << error;
 }
 
 TEST(LineFile, SavesWithCrLfAndLoadsBack) {

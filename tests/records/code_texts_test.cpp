@@ -71,16 +71,16 @@ TEST(CodeTexts, ColonListTakesTheTextBeforeTheFirstColon) {
 TEST(CodeTexts, WrittenListReadsBack) {
   WorkingData data;
   data.Codes = {code_item{"TREE"}, code_item{""}, code_item{"POLE "}};
-  Lines lines;
-  WriteCodeList(data, lines);
-  EXPECT_EQ(lines, (Lines{"TREE", "", "POLE "}));
+  std::string text;
+  WriteCodeList(data, text);
+  EXPECT_EQ(text, "TREE\r\n\r\nPOLE \r\n");
   WorkingData read;
-  ASSERT_TRUE(LoadPlainCodeList(read, lines));
+  ASSERT_TRUE(LoadPlainCodeList(read, TextLines::OfText(text)));
   EXPECT_EQ(CodeTexts(read), CodeTexts(data));
 
-  lines.clear();
-  WriteCodeList(WorkingData{}, lines);
-  EXPECT_TRUE(lines.empty());
+  text.clear();
+  WriteCodeList(WorkingData{}, text);
+  EXPECT_TRUE(text.empty());
 }
 
 }  // namespace

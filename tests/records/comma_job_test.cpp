@@ -50,8 +50,9 @@ TEST(CommaJob, UnitsAreReadWhenEachRecordIsFormatted) {
 TEST(CommaJob, WritesOneLinePerRecordInOrderAfterWhatTheListHolds) {
   SettingsStub settings;
   const WorkingData data = SampleJob();
-  Lines lines = {"kept"};
-  WriteCommaJob(data, lines);
+  std::string text = "kept\r\n";
+  WriteCommaJob(data, text);
+  const Lines lines = SplitLines(text);
   const Lines expected = {
       "kept",
       "STA,P0,1.5000,,100.0000,200.0000,10.0000",

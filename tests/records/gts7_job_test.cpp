@@ -23,9 +23,9 @@ class Gts7JobTest : public ::testing::Test {
   }
 
   Lines Export(const WorkingData& data, int selection, bool reduce, const std::string& fileName = "/tmp/job.gt7") {
-    Lines lines;
-    EXPECT_TRUE(ExportGts7Job(data, lines, fileName, selection, reduce));
-    return lines;
+    std::string text;
+    EXPECT_TRUE(ExportGts7Job(data, text, fileName, selection, reduce));
+    return SplitLines(text);
   }
 
   SettingsStub settings;
@@ -151,9 +151,9 @@ TEST_F(Gts7JobTest, RefusedExportAppendsNothingAndSaysWhy) {
   for (const auto& c : cases) {
     settings.angleUnitIndex = c.angle;
     dialogs.shown.clear();
-    Lines lines = {"kept"};
-    EXPECT_FALSE(ExportGts7Job(data, lines, c.fileName, gsAllData, false)) << c.fileName;
-    EXPECT_EQ(lines, Lines{"kept"});
+    std::string text = "kept\r\n";
+    EXPECT_FALSE(ExportGts7Job(data, text, c.fileName, gsAllData, false)) << c.fileName;
+    EXPECT_EQ(text, "kept\r\n");
     EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{c.notice}) << c.fileName;
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -67,12 +68,31 @@ TEST(LoadRecordTextTest, Answers) {
       {"empty job name", {"JOB     ", "INST    I1", "NOTE    a"}, kLoad, "", "", 0},
       {"station without XYZ", {"JOB     J1", "INST    I1", "STA     P1,1.5,C", "NOTE    a"}, kLoad, "", "", 0},
       {"bad number", {"JOB     J1", "INST    I1", "BKB     K,x,0"}, kLoad, "", "", 0},
+      {"bad number before an unknown key", {"BKB     K,x,0", "NOTE    a", "UNITS   M"}, kPreprocess, "", "", 0},
+      {"header, then a split backsight", {"JOB     J1", "INST    I1", "BS      B,1", "HVD     1,2,3", "SC      B,1,BSS",
+                                          "ENZ     1,2,3"}, kOk, "J1", "I1", 1},
   };
+  test::TempDir dir;
   for (const auto& c : cases) {
     WorkingData data;
     data.Records.push_back(Named(rtNote, "previous"));
     data.JobName = "prev";
+    const WorkingData before = data;
     EXPECT_EQ(LoadRecordText(data, c.lines), c.answer) << c.name;
+
+    // The open command reads the file itself, as IsRecordText and
+    // TryLoadRecordText would read its lines.
+    std::string error;
+    ASSERT_TRUE(SaveLines(dir.File("job.txt"), c.lines, error)) << error;
+    WorkingData fromFile = before;
+    const bool accepted = IsRecordText(c.lines) && std::string(c.answer) == kOk;
+    EXPECT_EQ(TryLoadRecordFile(fromFile, dir.File("job.txt"), error), accepted ? jfAccepted : jfRefused) << c.name;
+    const WorkingData& expected = accepted ? data : before;
+    EXPECT_EQ(fromFile.JobName, expected.JobName) << c.name;
+    EXPECT_EQ(fromFile.InstName, expected.InstName) << c.name;
+    ASSERT_EQ(fromFile.Records.size(), expected.Records.size()) << c.name;
+    EXPECT_EQ(std::memcmp(fromFile.Records.data(), expected.Records.data(), expected.Records.size() * sizeof(record_item)), 0)
+        << c.name;
     if (std::string(c.answer) == kOk) {
       EXPECT_EQ(data.JobName, c.job) << c.name;
       EXPECT_EQ(data.InstName, c.inst) << c.name;
@@ -83,6 +103,14 @@ TEST(LoadRecordTextTest, Answers) {
     }
     EXPECT_EQ(TryLoadRecordText(data, c.lines), std::string(c.answer) == kOk) << c.name;
   }
+}
+
+TEST(LoadRecordTextTest, AFileThatCannotBeReadIsNoJobText) {
+  test::TempDir dir;
+  WorkingData data;
+  std::string error;
+  EXPECT_EQ(TryLoadRecordFile(data, dir.File("none.vqj"), error), jfUnreadable);
+  EXPECT_NE(error.find("none.vqj"), std::string::npos) << error;
 }
 
 TEST(LoadRecordTextTest, ReplacesRecordsPointsAndCodesOnly) {
@@ -163,9 +191,9 @@ TEST(FixupRecordsTest, PairsAdjacentSplitRecords) {
 TEST(WriteJobTextTest, HeaderThenTrimmedRecordLines) {
   WorkingData data;
   data.Records = {Named(rtNote, ""), Named(rtBkb, "K")};
-  Lines lines = {"kept"};
-  WriteJobText(data, lines);
-  EXPECT_EQ(lines, (Lines{"kept", "JOB     ", "INST    ", "NOTE", "BKB     K,0,0"}));
+  std::string text = "kept\r\n";
+  WriteJobText(data, text);
+  EXPECT_EQ(text, "kept\r\nJOB     \r\nINST    \r\nNOTE\r\nBKB     K,0,0\r\n");
 }
 
 TEST(WriteJobTextTest, BacksightWithCoordinatesComesBackWhole) {
@@ -177,12 +205,12 @@ TEST(WriteJobTextTest, BacksightWithCoordinatesComesBackWhole) {
   data.InstName = "I";
   data.Records = {bs, Named(rtBs, "")};
   data.Records[1].bs.has_coords = 1;
-  Lines lines;
-  WriteJobText(data, lines);
-  EXPECT_EQ(lines.size(), 10u);
+  std::string text;
+  WriteJobText(data, text);
+  EXPECT_EQ(TextLines::OfText(text).Count(), 10u);
 
   WorkingData back;
-  ASSERT_EQ(LoadRecordText(back, lines), "OK");
+  ASSERT_EQ(LoadRecordText(back, TextLines::OfText(text)), "OK");
   ASSERT_EQ(back.Records.size(), 3u) << "a nameless backsight never pairs";
   EXPECT_EQ(back.Records[0].bs.has_coords, 1u);
   EXPECT_EQ(back.Records[0].bs.n, 10);
@@ -212,10 +240,10 @@ WorkingData ChineseJob() {
 
 TEST(WriteJobTextTest, JobRoundTripsByteForByte) {
   test::TempDir dir;
-  Lines written;
+  std::string written;
   WriteJobText(ChineseJob(), written);
   std::string error;
-  ASSERT_TRUE(SaveLines(dir.File("job.vqj"), written, error)) << error;
+  ASSERT_TRUE(SaveFileBytes(dir.File("job.vqj"), written, error)) << error;
 
   Lines read;
   ASSERT_TRUE(LoadLines(dir.File("job.vqj"), read, error)) << error;
@@ -225,10 +253,9 @@ TEST(WriteJobTextTest, JobRoundTripsByteForByte) {
   EXPECT_EQ(CodeText(data.Records[0].sta.name), "\xB5\xE3\x81\x7C");
   EXPECT_EQ(NoteText(data.Records[1].note.text), "a|b \xB1\xB8\x81\x7C; c");
 
-  Lines rewritten;
+  std::string rewritten;
   WriteJobText(data, rewritten);
-  ASSERT_TRUE(SaveLines(dir.File("again.vqj"), rewritten, error)) << error;
-  EXPECT_EQ(dir.Read("again.vqj"), dir.Read("job.vqj"));
+  EXPECT_EQ(rewritten, written);
 }
 
 TEST(WriteJobTextTest, CommaDecimalLocaleChangesNothing) {
@@ -238,15 +265,15 @@ TEST(WriteJobTextTest, CommaDecimalLocaleChangesNothing) {
       GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed and cannot be generated";
     }
   }
-  Lines written;
+  std::string written;
   WriteJobText(ChineseJob(), written);
   WorkingData data;
-  const std::string answer = LoadRecordText(data, written);
-  Lines rewritten;
+  const std::string answer = LoadRecordText(data, TextLines::OfText(written));
+  std::string rewritten;
   WriteJobText(data, rewritten);
   std::setlocale(LC_ALL, "C");
 
-  EXPECT_EQ(written[3], "XYZ     1000.2500,-2000.1250,0.0000");
+  EXPECT_EQ(SplitLines(written)[3], "XYZ     1000.2500,-2000.1250,0.0000");
   EXPECT_EQ(answer, "OK");
   EXPECT_DOUBLE_EQ(data.Records[2].sc.slope_dist, 12.3456);
   EXPECT_EQ(rewritten, written);

@@ -9,6 +9,7 @@
 #include "records/working_data.h"
 #include "tests/support/key_texts.h"
 #include "tests/support/settings_stub.h"
+#include "tests/support/temp_dir.h"
 #include "toolkit/core/scripted_dialogs.h"
 
 namespace velmora {
@@ -63,6 +64,7 @@ TEST_F(OpenTextDataTest, DispatchesByExtensionThenByContent) {
       {"colon code list", {"TREE:1:2:3:4:5:6:7:8:9"}, "c.txt", dmCodes, {"TREE"}},
       {"job text", job, "j.vqj", dmRecords, {"J1"}},
       {"looks like job text but is GTS-7", {"LONGNAME1,100,200,5,TREE"}, "p.csv", dmCoords, {"LONGNAME1/TREE"}},
+      {"looks like job text but is GTS-7, not .csv", {"LONGNAME2,100,200,5,TREE"}, "p.txt", dmCoords, {"LONGNAME2/TREE"}},
       {"DXF", DxfOfOnePoint(), "d.dxf", dmCoords, {"D1/"}},
       {"coord3", {"Q1,1,2,3,4,5,6,POLE"}, "q.txt", dmCoords3, {}},
       {"road table in a folder named .phi", {"TREE"}, "/data/road.phi/list", dmCodes, {"TREE"}},
@@ -70,23 +72,34 @@ TEST_F(OpenTextDataTest, DispatchesByExtensionThenByContent) {
       {"elements", {"H", "A", "H", "B"}, "road.SEC", dmSecRows, {"B"}},
       {"grade breaks", {"PVI", "K0,1,2,3,4"}, "/x/road.Pvi", dmPviRows, {"K0"}},
   };
+  const auto content = [](const WorkingData& data) {
+    std::vector<std::string> shown;
+    switch (data.DataMode) {
+      case dmStations: case dmPhiRows: case dmSecRows: case dmPviRows:
+        for (const auto& row : data.RoadRows) shown.push_back(row[0]);
+        break;
+      case dmCoords: shown = Names(data); break;
+      case dmCodes: shown = Codes(data); break;
+      case dmRecords: shown = {data.JobName}; break;
+      default: break;
+    }
+    return shown;
+  };
+  test::TempDir dir;
   for (const Case& c : cases) {
     WorkingData data;
     OpenTextData(data, c.lines, c.fileName);
     EXPECT_EQ(data.DataMode, c.mode) << c.name;
+    EXPECT_EQ(content(data), c.content) << c.name;
+
+    std::string error;
+    ASSERT_TRUE(SaveLines(dir.File("text"), c.lines, error)) << error;
+    WorkingData fromFile;
+    ASSERT_TRUE(OpenTextFile(fromFile, dir.File("text"), c.fileName)) << c.name;
+    EXPECT_EQ(fromFile.DataMode, c.mode) << c.name << ", read from the file";
+    EXPECT_EQ(content(fromFile), c.content) << c.name << ", read from the file";
     EXPECT_TRUE(dialogs.shown.empty()) << c.name;
     dialogs.shown.clear();
-    std::vector<std::string> content;
-    switch (data.DataMode) {
-      case dmStations: case dmPhiRows: case dmSecRows: case dmPviRows:
-        for (const auto& row : data.RoadRows) content.push_back(row[0]);
-        break;
-      case dmCoords: content = Names(data); break;
-      case dmCodes: content = Codes(data); break;
-      case dmRecords: content = {data.JobName}; break;
-      default: break;
-    }
-    EXPECT_EQ(content, c.content) << c.name;
   }
 }
 
@@ -104,18 +117,36 @@ TEST_F(OpenTextDataTest, RefusedTextTellsWhyAndChangesNothing) {
       {"broken intersection table", {"JD", "JD1,1,2,3,4,5,6", "JD2,1,2,3,4,5"}, "road.PHI", "wrong_format"},
       {"elements of three lines", {"H", "A", "H"}, "road.sec", "wrong_format"},
   };
+  test::TempDir dir;
   for (const Case& c : cases) {
-    WorkingData data;
-    data.DataMode = dmCodes;
-    data.Codes.push_back(code_item{"KEEP"});
-    data.RoadRows = {{"OLD"}};
-    OpenTextData(data, c.lines, c.fileName);
-    EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{c.notice}) << c.name;
-    dialogs.shown.clear();
-    EXPECT_EQ(data.DataMode, dmCodes) << c.name;
-    EXPECT_EQ(Codes(data), std::vector<std::string>{"KEEP"}) << c.name;
-    EXPECT_EQ(data.RoadRows, (std::vector<std::vector<std::string>>{{"OLD"}})) << c.name;
+    std::string error;
+    ASSERT_TRUE(SaveLines(dir.File("text"), c.lines, error)) << error;
+    for (const bool fromFile : {false, true}) {
+      WorkingData data;
+      data.DataMode = dmCodes;
+      data.Codes.push_back(code_item{"KEEP"});
+      data.RoadRows = {{"OLD"}};
+      if (fromFile) {
+        ASSERT_TRUE(OpenTextFile(data, dir.File("text"), c.fileName)) << c.name;
+      } else {
+        OpenTextData(data, c.lines, c.fileName);
+      }
+      EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{c.notice}) << c.name << fromFile;
+      dialogs.shown.clear();
+      EXPECT_EQ(data.DataMode, dmCodes) << c.name;
+      EXPECT_EQ(Codes(data), std::vector<std::string>{"KEEP"}) << c.name;
+      EXPECT_EQ(data.RoadRows, (std::vector<std::vector<std::string>>{{"OLD"}})) << c.name;
+    }
   }
+}
+
+TEST_F(OpenTextDataTest, AFileThatCannotBeReadChangesNothing) {
+  test::TempDir dir;
+  WorkingData data;
+  data.DataMode = dmCodes;
+  EXPECT_FALSE(OpenTextFile(data, dir.File("gone.txt"), "gone.txt"));
+  EXPECT_EQ(data.DataMode, dmCodes);
+  EXPECT_TRUE(dialogs.shown.empty());
 }
 
 }  // namespace

@@ -67,14 +67,14 @@ TEST(PointTexts, WriteBackWhatTheyReadInEveryOrderAndUnit) {
       settings.distUnitIndex = unit;
       settings.coordOrderIndex = order;
       WorkingData data;
-      Lines written;
+      std::string written;
       ASSERT_TRUE(LoadCassCoords(data, cass));
       WriteCoordText(data, written, CassCoordText);
-      EXPECT_EQ(written, cass) << "unit " << unit << " order " << order;
+      EXPECT_EQ(SplitLines(written), cass) << "unit " << unit << " order " << order;
       written.clear();
       ASSERT_TRUE(LoadGts7Coords(data, gts7));
       WriteCoordText(data, written, Gts7CoordText);
-      EXPECT_EQ(written, gts7) << "unit " << unit << " order " << order;
+      EXPECT_EQ(SplitLines(written), gts7) << "unit " << unit << " order " << order;
     }
   }
 }
@@ -157,9 +157,9 @@ TEST(PointTexts, WriteNamelessPointsAsNonameAndNothingForNoPoints) {
   EXPECT_EQ(FormatCoordLine(MakeCoord("", "", 1, 2, 3), CassCoordText, coNez), "NONAME,,1.0000,2.0000,3.0000");
   EXPECT_EQ(FormatCoordLine(MakeCoord("", "", 1, 2, 3), Gts7CoordText, coEnz), "NONAME,2.0000,1.0000,3.0000,");
   WorkingData data;
-  Lines lines = {"kept"};
-  WriteCoordText(data, lines, CassCoordText);
-  EXPECT_EQ(lines, Lines{"kept"});
+  std::string text = "kept\r\n";
+  WriteCoordText(data, text, CassCoordText);
+  EXPECT_EQ(text, "kept\r\n");
 }
 
 }  // namespace

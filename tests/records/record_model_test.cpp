@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -62,14 +63,14 @@ TEST(RecordTypeOfKeyTest, KeyIsTheFirstEightColumnsWithoutTrailingBlanks) {
 }
 
 TEST(KeyTablesTest, MembershipIsExactAndCaseSensitive) {
-  EXPECT_FALSE(IsJobTextKey("UNITS"));
-  EXPECT_TRUE(IsJobTextKey("HV"));
-  EXPECT_TRUE(IsJobTextKey("NEZ"));
-  EXPECT_FALSE(IsJobTextKey("hv"));
-  EXPECT_TRUE(IsOneLineKey("BKB"));
-  EXPECT_FALSE(IsOneLineKey("STA"));
-  EXPECT_FALSE(IsRecordStartKey("BKB"));
-  EXPECT_TRUE(IsRecordStartKey("SC"));
+  using namespace std::string_literals;
+  const std::pair<std::string, JobTextKeyKind> cases[] = {
+      {"UNITS", jkNone},     {"HV", jkContinuation},  {"NEZ", jkContinuation}, {"hv", jkNone},
+      {"BKB", jkOneLine},    {"JOB", jkOneLine},      {"STA", jkRecordStart},  {"SC", jkRecordStart},
+      {"", jkNone},          {"SC\0"s, jkNone},       {"\0SC"s, jkNone},       {"NOTES", jkNone},
+      {"NOTE    ", jkNone},  {"XYZXYZXYZ", jkNone},
+  };
+  for (const auto& [key, kind] : cases) EXPECT_EQ(KindOfJobTextKey(key), kind) << '"' << key << '"';
 }
 
 }  // namespace

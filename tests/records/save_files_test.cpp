@@ -55,13 +55,13 @@ class SaveFilesTest : public ::testing::Test {
 TEST_F(SaveFilesTest, EachJobFilterEntryWritesItsFormat) {
   const WorkingData job = SampleJob();
   const auto written = [&](auto writer) {
-    Lines lines;
-    writer(job, lines);
-    return lines;
+    std::string text;
+    writer(job, text);
+    return SplitLines(text);
   };
   const auto gts7 = [&](int selection, bool reduce) {
-    return written([&](const WorkingData& data, Lines& lines) {
-      ExportGts7Job(data, lines, "/any/job.gt7", selection, reduce);
+    return written([&](const WorkingData& data, std::string& text) {
+      ExportGts7Job(data, text, "/any/job.gt7", selection, reduce);
     });
   };
   WorkingData points = job;

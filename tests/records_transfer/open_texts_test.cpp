@@ -13,6 +13,7 @@
 #include "tests/support/key_texts.h"
 #include "tests/records/save_sample_job.h"
 #include "tests/support/settings_stub.h"
+#include "tests/support/temp_dir.h"
 #include "toolkit/core/scripted_dialogs.h"
 
 namespace velmora {
@@ -38,20 +39,29 @@ TEST(TransferOpenTextData, TriesJobTextPointsAndCodeListsOnly) {
   };
   test::KeyTexts texts;
   test::SettingsStub settings;
+  test::TempDir dir;
   for (const Case& c : cases) {
-    ScriptedDialogs dialogs;
-    WorkingData data;
-    data.DataMode = dmCodes;
-    data.Codes.push_back(code_item{"KEEP"});
-    OpenTextData(data, c.lines);
-    if (c.mode == 0) {
-      EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{"wrong_format"}) << c.name;
-      EXPECT_EQ(data.DataMode, dmCodes) << c.name;
-      EXPECT_EQ(FieldText(data.Codes.at(0).code), "KEEP") << c.name;
-      EXPECT_TRUE(data.Coords3.empty()) << c.name;
-    } else {
-      EXPECT_TRUE(dialogs.shown.empty()) << c.name;
-      EXPECT_EQ(data.DataMode, c.mode) << c.name;
+    std::string error;
+    ASSERT_TRUE(SaveLines(dir.File("text"), c.lines, error)) << error;
+    for (const bool fromFile : {false, true}) {
+      ScriptedDialogs dialogs;
+      WorkingData data;
+      data.DataMode = dmCodes;
+      data.Codes.push_back(code_item{"KEEP"});
+      if (fromFile) {
+        ASSERT_TRUE(OpenTextFile(data, dir.File("text"))) << c.name;
+      } else {
+        OpenTextData(data, c.lines);
+      }
+      if (c.mode == 0) {
+        EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{"wrong_format"}) << c.name << fromFile;
+        EXPECT_EQ(data.DataMode, dmCodes) << c.name;
+        EXPECT_EQ(FieldText(data.Codes.at(0).code), "KEEP") << c.name;
+        EXPECT_TRUE(data.Coords3.empty()) << c.name;
+      } else {
+        EXPECT_TRUE(dialogs.shown.empty()) << c.name << fromFile;
+        EXPECT_EQ(data.DataMode, c.mode) << c.name << fromFile;
+      }
     }
   }
   ScriptedDialogs dialogs;
@@ -70,10 +80,10 @@ TEST(TransferPointTexts, PutEastFirstWhateverTheOrderSetting) {
   EXPECT_NEAR(data.Coords[0].n, 200, 1e-4);
   ASSERT_TRUE(LoadGts7Coords(data, Lines{"P1,328.0840,656.1680,16.4042,TREE"}));
   EXPECT_NEAR(data.Coords[0].e, 100, 1e-4);
-  Lines lines;
-  WriteCoordText(data, lines, Gts7CoordText);
-  WriteCoordText(data, lines, CassCoordText);
-  EXPECT_EQ(lines, (Lines{"P1,328.0840,656.1680,16.4042,TREE", "P1,TREE,328.0840,656.1680,16.4042"}));
+  std::string text;
+  WriteCoordText(data, text, Gts7CoordText);
+  WriteCoordText(data, text, CassCoordText);
+  EXPECT_EQ(text, "P1,328.0840,656.1680,16.4042,TREE\r\nP1,TREE,328.0840,656.1680,16.4042\r\n");
   EXPECT_EQ(FormatCoordLine(MakeCoord("", "", 1, 2, 3), CassCoordText), "NONAME,,6.5617,3.2808,9.8425");
 }
 

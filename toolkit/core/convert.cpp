@@ -89,6 +89,36 @@ bool ExactShortDecimal(const DecimalParts& parts, double& value) {
   return true;
 }
 
+// The usual field read first: an optional sign and at most 15 digits with an
+// optional ".", nothing else. Such digits make an exact double, and one
+// division by an exact power of ten rounds correctly, so the value is the one
+// ExactShortDecimal gives; any other text answers false and takes the full
+// way.
+bool PlainShortDecimal(std::string_view text, double& value) {
+  constexpr std::ptrdiff_t kMaxDigits = 15;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  if (p != end && (*p == '-' || *p == '+')) ++p;
+  std::uint64_t mantissa = 0;
+  const auto readDigits = [&] {
+    const char* const first = p;
+    for (unsigned digit; p != end && (digit = static_cast<unsigned>(*p - '0')) < 10; ++p) mantissa = mantissa * 10 + digit;
+    return p - first;
+  };
+  const std::ptrdiff_t integerDigits = readDigits();
+  std::ptrdiff_t fractionDigits = 0;
+  if (p != end && *p == '.') {
+    ++p;
+    fractionDigits = readDigits();
+  }
+  const std::ptrdiff_t digits = integerDigits + fractionDigits;
+  if (p != end || digits == 0 || digits > kMaxDigits) return false;
+  value = static_cast<double>(mantissa) / kExactPowersOfTen[fractionDigits];
+  if (negative) value = -value;
+  return true;
+}
+
 EConvertError NotAFloat(std::string_view text) {
   return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
@@ -110,9 +140,41 @@ void SignificantDigits(double value, std::string& digits, int& exponent) {
   std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
 }
 
+// FormatFixed4 without a full conversion: below 2^40 ten-thousandths, the
+// product by 10^4 is off by less than 2^-13, so unless its fraction lies
+// within 2^-10 of one half it rounds as the exact value does.
+bool ShortFixed4(double value, char* buffer, std::size_t& size) {
+  constexpr double kScale = 10000.0;
+  constexpr double kLimit = 1099511627776.0;  // 2^40
+  constexpr double kMargin = 1.0 / 1024.0;
+  const double scaled = std::fabs(value) * kScale;
+  if (!(scaled < kLimit)) return false;
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (std::fabs(fraction - 0.5) <= kMargin) return false;
+  const auto units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  char* p = buffer;
+  if (std::signbit(value)) *p++ = '-';
+  p = std::to_chars(p, buffer + 24, units / 10000).ptr;
+  *p++ = '.';
+  for (std::uint64_t decimals = units % 10000, divisor = 1000; divisor > 0; divisor /= 10)
+    *p++ = static_cast<char>('0' + decimals / divisor % 10);
+  size = static_cast<std::size_t>(p - buffer);
+  return true;
+}
+
 }  // namespace
 
+std::string FormatFixed4(double value) {
+  char buffer[400];
+  std::size_t size = 0;
+  if (!ShortFixed4(value, buffer, size))
+    size = static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4).ptr - buffer);
+  return std::string(buffer, size);
+}
+
 bool TryStrToFloat(std::string_view text, double& value) {
+  if (PlainShortDecimal(text, value)) return true;
   const std::string_view trimmed = TrimView(text);
   DecimalParts parts;
   if (!ParseDecimal(trimmed, parts)) return false;

@@ -24,6 +24,11 @@ bool TryStrToFloat(std::string_view text, double& value);
 int StrToInt(std::string_view text);
 bool TryStrToInt(std::string_view text, int& value);
 
+// printf's "%.4f" of `value` without its cost or its locale: the exact
+// binary value rounded to 4 decimals, halves to even; "-" for any value with
+// its sign bit set, "-0.0000" included.
+std::string FormatFixed4(double value);
+
 // General form: 15 significant digits, no trailing zeros or point, exponent
 // form ("1.5E-7", "1E20") for values >= 1e15 or < 1e-5 in magnitude.
 std::string FloatToStr(double value);

@@ -4,14 +4,21 @@
 // Every write goes to the file at once (through SaveFileBytes), keeps the rest
 // of the file, and creates the file when it is missing.
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "toolkit/core/ini_document.h"
 
 namespace velmora {
 
 class TIniFile {
  public:
   explicit TIniFile(std::string path);
+  // The content of a file held in memory instead: reads and writes work on
+  // it alone, no file is read or written, and FileName() is empty.
+  static TIniFile FromText(std::string_view text);
 
   const std::string& FileName() const { return path_; }
 
@@ -39,8 +46,12 @@ class TIniFile {
   const std::string& LastError() const { return lastError_; }
 
  private:
+  // The file held in memory, or the file as it stands now, read into `loaded`.
+  const IniDocument& ForReading(std::optional<IniDocument>& loaded) const;
+
   std::string path_;
   std::string lastError_;
+  std::optional<IniDocument> held_;  // a file held in memory
 };
 
 }  // namespace velmora

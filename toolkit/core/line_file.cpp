@@ -78,6 +78,19 @@ bool ReadAll(int fd, std::string& bytes) {
   }
 }
 
+bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
+
+// Where the complete lines of `bytes` end: after its last line break, but a
+// CR as the last byte waits for the byte after it (the LF of a CR LF). 0 when
+// no line is complete.
+std::size_t EndOfWholeLines(std::string_view bytes) {
+  if (bytes.empty()) return 0;
+  if (bytes.back() == '\n') return bytes.size();
+  std::size_t end = bytes.size() - 1;
+  while (end > 0 && !IsLineBreak(bytes[end - 1])) --end;
+  return end;
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t count = ::write(fd, bytes.data(), bytes.size());
@@ -146,6 +159,37 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& err
     return false;
   }
   return true;
+}
+
+bool ReadFileInLinePieces(const std::string& path, const std::function<bool(std::string_view)>& take,
+                          std::string& error, std::size_t pieceSize) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = ReadFailure(path, errno);
+    return false;
+  }
+  FileDescriptor file(fd);
+  std::string buffer(pieceSize > 0 ? pieceSize : 1, '\0');
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == buffer.size()) buffer.resize(buffer.size() * 2);
+    const ssize_t count = ::read(fd, buffer.data() + filled, buffer.size() - filled);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) {
+      error = ReadFailure(path, errno);
+      return false;
+    }
+    if (count == 0) {
+      if (filled > 0) take(std::string_view(buffer.data(), filled));
+      return true;
+    }
+    filled += static_cast<std::size_t>(count);
+    const std::size_t end = EndOfWholeLines(std::string_view(buffer.data(), filled));
+    if (end == 0) continue;
+    if (!take(std::string_view(buffer.data(), end))) return true;
+    std::memmove(buffer.data(), buffer.data() + end, filled - end);
+    filled -= end;
+  }
 }
 
 bool LoadLines(const std::string& path, Lines& lines, std::string& error) {

@@ -1,6 +1,8 @@
 #pragma once
 // Text files as lists of lines, and the one safe way to store a file.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,15 @@ Lines SplitLines(std::string_view text);
 
 // Reads a whole file; false with `error` set when it cannot be read.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error);
+
+// Reads a file in pieces, so that a text of any size can be walked without
+// being held whole: `take` gets each piece in turn, valid only during the call,
+// and answers whether to go on. Every piece ends at a line break or at the
+// file's end (a line longer than `pieceSize` makes its piece longer), so the
+// lines of the pieces in turn, each cut as SplitLines cuts a text, are the
+// lines of the whole file. False with `error` set when the file cannot be read.
+bool ReadFileInLinePieces(const std::string& path, const std::function<bool(std::string_view)>& take,
+                          std::string& error, std::size_t pieceSize = std::size_t{1} << 18);
 
 // Reads a file as lines (SplitLines); false with `error` set on failure.
 bool LoadLines(const std::string& path, Lines& lines, std::string& error);

@@ -61,6 +61,8 @@ class TextLines {
   // The text's size in bytes, or the number of lines in a list; only a
   // measure for reserving room.
   std::size_t SizeHint() const;
+  // The number of lines, found without cutting them.
+  std::size_t Count() const;
 
  private:
   explicit TextLines(std::string_view text) : text_(text) {}

@@ -1,0 +1,153 @@
+#include "records/job_text_loader.h"
+
+#include <utility>
+
+#include "records/job_text_records.h"
+#include "toolkit/core/text.h"
+
+namespace velmora {
+namespace {
+
+// Names read as PointNameText reads them; "NONAME" never pairs.
+bool SamePoint(const char (&a)[kFieldSize], const char (&b)[kFieldSize]) {
+  const std::string_view nameA = FieldText(a);
+  return !nameA.empty() && nameA != "NONAME" && nameA == FieldText(b);
+}
+
+bool TakeObservation(record_item& record, const record_item& next) {
+  if (record.type != rtSc || record.sc.has_hvd != 0 || next.type != rtSd) return false;
+  if (!SamePoint(record.sc.name, next.sd.name)) return false;
+  record.sc.h = next.sd.h;
+  record.sc.v = next.sd.v;
+  record.sc.slope_dist = next.sd.slope_dist;
+  record.sc.has_hvd = 1;
+  return true;
+}
+
+bool TakeBacksightCoordinates(record_item& record, const record_item& next) {
+  if (record.type != rtBs || record.bs.has_coords != 0 || next.type != rtSc) return false;
+  if (!SamePoint(record.bs.name, next.sc.name) || FieldText(next.sc.code) != "BSS") return false;
+  record.bs.n = next.sc.n;
+  record.bs.e = next.sc.e;
+  record.bs.z = next.sc.z;
+  record.bs.has_coords = 1;
+  return true;
+}
+
+}  // namespace
+
+bool PairRecords(record_item& record, const record_item& next) {
+  return TakeObservation(record, next) || TakeBacksightCoordinates(record, next);
+}
+
+bool LooksLikeJobText(std::string_view firstLine) {
+  if (TrimView(firstLine).size() <= kLineKeyColumns) return false;
+  const std::string_view key = TrimView(firstLine.substr(0, kLineKeyColumns));
+  return key == "JOB" || key.find(',') == std::string_view::npos;
+}
+
+void JobTextLoader::Entry::Add(std::string_view line) {
+  text_.append(line);
+  ends_.push_back(text_.size());
+}
+
+std::string_view JobTextLoader::Entry::FirstLine() const {
+  return std::string_view(text_).substr(0, ends_.empty() ? 0 : ends_[0]);
+}
+
+std::span<const std::string_view> JobTextLoader::Entry::Lines() {
+  lines_.clear();
+  std::size_t start = 0;
+  for (std::size_t end : ends_) {
+    lines_.push_back(std::string_view(text_).substr(start, end - start));
+    start = end;
+  }
+  return lines_;
+}
+
+void JobTextLoader::Entry::Clear() {
+  text_.clear();
+  ends_.clear();
+}
+
+void JobTextLoader::Entry::Swap(Entry& other) {
+  text_.swap(other.text_);
+  ends_.swap(other.ends_);
+}
+
+JobTextLoader::JobTextLoader(std::vector<record_item>& records, bool firstLineDecides)
+    : records_(records), firstLineDecides_(firstLineDecides) {}
+
+bool JobTextLoader::Take(std::string_view line) {
+  if (lines_++ == 0 && firstLineDecides_ && !LooksLikeJobText(line)) {
+    notJobText_ = true;
+    return false;
+  }
+  // A text that does not group is refused, but one of a single line is
+  // refused for that first.
+  if (grouping_ != rgOk) return lines_ < 2;
+  RecordGrouper::LineRole role = RecordGrouper::lrSkipped;
+  grouping_ = grouper_.Take(line, role);
+  if (grouping_ != rgOk) return lines_ < 2;
+  if (role == RecordGrouper::lrSkipped) return true;
+  if (role == RecordGrouper::lrStartsEntry) EndEntry();
+  current_.Add(line);
+  return true;
+}
+
+JobTextAnswer JobTextLoader::Finish(std::string& jobName, std::string& instName) {
+  if (notJobText_) return JobTextAnswer::kNotJobText;
+  if (lines_ < 2) return JobTextAnswer::kTooShort;
+  if (grouping_ != rgOk) return JobTextAnswer::kNoGrouping;
+  EndEntry();
+  if (!headerDecided_) DecideHeader();
+  if (!parsed_) return JobTextAnswer::kBadRecord;
+  if (hasHeader_) {
+    JobLineValue(first_[0].FirstLine(), jobName);
+    InstLineValue(first_[1].FirstLine(), instName);
+  } else {
+    jobName = "NONAME";
+    instName = "UNKNOW";
+  }
+  return JobTextAnswer::kOk;
+}
+
+void JobTextLoader::EndEntry() {
+  if (current_.empty()) return;
+  const std::size_t index = entries_++;
+  if (index < 2) {
+    first_[index].Swap(current_);
+    return;
+  }
+  if (!headerDecided_) DecideHeader();
+  Parse(current_);
+  current_.Clear();
+}
+
+void JobTextLoader::DecideHeader() {
+  headerDecided_ = true;
+  std::string name;
+  hasHeader_ = !first_[1].empty() && JobLineValue(first_[0].FirstLine(), name) == 0 &&
+               InstLineValue(first_[1].FirstLine(), name) == 0;
+  if (hasHeader_) return;
+  for (Entry& entry : first_)
+    if (!entry.empty()) Parse(entry);
+}
+
+// After a record that does not parse, the rest of the text is only grouped.
+void JobTextLoader::Parse(Entry& entry) {
+  if (!parsed_) return;
+  records_.emplace_back();  // value-initialised: every byte zero
+  parsed_ = ParseRecordFixedUnits(entry.Lines(), records_.back()) == rpOk;
+  if (!parsed_) return;
+  // A record that took the next one's values pairs with no other.
+  const std::size_t count = records_.size();
+  if (previousMayPair_ && PairRecords(records_[count - 2], records_[count - 1])) {
+    records_.pop_back();
+    previousMayPair_ = false;
+  } else {
+    previousMayPair_ = true;
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,81 @@
+#include "toolkit/core/ini_document.h"
+
+#include <utility>
+
+#include "toolkit/core/text.h"
+
+namespace velmora {
+namespace {
+
+IniLine ParseLine(std::string_view line) {
+  IniLine parsed;
+  std::string text = Trim(line);
+  if (text.empty() || text[0] == ';') return parsed;
+  if (text[0] == '[') {
+    parsed.kind = IniLine::Kind::Section;
+    parsed.name = Trim(std::string_view(text).substr(1, text.find(']') - 1));
+    return parsed;
+  }
+  std::size_t equals = text.find('=');
+  if (equals == std::string::npos) return parsed;
+  parsed.kind = IniLine::Kind::Entry;
+  parsed.name = Trim(std::string_view(text).substr(0, equals));
+  parsed.value = Trim(std::string_view(text).substr(equals + 1));
+  return parsed;
+}
+
+}  // namespace
+
+IniDocument::IniDocument(Lines lines) : lines_(std::move(lines)) {
+  parsed_.reserve(lines_.size());
+  sectionOf_.reserve(lines_.size());
+  std::size_t section = kNone;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    parsed_.push_back(ParseLine(lines_[i]));
+    if (parsed_.back().kind == IniLine::Kind::Section) section = i;
+    sectionOf_.push_back(section);
+  }
+}
+
+bool IniDocument::IsSection(std::size_t i, std::string_view section) const {
+  return parsed_[i].kind == IniLine::Kind::Section && SameText(parsed_[i].name, section);
+}
+
+bool IniDocument::IsEntryOf(std::size_t i, std::string_view section) const {
+  return parsed_[i].kind == IniLine::Kind::Entry && sectionOf_[i] != kNone &&
+         SameText(parsed_[sectionOf_[i]].name, section);
+}
+
+std::size_t IniDocument::FindEntry(std::string_view section, std::string_view key) const {
+  for (std::size_t i = 0; i < parsed_.size(); ++i) {
+    if (IsEntryOf(i, section) && SameText(parsed_[i].name, key)) return i;
+  }
+  return kNone;
+}
+
+void IniDocument::SetEntry(const std::string& section, const std::string& key, const std::string& value) {
+  std::string entry = key + "=" + value;
+  std::size_t existing = FindEntry(section, key);
+  if (existing != kNone) {
+    lines_[existing] = entry;
+    *this = IniDocument(std::move(lines_));
+    return;
+  }
+  std::size_t header = kNone;
+  for (std::size_t i = 0; i < parsed_.size() && header == kNone; ++i) {
+    if (IsSection(i, section)) header = i;
+  }
+  if (header == kNone) {
+    lines_.push_back("[" + section + "]");
+    lines_.push_back(entry);
+  } else {
+    std::size_t last = header;
+    for (std::size_t i = header + 1; i < parsed_.size() && sectionOf_[i] == header; ++i) {
+      if (parsed_[i].kind != IniLine::Kind::Other) last = i;
+    }
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(last) + 1, entry);
+  }
+  *this = IniDocument(std::move(lines_));
+}
+
+}  // namespace velmora
