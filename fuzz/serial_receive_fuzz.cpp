@@ -22,10 +22,12 @@ namespace {
 
 using velmora::kMaxReceivedLineLength;
 
-// Just past one line's limit, so a line that is dropped is reached while each
-// input stays cheap.
-constexpr std::size_t kClassifiedLines = 64;
+// Each input stays cheap: a stream just past one line's limit, so a line that
+// is dropped is reached, with at most so many line feeds, since the cost is in
+// the lines taken; a head of the lines is classified.
 constexpr std::size_t kMaxStreamBytes = kMaxReceivedLineLength + 16 * 1024;
+constexpr std::size_t kMaxLineFeeds = 64;
+constexpr std::size_t kClassifiedLines = 16;
 
 void Check(bool condition) {
   if (!condition) std::abort();
@@ -38,10 +40,22 @@ bool IsTakenLine(const std::string& line) {
          (line.empty() || (!IsBlank(line.front()) && !IsBlank(line.back())));
 }
 
+// Cuts `event` after the line feed that uses up `feedsLeft`.
+void KeepLineFeeds(std::string& event, std::size_t& feedsLeft) {
+  for (std::size_t pos = 0; (pos = event.find('\n', pos)) != std::string::npos; ++pos) {
+    if (feedsLeft == 0) {
+      event.resize(pos);
+      return;
+    }
+    --feedsLeft;
+  }
+}
+
 std::vector<std::string> ReceiveEvents(FuzzedDataProvider& input) {
   std::vector<std::string> events;
   std::size_t total = 0;
-  while (input.remaining_bytes() > 0 && total < kMaxStreamBytes) {
+  std::size_t feedsLeft = kMaxLineFeeds;
+  while (input.remaining_bytes() > 0 && total < kMaxStreamBytes && feedsLeft > 0) {
     // Mostly short events, now and then a long run.
     const std::size_t repeat = std::size_t{1} << input.ConsumeIntegralInRange(0, 12);
     const std::string piece = input.ConsumeRandomLengthString(64);
@@ -49,6 +63,7 @@ std::vector<std::string> ReceiveEvents(FuzzedDataProvider& input) {
     const std::size_t length = std::min(piece.size() * repeat, kMaxStreamBytes);
     std::string event = piece;
     while (!event.empty() && event.size() < length) event.append(event, 0, length - event.size());
+    KeepLineFeeds(event, feedsLeft);
     total += event.size();
     events.push_back(std::move(event));
   }
