@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -123,7 +124,9 @@ TEST(FloatToStr, WritesTheGeneralForm) {
 }
 
 TEST(FloatToStr, IsReadBackByStrToFloatToFifteenDigits) {
-  const double values[] = {1.0 / 3.0, -2.0 / 7.0, 123456.789012345, 6.02214076e23, 1.602176634e-19, 0.5e-5};
+  // The largest doubles round up past the largest double at fifteen digits.
+  const double values[] = {1.0 / 3.0,        -2.0 / 7.0, 123456.789012345, 6.02214076e23, 1.602176634e-19,
+                           0.5e-5,           DBL_MAX,    -DBL_MAX,         1.7976931348623e308};
   for (double value : values) {
     EXPECT_NEAR(StrToFloat(FloatToStr(value)), value, std::fabs(value) * 1e-14) << FloatToStr(value);
   }

@@ -216,6 +216,11 @@ std::string FloatToStr(double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0.0) return "0";
+  // Fifteen digits of a value this close to the largest double round up past
+  // it, and that text would not read back: such a value is written as the
+  // largest fifteen-digit number below it.
+  constexpr double kLargestWritten = 1.79769313486231e308;
+  if (std::fabs(value) > kLargestWritten) value = std::copysign(kLargestWritten, value);
 
   std::string digits;
   int exponent = 0;
