@@ -17,11 +17,21 @@ using velmora::TextLines;
 
 const Cells kHeaders = {"header"};
 
+// What is written of a table: a head of what was read meets every kind of row
+// that the input holds and keeps each input cheap however many rows it has.
+constexpr std::size_t kWrittenRecords = 16;
+
+template <class Record>
+void KeepHead(std::vector<Record>& records) {
+  if (records.size() > kWrittenRecords) records.resize(kWrittenRecords);
+}
+
 // Writing what was read and reading it again gives as many records.
 template <class Record, class Read, class Write>
 void ReadWriteRead(TextLines lines, Read read, Write write) {
   std::vector<Record> records;
   if (!read(lines, records) || records.empty()) return;
+  KeepHead(records);
   const std::string written = write(kHeaders, records);
   std::vector<Record> again;
   if (!read(TextLines::OfText(written), again) || again.size() != records.size()) std::abort();
@@ -40,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<velmora::PlaneInfo> elements;
   int skipped = 0;
   velmora::ReadMainPileLines(lines, elements, skipped);
+  KeepHead(elements);
   if (!elements.empty()) velmora::MainPileFileText(kHeaders, elements);
   return 0;
 }

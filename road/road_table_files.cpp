@@ -72,14 +72,13 @@ class Row {
   bool fits_;
 };
 
-bool IsBlank(std::string_view line) { return TrimView(line).empty(); }
-
-// Hands every non-blank line from `line` on to `readRow`; false as soon as it
-// refuses one.
+// Hands every line from `line` on that is not blank to `readRow`, trimmed;
+// false as soon as it refuses one.
 template <class ReadRow>
 bool ReadRows(TextLines::iterator line, const TextLines::iterator& end, ReadRow readRow) {
   for (; line != end; ++line) {
-    if (!IsBlank(*line) && !readRow(*line)) return false;
+    const std::string_view trimmed = TrimView(*line);
+    if (!trimmed.empty() && !readRow(trimmed)) return false;
   }
   return true;
 }
@@ -213,11 +212,13 @@ std::string PileFileText(const Cells& headers, const std::vector<Pile>& piles) {
 
 std::size_t CountRoadFields(std::string_view line) {
   // Trimming takes bytes 0x00-0x20 only, so the commas are those of the line.
-  const auto first = std::find_if(line.begin(), line.end(),
-                                  [](char c) { return static_cast<unsigned char>(c) > 0x20; });
-  const std::size_t comma = line.find(',');
-  if (comma == std::string_view::npos || line.begin() + comma == first) return 0;
-  return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1;
+  const std::string_view trimmed = TrimView(line);
+  if (trimmed.empty() || trimmed.front() == ',') return 0;
+  std::size_t fields = 1;
+  for (std::size_t comma = trimmed.find(','); comma != std::string_view::npos; comma = trimmed.find(',', comma + 1)) {
+    ++fields;
+  }
+  return fields == 1 ? 0 : fields;
 }
 
 RoadFields SplitRoadLine(std::string_view line, std::size_t count) {
@@ -232,8 +233,9 @@ RoadFields SplitRoadLine(std::string_view line, std::size_t count) {
       fields.views[fields.count++] = rest;
       break;
     }
-    fields.views[fields.count++] = TrimView(rest.substr(0, comma));
-    rest = TrimView(rest.substr(comma + 1));
+    fields.views[fields.count++] = TrimView(std::string_view(rest.data(), comma));
+    rest.remove_prefix(comma + 1);
+    rest = TrimView(rest);
   }
   return fields;
 }
@@ -301,7 +303,7 @@ bool ReadSlopeLines(TextLines lines, std::vector<LongSlopesInfo>& slopes) {
 bool ReadPileLines(TextLines lines, std::vector<Pile>& piles) {
   return ReadRowsUnderHeader(lines, [&](std::string_view line) {
     Pile pile;
-    if (!TryStrToFloat(FirstDelimitedField(TrimView(line), ','), pile.Mileage)) return false;
+    if (!TryStrToFloat(FirstDelimitedField(line, ','), pile.Mileage)) return false;
     piles.push_back(pile);
     return true;
   });
