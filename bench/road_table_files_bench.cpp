@@ -113,6 +113,20 @@ void BM_StationList(benchmark::State& state) {
 }
 BENCHMARK(BM_StationList)->Unit(benchmark::kMillisecond);
 
+// The reader alone, on the text of the station list written once.
+void BM_StationListRead(benchmark::State& state) {
+  static const std::string text = PileFileText(kHeaders, Stations());
+  for (auto _ : state) {
+    std::vector<Pile> piles;
+    piles.reserve(kStations);
+    if (!ReadPileLines(TextLines::OfText(text), piles)) state.SkipWithError("the station list did not read");
+    benchmark::DoNotOptimize(piles.data());
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kStations));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_StationListRead)->Unit(benchmark::kMillisecond);
+
 void BM_IntersectionPoints(benchmark::State& state) {
   static const std::vector<IntersectionPointInfo> points = Intersections();
   WriteAndRead(state, points, IntersectionFileText, ReadIntersectionLines);
