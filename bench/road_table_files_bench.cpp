@@ -1,7 +1,7 @@
 // The road window's table files at scale: 1,000,000 stations and 10,000
-// elements, intersection points and grade breaks written as lines and read
-// back; reports records per second. A damaged station list reports its peak
-// memory.
+// elements, intersection points and grade breaks written as text and read
+// back from it; reports records per second. A damaged station list reports
+// its peak memory.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -80,10 +80,10 @@ std::vector<LongSlopesInfo> Slopes() {
 template <class Record, class Write, class Read>
 void WriteAndRead(benchmark::State& state, const std::vector<Record>& records, Write write, Read read) {
   for (auto _ : state) {
-    const Lines lines = write(kHeaders, records);
+    const std::string text = write(kHeaders, records);
     std::vector<Record> again;
     again.reserve(records.size());
-    if (!read(lines, again)) state.SkipWithError("the written table did not read back");
+    if (!read(TextLines::OfText(text), again)) state.SkipWithError("the written table did not read back");
     benchmark::DoNotOptimize(again.data());
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * records.size()));
@@ -93,40 +93,55 @@ void WriteAndRead(benchmark::State& state, const std::vector<Record>& records, W
 // reader refuses it; `peak_mb` is the process's peak resident size, so this
 // case runs first, before the large tables are built.
 void BM_DamagedStationLine(benchmark::State& state) {
-  const Lines lines = {"Mileage", std::string(20u << 20, ',')};
+  const std::string damaged(20u << 20, ',');
+  const std::string text = "Mileage\r\n" + damaged;
   for (auto _ : state) {
     std::vector<Pile> piles;
-    if (ReadPileLines(lines, piles)) state.SkipWithError("the damaged line was read");
+    if (ReadPileLines(TextLines::OfText(text), piles)) state.SkipWithError("the damaged line was read");
     benchmark::DoNotOptimize(piles.data());
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * lines[1].size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * damaged.size()));
 }
 BENCHMARK(BM_DamagedStationLine)->Unit(benchmark::kMillisecond);
 
 void BM_StationList(benchmark::State& state) {
   static const std::vector<Pile> piles = Stations();
-  WriteAndRead(state, piles, PileFileLines, ReadPileLines);
+  WriteAndRead(state, piles, PileFileText, ReadPileLines);
 }
 BENCHMARK(BM_StationList)->Unit(benchmark::kMillisecond);
 
+// The reader alone, on the text of the station list written once.
+void BM_StationListRead(benchmark::State& state) {
+  static const std::string text = PileFileText(kHeaders, Stations());
+  for (auto _ : state) {
+    std::vector<Pile> piles;
+    piles.reserve(kStations);
+    if (!ReadPileLines(TextLines::OfText(text), piles)) state.SkipWithError("the station list did not read");
+    benchmark::DoNotOptimize(piles.data());
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kStations));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_StationListRead)->Unit(benchmark::kMillisecond);
+
 void BM_IntersectionPoints(benchmark::State& state) {
   static const std::vector<IntersectionPointInfo> points = Intersections();
-  WriteAndRead(state, points, IntersectionFileLines, ReadIntersectionLines);
+  WriteAndRead(state, points, IntersectionFileText, ReadIntersectionLines);
 }
 BENCHMARK(BM_IntersectionPoints)->Unit(benchmark::kMillisecond);
 
 void BM_GradeBreaks(benchmark::State& state) {
   static const std::vector<LongSlopesInfo> slopes = Slopes();
-  WriteAndRead(state, slopes, SlopeFileLines, ReadSlopeLines);
+  WriteAndRead(state, slopes, SlopeFileText, ReadSlopeLines);
 }
 BENCHMARK(BM_GradeBreaks)->Unit(benchmark::kMillisecond);
 
 void BM_Elements(benchmark::State& state) {
   static const std::vector<PlaneInfo> elements = Elements();
-  WriteAndRead(state, elements, MainPileFileLines, [](const Lines& lines, std::vector<PlaneInfo>& again) {
+  WriteAndRead(state, elements, MainPileFileText, [](TextLines lines, std::vector<PlaneInfo>& again) {
     int skipped = 0;
     return ReadMainPileLines(lines, again, skipped);
   });

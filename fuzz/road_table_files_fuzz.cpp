@@ -1,43 +1,56 @@
 // Road table files as the user may open them in the road window: every table
-// reader on the lines, and what a reader accepted written out and read again.
+// reader on the text, and what a reader accepted written out and read again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "road/road_table_files.h"
-#include "toolkit/core/line_file.h"
+#include "toolkit/core/text_lines.h"
 
 namespace {
 
 using velmora::Cells;
-using velmora::Lines;
+using velmora::TextLines;
 
 const Cells kHeaders = {"header"};
 
+// What is written of a table: a head of what was read meets every kind of row
+// that the input holds and keeps each input cheap however many rows it has.
+constexpr std::size_t kWrittenRecords = 16;
+
+template <class Record>
+void KeepHead(std::vector<Record>& records) {
+  if (records.size() > kWrittenRecords) records.resize(kWrittenRecords);
+}
+
 // Writing what was read and reading it again gives as many records.
 template <class Record, class Read, class Write>
-void ReadWriteRead(const Lines& lines, Read read, Write write) {
+void ReadWriteRead(TextLines lines, Read read, Write write) {
   std::vector<Record> records;
   if (!read(lines, records) || records.empty()) return;
+  KeepHead(records);
+  const std::string written = write(kHeaders, records);
   std::vector<Record> again;
-  if (!read(write(kHeaders, records), again) || again.size() != records.size()) std::abort();
+  if (!read(TextLines::OfText(written), again) || again.size() != records.size()) std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const Lines lines = velmora::SplitLines(std::string_view(reinterpret_cast<const char*>(data), size));
+  const TextLines lines = TextLines::OfText(std::string_view(reinterpret_cast<const char*>(data), size));
 
   ReadWriteRead<velmora::IntersectionPointInfo>(lines, velmora::ReadIntersectionLines,
-                                                velmora::IntersectionFileLines);
-  ReadWriteRead<velmora::LongSlopesInfo>(lines, velmora::ReadSlopeLines, velmora::SlopeFileLines);
-  ReadWriteRead<velmora::Pile>(lines, velmora::ReadPileLines, velmora::PileFileLines);
+                                                velmora::IntersectionFileText);
+  ReadWriteRead<velmora::LongSlopesInfo>(lines, velmora::ReadSlopeLines, velmora::SlopeFileText);
+  ReadWriteRead<velmora::Pile>(lines, velmora::ReadPileLines, velmora::PileFileText);
 
   std::vector<velmora::PlaneInfo> elements;
   int skipped = 0;
   velmora::ReadMainPileLines(lines, elements, skipped);
-  if (!elements.empty()) velmora::MainPileFileLines(kHeaders, elements);
+  KeepHead(elements);
+  if (!elements.empty()) velmora::MainPileFileText(kHeaders, elements);
   return 0;
 }

@@ -11,45 +11,23 @@
 namespace velmora {
 namespace {
 
-std::string Join(const Cells& cells) {
-  std::string line;
+// One line of a file: the cells joined by "," and CR LF.
+void AppendRow(std::string& text, const Cells& cells) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) line += ',';
-    line += cells[i];
+    if (i > 0) text += ',';
+    text += cells[i];
   }
-  return line;
+  text += "\r\n";
 }
 
+// The header row and one row per record, after what `text` holds.
 template <class Record>
-Lines TableLines(const Cells& headers, const std::vector<Record>& records, Cells (*cellsOf)(const Record&)) {
-  Lines lines;
-  lines.reserve(records.size() + 1);
-  lines.push_back(Join(headers));
-  for (const Record& record : records) lines.push_back(Join(cellsOf(record)));
-  return lines;
+std::string TableText(std::string text, const Cells& headers, const std::vector<Record>& records,
+                      Cells (*cellsOf)(const Record&)) {
+  AppendRow(text, headers);
+  for (const Record& record : records) AppendRow(text, cellsOf(record));
+  return text;
 }
-
-// Field `index` of `fields`, or "" when the line gave fewer.
-const std::string& FieldAt(const std::vector<std::string>& fields, std::size_t index) {
-  static const std::string missing;
-  return index < fields.size() ? fields[index] : missing;
-}
-
-// A missing field reads as 0; a present one must be a number.
-double NumberAt(const std::vector<std::string>& fields, std::size_t index) {
-  return index < fields.size() ? StrToFloat(fields[index]) : 0.0;
-}
-
-// Both a missing and an empty field read as 0.
-double NumberOrZeroAt(const std::vector<std::string>& fields, std::size_t index) {
-  const std::string& field = FieldAt(fields, index);
-  return field.empty() ? 0.0 : StrToFloat(field);
-}
-
-// A row that the file's layout cannot hold: more fields than the layout has,
-// or a negative length or radius. The file is refused as for a field that is
-// not a number.
-struct RefusedRow {};
 
 // The fields of the .PHI, .SEC and .PVI layouts: columns as written.
 constexpr std::size_t kIntersectionColumns = 17;
@@ -57,36 +35,61 @@ constexpr std::size_t kSecStartColumns = 4;
 constexpr std::size_t kMainPileColumns = 9;
 constexpr std::size_t kSlopeColumns = 5;
 
-// The first `count` fields of a row of `columns` columns. A row with more
-// fields, as a name holding a comma gives, would shift every value after it.
-std::vector<std::string> SplitRow(std::string_view line, std::size_t count, std::size_t columns) {
-  if (CountRoadFields(line) > columns) throw RefusedRow{};
-  return SplitRoadLine(line, count);
-}
+// The first `count` fields of a row of `columns` columns, and whether what was
+// taken from them fits the layout. A field that is not a number, a row with
+// more fields than the columns (as a name holding a comma gives, which would
+// shift every value after it) and a negative length or radius refuse the row,
+// and with it the file.
+class Row {
+ public:
+  Row(std::string_view line, std::size_t count, std::size_t columns)
+      : fields_(SplitRoadLine(line, count)), fits_(CountRoadFields(line) <= columns) {}
 
-double NotNegative(double value) {
-  if (value < 0.0) throw RefusedRow{};
-  return value;
-}
+  bool Empty() const { return fields_.count == 0; }
+  bool Fits() const { return fits_; }
 
-bool IsBlank(const std::string& line) { return Trim(line).empty(); }
+  // "" when the line gave fewer fields.
+  std::string_view Text(std::size_t index) const {
+    return index < fields_.count ? fields_.views[index] : std::string_view();
+  }
+  // A missing field reads as 0; a present one must be a number.
+  double Number(std::size_t index) { return index < fields_.count ? Convert(fields_.views[index]) : 0.0; }
+  // Both a missing and an empty field read as 0.
+  double NumberOrZero(std::size_t index) { return Text(index).empty() ? 0.0 : Convert(Text(index)); }
+  double NotNegative(double value) {
+    if (value < 0.0) fits_ = false;
+    return value;
+  }
 
-const std::string& LineAt(const Lines& lines, std::size_t index) { return FieldAt(lines, index); }
+ private:
+  double Convert(std::string_view field) {
+    double value = 0.0;
+    if (!TryStrToFloat(field, value)) fits_ = false;
+    return value;
+  }
 
-// Hands every non-blank line from line `first` on to `readRow`; false when a
-// field is not a number.
+  RoadFields fields_;
+  bool fits_;
+};
+
+// Hands every line from `line` on that is not blank to `readRow`, trimmed;
+// false as soon as it refuses one.
 template <class ReadRow>
-bool ReadTableRows(const Lines& lines, std::size_t first, ReadRow readRow) {
-  try {
-    for (std::size_t i = first; i < lines.size(); ++i) {
-      if (!IsBlank(lines[i])) readRow(lines[i]);
-    }
-  } catch (const EConvertError&) {
-    return false;
-  } catch (const RefusedRow&) {
-    return false;
+bool ReadRows(TextLines::iterator line, const TextLines::iterator& end, ReadRow readRow) {
+  for (; line != end; ++line) {
+    const std::string_view trimmed = TrimView(*line);
+    if (!trimmed.empty() && !readRow(trimmed)) return false;
   }
   return true;
+}
+
+// Lines 2 ..., under the header line.
+template <class ReadRow>
+bool ReadRowsUnderHeader(TextLines lines, ReadRow readRow) {
+  TextLines::iterator line = lines.begin();
+  const TextLines::iterator end = lines.end();
+  if (line != end) ++line;
+  return ReadRows(line, end, readRow);
 }
 
 // A file row holds a start point unless its E and N both lie strictly between
@@ -96,13 +99,31 @@ bool StartPointGiven(const PlaneInfo& element) {
 }
 
 // Type, start radius, end radius, length and turn side from the first five
-// fields; a negative length refuses the file.
-void ReadElementShape(const std::vector<std::string>& fields, PlaneInfo& element) {
-  element.ElementType = ElementTypeOfLetter(FieldAt(fields, 0));
-  element.StartRadius = NumberAt(fields, 1);
-  element.EndRadius = NumberAt(fields, 2);
-  element.Length = NotNegative(NumberAt(fields, 3));
-  element.TurnDirection = FieldAt(fields, 4);
+// fields; a negative length refuses the row.
+void ReadElementShape(Row& row, PlaneInfo& element) {
+  element.ElementType = ElementTypeOfLetter(row.Text(0));
+  element.StartRadius = row.Number(1);
+  element.EndRadius = row.Number(2);
+  element.Length = row.NotNegative(row.Number(3));
+  element.TurnDirection = row.Text(4);
+}
+
+// The first element of a .SEC file from its lines 2 and 4 ("" when the file
+// lacks them).
+bool ReadFirstElement(std::string_view startLine, std::string_view shapeLine, std::vector<PlaneInfo>& elements) {
+  Row start(startLine, 4, kSecStartColumns);
+  PlaneInfo first;
+  first.North = start.Number(0);
+  first.East = start.Number(1);
+  first.StartMileage = start.Number(2);
+  first.Azimuth = start.Number(3);
+  first.StartPointEntered = StartPointGiven(first);
+  if (!start.Fits()) return false;
+  Row shape(shapeLine, 5, kMainPileColumns);
+  ReadElementShape(shape, first);
+  if (!shape.Fits()) return false;
+  elements.push_back(std::move(first));
+  return true;
 }
 
 }  // namespace
@@ -168,118 +189,123 @@ std::int32_t ElementTypeOfLetter(std::string_view letter) {
 
 std::int32_t HasCurveFor(double radius) { return radius == 0.0 || radius == -1.0 ? 0 : 1; }
 
-Lines IntersectionFileLines(const Cells& headers, const std::vector<IntersectionPointInfo>& points) {
-  return TableLines(headers, points, &IntersectionCells);
+std::string IntersectionFileText(const Cells& headers, const std::vector<IntersectionPointInfo>& points) {
+  return TableText({}, headers, points, &IntersectionCells);
 }
 
-Lines MainPileFileLines(const Cells& headers, const std::vector<PlaneInfo>& elements) {
-  Lines lines = TableLines(headers, elements, &MainPileCells);
+std::string MainPileFileText(const Cells& headers, const std::vector<PlaneInfo>& elements) {
   const PlaneInfo& first = elements.front();
-  lines.insert(lines.begin(),
-               {kSecStartHeader, Sprintf("%.15lf,%.15lf,%.15lf,%.15lf", first.North, first.East,
-                                         first.StartMileage, first.Azimuth)});
-  return lines;
+  std::string start = kSecStartHeader;
+  start += "\r\n";
+  start += Sprintf("%.15lf,%.15lf,%.15lf,%.15lf", first.North, first.East, first.StartMileage, first.Azimuth);
+  start += "\r\n";
+  return TableText(std::move(start), headers, elements, &MainPileCells);
 }
 
-Lines SlopeFileLines(const Cells& headers, const std::vector<LongSlopesInfo>& slopes) {
-  return TableLines(headers, slopes, &SlopeCells);
+std::string SlopeFileText(const Cells& headers, const std::vector<LongSlopesInfo>& slopes) {
+  return TableText({}, headers, slopes, &SlopeCells);
 }
 
-Lines PileFileLines(const Cells& headers, const std::vector<Pile>& piles) {
-  return TableLines(headers, piles, &PileCells);
+std::string PileFileText(const Cells& headers, const std::vector<Pile>& piles) {
+  return TableText({}, headers, piles, &PileCells);
 }
 
 std::size_t CountRoadFields(std::string_view line) {
   // Trimming takes bytes 0x00-0x20 only, so the commas are those of the line.
-  const auto first = std::find_if(line.begin(), line.end(),
-                                  [](char c) { return static_cast<unsigned char>(c) > 0x20; });
-  const std::size_t comma = line.find(',');
-  if (comma == std::string_view::npos || line.begin() + comma == first) return 0;
-  return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1;
+  const std::string_view trimmed = TrimView(line);
+  if (trimmed.empty() || trimmed.front() == ',') return 0;
+  std::size_t fields = 1;
+  for (std::size_t comma = trimmed.find(','); comma != std::string_view::npos; comma = trimmed.find(',', comma + 1)) {
+    ++fields;
+  }
+  return fields == 1 ? 0 : fields;
 }
 
-std::vector<std::string> SplitRoadLine(std::string_view line, std::size_t count) {
-  std::vector<std::string> fields;
-  std::string rest = Trim(line);
+RoadFields SplitRoadLine(std::string_view line, std::size_t count) {
+  RoadFields fields;
+  std::string_view rest = TrimView(line);
   std::size_t comma = rest.find(',');
-  if (comma == std::string::npos || comma == 0) return fields;
-  while (fields.size() < count) {
+  if (comma == std::string_view::npos || comma == 0) return fields;
+  count = std::min(count, RoadFields::kCapacity);
+  while (fields.count < count) {
     comma = rest.find(',');
-    if (comma == std::string::npos) {
-      fields.push_back(rest);
+    if (comma == std::string_view::npos) {
+      fields.views[fields.count++] = rest;
       break;
     }
-    fields.push_back(Trim(std::string_view(rest).substr(0, comma)));
-    rest = Trim(std::string_view(rest).substr(comma + 1));
+    fields.views[fields.count++] = TrimView(std::string_view(rest.data(), comma));
+    rest.remove_prefix(comma + 1);
+    rest = TrimView(rest);
   }
   return fields;
 }
 
-bool ReadIntersectionLines(const Lines& lines, std::vector<IntersectionPointInfo>& points) {
-  return ReadTableRows(lines, 1, [&](const std::string& line) {
-    const std::vector<std::string> fields = SplitRow(line, 7, kIntersectionColumns);
+bool ReadIntersectionLines(TextLines lines, std::vector<IntersectionPointInfo>& points) {
+  return ReadRowsUnderHeader(lines, [&](std::string_view line) {
+    Row row(line, 7, kIntersectionColumns);
     IntersectionPointInfo point;
-    point.Name = FieldAt(fields, 0);
-    point.North = NumberOrZeroAt(fields, 1);
-    point.East = NumberOrZeroAt(fields, 2);
-    point.Mileage = NumberOrZeroAt(fields, 3);
-    point.Radius = NotNegative(NumberOrZeroAt(fields, 4));
-    point.EntryClothoidLength = NotNegative(NumberOrZeroAt(fields, 5));
-    point.ExitClothoidLength = NotNegative(NumberOrZeroAt(fields, 6));
+    point.Name = row.Text(0);
+    point.North = row.NumberOrZero(1);
+    point.East = row.NumberOrZero(2);
+    point.Mileage = row.NumberOrZero(3);
+    point.Radius = row.NotNegative(row.NumberOrZero(4));
+    point.EntryClothoidLength = row.NotNegative(row.NumberOrZero(5));
+    point.ExitClothoidLength = row.NotNegative(row.NumberOrZero(6));
+    if (!row.Fits()) return false;
     points.push_back(std::move(point));
+    return true;
   });
 }
 
-bool ReadMainPileLines(const Lines& lines, std::vector<PlaneInfo>& elements, int& skippedLines) {
-  try {
-    const std::vector<std::string> start = SplitRow(LineAt(lines, 1), 4, kSecStartColumns);
-    PlaneInfo first;
-    first.North = NumberAt(start, 0);
-    first.East = NumberAt(start, 1);
-    first.StartMileage = NumberAt(start, 2);
-    first.Azimuth = NumberAt(start, 3);
-    first.StartPointEntered = StartPointGiven(first);
-    ReadElementShape(SplitRow(LineAt(lines, 3), 5, kMainPileColumns), first);
-    elements.push_back(std::move(first));
-  } catch (const EConvertError&) {
-    return false;
-  } catch (const RefusedRow&) {
-    return false;
+bool ReadMainPileLines(TextLines lines, std::vector<PlaneInfo>& elements, int& skippedLines) {
+  TextLines::iterator line = lines.begin();
+  const TextLines::iterator end = lines.end();
+  std::array<std::string_view, 4> lead;  // lines 1 to 4; "" when the file lacks them
+  for (std::string_view& leadLine : lead) {
+    if (line == end) break;
+    leadLine = *line;
+    ++line;
   }
-  return ReadTableRows(lines, 4, [&](const std::string& line) {
-    const std::vector<std::string> fields = SplitRow(line, 7, kMainPileColumns);
-    if (fields.empty()) {
+  if (!ReadFirstElement(lead[1], lead[3], elements)) return false;
+  return ReadRows(line, end, [&](std::string_view text) {
+    Row row(text, 7, kMainPileColumns);
+    if (row.Empty()) {
       ++skippedLines;
-      return;
+      return true;
     }
     PlaneInfo element;
-    ReadElementShape(fields, element);
-    element.North = NumberAt(fields, 5);
-    element.East = NumberAt(fields, 6);
+    ReadElementShape(row, element);
+    element.North = row.Number(5);
+    element.East = row.Number(6);
     element.StartPointEntered = StartPointGiven(element);
+    if (!row.Fits()) return false;
     elements.push_back(std::move(element));
+    return true;
   });
 }
 
-bool ReadSlopeLines(const Lines& lines, std::vector<LongSlopesInfo>& slopes) {
-  return ReadTableRows(lines, 1, [&](const std::string& line) {
-    const std::vector<std::string> fields = SplitRow(line, 5, kSlopeColumns);
+bool ReadSlopeLines(TextLines lines, std::vector<LongSlopesInfo>& slopes) {
+  return ReadRowsUnderHeader(lines, [&](std::string_view line) {
+    Row row(line, 5, kSlopeColumns);
     LongSlopesInfo slope;
-    slope.Mileage = NumberAt(fields, 0);
-    slope.Elevation = NumberAt(fields, 1);
-    slope.Grade1 = NumberAt(fields, 2);
-    slope.Grade2 = NumberAt(fields, 3);
-    slope.Radius = NumberAt(fields, 4);
+    slope.Mileage = row.Number(0);
+    slope.Elevation = row.Number(1);
+    slope.Grade1 = row.Number(2);
+    slope.Grade2 = row.Number(3);
+    slope.Radius = row.Number(4);
     slope.HasCurve = HasCurveFor(slope.Radius);
+    if (!row.Fits()) return false;
     slopes.push_back(slope);
+    return true;
   });
 }
 
-bool ReadPileLines(const Lines& lines, std::vector<Pile>& piles) {
-  return ReadTableRows(lines, 1, [&](const std::string& line) {
+bool ReadPileLines(TextLines lines, std::vector<Pile>& piles) {
+  return ReadRowsUnderHeader(lines, [&](std::string_view line) {
     Pile pile;
-    pile.Mileage = StrToFloat(FirstDelimitedField(Trim(line), ','));
+    if (!TryStrToFloat(FirstDelimitedField(line, ','), pile.Mileage)) return false;
     piles.push_back(pile);
+    return true;
   });
 }
 

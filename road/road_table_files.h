@@ -16,6 +16,7 @@
 // 5; 4 on the second line of a .SEC file), and at a negative radius or
 // clothoid length (.PHI) or element length (.SEC).
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,7 +25,7 @@
 
 #include "road/intersection_points.h"
 #include "road/road_records.h"
-#include "toolkit/core/line_file.h"
+#include "toolkit/core/text_lines.h"
 
 namespace velmora {
 
@@ -47,42 +48,56 @@ std::int32_t HasCurveFor(double radius);
 // The first line of a .SEC file, blanks included.
 inline constexpr const char* kSecStartHeader = "X0 ,Y0 ,S0 ,Azi0 ";
 
-// Whole files, every line without its line end. The .SEC lines need at least
-// one element (its first one gives the start lines).
-Lines IntersectionFileLines(const Cells& headers, const std::vector<IntersectionPointInfo>& points);
-Lines MainPileFileLines(const Cells& headers, const std::vector<PlaneInfo>& elements);
-Lines SlopeFileLines(const Cells& headers, const std::vector<LongSlopesInfo>& slopes);
-Lines PileFileLines(const Cells& headers, const std::vector<Pile>& piles);
+// Whole files as written: every line, the last included, ends in CR LF. The
+// .SEC text needs at least one element (its first one gives the start lines).
+std::string IntersectionFileText(const Cells& headers, const std::vector<IntersectionPointInfo>& points);
+std::string MainPileFileText(const Cells& headers, const std::vector<PlaneInfo>& elements);
+std::string SlopeFileText(const Cells& headers, const std::vector<LongSlopesInfo>& slopes);
+std::string PileFileText(const Cells& headers, const std::vector<Pile>& piles);
+
+// The fields SplitRoadLine takes from one line, as views into that line: at
+// most seven, the most that any reader takes.
+struct RoadFields {
+  static constexpr std::size_t kCapacity = 7;
+  std::array<std::string_view, kCapacity> views{};
+  std::size_t count = 0;
+
+  const std::string_view* begin() const { return views.data(); }
+  const std::string_view* end() const { return views.data() + count; }
+};
 
 // Splits a line of the .PHI, .SEC and .PVI layouts into at most `count`
-// trimmed fields. A line whose first comma is its first character, or which
-// has none, gives no field. The text after the last comma taken is the next
-// field; fields beyond `count` are dropped.
-std::vector<std::string> SplitRoadLine(std::string_view line, std::size_t count);
+// (at most RoadFields::kCapacity) trimmed fields. A line whose first comma is
+// its first character, or which has none, gives no field. The text after the
+// last comma taken is the next field; fields beyond `count` are dropped.
+RoadFields SplitRoadLine(std::string_view line, std::size_t count);
 
 // The number of fields that SplitRoadLine finds in `line` when it is not
 // limited: 0 for a line that gives none.
 std::size_t CountRoadFields(std::string_view line);
 
+// The readers walk the lines of a file's text (or of a line list) as they
+// find them; nothing is copied but the texts a record keeps.
+
 // .PHI: name, N, E, mileage, radius and both clothoid lengths of lines 2 ...;
 // an empty or missing numeric field reads as 0.
-bool ReadIntersectionLines(const Lines& lines, std::vector<IntersectionPointInfo>& points);
+bool ReadIntersectionLines(TextLines lines, std::vector<IntersectionPointInfo>& points);
 
 // .SEC: the first element from lines 2 (N, E, start mileage, azimuth) and 4
 // (type, radii, length, turn side), appended even when those lines are
 // missing; further elements from lines 5 ... (type, radii, length, turn side,
 // N, E), start mileage and azimuth 0. A missing field reads as 0, an empty one
 // that is present is not a number. An element's start point counts as entered
-// unless its E and N both lie strictly between -1 and 1. Lines 5 ... that give no field are skipped
-// and counted in `skippedLines`.
-bool ReadMainPileLines(const Lines& lines, std::vector<PlaneInfo>& elements, int& skippedLines);
+// unless its E and N both lie strictly between -1 and 1. Lines 5 ... that give
+// no field are skipped and counted in `skippedLines`.
+bool ReadMainPileLines(TextLines lines, std::vector<PlaneInfo>& elements, int& skippedLines);
 
 // .PVI: mileage, elevation, both grades and radius of lines 2 ...; a missing
 // field reads as 0.
-bool ReadSlopeLines(const Lines& lines, std::vector<LongSlopesInfo>& slopes);
+bool ReadSlopeLines(TextLines lines, std::vector<LongSlopesInfo>& slopes);
 
 // Station list: the first delimited field of lines 2 ... is the mileage (the
 // rest of the line is not split); the computed values are 0.
-bool ReadPileLines(const Lines& lines, std::vector<Pile>& piles);
+bool ReadPileLines(TextLines lines, std::vector<Pile>& piles);
 
 }  // namespace velmora

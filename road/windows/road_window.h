@@ -82,7 +82,7 @@ class TFormRoadCalculate : public TForm {
   TStringGrid SGMainPile{&TabSheet2};
   TStringGrid SGSlope{&TabSheet3};
   TStringGrid SGPile{&TabSheet4};
-  TMemo Memo1{this};  // invisible line buffer of the table files
+  TMemo Memo1{this};  // invisible; the table files are read and built as one text buffer in its place
   TOpenDialog OpenDialog1;
   TSaveDialog SaveDialog1;
 
@@ -171,7 +171,7 @@ class TFormRoadCalculate : public TForm {
   bool CalculateByIntersections(double startMileage, double offset);
   bool CalculateByElements(double startMileage, double offset);
   void CalculatePiles(double offset);
-  bool LoadFileIntoMemo(const std::string& path);
+  bool ReadTableFile(const std::string& path, std::string& text);
 };
 
 extern TFormRoadCalculate* FormRoadCalculate;

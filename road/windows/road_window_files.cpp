@@ -12,6 +12,7 @@
 #include "toolkit/core/format.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/text.h"
+#include "toolkit/core/text_lines.h"
 #include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
@@ -58,7 +59,7 @@ struct TableRows {
 };
 
 // False when the file is refused; every element line skipped is told.
-bool ReadTableRows(int tab, const Lines& lines, TableRows& rows) {
+bool ReadTableRows(int tab, TextLines lines, TableRows& rows) {
   switch (tab) {
     case 1: {
       int skippedLines = 0;
@@ -89,9 +90,10 @@ void TFormRoadCalculate::BtnLoadClick() {
   // Stations are read whatever the extension; the other tables only from their own.
   const bool readsFile = tab == 3 || UpperExtension(path) == UpperCase(file.extension);
   if (readsFile && (tab == 0 || tab == 1) && !Edit1.Text().empty()) StrToFloat(Edit1.Text());
-  if (readsFile && !LoadFileIntoMemo(path)) return;
+  std::string text;
+  if (readsFile && !ReadTableFile(path, text)) return;
   TableRows rows;
-  if (readsFile && !ReadTableRows(tab, Memo1.Lines().ToVector(), rows)) {
+  if (readsFile && !ReadTableRows(tab, TextLines::OfText(text), rows)) {
     LangShow_wrong_format();
     return;
   }
@@ -128,18 +130,14 @@ void TFormRoadCalculate::BtnLoadClick() {
   }
 }
 
-// A file that cannot be read is reported in the user's language and loads
-// nothing.
-bool TFormRoadCalculate::LoadFileIntoMemo(const std::string& path) {
-  Memo1.Lines().Clear();
-  Lines lines;
+// The file's text, read once into one buffer whose lines the readers walk (the
+// lines a line list would hold, cut at CR LF, CR or LF). A file that cannot be
+// read is reported in the user's language and loads nothing.
+bool TFormRoadCalculate::ReadTableFile(const std::string& path, std::string& text) {
   std::string error;
-  if (!LoadLines(path, lines, error)) {
-    ShowText(Lang_file_unable_open());
-    return false;
-  }
-  Memo1.Lines().Assign(std::move(lines));
-  return true;
+  if (ReadFileBytes(path, text, error)) return true;
+  ShowText(Lang_file_unable_open());
+  return false;
 }
 
 // The grid is refilled before the start block is compared, so a start block
@@ -191,32 +189,31 @@ void TFormRoadCalculate::BtnSaveClick() {
   SaveDialog1.DefaultExt = std::string(file.extension).substr(1);
   if (!SaveDialog1.Execute()) return;
 
-  Lines lines;
+  std::string text;
   switch (tab) {
     case 1:
       if (MainPileList.empty()) return;
-      lines = MainPileFileLines(MainPileHeaders(), MainPileList);
+      text = MainPileFileText(MainPileHeaders(), MainPileList);
       break;
     case 2:
       if (LongSlopes.empty()) return;
-      lines = SlopeFileLines(SlopeHeaders(), LongSlopes);
+      text = SlopeFileText(SlopeHeaders(), LongSlopes);
       break;
     case 3:
       if (Piles.empty()) return;
-      lines = PileFileLines(PileHeaders(), Piles);
+      text = PileFileText(PileHeaders(), Piles);
       break;
     default:
       if (Intersections.empty()) return;
-      lines = IntersectionFileLines(IntersectionHeaders(), Intersections);
+      text = IntersectionFileText(IntersectionHeaders(), Intersections);
       break;
   }
   const std::string path = SaveDialog1.FileName;
   std::error_code noCheck;
   if (std::filesystem::exists(path, noCheck) && !LangAsk_if_overwrite()) return;
 
-  Memo1.Lines().Assign(std::move(lines));
   std::string error;
-  const bool saved = SaveLines(path, Memo1.Lines().ToVector(), error);
+  const bool saved = SaveFileBytes(path, text, error);
   ShowText(Lang_savebtn() + SystemTextToCodePage936(path) + (saved ? Lang_Success() : Lang_Failure()));
 }
 

@@ -9,7 +9,6 @@
 namespace velmora {
 namespace {
 
-using ::testing::ElementsAre;
 
 Cells Headers(int count) {
   Cells headers;
@@ -45,7 +44,10 @@ TEST(SplitRoadLine, TakesTrimmedFieldsUpToTheLayoutsCount) {
       {"blank line gives nothing", "   ", 3, {}},
       {"blanks inside a field kept", "a b,c", 2, {"a b", "c"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(SplitRoadLine(c.line, c.count), c.fields) << c.name;
+  for (const Case& c : cases) {
+    const RoadFields fields = SplitRoadLine(c.line, c.count);
+    EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.end()), c.fields) << c.name;
+  }
 }
 
 TEST(RoadTableFiles, IntersectionPointsReloadWithTheirEnteredValues) {
@@ -65,13 +67,14 @@ TEST(RoadTableFiles, IntersectionPointsReloadWithTheirEnteredValues) {
   curve.TurnDirection = "R";
   curve.DeflectionAngle = 0.7;
   curve.ZH = 480;
-  Lines lines = IntersectionFileLines(Headers(17), {start, curve});
+  const std::string text = IntersectionFileText(Headers(17), {start, curve});
+  const Lines lines = SplitLines(text);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "H0,H1,H2,H3,H4,H5,H6,H7,H8,H9,H10,H11,H12,H13,H14,H15,H16");
   EXPECT_EQ(lines[2], "JD1,433.333333333333,800.5,523.4,250,40,35,R,0.7,0,0,0,0,480,0,0,0");
 
   std::vector<IntersectionPointInfo> read;
-  ASSERT_TRUE(ReadIntersectionLines(lines, read));
+  ASSERT_TRUE(ReadIntersectionLines(TextLines::OfText(text), read));
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read[0].Name, "JD0");
   EXPECT_EQ(read[0].North, 1000.125);
@@ -92,7 +95,7 @@ TEST(RoadTableFiles, IntersectionPointsReloadWithTheirEnteredValues) {
 
 TEST(RoadTableFiles, IntersectionEmptyOrMissingNumbersReadAsZero) {
   std::vector<IntersectionPointInfo> read;
-  ASSERT_TRUE(ReadIntersectionLines({"header", "JD1,1,2,3,,,", "", "JD2,4,5"}, read));
+  ASSERT_TRUE(ReadIntersectionLines(Lines{"header", "JD1,1,2,3,,,", "", "JD2,4,5"}, read));
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read[0].Mileage, 3);
   EXPECT_EQ(read[0].Radius, 0);
@@ -116,7 +119,8 @@ TEST(RoadTableFiles, ElementsReloadOnlyTheFirstKeepingStartMileageAndAzimuth) {
   arc.StartMileage = 1410.5;
   arc.North = 7.25;
   arc.East = 12.5;
-  Lines lines = MainPileFileLines(Headers(9), {line, spiral, arc});
+  const std::string text = MainPileFileText(Headers(9), {line, spiral, arc});
+  const Lines lines = SplitLines(text);
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], "X0 ,Y0 ,S0 ,Azi0 ");
   EXPECT_EQ(lines[1], "4000.125000000000000,300.750000000000000,1200.500000000000000,0.785398163397448");
@@ -125,7 +129,7 @@ TEST(RoadTableFiles, ElementsReloadOnlyTheFirstKeepingStartMileageAndAzimuth) {
 
   std::vector<PlaneInfo> read;
   int skipped = 0;
-  ASSERT_TRUE(ReadMainPileLines(lines, read, skipped));
+  ASSERT_TRUE(ReadMainPileLines(TextLines::OfText(text), read, skipped));
   EXPECT_EQ(skipped, 0);
   ASSERT_EQ(read.size(), 3u);
   EXPECT_EQ(read[0].ElementType, etLine);
@@ -152,7 +156,7 @@ TEST(RoadTableFiles, ElementsReloadOnlyTheFirstKeepingStartMileageAndAzimuth) {
 TEST(RoadTableFiles, ElementLinesWithoutFieldsAreSkippedAndShortFilesStillGiveTheFirst) {
   std::vector<PlaneInfo> read;
   int skipped = 0;
-  ASSERT_TRUE(ReadMainPileLines({"X0", "1,2,3,0.5", "h", "L,0,0,100,", "no comma", ",A,1", "A,-50,-50,30,L",
+  ASSERT_TRUE(ReadMainPileLines(Lines{"X0", "1,2,3,0.5", "h", "L,0,0,100,", "no comma", ",A,1", "A,-50,-50,30,L",
                                  "Q,1,1,1,R,9,8"},
                                 read, skipped));
   EXPECT_EQ(skipped, 2);
@@ -164,7 +168,7 @@ TEST(RoadTableFiles, ElementLinesWithoutFieldsAreSkippedAndShortFilesStillGiveTh
   EXPECT_EQ(read[2].East, 8);
 
   read.clear();
-  ASSERT_TRUE(ReadMainPileLines({"X0 ,Y0 ,S0 ,Azi0 "}, read, skipped));
+  ASSERT_TRUE(ReadMainPileLines(Lines{"X0 ,Y0 ,S0 ,Azi0 "}, read, skipped));
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read[0].ElementType, etClothoid);
   EXPECT_EQ(read[0].North, 0);
@@ -176,11 +180,10 @@ TEST(RoadTableFiles, GradeBreaksReloadAndMarkTheirCurves) {
       {.Mileage = 0, .HasCurve = 0, .Elevation = 50.5, .Radius = -1, .Grade1 = 0, .Grade2 = 12.5},
       {.Mileage = 400, .HasCurve = 1, .Elevation = 55.5, .Radius = 500, .Grade1 = 12.5, .Grade2 = -8},
       {.Mileage = 900, .HasCurve = 0, .Elevation = 51.5, .Radius = 0, .Grade1 = -8, .Grade2 = 0}};
-  Lines lines = SlopeFileLines(Headers(5), slopes);
-  EXPECT_THAT(lines, ElementsAre("H0,H1,H2,H3,H4", "0,50.5,0,12.5,-1", "400,55.5,12.5,-8,500",
-                                 "900,51.5,-8,0,0"));
+  const std::string text = SlopeFileText(Headers(5), slopes);
+  EXPECT_EQ(text, "H0,H1,H2,H3,H4\r\n0,50.5,0,12.5,-1\r\n400,55.5,12.5,-8,500\r\n900,51.5,-8,0,0\r\n");
   std::vector<LongSlopesInfo> read;
-  ASSERT_TRUE(ReadSlopeLines(lines, read));
+  ASSERT_TRUE(ReadSlopeLines(TextLines::OfText(text), read));
   ASSERT_EQ(read.size(), 3u);
   for (std::size_t i = 0; i < read.size(); ++i) {
     EXPECT_EQ(read[i].Mileage, slopes[i].Mileage);
@@ -196,51 +199,52 @@ TEST(RoadTableFiles, GradeBreaksReloadAndMarkTheirCurves) {
 TEST(RoadTableFiles, StationsReloadTheirMileagesOnly) {
   Pile computed{.Mileage = 120.5, .East = 2, .North = 1, .Elevation = 3, .LeftEast = 5, .LeftNorth = 4,
                 .LeftElevation = 6, .RightEast = 8, .RightNorth = 7, .RightElevation = 9};
-  Lines lines = PileFileLines(Headers(10), {computed});
+  const std::string text = PileFileText(Headers(10), {computed});
+  const Lines lines = SplitLines(text);
   EXPECT_EQ(lines[1], "120.5,1,2,3,4,5,6,7,8,9");
   std::vector<Pile> read;
-  ASSERT_TRUE(ReadPileLines(lines, read));
+  ASSERT_TRUE(ReadPileLines(TextLines::OfText(text), read));
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read[0].Mileage, 120.5);
   EXPECT_EQ(read[0].North, 0);
   EXPECT_EQ(read[0].RightElevation, 0);
 
   read.clear();
-  ASSERT_TRUE(ReadPileLines({"K", "0", " 25.5 ", "", "\"100\" rest"}, read));
+  ASSERT_TRUE(ReadPileLines(Lines{"K", "0", " 25.5 ", "", "\"100\" rest"}, read));
   ASSERT_EQ(read.size(), 3u);
   EXPECT_EQ(read[2].Mileage, 100);
 }
 
 TEST(RoadTableFiles, AFieldThatIsNotANumberStopsReadingAndKeepsWhatCameBefore) {
   std::vector<IntersectionPointInfo> points;
-  EXPECT_FALSE(ReadIntersectionLines({"h", "A,1,2,3", "B,x,2,3", "C,1,2,3"}, points));
+  EXPECT_FALSE(ReadIntersectionLines(Lines{"h", "A,1,2,3", "B,x,2,3", "C,1,2,3"}, points));
   EXPECT_EQ(points.size(), 1u);
 
   std::vector<PlaneInfo> elements;
   int skipped = 0;
   // No empty-means-0 rule for elements.
-  EXPECT_FALSE(ReadMainPileLines({"X0", "1,2,3,4", "h", "L,0,0,100,", "A,,1,5,R"}, elements, skipped));
+  EXPECT_FALSE(ReadMainPileLines(Lines{"X0", "1,2,3,4", "h", "L,0,0,100,", "A,,1,5,R"}, elements, skipped));
   EXPECT_EQ(elements.size(), 1u);
 
   std::vector<LongSlopesInfo> slopes;
-  EXPECT_FALSE(ReadSlopeLines({"h", "0,1,2,3,4", "5,1,,3,4"}, slopes));
+  EXPECT_FALSE(ReadSlopeLines(Lines{"h", "0,1,2,3,4", "5,1,,3,4"}, slopes));
   EXPECT_EQ(slopes.size(), 1u);
 
   std::vector<Pile> piles;
-  EXPECT_FALSE(ReadPileLines({"h", "1", "1e400", "3"}, piles));
+  EXPECT_FALSE(ReadPileLines(Lines{"h", "1", "1e400", "3"}, piles));
   EXPECT_EQ(piles.size(), 1u);
 }
 
 TEST(RoadTableFiles, RowsWithMoreFieldsThanTheLayoutAreRefused) {
   std::vector<LongSlopesInfo> slopes;
-  EXPECT_FALSE(ReadSlopeLines({"h", "0,1,2,3,4", "5,1,2,3,4,6"}, slopes));
+  EXPECT_FALSE(ReadSlopeLines(Lines{"h", "0,1,2,3,4", "5,1,2,3,4,6"}, slopes));
   EXPECT_EQ(slopes.size(), 1u);
 
   std::vector<PlaneInfo> elements;
   int skipped = 0;
-  EXPECT_TRUE(ReadMainPileLines({"X0", "1,2,3,4", "h", "L,0,0,100,,0,0,0,0"}, elements, skipped));
-  EXPECT_FALSE(ReadMainPileLines({"X0", "1,2,3,4,5", "h", "L,0,0,100,"}, elements, skipped));
-  EXPECT_FALSE(ReadMainPileLines({"X0", "1,2,3,4", "h", "L,0,0,100,", "A,1,1,5,R,0,0,0,0,0"},
+  EXPECT_TRUE(ReadMainPileLines(Lines{"X0", "1,2,3,4", "h", "L,0,0,100,,0,0,0,0"}, elements, skipped));
+  EXPECT_FALSE(ReadMainPileLines(Lines{"X0", "1,2,3,4,5", "h", "L,0,0,100,"}, elements, skipped));
+  EXPECT_FALSE(ReadMainPileLines(Lines{"X0", "1,2,3,4", "h", "L,0,0,100,", "A,1,1,5,R,0,0,0,0,0"},
                                  elements, skipped));
 }
 
