@@ -60,8 +60,6 @@ TFormRoadCalculate::TFormRoadCalculate() : DesignAxis(std::make_unique<DesignAxi
   PageControl1.SetHeight(533);
   for (TStringGrid* grid : {&SGIntersection, &SGMainPile, &SGSlope, &SGPile}) PlaceGrid(*grid);
   PageControl1.SetActivePageIndex(0);
-  Memo1.SetVisible(false);
-  Memo1.SetWordWrap(false);
 
   ShowEntryDialog = [](TForm& dialog) { return dialog.ShowModal(); };
   BindEvents();

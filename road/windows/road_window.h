@@ -26,7 +26,6 @@
 #include "toolkit/ui/form.h"
 #include "toolkit/ui/group_box.h"
 #include "toolkit/ui/label.h"
-#include "toolkit/ui/memo.h"
 #include "toolkit/ui/page_control.h"
 #include "toolkit/ui/string_grid.h"
 
@@ -82,7 +81,6 @@ class TFormRoadCalculate : public TForm {
   TStringGrid SGMainPile{&TabSheet2};
   TStringGrid SGSlope{&TabSheet3};
   TStringGrid SGPile{&TabSheet4};
-  TMemo Memo1{this};  // invisible; the table files are read and built as one text buffer in its place
   TOpenDialog OpenDialog1;
   TSaveDialog SaveDialog1;
 
