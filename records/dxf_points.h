@@ -24,7 +24,6 @@ namespace velmora {
 void WriteDxfPoints(const WorkingData& data, std::string& text);
 void WriteDxfPoints(const WorkingData& data, Lines& lines);
 
-#ifndef VELMORA_TRANSFER_EDITION
 // Reads the POINT entities of a drawing into known points. Each point is named
 // by the nearest "PNTNO" text before it and coded by the nearest "PNTDESC"
 // text before it; every other entity, section and layer is passed over.
@@ -35,7 +34,7 @@ void WriteDxfPoints(const WorkingData& data, Lines& lines);
 // file ends inside a pair or before its entity section ends. Blank lines where
 // a group code is expected are skipped; one line left where a pair would
 // start outside the entity section ends the drawing.
+// Full edition only: the transfer-only edition's library leaves it out.
 bool LoadDxfPoints(WorkingData& data, TextLines lines);
-#endif
 
 }  // namespace velmora

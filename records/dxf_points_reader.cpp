@@ -1,5 +1,3 @@
-#ifndef VELMORA_TRANSFER_EDITION
-
 #include "records/dxf_points.h"
 
 #include <string_view>
@@ -158,5 +156,3 @@ bool LoadDxfPoints(WorkingData& data, TextLines lines) {
 }
 
 }  // namespace velmora
-
-#endif  // VELMORA_TRANSFER_EDITION

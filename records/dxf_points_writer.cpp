@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "records/records_edition.h"
 #include "records/units.h"
 
 namespace velmora {
@@ -13,29 +14,6 @@ namespace {
 // the usual length.
 constexpr std::size_t kHeaderBytes = 512;
 constexpr std::size_t kBytesPerPoint = 320;
-
-// Where the entities of one point stand, as offsets in metres from its
-// coordinates of groups 10 and 20.
-struct TextOffset {
-  double d1;
-  double d2;
-};
-
-struct DxfPlacement {
-  int unit;
-  bool eastFirst;
-  TextOffset name;
-  TextOffset height;
-  TextOffset code;
-};
-
-DxfPlacement CurrentPlacement() {
-#ifdef VELMORA_TRANSFER_EDITION
-  return {duMetre, false, {1.0, -1.0}, {1.0, -2.0}, {1.0, -3.0}};
-#else
-  return {CurrentDistUnit(), IsEastFirst(CurrentCoordOrder()), {0.0, 1.0}, {0.0, 0.0}, {0.0, -1.0}};
-#endif
-}
 
 struct PlanePoint {
   double c1;
@@ -70,7 +48,7 @@ void AppendExtents(const WorkingData& data, const DxfPlacement& place, std::stri
 
 // A point's four entities are most of the file, so their fixed lines are
 // appended in runs rather than one by one.
-void AppendText(const PlanePoint& p, const TextOffset& offset, std::string_view layer, std::string_view value,
+void AppendText(const PlanePoint& p, const DxfTextOffset& offset, std::string_view layer, std::string_view value,
                 int unit, std::string& text) {
   text.append("0\r\nTEXT\r\n8\r\n").append(layer).append("\r\n10\r\n");
   text.append(FormatLength(p.c1 + offset.d1, unit)).append("\r\n20\r\n");
@@ -94,7 +72,7 @@ void AppendPoint(const coord_item& point, const DxfPlacement& place, std::string
 }  // namespace
 
 void WriteDxfPoints(const WorkingData& data, std::string& text) {
-  const DxfPlacement place = CurrentPlacement();
+  const DxfPlacement place = CurrentDxfPlacement();
   text.reserve(text.size() + kHeaderBytes + data.Coords.size() * kBytesPerPoint);
   AppendExtents(data, place, text);
   for (const coord_item& point : data.Coords) AppendPoint(point, place, text);

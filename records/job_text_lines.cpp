@@ -1,16 +1,12 @@
 #include "records/job_text_lines.h"
 
-#include <algorithm>
-
 #include "records/record_model.h"
 #include "toolkit/core/text.h"
 
 namespace velmora {
 namespace {
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-bool IsBlankLine(std::string_view line) { return std::all_of(line.begin(), line.end(), IsBlank); }
+bool IsBlankLine(std::string_view line) { return TrimView(line).empty(); }
 
 int HeaderLineValue(std::string_view line, std::string_view key, std::string& value) {
   if (line.size() <= kLineKeyColumns) return -1;
@@ -19,11 +15,9 @@ int HeaderLineValue(std::string_view line, std::string_view key, std::string& va
   return 0;
 }
 
-// A field of `text` from `start` to `end`, trimmed as TrimView trims.
+// A field of `text` from `start` to `end`, trimmed.
 std::string_view TrimmedField(std::string_view text, std::size_t start, std::size_t end) {
-  while (start < end && IsBlank(text[start])) ++start;
-  while (end > start && IsBlank(text[end - 1])) --end;
-  return text.substr(start, end - start);
+  return TrimView(text.substr(start, end - start));
 }
 
 }  // namespace
@@ -62,7 +56,7 @@ int SplitRecordFields(std::span<const std::string_view> lines, RecordTokens& tok
 
 void TrimLines(std::span<std::string> lines) {
   for (std::string& line : lines)
-    if (!line.empty() && (IsBlank(line.front()) || IsBlank(line.back()))) line = Trim(line);
+    if (TrimView(line).size() != line.size()) line = Trim(line);
 }
 
 std::string RecordLine(std::string_view key, std::initializer_list<std::string_view> fields) {

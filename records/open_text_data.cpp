@@ -2,14 +2,10 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
-#include "records/code_texts.h"
-#include "records/dxf_points.h"
 #include "records/job_text.h"
 #include "records/open_paths.h"
-#include "records/point_texts.h"
-#include "records/road_rows.h"
+#include "records/records_edition.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/text.h"
 #include "toolkit/core/ui_texts.h"
@@ -17,30 +13,16 @@
 namespace velmora {
 namespace {
 
-using TextReader = bool (*)(WorkingData&, TextLines);
-
-struct ReaderStep {
-  TextReader reader;
-  DataMode mode;
-};
-
 bool IsBlankText(TextLines lines) {
   return std::all_of(lines.begin(), lines.end(), [](std::string_view line) { return TrimView(line).empty(); });
 }
 
-// A text that only looks like job text goes on to the other readers.
-bool LoadJobText(WorkingData& data, TextLines lines) {
-  return IsRecordText(lines) && TryLoadRecordText(data, lines);
-}
-
-bool AlreadyRefused(WorkingData&, TextLines) { return false; }
-
 // Job text, the one text that runs to millions of lines, is tried on the file
 // read in pieces before the file is read whole for the other readers. Apart
-// from the road tables and the station list, which go by the file's name, no
-// reader before it takes a text that looks like job text: its first line is
-// longer than 8 bytes, so the text is not blank and does not start as a DXF
-// drawing does ("0" or "999").
+// from the readers chosen by the file's extension, no reader before it takes
+// a text that looks like job text: its first line is longer than 8 bytes, so
+// the text is not blank and does not start as a DXF drawing does ("0" or
+// "999").
 // False with `readable` set when the file was refused as job text, false with
 // it clear when the file could not be read.
 bool OpenJobTextFile(WorkingData& data, const std::string& path, bool& readable) {
@@ -52,64 +34,37 @@ bool OpenJobTextFile(WorkingData& data, const std::string& path, bool& readable)
   return true;
 }
 
-bool TryReaders(WorkingData& data, TextLines lines, std::initializer_list<ReaderStep> steps) {
-  for (const ReaderStep& step : steps) {
-    if (step.reader(data, lines)) {
-      data.DataMode = step.mode;
-      return true;
-    }
+bool TryReader(WorkingData& data, TextLines lines, const TextReaderStep& step) {
+  if (!step.reader(data, lines)) return false;
+  data.DataMode = step.mode;
+  return true;
+}
+
+// The reader that the extension of `fileName` names; nullptr for none.
+const ExtensionReader* ExtensionReaderOf(std::string_view fileName) {
+  const std::string extension = UpperCase(FileNameExtension(fileName));
+  for (const ExtensionReader& named : kTextReaders.byExtension)
+    if (extension == named.extension) return &named;
+  return nullptr;
+}
+
+// The content readers in order; job text is passed over when the file was
+// already refused as job text.
+bool TryContentReaders(WorkingData& data, TextLines lines, bool jobTextRefused) {
+  for (const TextReaderStep& step : kTextReaders.byContent) {
+    if (jobTextRefused && step.reader == LoadJobText) continue;
+    if (TryReader(data, lines, step)) return true;
   }
   return false;
 }
 
-#ifndef VELMORA_TRANSFER_EDITION
-// The road tables, opened by their extension alone; nullptr for any other.
-const ReaderStep* RoadTableStep(const std::string& extension) {
-  static const std::pair<const char*, ReaderStep> kTables[] = {
-      {".PHI", {LoadPhiRows, dmPhiRows}},
-      {".SEC", {LoadSecRows, dmSecRows}},
-      {".PVI", {LoadPviRows, dmPviRows}},
-  };
-  for (const auto& [tableExtension, step] : kTables)
-    if (extension == tableExtension) return &step;
-  return nullptr;
-}
-#endif
-
-#ifdef VELMORA_TRANSFER_EDITION
-void OpenText(WorkingData& data, TextLines lines, bool jobTextRefused) {
-  if (IsBlankText(lines)) return ShowNotice("open_empty_file");
-  const bool accepted = TryReaders(data, lines,
-                                   {{jobTextRefused ? AlreadyRefused : LoadJobText, dmRecords},
-                                    {LoadCassCoords, dmCoords},
-                                    {LoadGts7Coords, dmCoords},
-                                    {LoadPlainCodeList, dmCodes},
-                                    {LoadColonCodeList, dmCodes}});
-  if (!accepted) ShowNotice("wrong_format");
-}
-#else
 void OpenText(WorkingData& data, TextLines lines, std::string_view fileName, bool jobTextRefused) {
   if (IsBlankText(lines)) return ShowNotice("open_empty_file");
-  const std::string extension = UpperCase(FileNameExtension(fileName));
-  bool accepted = false;
-  if (const ReaderStep* road = RoadTableStep(extension)) {
-    accepted = TryReaders(data, lines, {*road});
-  } else {
-    // Only the road designer's station lists are ".csv"; tried on other texts
-    // it would take a code list or a one-word DXF for stations.
-    accepted = extension == ".CSV" && TryReaders(data, lines, {{LoadStationList, dmStations}});
-    accepted = accepted || TryReaders(data, lines,
-                                      {{LoadDxfPoints, dmCoords},
-                                       {jobTextRefused ? AlreadyRefused : LoadJobText, dmRecords},
-                                       {LoadCassCoords, dmCoords},
-                                       {LoadGts7Coords, dmCoords},
-                                       {LoadCoord3Text, dmCoords3},
-                                       {LoadPlainCodeList, dmCodes},
-                                       {LoadColonCodeList, dmCodes}});
-  }
+  const ExtensionReader* named = ExtensionReaderOf(fileName);
+  bool accepted = named && TryReader(data, lines, named->step);
+  if (!accepted && !(named && named->only)) accepted = TryContentReaders(data, lines, jobTextRefused);
   if (!accepted) ShowNotice("wrong_format");
 }
-#endif
 
 bool ReadWhole(const std::string& path, std::string& text) {
   std::string error;
@@ -118,25 +73,14 @@ bool ReadWhole(const std::string& path, std::string& text) {
 
 }  // namespace
 
-#ifdef VELMORA_TRANSFER_EDITION
-void OpenTextData(WorkingData& data, TextLines lines) { OpenText(data, lines, false); }
+bool LoadJobText(WorkingData& data, TextLines lines) { return IsRecordText(lines) && TryLoadRecordText(data, lines); }
 
-bool OpenTextFile(WorkingData& data, const std::string& path) {
-  bool readable = true;
-  if (OpenJobTextFile(data, path, readable)) return true;
-  std::string text;
-  if (!readable || !ReadWhole(path, text)) return false;
-  OpenText(data, TextLines::OfText(text), true);
-  return true;
-}
-#else
 void OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName) {
   OpenText(data, lines, fileName, false);
 }
 
 bool OpenTextFile(WorkingData& data, const std::string& path, std::string_view fileName) {
-  const std::string extension = UpperCase(FileNameExtension(fileName));
-  const bool byContent = !RoadTableStep(extension) && extension != ".CSV";
+  const bool byContent = !ExtensionReaderOf(fileName);
   bool readable = true;
   if (byContent && OpenJobTextFile(data, path, readable)) return true;
   std::string text;
@@ -144,6 +88,5 @@ bool OpenTextFile(WorkingData& data, const std::string& path, std::string_view f
   OpenText(data, TextLines::OfText(text), fileName, byContent);
   return true;
 }
-#endif
 
 }  // namespace velmora

@@ -24,18 +24,13 @@ namespace velmora {
 // name part.
 //
 // Transfer-only edition: job text, CASS and GTS-7 points, the plain and the
-// colon code list.
+// colon code list, whatever `fileName` holds.
 //
 // OpenTextFile does the same with the text file at `path`; false, with
 // nothing shown or changed, when the file cannot be read. A text that may be
 // job text is first read in pieces for the job text reader, so that a large
 // job's text is never held beside its records.
-#ifdef VELMORA_TRANSFER_EDITION
-void OpenTextData(WorkingData& data, TextLines lines);
-bool OpenTextFile(WorkingData& data, const std::string& path);
-#else
 void OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName);
 bool OpenTextFile(WorkingData& data, const std::string& path, std::string_view fileName);
-#endif
 
 }  // namespace velmora

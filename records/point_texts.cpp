@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "records/records_edition.h"
 #include "records/units.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/delimited_split.h"
@@ -25,22 +26,14 @@ struct PointFields {
 
 constexpr PointFields kCassFields{5, 0, 1, 2, 3, 4, 0};
 constexpr PointFields kGts7Fields{5, 0, 4, 1, 2, 3, 0};
-[[maybe_unused]] constexpr PointFields kCoord3Fields{8, 0, 7, 1, 2, 3, 4};  // read by the full edition only
-
-int FileCoordOrder() {
-#ifdef VELMORA_TRANSFER_EDITION
-  return coEnz;
-#else
-  return CurrentCoordOrder();
-#endif
-}
+constexpr PointFields kCoord3Fields{8, 0, 7, 1, 2, 3, 4};
 
 // Reads every line into `points`; false at the first line that does not fit.
 // Throws EConvertError for a length that is not a number.
 template <class Point>
 bool ReadPointLines(TextLines lines, const PointFields& layout, std::vector<Point>& points) {
   const int unit = CurrentDistUnit();
-  const bool eastFirst = IsEastFirst(FileCoordOrder());
+  const bool eastFirst = IsEastFirst(PointTextCoordOrder());
   std::vector<std::string> fields;
   for (std::string_view line : lines) {
     DelimitedSplit(line, ',', fields);
@@ -87,7 +80,6 @@ bool LoadCassCoords(WorkingData& data, TextLines lines) { return LoadCoords(data
 
 bool LoadGts7Coords(WorkingData& data, TextLines lines) { return LoadCoords(data, lines, kGts7Fields); }
 
-#ifndef VELMORA_TRANSFER_EDITION
 bool LoadCoord3Text(WorkingData& data, TextLines lines) {
   std::vector<coord3_item> points;
   if (!ReadPointFile(lines, kCoord3Fields, points)) return false;
@@ -96,14 +88,8 @@ bool LoadCoord3Text(WorkingData& data, TextLines lines) {
   data.Coords3 = std::move(points);
   return true;
 }
-#endif
 
-#ifdef VELMORA_TRANSFER_EDITION
-std::string FormatCoordLine(const coord_item& point, int layout) {
-  const int coordOrder = coEnz;
-#else
 std::string FormatCoordLine(const coord_item& point, int layout, int coordOrder) {
-#endif
   const int unit = CurrentDistUnit();
   const bool eastFirst = IsEastFirst(coordOrder);
   const std::string c1 = FormatLength(eastFirst ? point.e : point.n, unit);
@@ -115,15 +101,15 @@ std::string FormatCoordLine(const coord_item& point, int layout, int coordOrder)
   return name + ',' + code + ',' + c1 + ',' + c2 + ',' + height;
 }
 
+std::string FormatCoordLine(const coord_item& point, int layout) {
+  return FormatCoordLine(point, layout, PointTextCoordOrder());
+}
+
 void WriteCoordText(const WorkingData& data, std::string& text, int layout) {
   constexpr std::size_t kBytesPerPoint = 64;
   text.reserve(text.size() + data.Coords.size() * kBytesPerPoint);
   for (const coord_item& point : data.Coords) {
-#ifdef VELMORA_TRANSFER_EDITION
     text.append(FormatCoordLine(point, layout));
-#else
-    text.append(FormatCoordLine(point, layout, CurrentCoordOrder()));
-#endif
     text.append("\r\n");
   }
 }

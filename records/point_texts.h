@@ -31,18 +31,15 @@ enum CoordTextLayout : int { CassCoordText = 0, Gts7CoordText = 2 };
 // Replace Coords; the records and codes are emptied.
 bool LoadCassCoords(WorkingData& data, TextLines lines);
 bool LoadGts7Coords(WorkingData& data, TextLines lines);
-#ifndef VELMORA_TRANSFER_EDITION
-// Replaces Coords3; the records and codes are emptied, Coords stays.
+// Replaces Coords3; the records and codes are emptied, Coords stays. Only
+// the full edition opens coord3 texts.
 bool LoadCoord3Text(WorkingData& data, TextLines lines);
-#endif
 
 // One line of `layout` (any layout but Gts7CoordText is written as
-// CassCoordText); an empty name is written "NONAME".
-#ifdef VELMORA_TRANSFER_EDITION
-std::string FormatCoordLine(const coord_item& point, int layout);
-#else
+// CassCoordText) in `coordOrder`, or in the edition's order for point texts
+// when none is given; an empty name is written "NONAME".
 std::string FormatCoordLine(const coord_item& point, int layout, int coordOrder);
-#endif
+std::string FormatCoordLine(const coord_item& point, int layout);
 
 // Appends one line per point of data.Coords, in order, each followed by CR LF.
 void WriteCoordText(const WorkingData& data, std::string& text, int layout);

@@ -1,5 +1,3 @@
-#ifndef VELMORA_TRANSFER_EDITION
-
 #include "records/road_rows.h"
 
 #include "toolkit/core/delimited_split.h"
@@ -68,5 +66,3 @@ bool LoadStationList(WorkingData& data, TextLines lines) {
 }
 
 }  // namespace velmora
-
-#endif  // VELMORA_TRANSFER_EDITION

@@ -10,8 +10,7 @@
 //   grade breaks          line 0          every later line                   5
 //   station list          line 0          every later line                   1
 // (line numbers from 0; the count is not checked for the first ".SEC" row)
-
-#ifndef VELMORA_TRANSFER_EDITION
+// Full edition only: the transfer-only edition's library leaves them out.
 
 #include <string>
 #include <vector>
@@ -41,5 +40,3 @@ bool LoadPviRows(WorkingData& data, TextLines lines);
 bool LoadStationList(WorkingData& data, TextLines lines);
 
 }  // namespace velmora
-
-#endif  // VELMORA_TRANSFER_EDITION

@@ -14,6 +14,6 @@ const MainEdition kMainEdition{
 };
 
 // This edition's text dispatch goes by content alone.
-bool TForm1::OpenTextData(const std::string& path) { return OpenTextFile(Data, path); }
+bool TForm1::OpenTextData(const std::string& path) { return OpenTextFile(Data, path, path); }
 
 }  // namespace velmora

@@ -49,9 +49,9 @@ TEST(TransferOpenTextData, TriesJobTextPointsAndCodeListsOnly) {
       data.DataMode = dmCodes;
       data.Codes.push_back(code_item{"KEEP"});
       if (fromFile) {
-        ASSERT_TRUE(OpenTextFile(data, dir.File("text"))) << c.name;
+        ASSERT_TRUE(OpenTextFile(data, dir.File("text"), "text")) << c.name;
       } else {
-        OpenTextData(data, c.lines);
+        OpenTextData(data, c.lines, "text");
       }
       if (c.mode == 0) {
         EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{"wrong_format"}) << c.name << fromFile;
@@ -66,7 +66,7 @@ TEST(TransferOpenTextData, TriesJobTextPointsAndCodeListsOnly) {
   }
   ScriptedDialogs dialogs;
   WorkingData data;
-  OpenTextData(data, Lines{" ", ""});
+  OpenTextData(data, Lines{" ", ""}, "text");
   EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{"open_empty_file"});
 }
 
