@@ -5,6 +5,7 @@
 #include "records/open_binary_data.h"
 #include "records/open_error_texts.h"
 #include "records/open_file_kind.h"
+#include "records/open_text_data.h"
 #include "records/save_files.h"
 
 namespace velmora {
@@ -26,7 +27,7 @@ bool TForm1::TryLoadRecordText(const Lines& lines) { return velmora::TryLoadReco
 
 int TForm1::SniffFileKind(const std::string& path) const { return velmora::SniffFileKind(path); }
 
-// OpenTextData is the edition's (main_edition.cpp in its folder).
+bool TForm1::OpenTextData(const std::string& path) { return OpenTextFile(Data, path, path); }
 void TForm1::OpenBinaryData(const std::string& path) { velmora::OpenBinaryData(Data, path); }
 std::string TForm1::OpenErrorText(int kind) const { return velmora::OpenErrorText(kind); }
 void TForm1::SaveJob() { velmora::SaveJob(Data, SaveDialog1); }

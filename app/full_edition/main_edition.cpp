@@ -1,8 +1,6 @@
-// The full edition's rules of the main window and its text dispatch.
+// The full edition's rules of the main window.
 
 #include "app/main_edition.h"
-#include "app/main_form.h"
-#include "records/open_text_data.h"
 
 namespace velmora {
 
@@ -12,8 +10,5 @@ const MainEdition kMainEdition{
     .saveForgetsLastName = true,
     .notesNameShotCodes = true,
 };
-
-// The road tables are told apart by the file name's extension.
-bool TForm1::OpenTextData(const std::string& path) { return OpenTextFile(Data, path, path); }
 
 }  // namespace velmora
