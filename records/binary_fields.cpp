@@ -80,10 +80,7 @@ std::string TextOf(Writer write, std::size_t room, Args... args) {
 char* WriteBinaryAngleText(char* out, double seconds) {
   if (std::isnan(seconds)) return WriteText(out, "NAN");
   if (std::isinf(seconds)) return WriteText(out, seconds < 0 ? "-INF" : "INF");
-  // std::round is exact and rounds halves away from zero. The user's seconds
-  // (FormatSecondsText) add 0.5 and truncate in double, which rounds
-  // 0.49999999999999994 up and odd counts from 2^52 to 2^53 one up; a file's
-  // value keeps its exact rounding.
+  // Whole seconds, halves away from zero, as the job text rounds them.
   return WriteWholeSecondsText(out, std::round(std::fabs(seconds)), seconds < 0);
 }
 

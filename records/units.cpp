@@ -43,13 +43,14 @@ std::string FourDecimals(long double value) {
   return Sprintf("%.4Lf", value);
 }
 
-// |degrees| rounded to whole seconds, halves away from zero. The product is
+// |degrees| rounded to whole seconds, halves away from zero (std::round is
+// exact, where adding 0.5 would round 0.49999999999999994 up). The product is
 // formed in double, so an angle stored from 1.5 seconds rounds to 2; only a
 // product beyond the range of double is formed in long double.
 long double WholeSeconds(double degrees) {
-  const double seconds = std::fabs(degrees) * 3600.0 + 0.5;
-  if (std::isfinite(seconds)) return std::trunc(seconds);
-  return std::trunc(std::fabs(static_cast<long double>(degrees)) * kSecondsPerDegree);
+  const double seconds = std::fabs(degrees) * 3600.0;
+  if (std::isfinite(seconds)) return std::round(seconds);
+  return std::round(std::fabs(static_cast<long double>(degrees)) * kSecondsPerDegree);
 }
 
 // Parse factors are below 1, so an extended result always fits a double.
