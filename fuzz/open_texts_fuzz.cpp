@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -65,12 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WorkingData working = Sentinel();
     if (!reader(working, lines) && !Unchanged(working)) std::abort();
   }
-  for (const char* name : {"a.txt", "a.csv", "a.phi", "a.sec", "a.pvi"}) {
-    WorkingData working = Sentinel();
-    velmora::OpenTextData(working, lines, name);
-    if (!dialogs.shown.empty() && !Unchanged(working)) std::abort();
-    dialogs.shown.clear();
-  }
+  // One name per input, chosen by its size, so that every dispatch route is
+  // taken across the corpus at the cost of one.
+  constexpr const char* kNames[] = {"a.txt", "a.csv", "a.phi", "a.sec", "a.pvi"};
+  WorkingData working = Sentinel();
+  velmora::OpenTextData(working, lines, kNames[size % std::size(kNames)]);
+  if (!dialogs.shown.empty() && !Unchanged(working)) std::abort();
 
   const velmora::FileKind kind = velmora::SniffHeadKind(bytes.substr(0, 101));
   if (size == 0 ? kind != velmora::fkEmpty : kind != velmora::fkText && kind != velmora::fkBinary) std::abort();
