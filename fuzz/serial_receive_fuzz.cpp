@@ -99,10 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Classifying is linear in the lines; a short head of them reaches every
   // kind while thousands of repeated lines would only slow the search.
   lines.resize(std::min<std::size_t>(lines.size(), kClassifiedLines));
+  // Loads them as received, and again without the last record where that
+  // gives no valid data.
   velmora::WorkingData received;
-  velmora::LoadReceivedLines(received, lines);
-  velmora::WorkingData cutShort;
-  velmora::LoadCutShortLines(cutShort, lines);
+  velmora::LoadCutShortLines(received, lines);
 
   int lineCounter = 0;
   for (std::string event : events) {

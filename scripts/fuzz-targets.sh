@@ -8,6 +8,9 @@ fuzz_build_dir=${VELMORA_FUZZ_BUILD_DIR:-build-fuzz}
 fuzz_corpus_dir=$fuzz_build_dir/fuzz-corpus
 fuzz_artifacts_dir=$fuzz_build_dir/fuzz-artifacts
 fuzz_logs_dir=$fuzz_build_dir/fuzz-logs
+# Inputs up to 1 KiB: room for many records, lines and group pairs of every
+# format, while each run of the text readers stays cheap.
+fuzz_options=(-max_len=1024)
 
 CC=clang CXX=clang++ cmake -S . -B "$fuzz_build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELMORA_BUILD_FUZZERS=ON -DVELMORA_WERROR=ON -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCHMARKS=OFF >/dev/null
