@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/peak_memory.h"
 #include "records/binary_file.h"
 #include "records/binary_readers.h"
 #include "tests/support/byte_builder.h"
@@ -112,12 +112,6 @@ void RestartPeakMemory() {
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-double PeakMegabytes() {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 void ReadLayout(benchmark::State& state, Reader reader, LayoutSample (*sample)()) {
   const SampleFile file(sample());
   const double referenceSeconds = PlainReadSeconds(file.Path());
@@ -136,7 +130,7 @@ void ReadLayout(benchmark::State& state, Reader reader, LayoutSample (*sample)()
   }
   state.counters["records_per_s"] =
       benchmark::Counter(static_cast<double>(kRecords), benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["peak_mb"] = PeakMegabytes();
+  state.counters["peak_mb"] = bench::PeakMegabytes();
   state.counters["reference_s"] = referenceSeconds;
 }
 

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "bench/bench_jobs.h"
+#include "bench/peak_memory.h"
 #include "records/dxf_points.h"
 #include "records/job_text.h"
 #include "records/open_file_kind.h"
@@ -52,9 +53,7 @@ ChildResult InChild(const std::function<double()>& work) {
     ::close(channel[0]);
     ChildResult result;
     result.seconds = work();
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    result.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    result.peakMiB = bench::PeakMegabytes();
     const ssize_t written = ::write(channel[1], &result, sizeof result);
     ::_exit(written == sizeof result ? 0 : 1);
   }

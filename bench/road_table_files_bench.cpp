@@ -4,11 +4,11 @@
 // its peak memory.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <string>
 #include <vector>
 
+#include "bench/peak_memory.h"
 #include "road/road_table_files.h"
 
 namespace velmora {
@@ -100,9 +100,7 @@ void BM_DamagedStationLine(benchmark::State& state) {
     if (ReadPileLines(TextLines::OfText(text), piles)) state.SkipWithError("the damaged line was read");
     benchmark::DoNotOptimize(piles.data());
   }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["peak_mb"] = bench::PeakMegabytes();
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * damaged.size()));
 }
 BENCHMARK(BM_DamagedStationLine)->Unit(benchmark::kMillisecond);

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "bench/peak_memory.h"
 #include "tests/serial/pty_pair.h"
 #include "toolkit/core/program_path.h"
 #include "toolkit/core/scripted_dialogs.h"
@@ -41,12 +42,6 @@ constexpr std::size_t kReceiveBytes = 10u << 20;
 
 double Milliseconds(Clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 void EnsureApplication() {
@@ -144,7 +139,7 @@ void BM_RequestToAnswer(benchmark::State& state) {
   std::sort(times.begin(), times.end());
   state.counters["median_ms"] = times[times.size() / 2];
   state.counters["p99_ms"] = times[times.size() * 99 / 100];
-  state.counters["peak_mb"] = PeakMegabytes();
+  state.counters["peak_mb"] = bench::PeakMegabytes();
 }
 
 // Receives `bytes` and returns when the window has taken `lines` lines.
@@ -166,7 +161,7 @@ void BM_ReceiveEndless(benchmark::State& state) {
     session.window->StopBtnClick();
   }
   state.counters["receive_ms"] = receive;
-  state.counters["peak_mb"] = PeakMegabytes();
+  state.counters["peak_mb"] = bench::PeakMegabytes();
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
@@ -189,7 +184,7 @@ void BM_ReceiveJob(benchmark::State& state) {
   }
   state.counters["receive_ms"] = receive;
   state.counters["load_ms"] = load;
-  state.counters["peak_mb"] = PeakMegabytes();
+  state.counters["peak_mb"] = bench::PeakMegabytes();
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
