@@ -17,6 +17,7 @@
 #include "app/transfer_lines.h"
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
+#include "toolkit/core/text.h"
 
 namespace {
 
@@ -33,11 +34,9 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-bool IsBlank(char byte) { return static_cast<unsigned char>(byte) <= 0x20; }
-
 bool IsTakenLine(const std::string& line) {
   return line.size() <= kMaxReceivedLineLength && line.find("\r\n") == std::string::npos &&
-         (line.empty() || (!IsBlank(line.front()) && !IsBlank(line.back())));
+         velmora::TrimView(line) == line;
 }
 
 // Cuts `event` after the line feed that uses up `feedsLeft`.
