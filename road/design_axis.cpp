@@ -10,6 +10,17 @@
 namespace velmora {
 namespace {
 
+// A station typed as the first or last mileage that a report prints can miss
+// the chain's own end, a sum of lengths in binary, by a few units in the last
+// place; it is that end.
+constexpr double kEndAllowance = 1e-6;
+
+double OntoTheEnds(double m, double first, double last) {
+  if (m < first && first - m <= kEndAllowance) return first;
+  if (m > last && m - last <= kEndAllowance) return last;
+  return m;
+}
+
 bool AllFinite(std::initializer_list<double> values) {
   for (double value : values) {
     if (!std::isfinite(value)) return false;
@@ -60,6 +71,7 @@ bool DesignAxisCalculate::Calculate(double m, double w, double& N, double& E, do
                                     double& leftN, double& leftE, double& leftZ, double& rightN,
                                     double& rightE, double& rightZ, bool& elevationFound) {
   if (Planes.size() < 2) return false;
+  m = OntoTheEnds(m, Planes.front().StartMileage, Planes.back().StartMileage);
   if (!(Planes.front().StartMileage <= m && m <= Planes.back().StartMileage)) return false;
 
   std::int32_t type = etLine;

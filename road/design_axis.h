@@ -33,8 +33,9 @@ class DesignAxisCalculate {
   // magnitude). The side points are written only when w is not 0. Without grade
   // breaks every elevation is 0; where the profile gives no elevation, Z,
   // leftZ and rightZ keep the caller's values; with w = 0, leftZ and rightZ
-  // become 0. False, with nothing written, for a mileage outside the chain, an
-  // element that cannot be evaluated or a result that is not finite.
+  // become 0. A mileage within 1e-6 m of the chain's first or last mileage is
+  // computed there. False, with nothing written, for a mileage outside the
+  // chain, an element that cannot be evaluated or a result that is not finite.
   bool Calculate(double m, double w, double& N, double& E, double& Z, double& leftN, double& leftE,
                  double& leftZ, double& rightN, double& rightE, double& rightZ);
   // The same, telling in `elevationFound` whether the elevations were

@@ -6,10 +6,10 @@
 #include <initializer_list>
 #include <utility>
 
-#include "road/circle_element.h"
-#include "road/clothoid_element.h"
-#include "road/intersection_points.h"
+#include "road/element_group.h"
+#include "road/element_layout.h"
 #include "road/plane_geometry.h"
+#include "road/printed_precision.h"
 #include "road/road_messages.h"
 #include "toolkit/core/format.h"
 #include "toolkit/core/user_dialogs.h"
@@ -22,9 +22,6 @@ namespace {
 
 constexpr const char* kWrongType = "Data Type is wrong at %d";
 
-// An entered start point may lie this far from the computed curve.
-constexpr double kStartPointTolerance = 0.001;
-
 bool Is(const PlaneInfo& element, std::int32_t type) { return element.ElementType == type; }
 
 // A zero-length element of `type` at the start point of `at`, with its azimuth
@@ -36,6 +33,7 @@ PlaneInfo ZeroLengthAt(std::int32_t type, const PlaneInfo& at) {
   element.East = at.East;
   element.North = at.North;
   element.Azimuth = at.Azimuth;
+  element.StartPointEntered = at.StartPointEntered;
   return element;
 }
 
@@ -50,62 +48,6 @@ PlaneInfo ExitClothoidAfter(const PlaneInfo& arc, const PlaneInfo& line) {
   PlaneInfo clothoid = ZeroLengthAt(etClothoid, line);
   clothoid.StartRadius = arc.StartRadius;
   return clothoid;
-}
-
-// Writes a computed start point unless the user entered one.
-void Place(PlaneInfo& element, double N, double E) {
-  if (element.StartPointEntered) return;
-  element.North = N;
-  element.East = E;
-}
-
-// The group of `list` from its opening line s to its closing line s + 4, laid
-// out forward from the start point of each element to the next: every turn,
-// a half turn or more included, is the curve itself and needs no tangent
-// lengths. An entered start point stays (CheckEnteredStartPoints tells how
-// far it lies from the computed curve) and the next element goes on from it.
-void ComputeGroup(std::vector<PlaneInfo>& list, std::size_t s) {
-  for (std::size_t k = s + 1; k <= s + 4; ++k) {
-    list[k].StartMileage = list[k - 1].StartMileage + list[k - 1].Length;
-  }
-  const PlaneInfo& open = list[s];
-  PlaneInfo& entry = list[s + 1];
-  PlaneInfo& arc = list[s + 2];
-  PlaneInfo& exit = list[s + 3];
-  PlaneInfo& close = list[s + 4];
-
-  const double az0 = open.Azimuth;
-  double N = 0.0;
-  double E = 0.0;
-  CalcPolarPoint(open.East, open.North, az0, open.Length, E, N);
-  Place(entry, N, E);
-  entry.Azimuth = az0;
-  entry.GroupRole = 1;
-
-  const double R = std::fabs(arc.StartRadius);
-  const double sign = arc.TurnDirection == TurnDirection::Left ? -1.0 : 1.0;
-  arc.StartRadius = sign * R;
-  arc.EndRadius = sign * R;
-
-  double azimuth = az0;
-  CalcClothoidEnd(entry.East, entry.North, az0, sign * R, entry.Length, azimuth, N, E);
-  Place(arc, N, E);
-  arc.Azimuth = azimuth;
-  arc.GroupRole = 0;
-
-  double unused = 0.0;
-  CircleElement(arc.East, arc.North, arc.East, arc.North, arc.StartRadius)
-      .PointAt(arc.Azimuth, arc.Length, 0.0, azimuth, N, E, unused, unused, unused, unused);
-  Place(exit, N, E);
-  exit.Azimuth = NormalizeAzimuth(azimuth);
-  exit.GroupRole = 2;
-
-  ClothoidElement(exit.East, exit.North, exit.Azimuth, arc.StartRadius, exit.Length, ckExit)
-      .PointAt(exit.Length, 0.0, azimuth, N, E, unused, unused, unused, unused);
-  Place(close, N, E);
-  double azX = az0 + sign * (entry.Length / 2.0 + arc.Length + exit.Length / 2.0) / R;
-  if (azX < 0.0) azX += kTwoPi;
-  close.Azimuth = azX;
 }
 
 // The scan that completes the chain in one pass: `out` is the list as extended
@@ -137,7 +79,10 @@ class ChainScan {
   }
 
  private:
-  const PlaneInfo* Follower() const { return next_ < input_.size() ? &input_[next_] : nullptr; }
+  // The elements of the input not yet taken: 0 the next one.
+  const PlaneInfo* Follower(std::size_t k = 0) const {
+    return next_ + k < input_.size() ? &input_[next_ + k] : nullptr;
+  }
 
   bool Examine() {
     const std::size_t i = out_.size() - 1;
@@ -199,25 +144,29 @@ class ChainScan {
   }
 
   void CloseGroup() {
-    ComputeGroup(out_, s_);
+    ComputeGroup(out_, s_, Follower(0), Follower(1));
     s_ += 4;
     lastClose_ = s_;
   }
 
-  // Stations past the last HZ: mileages run on, and an element after a
-  // straight leaves along it, starting where it ends unless its start point is
-  // given (the element dialog gives no azimuth).
+  // Elements after the last group: mileages run on, and each one that the
+  // user gave no start point starts where the one before it ends; each leaves
+  // in the direction that one ends in (the element dialog gives no azimuth).
   void CarryOnAfterLastGroup() {
     for (std::size_t k = lastClose_ + 1; k < out_.size(); ++k) {
-      const PlaneInfo& before = out_[k - 1];
       PlaneInfo& element = out_[k];
-      element.StartMileage = before.StartMileage + before.Length;
-      if (!Is(before, etLine)) continue;
-      double N = 0.0;
-      double E = 0.0;
-      CalcPolarPoint(before.East, before.North, before.Azimuth, before.Length, E, N);
-      Place(element, N, E);
-      element.Azimuth = before.Azimuth;
+      if (Is(element, etArc)) element.StartRadius = element.EndRadius = SignedRadius(element);
+    }
+    for (std::size_t k = lastClose_ + 1; k < out_.size(); ++k) {
+      PlaneInfo& element = out_[k];
+      element.StartMileage = out_[k - 1].StartMileage + out_[k - 1].Length;
+      ElementEnd end;
+      if (!LayOutElement(out_, k - 1, end)) continue;
+      if (!element.StartPointEntered) {
+        element.North = end.N;
+        element.East = end.E;
+      }
+      element.Azimuth = NormalizeAzimuth(end.Azimuth);
     }
   }
 
@@ -237,51 +186,31 @@ void TakeStartAzimuthFromSecond(std::vector<PlaneInfo>& list) {
   }
 }
 
-// Where element i of a built chain ends, laid out from its own start point and
-// azimuth as the stations are; false when it cannot be laid out.
-bool ElementEnd(const std::vector<PlaneInfo>& chain, std::size_t i, double& N, double& E) {
-  const PlaneInfo& element = chain[i];
-  double azimuth = 0.0;
-  double unused = 0.0;
-  switch (element.ElementType) {
-    case etLine:
-      CalcPolarPoint(element.East, element.North, element.Azimuth, element.Length, E, N);
-      break;
-    case etArc:
-      CircleElement(element.East, element.North, element.East, element.North, element.StartRadius)
-          .PointAt(element.Azimuth, element.Length, 0.0, azimuth, N, E, unused, unused, unused,
-                   unused);
-      break;
-    case etClothoid: {
-      const bool entry = i + 1 < chain.size() && Is(chain[i + 1], etArc);
-      if (!entry && i == 0) return false;
-      const double radius = entry ? chain[i + 1].StartRadius : chain[i - 1].StartRadius;
-      ClothoidElement(element.East, element.North, element.Azimuth, radius, element.Length,
-                      entry ? ckEntry : ckExit)
-          .PointAt(element.Length, 0.0, azimuth, N, E, unused, unused, unused, unused);
-      break;
-    }
-    default:
-      return false;
-  }
-  return std::isfinite(N) && std::isfinite(E);
+// The gap to the millimetre, as the report prints; to a tenth of a millimetre
+// where that would read as the tolerance it exceeds.
+std::string GapText(double gap) {
+  const std::string text = Sprintf("%.3f", gap);
+  return text == Sprintf("%.3f", kPrintedPrecision) ? Sprintf("%.4f", gap) : text;
 }
 
 }  // namespace
 
-bool CheckEnteredStartPoints(const std::vector<PlaneInfo>& chain, std::string& error) {
+bool CheckStartPoints(const std::vector<PlaneInfo>& chain, std::size_t& misfit, std::string& error) {
   for (std::size_t k = 1; k < chain.size(); ++k) {
-    const PlaneInfo& element = chain[k];
-    double N = 0.0;
-    double E = 0.0;
-    if (!element.StartPointEntered || !ElementEnd(chain, k - 1, N, E)) continue;
-    const double distance = CalcDistance(element.North, element.East, N, E);
-    if (distance > kStartPointTolerance) {
-      error = Sprintf(RoadMessageFormat(road_message::kStartPointOff), static_cast<int>(k + 1), distance);
-      return false;
-    }
+    ElementEnd end;
+    if (!LayOutElement(chain, k - 1, end)) continue;
+    const double gap = CalcDistance(chain[k].North, chain[k].East, end.N, end.E);
+    if (gap <= kPrintedPrecision) continue;
+    misfit = k;
+    error = Sprintf(RoadMessageFormat(road_message::kStartPointOff), static_cast<int>(k + 1),
+                    GapText(gap).c_str(), kPrintedPrecision);
+    return false;
   }
   return true;
+}
+
+void ForgetStartPoints(std::vector<PlaneInfo>& chain, std::size_t from) {
+  for (std::size_t k = from; k < chain.size(); ++k) chain[k].StartPointEntered = false;
 }
 
 bool BuildMainPiles(std::string& error) {
@@ -306,7 +235,9 @@ bool CalcMainPileGroup(int s, int e) {
     Dialogs().ShowText(RoadMessageFormat(road_message::kNotAGroup));
     return false;
   }
-  ComputeGroup(MainPileList, static_cast<std::size_t>(s));
+  const auto after = [](std::size_t k) { return k < MainPileList.size() ? &MainPileList[k] : nullptr; };
+  const auto e1 = static_cast<std::size_t>(e);
+  ComputeGroup(MainPileList, static_cast<std::size_t>(s), after(e1 + 1), after(e1 + 2));
   return true;
 }
 

@@ -10,8 +10,12 @@
 // else right); the builder writes it into the sign of the arc's radii, which is
 // what the evaluation reads. The builder computes every start point that the
 // user did not enter (`PlaneInfo::StartPointEntered`) anew on each run, so an
-// edited chain gives what the same chain entered afresh gives.
+// edited chain gives what the same chain entered afresh gives; an element it
+// inserts counts as entered when the point it was put at was. Entered start
+// points anchor their elements: rounding in them does not build up along the
+// chain (road/element_group.h).
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,18 +33,26 @@ extern std::vector<PlaneInfo> MainPileList;
 // Type is wrong at %d" with its index in the list as extended so far; the
 // groups completed before it stay). A first element that is a clothoid sets an
 // error text too but goes on, a zero-length line put in front of it. Elements
-// after the last group get their mileages carried on, and one that follows a
-// straight its start point (when not entered) and azimuth from that straight.
+// after the last group get their mileages carried on, and their start points
+// (when not entered) and azimuths from where the element before each ends.
+// The first element's azimuth points at the second element's start point
+// when that was entered and the first element has a length.
 bool BuildMainPiles(std::string& error);
 
-// False, with `error` naming the element by its row (from 1) in `chain`, when
-// an entered start point lies more than 1 mm from where the element before it
-// ends, laid out from that element's own start point and azimuth: the stations
-// would jump there. Meant for a chain that BuildMainPiles completed.
-bool CheckEnteredStartPoints(const std::vector<PlaneInfo>& chain, std::string& error);
+// False at the first element of `chain` whose start point lies more than
+// kPrintedPrecision from where the element before it ends, laid out from that
+// element's own start point and azimuth (road/element_layout.h): the stations
+// would jump there. `misfit` is its index, `error` names it by its row (from 1)
+// and gives the gap. Meant for a chain that BuildMainPiles completed.
+bool CheckStartPoints(const std::vector<PlaneInfo>& chain, std::size_t& misfit, std::string& error);
+
+// From element `from` on, every start point of `chain` counts as not entered,
+// so the next BuildMainPiles computes it.
+void ForgetStartPoints(std::vector<PlaneInfo>& chain, std::size_t from);
 
 // Computes the group of `MainPileList` that opens with line s and closes with
-// line e. A span other than five elements shows a message and gives false.
+// line e (road/element_group.h). A span other than five elements shows a
+// message and gives false.
 bool CalcMainPileGroup(int s, int e);
 
 }  // namespace velmora

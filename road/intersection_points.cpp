@@ -8,6 +8,7 @@
 #include "road/clothoid_element.h"
 #include "road/external_distance.h"
 #include "road/plane_geometry.h"
+#include "road/printed_precision.h"
 #include "road/road_messages.h"
 #include "toolkit/core/format.h"
 
@@ -17,8 +18,6 @@ namespace {
 constexpr double kMinPointDistance = 0.00001;
 // The circle between the clothoids needs a turn of its own beyond this.
 constexpr double kMinArcTurn = 1e-9;
-// Rounding allowance when tangents just meet on a leg.
-constexpr double kLegTolerance = 1e-6;
 
 // What an interior point's curve looks like, before anything is laid out.
 struct CurveShape {
@@ -90,7 +89,7 @@ bool CheckPointSpacing(const std::vector<IntersectionPointInfo>& points, std::st
 bool CheckLeg(const IntersectionPointInfo& a, const IntersectionPointInfo& b, double tangentAtA,
               double tangentAtB, std::string& error) {
   const double leg = CalcDistance(a.North, a.East, b.North, b.East);
-  if (leg - tangentAtA - tangentAtB < -kLegTolerance) {
+  if (leg - tangentAtA - tangentAtB < -kPrintedPrecision) {
     error = Sprintf(RoadMessageFormat(road_message::kTangentsOverlap), a.Name.c_str(), b.Name.c_str());
     return false;
   }
@@ -106,6 +105,18 @@ bool CheckCurvesFit(const std::vector<IntersectionPointInfo>& points, std::strin
     previousT2 = shape.T2;
   }
   return CheckLeg(points[points.size() - 2], points.back(), previousT2, 0.0, error);
+}
+
+// The length of the straight from (N, E) to the point (toN, toE) on the leg
+// that runs along `azimuth`: 0 where the point lies behind, so tangents that
+// overlap within printed precision give curves that meet, with a straight of
+// length 0 between them.
+double StraightTo(double N, double E, double toN, double toE, double azimuth) {
+  double across = 0.0;
+  double along = 0.0;
+  double dZ = 0.0;
+  ToLocalFrame(toN, toE, 0.0, azimuth, N, E, 0.0, across, along, dZ);
+  return along < 0.0 ? 0.0 : CalcDistance(N, E, toN, toE);
 }
 
 // A chain element with group role 0.
@@ -206,7 +217,7 @@ std::vector<PlaneInfo> CalcIntersectionCurve(std::vector<IntersectionPointInfo>&
     shape.external = NearestDistanceToCurve(curve, cur.North, cur.East);
   }
 
-  const double zh = mileage + CalcDistance(N, E, zhN, zhE);
+  const double zh = mileage + StraightTo(N, E, zhN, zhE, shape.inAzimuth);
   const double hy = zh + Ls1;
   const double yh = hy + Lc;
   const double hz = yh + Ls2;
@@ -263,9 +274,9 @@ bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionP
     chain.insert(chain.end(), curve.begin(), curve.end());
   }
   const IntersectionPointInfo& beforeLast = points[n - 2];
-  chain.push_back(MakeElement(
-      etLine, mileage + CalcDistance(N, E, last.North, last.East), last.East, last.North,
-      CalcAzimuth(beforeLast.North, beforeLast.East, last.North, last.East), 0.0, 0.0, 0.0, ""));
+  const double lastAzimuth = CalcAzimuth(beforeLast.North, beforeLast.East, last.North, last.East);
+  chain.push_back(MakeElement(etLine, mileage + StraightTo(N, E, last.North, last.East, lastAzimuth),
+                              last.East, last.North, lastAzimuth, 0.0, 0.0, 0.0, ""));
   for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
     chain[k].Length = chain[k + 1].StartMileage - chain[k].StartMileage;
   }

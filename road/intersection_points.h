@@ -90,7 +90,9 @@ std::vector<PlaneInfo> CalcIntersectionCurve(std::vector<IntersectionPointInfo>&
 // `startMileage`. Writes the computed fields of the interior points. False, with
 // `error` set and `elements` and `points` left as they were, for fewer than 3
 // points, two consecutive points less than 0.00001 m apart, a curve that cannot
-// exist, or two tangents that overlap on a leg. `error` is left alone on success.
+// exist, or two tangents that overlap on a leg by more than kPrintedPrecision
+// (road/printed_precision.h); a smaller overlap is a straight of length 0.
+// `error` is left alone on success.
 bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionPointInfo>& points,
                                   std::vector<PlaneInfo>& elements, std::string& error);
 

@@ -41,10 +41,11 @@ inline constexpr RoadMessage kTooFewElements{"线元数量不能少于5个", nul
 inline constexpr RoadMessage kBadFirstElement{"不能以缓和曲线或圆开始", nullptr};
 // Not a line - clothoid - arc - clothoid - line group.
 inline constexpr RoadMessage kNotAGroup{"不是直-缓-圆-缓-直!", nullptr};
+// Element row, the gap in metres as text, the largest gap taken in metres.
 inline constexpr RoadMessage kStartPointOff{
-    "第%d个线元的起点与前一线元的终点相距%.4f米,超过1毫米!",
-    "The start point of element %d is %.4f m from the end of the element before it, more than "
-    "1 mm!"};
+    "第%d个线元的起点与前一线元的终点相距%s米,超过%.3f米!",
+    "The start point of element %d is %s m from the end of the element before it, more than "
+    "%.3f m!"};
 
 // Vertical profile.
 inline constexpr RoadMessage kCurvesOverlap{"里程%s与%s处的竖曲线重叠!",
@@ -66,6 +67,13 @@ inline constexpr RoadMessage kCommaInName{"名称中不能含有逗号！", "The
 // elevation.
 inline constexpr RoadMessage kNoElevation{"%d个桩号超出纵断面范围，无法计算高程！",
                                           "%d stations lie outside the profile and have no elevation!"};
+// Asked after kStartPointOff, with the same element row: confirming makes the
+// start points of that element and every later one computed ones.
+inline constexpr RoadMessage kComputeStartPoints{
+    "是否由前面的线元计算第%d个线元及其后所有线元的起点？",
+    "Compute the start points of element %d and of every element after it from the elements "
+    "before them?"};
+inline constexpr RoadMessage kComputeStartPointsTitle{"计算线元起点", "Compute start points"};
 
 }  // namespace road_message
 }  // namespace velmora

@@ -168,6 +168,8 @@ class TFormRoadCalculate : public TForm {
   void AddPile(int row);
   bool CalculateByIntersections(double startMileage, double offset);
   bool CalculateByElements(double startMileage, double offset);
+  // BuildMainPiles and the fit of the start points, with the user's answers.
+  bool BuildElementChain();
   void CalculatePiles(double offset);
   bool ReadTableFile(const std::string& path, std::string& text);
 };

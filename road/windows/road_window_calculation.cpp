@@ -1,6 +1,8 @@
 #include "road/windows/road_window.h"
 
+#include <cstddef>
 #include <exception>
+#include <utility>
 
 #include "road/plane_geometry.h"
 #include "road/road_messages.h"
@@ -9,6 +11,7 @@
 #include "settings/lang_accessors.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/text.h"
+#include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
 namespace {
@@ -33,6 +36,9 @@ bool HandOverLongSlopes(DesignAxisCalculate& axis, const std::vector<LongSlopesI
   if (!changed) return true;
   if (slopes.empty()) {
     axis.SetLongSlopesInfo({});
+  } else if (!CheckLongSlopesOrder(slopes)) {
+    refusal = RoadMessageFormat(road_message::kSlopesRefused);
+    return false;
   } else if (!CheckVerticalCurves(slopes, refusal)) {
     return false;
   } else if (!axis.SetLongSlopesInfo(slopes)) {
@@ -96,18 +102,7 @@ bool TFormRoadCalculate::CalculateByElements(double startMileage, double offset)
   TakeStartValue(first.North, Edit2);
   TakeStartValue(first.East, Edit3);
   TakeStartValue(first.Azimuth, Edit4);
-  if (!MainPilesChecked) {
-    std::string error;
-    if (!BuildMainPiles(error)) {
-      LangShow_wrong_format();
-      return false;
-    }
-    if (!CheckEnteredStartPoints(MainPileList, error)) {
-      ShowMainPiles();
-      ShowText(error);
-      return false;
-    }
-  }
+  if (!MainPilesChecked && !BuildElementChain()) return false;
   MainPilesChecked = true;
   // A refused chain or profile would leave the axis of an earlier calculation
   // in place: stop as the intersection-point path does.
@@ -125,6 +120,37 @@ bool TFormRoadCalculate::CalculateByElements(double startMileage, double offset)
   DesignAxis->CalcMode = 1;
   AxisReady = true;
   CalculatePiles(offset);
+  return true;
+}
+
+// A start point that does not fit is told by its row, which the refilled grid
+// shows, and the user may have it computed with every later one; each answer
+// names the next misfit before it, so the questions end. Cancel leaves the
+// list as the first refusal left it.
+bool TFormRoadCalculate::BuildElementChain() {
+  std::string error;
+  if (!BuildMainPiles(error)) {
+    LangShow_wrong_format();
+    return false;
+  }
+  std::vector<PlaneInfo> asRefused;
+  std::size_t misfit = 0;
+  while (!CheckStartPoints(MainPileList, misfit, error)) {
+    if (asRefused.empty()) asRefused = MainPileList;
+    ShowMainPiles();
+    ShowText(error);
+    const int row = static_cast<int>(misfit + 1);
+    if (AskText(RoadText_compute_start_points(row), RoadText_compute_start_points_title()) != AnswerConfirm) {
+      MainPileList = std::move(asRefused);
+      ShowMainPiles();
+      return false;
+    }
+    ForgetStartPoints(MainPileList, misfit);
+    if (!BuildMainPiles(error)) {
+      LangShow_wrong_format();
+      return false;
+    }
+  }
   return true;
 }
 

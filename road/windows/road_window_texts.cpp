@@ -13,4 +13,12 @@ std::string RoadText_no_elevation(int count) {
   return Sprintf(RoadMessageFormat(road_message::kNoElevation), count);
 }
 
+std::string RoadText_compute_start_points(int row) {
+  return Sprintf(RoadMessageFormat(road_message::kComputeStartPoints), row);
+}
+
+std::string RoadText_compute_start_points_title() {
+  return RoadMessageFormat(road_message::kComputeStartPointsTitle);
+}
+
 }  // namespace velmora

@@ -14,5 +14,9 @@ std::string RoadText_comma_in_name();
 // After a calculation: `count` stations have their plan position but no
 // elevation.
 std::string RoadText_no_elevation(int count);
+// The question and its caption after a chain was refused at element `row`
+// (from 1): compute the start points of that element and every later one?
+std::string RoadText_compute_start_points(int row);
+std::string RoadText_compute_start_points_title();
 
 }  // namespace velmora

@@ -217,7 +217,8 @@ TEST(MainPileBuilder, EditedChainGivesTheStationsOfTheSameChainEnteredAfresh) {
   MainPileList.erase(MainPileList.begin() + 2);
   MainPileList.insert(MainPileList.begin() + 2, Element(etArc, 60, 150, "R"));
   ASSERT_TRUE(BuildMainPiles(error));
-  ASSERT_TRUE(CheckEnteredStartPoints(MainPileList, error)) << error;
+  std::size_t misfit = 0;
+  ASSERT_TRUE(CheckStartPoints(MainPileList, misfit, error)) << error;
   const std::vector<Station> edited = Stations(MainPileList, mileages);
 
   MainPileList = RightCurve(150, 40, 60);
@@ -298,12 +299,17 @@ TEST(MainPileBuilder, EnteredStartPointOffTheCurveIsRefused) {
   };
   const std::vector<Case> cases = {
       {"closing point on the curve", 4, 0.0, 0, ""},
-      {"closing point half a millimetre off", 4, 0.0005, 0, ""},
+      {"closing point five millimetres off", 4, 0.005, 0, ""},
+      // The exit clothoid is walked back from the closing point, so the gap
+      // opens where the arc ends.
       {"closing point half a metre off", 4, 0.5, 0,
-       test::Gbk("第5个线元的起点与前一线元的终点相距0.5000米,超过1毫米!")},
-      {"arc start two millimetres off", 2, 0.002, 1,
-       "The start point of element 3 is 0.0020 m from the end of the element before it, more "
-       "than 1 mm!"},
+       test::Gbk("第4个线元的起点与前一线元的终点相距0.500米,超过0.010米!")},
+      {"arc start two centimetres off", 2, 0.02, 1,
+       "The start point of element 3 is 0.020 m from the end of the element before it, more "
+       "than 0.010 m!"},
+      {"arc start a hundredth of a millimetre over", 2, 0.01001, 1,
+       "The start point of element 3 is 0.0100 m from the end of the element before it, more "
+       "than 0.010 m!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -315,7 +321,8 @@ TEST(MainPileBuilder, EnteredStartPointOffTheCurveIsRefused) {
     ASSERT_TRUE(BuildMainPiles(error));
     EXPECT_EQ(MainPileList[c.row].North, computed[c.row].North + c.offNorth);
     std::string refusal;
-    EXPECT_EQ(CheckEnteredStartPoints(MainPileList, refusal), c.error.empty());
+    std::size_t misfit = 0;
+    EXPECT_EQ(CheckStartPoints(MainPileList, misfit, refusal), c.error.empty());
     EXPECT_EQ(refusal, c.error);
   }
   SetLanguageIndex(0);
