@@ -66,6 +66,30 @@ inline constexpr const char* kPrintedRoadFirstPoint =
     "L,0,0,912.706,L\r\n"
     "L,0,0,0,L\r\n";
 
+// The same table with the start points of the straights alone.
+inline constexpr const char* kPrintedRoadStraightPoints =
+    "X0 ,Y0 ,S0 ,Azi0 \r\n"
+    "4521873.215,512904.587,12000,0.823969939866523\r\n"
+    "LineType,StartRadius,EndRadius,Length,Direction,N,E,Mileage,AzimuthAngle\r\n"
+    "L,0,0,842.316,L\r\n"
+    "S,0,1200,150,R\r\n"
+    "A,1200,1200,412.587,R\r\n"
+    "S,1200,0,150,R\r\n"
+    "L,0,0,1315.904,L,4522790.419,514136.030\r\n"
+    "S,0,850,120,L\r\n"
+    "A,850,850,356.221,L\r\n"
+    "S,850,0,120,L\r\n"
+    "L,0,0,731.118,L,4523461.746,515898.236\r\n"
+    "S,0,2000,180,R\r\n"
+    "A,2000,2000,505.067,R\r\n"
+    "S,2000,0,160,R\r\n"
+    "L,0,0,1604.559,L,4524527.604,517044.613\r\n"
+    "S,0,950,130,L\r\n"
+    "A,950,950,287.342,L\r\n"
+    "S,950,0,130,L\r\n"
+    "L,0,0,912.706,L,4525654.897,518858.904\r\n"
+    "L,0,0,0,L,4526391.980,519397.179\r\n";
+
 // Every main point, every 250 m and the end, with side points at the offset.
 inline constexpr ReferenceStation kPrintedRoadStations[] = {
     {"12000", 4521873.2146, 512904.5873, 4521875.966532, 512902.0398754, 4521870.462668, 512907.1347246},

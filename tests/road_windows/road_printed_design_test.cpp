@@ -137,6 +137,7 @@ TEST_F(RoadPrintedDesign, AReportRoundedRoadIsTakenWithinTwoMillimetresOfTheDesi
   const Case cases[] = {
       {"every start point as printed", test::kPrintedRoadEveryPoint},
       {"the first start point alone", test::kPrintedRoadFirstPoint},
+      {"the start points of the straights", test::kPrintedRoadStraightPoints},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
