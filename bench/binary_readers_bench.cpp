@@ -2,7 +2,11 @@
 // 1,000,000 records (40 to 136 MB) written once per benchmark. Besides the
 // rate each benchmark reports the peak resident memory of its reads
 // (`peak_mb`) and, as the reference, the time of a plain read of the same
-// file into memory in the same run (`reference_s`).
+// file in the same run (`reference_s`).
+//
+// OpenLayout opens the same files as the user does, from the file to the
+// records or known points of the working data, and reports its peak against
+// the memory those records or points hold (`records_mb`, `peak_per_records`).
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -19,6 +23,8 @@
 #include "bench/peak_memory.h"
 #include "records/binary_file.h"
 #include "records/binary_readers.h"
+#include "records/open_binary_data.h"
+#include "records/working_data.h"
 #include "tests/support/byte_builder.h"
 #include "toolkit/core/line_file.h"
 
@@ -89,15 +95,21 @@ class SampleFile {
   std::string path_;
 };
 
-// Seconds of the fastest of a few plain reads of the whole file into memory,
-// the first step of every reader.
+// Seconds of the fastest of a few plain reads of the whole file, in the
+// pieces the readers take it in.
 double PlainReadSeconds(const std::string& path) {
   double best = 0;
+  std::vector<char> piece(1 << 20);
   for (int i = 0; i < kReferenceReads; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    FileBytes bytes;
-    if (ReadBinaryFileBytes(path, bytes) != rrOk) throw std::runtime_error("cannot read " + path);
-    benchmark::DoNotOptimize(bytes.View().data());
+    BinaryFile file;
+    if (file.Open(path) != rrOk) throw std::runtime_error("cannot open " + path);
+    long read = 0;
+    do {
+      read = file.ReadFully(piece.data(), piece.size());
+      if (read < 0) throw std::runtime_error("cannot read " + path);
+      benchmark::DoNotOptimize(piece.data());
+    } while (static_cast<std::size_t>(read) == piece.size());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     best = i == 0 ? seconds : std::min(best, seconds);
   }
@@ -133,6 +145,40 @@ void ReadLayout(benchmark::State& state, Reader reader, LayoutSample (*sample)()
   state.counters["peak_mb"] = bench::PeakMegabytes();
   state.counters["reference_s"] = referenceSeconds;
 }
+
+void OpenLayout(benchmark::State& state, LayoutSample (*sample)()) {
+  const SampleFile file(sample());
+  RestartPeakMemory();
+  double heldBytes = 0;
+  for (auto _ : state) {
+    WorkingData data;
+    OpenBinaryData(data, file.Path());
+    heldBytes = static_cast<double>(data.Records.size() * sizeof(record_item) + data.Coords.size() * sizeof(coord_item));
+    if (heldBytes == 0) state.SkipWithError("the file opened without records or points");
+    benchmark::DoNotOptimize(data.Records.data());
+    state.PauseTiming();
+    data = {};
+    malloc_trim(0);
+    state.ResumeTiming();
+  }
+  const double heldMb = heldBytes / (1024.0 * 1024.0);
+  state.counters["records_per_s"] =
+      benchmark::Counter(static_cast<double>(kRecords), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["peak_mb"] = bench::PeakMegabytes();
+  state.counters["records_mb"] = heldMb;
+  state.counters["peak_per_records"] = heldMb > 0 ? bench::PeakMegabytes() / heldMb : 0;
+}
+
+#define VELMORA_OPEN_BENCHMARK(name, sample) \
+  BENCHMARK_CAPTURE(OpenLayout, name, sample)->Unit(benchmark::kMillisecond)->Iterations(3)
+
+VELMORA_OPEN_BENCHMARK(Job48, Job48);
+VELMORA_OPEN_BENCHMARK(Job56, Job56);
+VELMORA_OPEN_BENCHMARK(Job96, Job96);
+VELMORA_OPEN_BENCHMARK(Job112, Job112);
+VELMORA_OPEN_BENCHMARK(Job136, Job136);
+VELMORA_OPEN_BENCHMARK(Points56, Points56);
+VELMORA_OPEN_BENCHMARK(Points40, Points40);
 
 #define VELMORA_LAYOUT_BENCHMARK(name, reader, sample) \
   BENCHMARK_CAPTURE(ReadLayout, name, reader, sample)->Unit(benchmark::kMillisecond)->Iterations(3)

@@ -4,58 +4,50 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "records/binary_readers.h"
 
 namespace velmora {
-namespace {
 
-constexpr std::size_t kFirstRoom = 65536;
+long MemoryBytes::ReadFully(char* out, std::size_t size) {
+  const std::size_t count = std::min(size, bytes_.size() - next_);
+  std::memcpy(out, bytes_.data() + next_, count);
+  next_ += count;
+  return static_cast<long>(count);
+}
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
+bool MemoryBytes::Rewind() {
+  next_ = 0;
+  return true;
+}
 
- private:
-  int fd_;
-};
+BinaryFile::~BinaryFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
-}  // namespace
-
-int ReadBinaryFileBytes(const std::string& path, FileBytes& bytes) {
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0) return rrNotExist;
-  // A regular file is read at its size plus one byte, so its end shows in the
-  // same pass; whatever grows past that is read in larger pieces.
+int BinaryFile::Open(const std::string& path) {
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) return rrNotExist;
   struct stat info {};
-  std::size_t room = kFirstRoom;
-  if (::fstat(file.Get(), &info) == 0 && S_ISREG(info.st_mode)) room = static_cast<std::size_t>(info.st_size) + 1;
-  std::unique_ptr<char[]> data(new char[room]);
+  if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) size_ = static_cast<std::size_t>(info.st_size);
+  return rrOk;
+}
+
+long BinaryFile::ReadFully(char* out, std::size_t size) {
   std::size_t filled = 0;
-  for (;;) {
-    if (filled == room) {
-      std::unique_ptr<char[]> larger(new char[room * 2]);
-      std::memcpy(larger.get(), data.get(), filled);
-      data = std::move(larger);
-      room *= 2;
-    }
-    const ssize_t count = ::read(file.Get(), data.get() + filled, room - filled);
+  while (filled < size) {
+    const ssize_t count = ::read(fd_, out + filled, size - filled);
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return rrReadError;
+    if (count < 0) return -1;
     if (count == 0) break;
     filled += static_cast<std::size_t>(count);
   }
-  bytes.data_ = std::move(data);
-  bytes.size_ = filled;
-  return rrOk;
+  return static_cast<long>(filled);
 }
+
+bool BinaryFile::Rewind() { return ::lseek(fd_, 0, SEEK_SET) == 0; }
 
 }  // namespace velmora

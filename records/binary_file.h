@@ -1,29 +1,55 @@
 #pragma once
-// An instrument file is read once, whole, into memory; the readers then walk
-// its bytes.
+// Where the readers take an instrument file's bytes from: the file itself, read
+// in pieces so that a large file is never held whole, or bytes already in
+// memory.
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 
 namespace velmora {
 
-// A file's whole content in one buffer that is not filled before the read
-// fills it (zeroing a large buffer first costs more than the read).
-class FileBytes {
+class ByteSource {
  public:
-  std::string_view View() const { return {data_.get(), size_}; }
-
- private:
-  friend int ReadBinaryFileBytes(const std::string& path, FileBytes& bytes);
-  std::unique_ptr<char[]> data_;
-  std::size_t size_ = 0;
+  virtual ~ByteSource() = default;
+  // Fills `out` with the next `size` bytes; answers how many it gave, fewer
+  // only at the end of the bytes, or -1 when a read failed.
+  virtual long ReadFully(char* out, std::size_t size) = 0;
+  // Starts again at the first byte; false when that fails.
+  virtual bool Rewind() = 0;
+  // How many bytes there are, as far as known beforehand (0: not known).
+  virtual std::size_t SizeHint() const = 0;
 };
 
-// Reads the file at `path` into `bytes`. Answers a ReaderResult
-// (binary_readers.h): rrOk, rrNotExist when the file cannot be opened for
-// reading, rrReadError when a read fails (a folder reads as an error).
-int ReadBinaryFileBytes(const std::string& path, FileBytes& bytes);
+class MemoryBytes final : public ByteSource {
+ public:
+  explicit MemoryBytes(std::string_view bytes) : bytes_(bytes) {}
+  long ReadFully(char* out, std::size_t size) override;
+  bool Rewind() override;
+  std::size_t SizeHint() const override { return bytes_.size(); }
+
+ private:
+  std::string_view bytes_;
+  std::size_t next_ = 0;
+};
+
+class BinaryFile final : public ByteSource {
+ public:
+  BinaryFile() = default;
+  ~BinaryFile() override;
+  BinaryFile(const BinaryFile&) = delete;
+  BinaryFile& operator=(const BinaryFile&) = delete;
+
+  // Answers a ReaderResult (binary_readers.h): rrOk, or rrNotExist when the
+  // file cannot be opened for reading. A folder opens and fails to read.
+  int Open(const std::string& path);
+  long ReadFully(char* out, std::size_t size) override;
+  bool Rewind() override;
+  std::size_t SizeHint() const override { return size_; }
+
+ private:
+  int fd_ = -1;
+  std::size_t size_ = 0;
+};
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "records/binary_fields.h"
@@ -13,6 +14,9 @@
 
 namespace velmora {
 namespace {
+
+// Records read from the file at once: about a megabyte of the largest layout.
+constexpr std::size_t kRecordsPerPiece = 8192;
 
 template <std::size_t Count>
 std::uint64_t LittleEndian(const unsigned char* bytes) {
@@ -57,9 +61,9 @@ bool Passes(const RecordRule& rule, const unsigned char* record) {
 // the last record that wrote lines and the last station's plane point.
 class RecordWriter {
  public:
-  RecordWriter(const BinaryLayout& layout, std::vector<std::string>& lines) : layout_(layout), lines_(lines) {}
+  RecordWriter(const BinaryLayout& layout, LineSink& sink) : layout_(layout), sink_(sink) {}
 
-  // Appends the lines of a record of a type that the layout defines.
+  // Hands over the lines of a record of a type that the layout defines.
   void Take(const RecordRule& rule, const unsigned char* record) {
     if (rule.action == RecordAction::Skip || IsDeleted(record)) return;
     if (rule.action == RecordAction::Station) {
@@ -68,7 +72,7 @@ class RecordWriter {
     }
     if (rule.action == RecordAction::BacksightPoint && !TakeBacksightAzimuth(record)) return;
     const auto& specs = Passes(rule, record) ? rule.linesWhen : rule.lines;
-    for (const LineSpec& spec : specs) AppendLine(spec, record);
+    for (const LineSpec& spec : specs) WriteLine(spec, record);
     if (!specs.empty()) lastWrittenType_ = rule.type;
   }
 
@@ -84,8 +88,7 @@ class RecordWriter {
                                               NumberAt(record, layout_.north), azimuth_) == 0;
   }
 
-  // Built in one buffer, then copied out at its exact size.
-  void AppendLine(const LineSpec& spec, const unsigned char* record) {
+  void WriteLine(const LineSpec& spec, const unsigned char* record) {
     char* out = line_.data();
     std::memcpy(out, spec.key.data(), spec.key.size());
     std::memset(out + spec.key.size(), ' ', kLineKeyColumns - std::min(spec.key.size(), kLineKeyColumns));
@@ -95,7 +98,7 @@ class RecordWriter {
       if (&field != spec.fields.data()) *out++ = ',';
       out = WriteField(out, field, record);
     }
-    lines_.emplace_back(line_.data(), out);
+    sink_.Take(std::string_view(line_.data(), static_cast<std::size_t>(out - line_.data())));
   }
 
   char* WriteField(char* out, const FieldSpec& field, const unsigned char* record) {
@@ -116,7 +119,7 @@ class RecordWriter {
   }
 
   const BinaryLayout& layout_;
-  std::vector<std::string>& lines_;
+  LineSink& sink_;
   int lastWrittenType_ = 0;
   double stationEast_ = 0;
   double stationNorth_ = 0;
@@ -126,36 +129,62 @@ class RecordWriter {
   std::array<char, kLineKeyColumns + 3 * (1 + kMaxNumberText)> line_;
 };
 
-// The most lines one record of the layout gives. Room reserved for that many
-// per record and left unused is never touched, so it takes no memory.
+// The most lines one record of the layout gives.
 std::size_t MostLinesPerRecord(const BinaryLayout& layout) {
   std::size_t most = 0;
   for (const RecordRule& rule : layout.rules) most = std::max({most, rule.lines.size(), rule.linesWhen.size()});
   return most;
 }
 
-}  // namespace
+// Room for a piece of records, or for the whole file when it is smaller.
+std::size_t PieceRecords(const BinaryLayout& layout, const ByteSource& source) {
+  const std::size_t size = source.SizeHint();
+  return size == 0 ? kRecordsPerPiece : std::clamp<std::size_t>(size / layout.recordSize + 1, 1, kRecordsPerPiece);
+}
 
-int ReadBinaryLayout(const BinaryLayout& layout, std::string_view bytes, std::vector<std::string>& lines) {
-  if (bytes.size() < layout.prefixSize) return rrEmpty;
-  const auto* next = reinterpret_cast<const unsigned char*>(bytes.data());
-  const auto* end = next + bytes.size();
-  if (layout.prefixIsLeadByte && next[0] != 1 && next[0] != 2) return rrWrongFormat;
-  next += layout.prefixSize;
-  const auto records = static_cast<std::size_t>(end - next) / layout.recordSize;
-  lines.reserve(lines.size() + records * MostLinesPerRecord(layout));
-
-  RecordWriter writer(layout, lines);
-  for (; next != end; next += layout.recordSize) {
-    if (static_cast<std::size_t>(end - next) < layout.recordSize) {
-      const bool undefined = layout.typeReadFirst && RuleFor(layout, next).action == RecordAction::Undefined;
-      return undefined ? rrUndefinedType : rrOk;
-    }
+// Answers rrOk when the piece's records are all of known types.
+int TakeRecords(const BinaryLayout& layout, const unsigned char* next, std::size_t count, RecordWriter& writer) {
+  for (const unsigned char* end = next + count * layout.recordSize; next != end; next += layout.recordSize) {
     const RecordRule rule = RuleFor(layout, next);
     if (rule.action == RecordAction::Undefined) return rrUndefinedType;
     writer.Take(rule, next);
   }
   return rrOk;
+}
+
+}  // namespace
+
+int ReadBinaryLayout(const BinaryLayout& layout, ByteSource& source, LineSink& sink) {
+  const std::size_t pieceSize = PieceRecords(layout, source) * layout.recordSize;
+  const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(std::max(pieceSize, layout.prefixSize));
+  char* const room = reinterpret_cast<char*>(buffer.get());
+  const long prefix = source.ReadFully(room, layout.prefixSize);
+  if (prefix < 0) return rrReadError;
+  if (static_cast<std::size_t>(prefix) < layout.prefixSize) return rrEmpty;
+  if (layout.prefixIsLeadByte && buffer[0] != 1 && buffer[0] != 2) return rrWrongFormat;
+  if (source.SizeHint() > layout.prefixSize)
+    sink.Expect((source.SizeHint() - layout.prefixSize) / layout.recordSize * MostLinesPerRecord(layout));
+
+  RecordWriter writer(layout, sink);
+  for (;;) {
+    const long read = source.ReadFully(room, pieceSize);
+    if (read < 0) return rrReadError;
+    const auto filled = static_cast<std::size_t>(read);
+    const std::size_t whole = filled / layout.recordSize;
+    if (const int result = TakeRecords(layout, buffer.get(), whole, writer); result != rrOk) return result;
+    if (filled == pieceSize) continue;
+    const bool cutShort = filled % layout.recordSize != 0;
+    const unsigned char* last = buffer.get() + whole * layout.recordSize;
+    const bool undefined =
+        cutShort && layout.typeReadFirst && RuleFor(layout, last).action == RecordAction::Undefined;
+    return undefined ? rrUndefinedType : rrOk;
+  }
+}
+
+int ReadBinaryLayout(const BinaryLayout& layout, std::string_view bytes, std::vector<std::string>& lines) {
+  MemoryBytes source(bytes);
+  LineListSink sink(lines);
+  return ReadBinaryLayout(layout, source, sink);
 }
 
 }  // namespace velmora

@@ -3,30 +3,33 @@
 #include <span>
 #include <string_view>
 
-#include "records/binary_file.h"
-#include "records/binary_reader_core.h"
 #include "toolkit/core/code_page.h"
 #include "toolkit/core/text.h"
 
 namespace velmora {
 namespace {
 
-using BytesReader = int (*)(std::string_view, std::vector<std::string>&);
+using SourceReader = int (*)(ByteSource&, LineSink&);
 
 struct ExtensionReader {
   std::string_view extension;
-  BytesReader reader;
+  SourceReader reader;
 };
 
 template <const BinaryLayout& layout>
-int ReadLayoutBytes(std::string_view bytes, std::vector<std::string>& lines) {
-  return ReadBinaryLayout(layout, bytes, lines);
+int ReadLayout(ByteSource& source, LineSink& sink) {
+  return ReadBinaryLayout(layout, source, sink);
 }
 
-int ReadFileWith(BytesReader reader, const std::string& path, std::vector<std::string>& lines) {
-  FileBytes bytes;
-  if (const int result = ReadBinaryFileBytes(path, bytes); result != rrOk) return result;
-  return reader(bytes.View(), lines);
+int ReadFileWith(SourceReader reader, const std::string& path, LineSink& sink) {
+  BinaryFile file;
+  if (const int result = file.Open(path); result != rrOk) return result;
+  return reader(file, sink);
+}
+
+int ReadFileWith(SourceReader reader, const std::string& path, std::vector<std::string>& lines) {
+  LineListSink sink(lines);
+  return ReadFileWith(reader, path, sink);
 }
 
 // The path after its last "/" or "\", lower-cased. Walked by characters,
@@ -40,7 +43,7 @@ std::string LowerFileName(const std::string& path) {
 }
 
 // The reader of the first extension, in table order, that the file name holds.
-BytesReader ReaderFor(const std::string& path, std::span<const ExtensionReader> table) {
+SourceReader ReaderFor(const std::string& path, std::span<const ExtensionReader> table) {
   const std::string name = LowerFileName(path);
   for (const ExtensionReader& entry : table) {
     if (name.find(entry.extension) != std::string::npos) return entry.reader;
@@ -50,68 +53,103 @@ BytesReader ReaderFor(const std::string& path, std::span<const ExtensionReader> 
 
 constexpr ExtensionReader kMeasurementReaders[] = {
     {".mea", ReadMeaBytes},
-    {".dat", ReadLayoutBytes<BinaryJob96>},
-    {".job", ReadLayoutBytes<BinaryJob112>},
-    {".jbf", ReadLayoutBytes<BinaryJob136>},
+    {".dat", ReadLayout<BinaryJob96>},
+    {".job", ReadLayout<BinaryJob112>},
+    {".jbf", ReadLayout<BinaryJob136>},
 };
 
 constexpr ExtensionReader kCoordinateReaders[] = {
-    {".cor", ReadLayoutBytes<BinaryJob96>},
-    {".pts", ReadLayoutBytes<BinaryPoints56>},
-    {".ptf", ReadLayoutBytes<BinaryPoints40>},
+    {".cor", ReadLayout<BinaryJob96>},
+    {".pts", ReadLayout<BinaryPoints56>},
+    {".ptf", ReadLayout<BinaryPoints40>},
+};
+
+// Passes lines on and counts them.
+class CountingSink final : public LineSink {
+ public:
+  explicit CountingSink(LineSink& sink) : sink_(sink) {}
+  void Expect(std::size_t lines) override { sink_.Expect(lines); }
+  void Take(std::string_view line) override {
+    ++taken_;
+    sink_.Take(line);
+  }
+  void Restart() override {
+    taken_ = 0;
+    sink_.Restart();
+  }
+  std::size_t Taken() const { return taken_; }
+
+ private:
+  LineSink& sink_;
+  std::size_t taken_ = 0;
 };
 
 }  // namespace
 
-// The 48-byte layout is tried first; only a complete read of it counts, so the
-// lines of a failed trial are taken back. When the 56-byte layout finds no
-// record line either, the file is neither, and the first trial's answer
-// tells why.
-int ReadMeaBytes(std::string_view bytes, std::vector<std::string>& lines) {
-  const std::size_t before = lines.size();
-  const int result48 = ReadBinaryLayout(BinaryJob48, bytes, lines);
+// Only a complete read of the 48-byte layout counts.
+int ReadMeaBytes(ByteSource& source, LineSink& sink) {
+  const int result48 = ReadBinaryLayout(BinaryJob48, source, sink);
   if (result48 == rrOk) return rrOk;
-  lines.resize(before);
-  const int result56 = ReadBinaryLayout(BinaryJob56, bytes, lines);
-  return lines.size() == before ? result48 : result56;
+  sink.Restart();
+  if (!source.Rewind()) return rrReadError;
+  CountingSink counted(sink);
+  const int result56 = ReadBinaryLayout(BinaryJob56, source, counted);
+  return counted.Taken() == 0 ? result48 : result56;
+}
+
+int ReadMeaBytes(std::string_view bytes, std::vector<std::string>& lines) {
+  MemoryBytes source(bytes);
+  LineListSink sink(lines);
+  return ReadMeaBytes(source, sink);
+}
+
+int ReadMeasurementFile(const std::string& path, LineSink& sink) {
+  const SourceReader reader = ReaderFor(path, kMeasurementReaders);
+  return reader ? ReadFileWith(reader, path, sink) : rrWrongFormat;
+}
+
+int ReadCoordinateFile(const std::string& path, LineSink& sink) {
+  const SourceReader reader = ReaderFor(path, kCoordinateReaders);
+  const SourceReader meaRule = ReadMeaBytes;
+  return ReadFileWith(reader ? reader : meaRule, path, sink);
 }
 
 int ReadMeasurementFile(const std::string& path, std::vector<std::string>& lines) {
-  const BytesReader reader = ReaderFor(path, kMeasurementReaders);
-  return reader ? ReadFileWith(reader, path, lines) : rrWrongFormat;
+  LineListSink sink(lines);
+  return ReadMeasurementFile(path, sink);
 }
 
 int ReadCoordinateFile(const std::string& path, std::vector<std::string>& lines) {
-  const BytesReader reader = ReaderFor(path, kCoordinateReaders);
-  return ReadFileWith(reader ? reader : ReadMeaBytes, path, lines);
+  LineListSink sink(lines);
+  return ReadCoordinateFile(path, sink);
 }
 
 int ReadBinaryJob48(const std::string& path, std::vector<std::string>& lines) {
-  return ReadFileWith(ReadLayoutBytes<BinaryJob48>, path, lines);
+  return ReadFileWith(ReadLayout<BinaryJob48>, path, lines);
 }
 
 int ReadBinaryJob56(const std::string& path, std::vector<std::string>& lines) {
-  return ReadFileWith(ReadLayoutBytes<BinaryJob56>, path, lines);
+  return ReadFileWith(ReadLayout<BinaryJob56>, path, lines);
 }
 
 int ReadBinaryJob96(const std::string& path, std::vector<std::string>& lines) {
-  return ReadFileWith(ReadLayoutBytes<BinaryJob96>, path, lines);
+  return ReadFileWith(ReadLayout<BinaryJob96>, path, lines);
 }
 
 int ReadBinaryJob112(const std::string& path, std::vector<std::string>& lines) {
-  return ReadFileWith(ReadLayoutBytes<BinaryJob112>, path, lines);
+  return ReadFileWith(ReadLayout<BinaryJob112>, path, lines);
 }
 
 int ReadBinaryJob136(const std::string& path, std::vector<std::string>& lines) {
-  return ReadFileWith(ReadLayoutBytes<BinaryJob136>, path, lines);
+  return ReadFileWith(ReadLayout<BinaryJob136>, path, lines);
 }
 
 int ReadBinaryPoints56(const std::string& path, std::vector<std::string>& lines) {
-  return ReadFileWith(ReadLayoutBytes<BinaryPoints56>, path, lines);
+  return ReadFileWith(ReadLayout<BinaryPoints56>, path, lines);
 }
 
 int ReadBinaryPoints40(const std::string& path, std::vector<std::string>& lines) {
-  return ReadFileWith(ReadLayoutBytes<BinaryPoints40>, path, lines);
+  return ReadFileWith(ReadLayout<BinaryPoints40>, path, lines);
 }
 
 }  // namespace velmora

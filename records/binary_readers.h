@@ -1,13 +1,17 @@
 #pragma once
 // Readers of the instrument's binary job and point files. Each reader turns one
 // file into job text lines (angles in whole seconds, lengths in metres) and
-// appends them to `lines`; it never clears or inserts, and removes only the
-// lines of a failed trial of the ".mea" rule. Lines appended before a failure
-// stay; callers drop the whole list unless the answer is rrOk.
+// hands them to a LineSink (binary_reader_core.h) one at a time, or appends
+// them to `lines`; it never clears or inserts, and takes back only the lines
+// of a failed trial of the ".mea" rule. Lines handed over before a failure
+// stay; callers drop them all unless the answer is rrOk.
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "records/binary_file.h"
+#include "records/binary_reader_core.h"
 
 namespace velmora {
 
@@ -27,13 +31,15 @@ enum ReaderResult {
 //   ".job", ".jbf"; a name carrying none of them gives rrWrongFormat without
 //   opening the file.
 //   coordinates: ".cor", ".pts", ".ptf"; any other name as ".mea".
+int ReadMeasurementFile(const std::string& path, LineSink& sink);
+int ReadCoordinateFile(const std::string& path, LineSink& sink);
 int ReadMeasurementFile(const std::string& path, std::vector<std::string>& lines);
 int ReadCoordinateFile(const std::string& path, std::vector<std::string>& lines);
 
-// Every reader of a path reads the file once, whole, and walks its bytes in
-// memory (binary_reader_core.h reads one layout from bytes). The ".mea" rule
-// on bytes: 48-byte records, else 56-byte records; when neither finds a
-// record line the 48-byte reader's answer stands.
+// The ".mea" rule: 48-byte records, else, with the lines of the first trial
+// taken back, 56-byte records; when neither finds a record line the 48-byte
+// reader's answer stands.
+int ReadMeaBytes(ByteSource& source, LineSink& sink);
 int ReadMeaBytes(std::string_view bytes, std::vector<std::string>& lines);
 
 int ReadBinaryJob48(const std::string& path, std::vector<std::string>& lines);

@@ -7,7 +7,40 @@
 namespace velmora {
 namespace {
 
-std::string AnswerText(JobTextAnswer answer) {
+// `walk(take)` hands every line of the text to `take` in order until it
+// answers false, and answers whether the text could be read.
+template <class Walk>
+JobTextAnswer LoadJobText(WorkingData& data, std::size_t lineCount, const Walk& walk, bool firstLineDecides) {
+  RecordTextLoad load(firstLineDecides);
+  load.Reserve(lineCount);
+  if (!walk([&](std::string_view line) { return load.Take(line); })) return JobTextAnswer::kUnreadable;
+  return load.Finish(data);
+}
+
+}  // namespace
+
+RecordTextLoad::RecordTextLoad(bool firstLineDecides) : firstLineDecides_(firstLineDecides) {
+  loader_.emplace(records_, firstLineDecides_);
+}
+
+void RecordTextLoad::Restart() {
+  records_.clear();
+  loader_.emplace(records_, firstLineDecides_);
+}
+
+JobTextAnswer RecordTextLoad::Finish(WorkingData& data) {
+  std::string jobName;
+  std::string instName;
+  const JobTextAnswer answer = loader_->Finish(jobName, instName);
+  if (answer != JobTextAnswer::kOk) return answer;
+  data.ClearRecordsCoordsAndCodes();
+  data.JobName = std::move(jobName);
+  data.InstName = std::move(instName);
+  data.Records = std::move(records_);
+  return answer;
+}
+
+std::string RecordTextAnswer(JobTextAnswer answer) {
   switch (answer) {
     case JobTextAnswer::kOk: return "OK";
     case JobTextAnswer::kTooShort: return "ERROR: 2 lines expected at least";
@@ -15,30 +48,6 @@ std::string AnswerText(JobTextAnswer answer) {
     default: return "ERROR: load record item failed";
   }
 }
-
-// `walk(take)` hands every line of the text to `take` in order until it
-// answers false, and answers whether the text could be read. A job text holds
-// at most one record per line, so room for `lineCount` records is reserved
-// before the walk and no record is ever moved; the pages that no record
-// reaches are never touched, so the rest costs address space only.
-template <class Walk>
-JobTextAnswer LoadJobText(WorkingData& data, std::size_t lineCount, const Walk& walk, bool firstLineDecides) {
-  std::vector<record_item> records;
-  records.reserve(lineCount);
-  JobTextLoader loader(records, firstLineDecides);
-  if (!walk([&](std::string_view line) { return loader.Take(line); })) return JobTextAnswer::kUnreadable;
-  std::string jobName;
-  std::string instName;
-  const JobTextAnswer answer = loader.Finish(jobName, instName);
-  if (answer != JobTextAnswer::kOk) return answer;
-  data.ClearRecordsCoordsAndCodes();
-  data.JobName = std::move(jobName);
-  data.InstName = std::move(instName);
-  data.Records = std::move(records);
-  return answer;
-}
-
-}  // namespace
 
 bool IsRecordText(TextLines lines) { return !lines.empty() && LooksLikeJobText(*lines.begin()); }
 
@@ -48,7 +57,7 @@ std::string LoadRecordText(WorkingData& data, TextLines lines) {
       if (!take(line)) break;
     return true;
   };
-  return AnswerText(LoadJobText(data, lines.Count(), walk, false));
+  return RecordTextAnswer(LoadJobText(data, lines.Count(), walk, false));
 }
 
 bool TryLoadRecordText(WorkingData& data, TextLines lines) {

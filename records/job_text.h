@@ -3,9 +3,13 @@
 // the job name, "INST" and the instrument name) followed by the records, with
 // angles in whole seconds and lengths in metres.
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "records/job_text_loader.h"
 #include "records/record_model.h"
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
@@ -24,6 +28,36 @@ bool IsRecordText(TextLines lines);
 // untouched. A text without its two header lines loads as job "NONAME",
 // instrument "UNKNOW".
 std::string LoadRecordText(WorkingData& data, TextLines lines);
+
+// LoadRecordText on lines handed over one at a time, as a reader makes them,
+// so that they are never held together: Take each line in order, then Finish.
+class RecordTextLoad {
+ public:
+  // `firstLineDecides`: a first line that does not look like job text ends
+  // the load with kNotJobText.
+  explicit RecordTextLoad(bool firstLineDecides = false);
+  RecordTextLoad(const RecordTextLoad&) = delete;
+  RecordTextLoad& operator=(const RecordTextLoad&) = delete;
+  // Room for `records` records. A job text holds at most one record per line;
+  // room that no record reaches is never touched, so it costs address space
+  // only, and no record is ever moved.
+  void Reserve(std::size_t records) { records_.reserve(records); }
+  // False when the rest of the text cannot change the answer.
+  bool Take(std::string_view line) { return loader_->Take(line); }
+  // Forgets every line taken.
+  void Restart();
+  // On kOk replaces the records, JobName and InstName as LoadRecordText
+  // does; any other answer leaves `data` untouched.
+  JobTextAnswer Finish(WorkingData& data);
+
+ private:
+  bool firstLineDecides_;
+  std::vector<record_item> records_;
+  std::optional<JobTextLoader> loader_;
+};
+
+// LoadRecordText's answer text for `answer` ("OK" for kOk).
+std::string RecordTextAnswer(JobTextAnswer answer);
 
 // True when `lines` is not empty and LoadRecordText answers "OK".
 bool TryLoadRecordText(WorkingData& data, TextLines lines);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 
 #include "records/job_text_records.h"
@@ -156,10 +155,11 @@ int ParseRecord(std::span<const std::string_view> lines, ValueParser parseAngle,
   const RecordType type = lines.empty() ? rtUnknown : RecordTypeOfKey(lines[0]);
   if (type == rtUnknown) return rpNotRecord;
   record.type = type;
+  // A number that does not convert refuses the record; the answer is the
+  // whole report, nothing goes to the console.
   try {
     return ParsePayload(type, lines, Parsers{parseAngle, parseLength}, record);
-  } catch (const std::exception& failure) {
-    std::printf("Excption: %s\n", failure.what());
+  } catch (const std::exception&) {
     return rpBadNumber;
   }
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/binary_reader_core.h"
 #include "records/binary_readers.h"
 #include "records/job_text.h"
 #include "records/open_error_texts.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr std::size_t kConvertedFields = 3;
 constexpr std::size_t kExtensionWidth = 4;
+constexpr std::size_t kJobHeaderLines = 2;
 
 constexpr std::array<std::string_view, 4> kMeasurementExtensions = {".mea", ".job", ".dat", ".jbf"};
 constexpr std::array<std::string_view, 4> kCoordinateExtensions = {".coo", ".pts", ".cor", ".ptf"};
@@ -29,45 +31,94 @@ bool IsOneOf(std::string_view extension, const std::array<std::string_view, 4>& 
   return std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
 }
 
-// Reads one converted line into the pending name and code or a new point;
-// false when it does not have three fields. Throws EConvertError for a
-// coordinate that is not a number.
-bool ReadConvertedLine(const std::string& line, std::string& name, std::string& code,
-                       std::vector<coord_item>& points, bool& sawKey) {
-  const std::string key = Trim(std::string_view(line).substr(0, kLineKeyColumns));
-  const std::string trimmed = Trim(line);
-  const std::vector<std::string> fields =
-      DelimitedSplit(std::string_view(trimmed).substr(std::min(kLineKeyColumns, trimmed.size())), ',');
-  if (fields.size() != kConvertedFields) return false;
-  if (key == "SC") {
-    name = fields[0];
-    code = fields[2];
-  } else if (key == "ENZ" || key == "NEZ") {
-    const double first = ParseLength(fields[0], duMetre);
-    const double second = ParseLength(fields[1], duMetre);
-    const double z = ParseLength(fields[2], duMetre);
-    const bool eastFirst = key == "ENZ";
-    points.push_back(MakeCoord(name, code, eastFirst ? second : first, eastFirst ? first : second, z));
-  } else {
+// The lines of a measurement file, under the job header, become records as
+// they come.
+class JobRecordsSink final : public LineSink {
+ public:
+  explicit JobRecordsSink(std::string jobName) : jobName_(std::move(jobName)) { TakeHeader(); }
+  void Expect(std::size_t lines) override { load_.Reserve(kJobHeaderLines + lines); }
+  void Take(std::string_view line) override { load_.Take(line); }
+  void Restart() override {
+    load_.Restart();
+    TakeHeader();
+  }
+  // "OK" after replacing the records, or the loader's answer.
+  std::string Finish(WorkingData& data) { return RecordTextAnswer(load_.Finish(data)); }
+
+ private:
+  void TakeHeader() {
+    load_.Take("JOB     " + jobName_);
+    load_.Take("INST    TotalStation");
+  }
+
+  std::string jobName_;
+  RecordTextLoad load_;
+};
+
+// The lines of a coordinate reader become known points as they come: "SC"
+// lines name the points of the "ENZ" and "NEZ" lines after them.
+class ConvertedCoordsSink final : public LineSink {
+ public:
+  // `skipBlankLines`: a line that StripBlankLines would remove is passed over
+  // rather than refused.
+  explicit ConvertedCoordsSink(bool skipBlankLines) : skipBlankLines_(skipBlankLines) {}
+  void Expect(std::size_t lines) override { points_.reserve(lines); }
+  void Take(std::string_view line) override {
+    if (refused_ || (skipBlankLines_ && TrimView(line).empty())) return;
+    try {
+      refused_ = !TakeLine(line);
+    } catch (const EConvertError&) {
+      refused_ = true;
+    }
+  }
+  void Restart() override {
+    name_.clear();
+    code_.clear();
+    points_.clear();
+    sawKey_ = false;
+    refused_ = false;
+  }
+  // True, after replacing Coords and emptying the records and codes, when at
+  // least one line was "SC", "ENZ" or "NEZ" and every line converted.
+  bool Finish(WorkingData& data) {
+    if (refused_ || !sawKey_) return false;
+    data.ClearRecordsCoordsAndCodes();
+    data.Coords = std::move(points_);
     return true;
   }
-  sawKey = true;
-  return true;
-}
 
-bool ReadConvertedLines(const Lines& lines, std::vector<coord_item>& points) {
-  std::string name;
-  std::string code;
-  bool sawKey = false;
-  for (const std::string& line : lines)
-    if (!ReadConvertedLine(line, name, code, points, sawKey)) return false;
-  return sawKey;
-}
+ private:
+  // False when the line does not have three fields. Throws EConvertError for
+  // a coordinate that is not a number.
+  bool TakeLine(std::string_view line) {
+    const std::string key = Trim(line.substr(0, std::min(kLineKeyColumns, line.size())));
+    const std::string_view trimmed = TrimView(line);
+    const std::vector<std::string> fields =
+        DelimitedSplit(trimmed.substr(std::min(kLineKeyColumns, trimmed.size())), ',');
+    if (fields.size() != kConvertedFields) return false;
+    if (key == "SC") {
+      name_ = fields[0];
+      code_ = fields[2];
+    } else if (key == "ENZ" || key == "NEZ") {
+      const double first = ParseLength(fields[0], duMetre);
+      const double second = ParseLength(fields[1], duMetre);
+      const double z = ParseLength(fields[2], duMetre);
+      const bool eastFirst = key == "ENZ";
+      points_.push_back(MakeCoord(name_, code_, eastFirst ? second : first, eastFirst ? first : second, z));
+    } else {
+      return true;
+    }
+    sawKey_ = true;
+    return true;
+  }
 
-void AppendJobHeader(const std::string& path, Lines& lines) {
-  lines.push_back("JOB     " + JobNameFromPath(path));
-  lines.push_back("INST    TotalStation");
-}
+  bool skipBlankLines_;
+  std::string name_;
+  std::string code_;
+  std::vector<coord_item> points_;
+  bool sawKey_ = false;
+  bool refused_ = false;
+};
 
 }  // namespace
 
@@ -85,41 +136,33 @@ void OpenBinaryData(WorkingData& data, const std::string& path) {
 
 void LoadBinaryJob(WorkingData& data, const std::string& path) {
   data.Memo1.clear();
-  AppendJobHeader(path, data.Memo1);
-  const int result = ReadMeasurementFile(path, data.Memo1);
+  JobRecordsSink records(JobNameFromPath(path));
+  const int result = ReadMeasurementFile(path, records);
   if (result != rrOk) {
     Dialogs().ShowText(ReaderErrorText(result));
-  } else if (const std::string answer = LoadRecordText(data, data.Memo1); answer != "OK") {
+  } else if (const std::string answer = records.Finish(data); answer != "OK") {
     Dialogs().MessageBox(answer, "Error", MessageButtons::Ok);
     ShowNotice("wrong_format");
   }
-  data.Memo1.clear();
 }
 
 void LoadBinaryCoords(WorkingData& data, const std::string& path) {
   data.Memo1.clear();
-  const int result = ReadCoordinateFile(path, data.Memo1);
-  StripBlankLines(data.Memo1);
+  ConvertedCoordsSink points(true);
+  const int result = ReadCoordinateFile(path, points);
   if (result != rrOk) {
     Dialogs().ShowText(ReaderErrorText(result));
-  } else if (LoadConvertedCoords(data, data.Memo1)) {
+  } else if (points.Finish(data)) {
     data.DataMode = dmCoords;
   } else {
     ShowNotice("wrong_format");
   }
-  data.Memo1.clear();
 }
 
 bool LoadConvertedCoords(WorkingData& data, const Lines& lines) {
-  std::vector<coord_item> points;
-  try {
-    if (!ReadConvertedLines(lines, points)) return false;
-  } catch (const EConvertError&) {
-    return false;
-  }
-  data.ClearRecordsCoordsAndCodes();
-  data.Coords = std::move(points);
-  return true;
+  ConvertedCoordsSink points(false);
+  for (const std::string& line : lines) points.Take(line);
+  return points.Finish(data);
 }
 
 void StripBlankLines(Lines& lines) {

@@ -1,8 +1,9 @@
 #pragma once
 // Opening the instrument's binary files: the reader chosen by the file's
 // extension turns the file into job text lines, which become records (a
-// measurement file) or known points (a coordinate file). data.Memo1 holds the
-// lines while a file is read and is empty afterwards.
+// measurement file) or known points (a coordinate file) one at a time, as the
+// reader makes them, so that a large file's lines are never held together.
+// data.Memo1, the scratch lines, is empty afterwards.
 
 #include <string>
 

@@ -46,10 +46,12 @@ class RoadTablesTest : public MainWindowTest {
     EXPECT_EQ(form->Data.TransferState, tsSending);
     for (std::size_t i = 0; i < lines; ++i) {
       instrument.AskForLine();
-      EXPECT_TRUE(RunUntil([&] { return instrument.ReceivedLines().size() == sent + i + 1; }));
+      EXPECT_TRUE(RunUntil([&] { return instrument.ReceivedLines().size() == sent + i + 1; }, "the row asked for",
+                           [&] { return std::to_string(instrument.ReceivedLines().size()) + " lines, " + Panel(0); }));
     }
     instrument.AskForLine();
-    EXPECT_TRUE(RunUntil([&] { return form->Data.TransferState == tsIdle; }));
+    EXPECT_TRUE(RunUntil([&] { return form->Data.TransferState == tsIdle; }, "the request that finds nothing left",
+                         [&] { return Panel(0); }));
     form->Timer1Timer();
     EXPECT_FALSE(form->ComPort1.Connected());
     const std::string bytes = instrument.Received().substr(sentBytes);

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/main_form.h"
@@ -59,18 +60,31 @@ class TransferSessionTest : public test::MainWindowTest {
   TForm1& window() { return *form; }
   bool TimerArmed(int interval) { return window().Timer1.Enabled() && window().Timer1.Interval() == interval; }
 
+  // What the window and the instrument show, for a wait that ran out.
+  std::string Shown() {
+    return "status \"" + Panel(0) + "\" \"" + Panel(1) + "\", state " + std::to_string(window().Data.TransferState) +
+           ", " + std::to_string(window().Data.Memo1.size()) + " lines taken, " +
+           std::to_string(window().RxBuffer.size()) + " bytes waiting, port " +
+           (window().ComPort1.Connected() ? "open" : "closed") + ", " +
+           std::to_string(instrument.ReceivedLines().size()) + " lines at the instrument";
+  }
+  template <class Done>
+  ::testing::AssertionResult WaitFor(Done done, std::string_view waitedFor) {
+    return RunUntil(done, waitedFor, [&] { return Shown(); });
+  }
+
   // Exports `lines` and waits until the window has taken them.
   void ExportAndWait(const std::vector<std::string>& lines) {
     const std::size_t expected = window().Data.Memo1.size() + lines.size();
     instrument.Export(lines);
-    ASSERT_TRUE(RunUntil([&] { return window().Data.Memo1.size() >= expected; }));
+    ASSERT_TRUE(WaitFor([&] { return window().Data.Memo1.size() >= expected; }, "the exported lines taken"));
   }
 
   // Asks for a line and waits until one more line has arrived.
   std::vector<std::string> AskAndWait() {
     const std::size_t before = instrument.ReceivedLines().size();
     instrument.AskForLine();
-    RunUntil([&] { return instrument.ReceivedLines().size() > before; });
+    EXPECT_TRUE(WaitFor([&] { return instrument.ReceivedLines().size() > before; }, "the line asked for"));
     return instrument.ReceivedLines();
   }
 
@@ -83,7 +97,8 @@ class TransferSessionTest : public test::MainWindowTest {
 
   // Waits until the session has ended.
   void WaitForTheEnd() {
-    ASSERT_TRUE(RunUntil([&] { return window().Data.TransferState == tsIdle && !window().Timer1.Enabled(); }));
+    ASSERT_TRUE(WaitFor([&] { return window().Data.TransferState == tsIdle && !window().Timer1.Enabled(); },
+                        "the session's end"));
   }
 
   // Shows the data set of `dataMode` and starts sending it.
@@ -115,10 +130,10 @@ TEST_F(TransferSessionTest, ReceivedShotAndCoordinatesBecomeOneKnownPoint) {
   EXPECT_TRUE(TimerArmed(kSessionIdleTimeout));
   // The coordinate line arrives in two pieces.
   instrument.Write("ENZ     200.5,100");
-  Settle();
+  ASSERT_TRUE(WaitFor([&] { return window().RxBuffer == "ENZ     200.5,100"; }, "the first piece read"));
   EXPECT_EQ(window().Data.Memo1.size(), 1u) << "an unfinished line waits for its CR LF";
   instrument.Write(".25,5.125\r\n");
-  ASSERT_TRUE(RunUntil([&] { return window().Data.Memo1.size() == 2; }));
+  ASSERT_TRUE(WaitFor([&] { return window().Data.Memo1.size() == 2; }, "the second line taken"));
   EXPECT_EQ(window().Data.Memo1[1], "ENZ     200.5,100.25,5.125");
   EXPECT_EQ(Panel(1), Text("receive_point_count") + "1");
 
@@ -185,7 +200,7 @@ TEST_F(TransferSessionTest, ReceivedCodeListAndUnusableTexts) {
 TEST_F(TransferSessionTest, EmptyLineDoesNotHoldUpTheLinesBehindIt) {
   window().ReceiveBtnClick();
   instrument.Write("\r\nTREE\r\n\r\nWALL\r\n");
-  ASSERT_TRUE(RunUntil([&] { return window().Data.Memo1.size() == 2; }));
+  ASSERT_TRUE(WaitFor([&] { return window().Data.Memo1.size() == 2; }, "two lines taken"));
   window().Timer1Timer();
   EXPECT_EQ(window().Data.DataMode, dmCodes);
   EXPECT_EQ(window().Data.Codes.size(), 2u);
@@ -233,7 +248,7 @@ TEST_F(TransferSessionTest, SendAfterAStoppedReceiveLoadsNothingAtItsEnd) {
   StartSending(dmCodes);
   AskAndWait();
   instrument.AskForLine();
-  ASSERT_TRUE(RunUntil([&] { return window().Data.TransferState == tsIdle; }));
+  ASSERT_TRUE(WaitFor([&] { return window().Data.TransferState == tsIdle; }, "the request that finds nothing left"));
   window().Timer1Timer();
   EXPECT_EQ(window().Data.DataMode, dmCodes);
   EXPECT_EQ(window().Data.Coords.size(), 1u) << "the codes sent were loaded back as a received code list";
@@ -272,13 +287,13 @@ TEST_F(TransferSessionTest, SendAnswersEachRequestWithOnePointLine) {
   EXPECT_TRUE(TimerArmed(kSessionIdleTimeout));
   // Two requests in one event and bytes that are no request.
   instrument.Write("x\r\r");
-  ASSERT_TRUE(RunUntil([&] { return instrument.ReceivedLines().size() == 2; }));
+  ASSERT_TRUE(WaitFor([&] { return instrument.ReceivedLines().size() == 2; }, "the second line sent"));
   Settle();
   EXPECT_EQ(instrument.ReceivedLines().back(), "P2 WALL 0 10.000000 20.000000 30.000000 0\r\n");
   EXPECT_EQ(instrument.ReceivedLines().size(), 2u);
 
   instrument.AskForLine();
-  ASSERT_TRUE(RunUntil([&] { return window().Data.TransferState == tsIdle; }));
+  ASSERT_TRUE(WaitFor([&] { return window().Data.TransferState == tsIdle; }, "the request that finds nothing left"));
   EXPECT_EQ(Panel(0), Text("sent_successfully"));
   EXPECT_TRUE(window().ComPort1.Connected()) << "the port stays open until the time-out";
   EXPECT_TRUE(TimerArmed(kSessionIdleTimeout));
@@ -403,7 +418,7 @@ TEST_F(TransferSessionTest, ALostLinkEndsAReceiveAndLoadsTheWholeRecords) {
   ExportAndWait({"JOB     J1", "INST    I1", "STA     S1,1.500,", "XYZ     10,20,30", "SC      P1,1.500,",
                  "HVD     0,324000,10", "ENZ     1,2,3", "SC      P2,1.500,"});
   instrument.Write("HVD     10,32");
-  ASSERT_TRUE(RunUntil([&] { return !window().RxBuffer.empty(); }));
+  ASSERT_TRUE(WaitFor([&] { return !window().RxBuffer.empty(); }, "the cut-off line's first bytes"));
   instrument.HangUp();
   WaitForTheEnd();
 
@@ -454,7 +469,8 @@ TEST_F(TransferSessionTest, ALineThatNeverEndsIsDropped) {
   Click(window().ReceiveBtn);
   instrument.Stream(std::string(200000, 'A') + "\r\nTREE\r\n",
                     [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); });
-  ASSERT_TRUE(RunUntil([&] { return !window().Data.Memo1.empty() && window().Data.Memo1.back() == "TREE"; }));
+  ASSERT_TRUE(WaitFor([&] { return !window().Data.Memo1.empty() && window().Data.Memo1.back() == "TREE"; },
+                      "the line after the endless one taken"));
   EXPECT_EQ(window().Data.Memo1, Lines{"TREE"});
   window().Timer1Timer();
   EXPECT_EQ(window().Data.DataMode, dmCodes);

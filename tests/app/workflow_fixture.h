@@ -39,7 +39,8 @@ class WorkflowTest : public MainWindowTest {
     const std::size_t expected = form->Data.Memo1.size() + lines.size();
     instrument.Export(lines);
     instrument.Write(cutOff);
-    ASSERT_TRUE(RunUntil([&] { return form->Data.Memo1.size() >= expected && form->RxBuffer == cutOff; }));
+    ASSERT_TRUE(RunUntil([&] { return form->Data.Memo1.size() >= expected && form->RxBuffer == cutOff; },
+                         "every line taken and the cut-off bytes waiting", [&] { return Shown(); }));
     form->Timer1Timer();
   }
 
@@ -51,10 +52,11 @@ class WorkflowTest : public MainWindowTest {
     while (form->Data.TransferState == tsSending) {
       const std::size_t before = instrument.ReceivedLines().size();
       instrument.AskForLine();
-      const bool answered =
-          RunUntil([&] { return instrument.ReceivedLines().size() > before || form->Data.TransferState != tsSending; });
+      const ::testing::AssertionResult answered =
+          RunUntil([&] { return instrument.ReceivedLines().size() > before || form->Data.TransferState != tsSending; },
+                   "the line asked for", [&] { return Shown(); });
       if (!answered) {
-        ADD_FAILURE() << "the window stopped answering requests";
+        ADD_FAILURE() << answered.message();
         break;
       }
     }
@@ -85,6 +87,12 @@ class WorkflowTest : public MainWindowTest {
     return cells;
   }
   std::vector<std::string> ShownText() const { return form->MeasText.Lines().ToVector(); }
+  // What the window and the instrument show, for a wait that ran out.
+  std::string Shown() {
+    return "status \"" + Panel(0) + "\" \"" + Panel(1) + "\", state " + std::to_string(form->Data.TransferState) + ", " +
+           std::to_string(form->Data.Memo1.size()) + " lines taken, " + std::to_string(form->RxBuffer.size()) +
+           " bytes waiting, " + std::to_string(instrument.ReceivedLines().size()) + " lines at the instrument";
+  }
 
   PtyPair pty;
   InstrumentSimulator instrument{pty};

@@ -113,6 +113,22 @@ TEST(LoadRecordTextTest, AFileThatCannotBeReadIsNoJobText) {
   EXPECT_NE(error.find("none.vqj"), std::string::npos) << error;
 }
 
+// A surveyor who starts the program from a terminal sees nothing there for a
+// job that does not load; the answer is the whole report.
+TEST(LoadRecordTextTest, ARefusedRecordPrintsNothingToTheConsole) {
+  test::TempDir dir;
+  const std::string path =
+      dir.Write("bad.vqj", "JOB     J1\r\nINST    I1\r\nSTA     P1,abc,C\r\nXYZ     1,2,3\r\nBKB     K,x,0\r\n");
+  WorkingData data;
+  std::string error;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const JobTextFileResult result = TryLoadRecordFile(data, path, error);
+  const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+  EXPECT_EQ(result, jfRefused);
+  EXPECT_EQ(printed, "");
+}
+
 TEST(LoadRecordTextTest, ReplacesRecordsPointsAndCodesOnly) {
   WorkingData data;
   data.Coords.resize(2);

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "records/binary_readers.h"
+#include "records/job_text.h"
 #include "records/working_data.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/key_texts.h"
@@ -213,4 +218,103 @@ TEST_F(OpenBinaryDataTest, RefusedFileTellsWhyAndChangesNoSet) {
 }
 
 }  // namespace
+// Files far larger than the piece the readers take at once, of every layout,
+// with records of several types and names of every length: what opens is
+// exactly what the reader's lines give, loaded and saved as job text or read
+// as converted points. A station and its backsight point stand on both sides
+// of every join between pieces in the 48-byte job.
+TEST_F(OpenBinaryDataTest, LargeFilesOpenAsTheirLinesLoad) {
+  constexpr int kRecords = 30000;
+  const auto repeat = [](std::string head, const std::function<std::string(const std::string&, int)>& record,
+                         int count) {
+    for (int i = 0; i < count; ++i) head += record("P" + std::to_string(i % 100000000), i);
+    return head;
+  };
+  using test::ByteBuilder;
+  const struct {
+    const char* fileName;
+    std::string bytes;
+  } cases[] = {
+      {"big.mea", repeat("\x01", [](const std::string& name, int i) {
+         if (i % 3 == 1) return ByteBuilder().U8(1).Text(name, 9).Text("ST", 10).F32(1.5f).F64(2000 + i).F64(1000)
+             .F64(50).Str();
+         if (i % 3 == 2) return ByteBuilder().U8(4).Text(name, 9).Zeros(10).F32(0).F64(1).F64(i).F64(3).Str();
+         return Shot48(name.c_str());
+       }, kRecords)},
+      {"big56.mea", repeat("\x02", [](const std::string& name, int i) {
+         return ByteBuilder().U8(i % 2 ? 6 : 8).Text(name, 9).Text("TREE", 10).F32(1.5f).I32(324000 + i)
+             .I32(162000).Zeros(8).F64(25.25).Zeros(8).Str();
+       }, kRecords)},
+      {"big.dat", repeat(std::string(96, '\0'), [](const std::string& name, int i) {
+         return ByteBuilder().U8(i % 2 ? 6 : 1).Text(name, 9).Text("TREE", 22).F64(25.25).F64(162000).F64(324000 + i)
+             .F64(2100.5).F64(1100.25).F64(50.125).F64(1.5).F64(1.75).Str();
+       }, kRecords)},
+      {"big.job", repeat(std::string(112, '\0'), [](const std::string& name, int i) {
+         return ByteBuilder().U8(7).Text(name, 30).Text("TREE", 17).F64(2100.5).F64(1100.25 + i).F64(50.125)
+             .F64(162000).F64(324000).F64(25.25).F64(1.5).F64(1.75).Str();
+       }, kRecords)},
+      {"big.jbf", repeat(std::string(48, '\0'), [](const std::string& name, int i) {
+         return ByteBuilder().U8(i % 2 ? 3 : 5).Zeros(15).Text(name, 10).Zeros(22).F32(1.75f).Zeros(4).F64(324000)
+             .F64(162000 + i).F64(25.25).Zeros(16).F64(2100.5).F64(1100.25).F64(50.125).Zeros(16).Str();
+       }, kRecords)},
+      {"big.pts", repeat("", [](const std::string& name, int i) {
+         return ByteBuilder().U8(11).Text(name, 15).Text("TREE", 16).F64(2100.5 + i).F64(1100.25).F64(50.125).Str();
+       }, kRecords)},
+      {"big.ptf", repeat("", [](const std::string& name, int i) {
+         return ByteBuilder().Text(name, 16).F64(2100.5).F64(1100.25).F64(50.125 + i).Str();
+       }, kRecords)},
+      {"big.cor", repeat(std::string(96, '\0'), [](const std::string& name, int i) {
+         return ByteBuilder().U8(i % 2 ? 6 : 1).Text(name, 9).Text("TREE", 22).F64(25.25).F64(162000).F64(324000)
+             .F64(2100.5 + i).F64(1100.25).F64(50.125).F64(1.5).F64(1.75).Str();
+       }, kRecords)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fileName);
+    const std::string path = dir.Write(c.fileName, c.bytes);
+    WorkingData opened = HoldingOldData();
+    OpenBinaryData(opened, path);
+    ASSERT_TRUE(dialogs.shown.empty());
+
+    WorkingData expected = HoldingOldData();
+    Lines lines;
+    if (opened.DataMode == dmRecords) {
+      lines = {"JOB     " + std::filesystem::path(c.fileName).stem().string(), "INST    TotalStation"};
+      ASSERT_EQ(ReadMeasurementFile(path, lines), rrOk);
+      ASSERT_EQ(LoadRecordText(expected, lines), "OK");
+      EXPECT_GE(opened.Records.size(), static_cast<std::size_t>(kRecords) / 2);
+      std::string openedText;
+      std::string expectedText;
+      WriteJobText(opened, openedText);
+      WriteJobText(expected, expectedText);
+      EXPECT_TRUE(openedText == expectedText) << "the saved job texts differ";
+    } else {
+      ASSERT_EQ(ReadCoordinateFile(path, lines), rrOk);
+      StripBlankLines(lines);
+      ASSERT_TRUE(LoadConvertedCoords(expected, lines));
+      EXPECT_GE(opened.Coords.size(), static_cast<std::size_t>(kRecords) / 2);
+      ASSERT_EQ(opened.Coords.size(), expected.Coords.size());
+      EXPECT_EQ(std::memcmp(opened.Coords.data(), expected.Coords.data(), opened.Coords.size() * sizeof(coord_item)),
+                0);
+    }
+    EXPECT_EQ(opened.Records.size(), expected.Records.size());
+    EXPECT_EQ(opened.Coords.size(), expected.Coords.size());
+    EXPECT_EQ(opened.JobName, expected.JobName);
+    EXPECT_TRUE(opened.Memo1.empty());
+  }
+}
+
+// A record of an unknown type far into a file: the reader's answer, after
+// the lines of every record before it were taken.
+TEST_F(OpenBinaryDataTest, UnknownRecordFarIntoALargeFileChangesNoSet) {
+  std::string file = std::string(96, '\0');
+  for (int i = 0; i < 20000; ++i) file += test::ByteBuilder().U8(8).Text("NOTE", 95).Str();
+  file += test::ByteBuilder().U8(99).Zeros(95).Str();
+  WorkingData data = HoldingOldData();
+  OpenBinaryData(data, dir.Write("late.dat", file));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text, "file_undefined_type");
+  EXPECT_EQ(data.Records.size(), 1u);
+  EXPECT_EQ(data.JobName, "OLDJOB");
+}
+
 }  // namespace velmora

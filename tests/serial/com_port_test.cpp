@@ -10,6 +10,7 @@
 #include <termios.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "tests/serial/line_settings.h"
 #include "tests/serial/pty_pair.h"
@@ -42,10 +43,12 @@ TEST_F(ComPortTest, WriteStrDeliversALargeTextWhole) {
   port.WriteStr(text);
 
   std::string received;
-  EXPECT_TRUE(RunUntil([&] {
-    received += pty.ReadAvailable();
-    return received.size() >= text.size();
-  }));
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        received += pty.ReadAvailable();
+        return received.size() >= text.size();
+      },
+      "every byte at the far end", [&] { return std::to_string(received.size()) + " bytes"; }));
   EXPECT_EQ(received, text);
 }
 
@@ -63,7 +66,8 @@ TEST_F(ComPortTest, ArrivingBytesRaiseOnRxCharAndReadBackUnchanged) {
   const std::string lines = "SC      A\r\nB\rC\n\r\n";
   pty.Write(all + lines);
 
-  EXPECT_TRUE(RunUntil([&] { return received.size() >= all.size() + lines.size(); }));
+  EXPECT_TRUE(RunUntil([&] { return received.size() >= all.size() + lines.size(); }, "every byte read by OnRxChar",
+                       [&] { return std::to_string(received.size()) + " bytes"; }));
   EXPECT_EQ(received, all + lines);
   EXPECT_TRUE(onLoopThread);
   EXPECT_EQ(port.InputCount(), 0);
@@ -72,7 +76,8 @@ TEST_F(ComPortTest, ArrivingBytesRaiseOnRxCharAndReadBackUnchanged) {
 TEST_F(ComPortTest, OpeningAnOpenPortChangesNothing) {
   port.Open();
   pty.Write("\r");
-  EXPECT_TRUE(RunUntil([&] { return port.InputCount() == 1; }));
+  EXPECT_TRUE(RunUntil([&] { return port.InputCount() == 1; }, "one byte waiting",
+                       [&] { return std::to_string(port.InputCount()) + " bytes waiting"; }));
   port.Open();
   EXPECT_TRUE(port.Connected());
   EXPECT_EQ(port.ReadStr(10), "\r") << "bytes waiting are kept";
@@ -93,7 +98,8 @@ TEST_F(ComPortTest, APeerThatHangsUpClosesThePort) {
   pty.CloseMaster();
   // A hung-up terminal reads as always ready; only a closed port stops the
   // loop from being woken again and again.
-  EXPECT_TRUE(RunUntil([&] { return !port.Connected(); }));
+  EXPECT_TRUE(RunUntil([&] { return !port.Connected(); }, "the port closed",
+                       [&] { return "still open after " + std::to_string(events) + " events"; }));
   EXPECT_LE(events, 1);
 }
 
@@ -132,7 +138,8 @@ TEST_F(ComPortTest, APeerThatHangsUpIsReportedOnce) {
   };
   port.Open();
   pty.CloseMaster();
-  EXPECT_TRUE(RunUntil([&] { return lost > 0; }));
+  EXPECT_TRUE(RunUntil([&] { return lost > 0; }, "the lost link reported",
+                       [&] { return std::string(port.Connected() ? "port open" : "port closed, not reported"); }));
   QCoreApplication::processEvents();
   EXPECT_EQ(lost, 1);
 }

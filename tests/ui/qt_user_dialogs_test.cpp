@@ -159,7 +159,7 @@ void ClickListedFile(QFileDialog* dialog, const QString& name) {
       if (index.data().toString() == name) item = index;
     }
     return item.isValid();
-  })) << name.toStdString() << " is not listed";
+  }, "the file listed")) << name.toStdString() << " is not listed";
   // A press from the window system moves the focus to the list; a sent one does not.
   list->setFocus(Qt::MouseFocusReason);
   ClickAt(list->viewport(), list->visualRect(item).center());
