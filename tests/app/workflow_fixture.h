@@ -84,7 +84,7 @@ class WorkflowTest : public MainWindowTest {
     for (int col = 0; col < form->StrGrid.ColCount(); ++col) cells.push_back(Cell(col, row));
     return cells;
   }
-  std::vector<std::string> ShownText() const { return form->MeasText.Lines().ToVector(); }
+  std::vector<std::string> ShownText() const { return ShownLines(form->RecordText); }
 
   PtyPair pty;
   InstrumentSimulator instrument{pty};
