@@ -35,7 +35,7 @@ void TForm1::SaveBtnClick() {
   if (kMainEdition.saveForgetsLastName) SaveDialog1.fileName.clear();
   switch (Data.DataMode) {
     case dmRecords:
-      if (MeasText.Lines().Count() == 0) {
+      if (MeasText.Lines().Count() == 0 && Data.Records.empty()) {
         MainShow(no_data_to_save);
       } else if (Data.Records.empty()) {
         if (ChooseSaveFile(SaveDialog1, "*.txt|*.txt"))

@@ -10,8 +10,17 @@
 
 namespace velmora {
 
-void TForm1::ClearRecords() { Data.ClearRecords(); }
-void TForm1::ClearCoords() { Data.ClearCoords(); }
+void TForm1::ClearRecords() {
+  Data.ClearRecords();
+  // An emptied job gives its memory back at once.
+  Data.Records.shrink_to_fit();
+  if (RecordText.Visible()) MeasText.Show();
+  HideRecordText();
+}
+void TForm1::ClearCoords() {
+  Data.ClearCoords();
+  Data.Coords.shrink_to_fit();
+}
 void TForm1::ClearCodes() { Data.ClearCodes(); }
 bool TForm1::IsGridModified() const { return Data.IsGridModified(); }
 void TForm1::SetGridModified() { Data.SetGridModified(); }

@@ -28,6 +28,7 @@
 #include "toolkit/ui/form.h"
 #include "toolkit/ui/group_box.h"
 #include "toolkit/ui/label.h"
+#include "toolkit/ui/line_view.h"
 #include "toolkit/ui/memo.h"
 #include "toolkit/ui/page_control.h"
 #include "toolkit/ui/panel.h"
@@ -82,6 +83,8 @@ class TForm1 : public TForm {
   TButton DelBtn{&TabSheet2};
   TButton OKBtn{&TabSheet2};
   TMemo MeasText{&Panel1};
+  // The measurement records as text, in MeasText's place while records show.
+  TLineView RecordText{&Panel1};
   TStringGrid StrGrid{&Panel1};
   TOpenDialog OpenDialog1;
   // The save dialog's state, kept between saves; the record layer's savers
@@ -243,6 +246,8 @@ class TForm1 : public TForm {
   void ShowCount(std::size_t count);
   // Switches the grid between viewing and editing.
   void SetEditing(bool editing);
+  // RecordText shows nothing and lets go of what it held.
+  void HideRecordText();
 
 #ifndef VELMORA_TRANSFER_EDITION
   // MeasText holds the help text that ShowHelp put there.

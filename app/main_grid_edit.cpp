@@ -1,5 +1,7 @@
 // Grid row editing and the check of an edited cell.
 
+#include <algorithm>
+
 #include "app/main_form.h"
 #include "app/main_grid_rows.h"
 #include "main_texts.h"
@@ -8,10 +10,6 @@
 namespace velmora {
 
 namespace {
-
-void CopyRow(TStringGrid& grid, int from, int to) {
-  for (int col = 1; col < grid.ColCount(); ++col) grid.SetCells(col, to, grid.Cells(col, from));
-}
 
 void Number(TStringGrid& grid, int row, int number) { grid.SetCells(0, row, RowNumber(number)); }
 
@@ -32,14 +30,11 @@ void TForm1::DelBtnClick() {
     EmptyRow(StrGrid, 1);
     return;
   }
-  StrGrid.BeginUpdate();
-  for (int row = StrGrid.Row(); row < rows - 1; ++row) {
-    CopyRow(StrGrid, row + 1, row);
-    Number(StrGrid, row, row);
-  }
-  EmptyRow(StrGrid, rows - 1);
-  StrGrid.SetRowCount(rows - 1);
-  StrGrid.EndUpdate();
+  const int current = StrGrid.Row();
+  StrGrid.DeleteRow(current);
+  // The rows that moved up read their new numbers.
+  StrGrid.NumberRows(current);
+  StrGrid.SetRow(std::min(current, rows - 2));
   ShowCount(static_cast<std::size_t>(rows - 2));
 }
 
@@ -55,16 +50,11 @@ void TForm1::AppendBtnClick() {
 
 void TForm1::InsertBtnClick() {
   const int current = StrGrid.Row();
-  StrGrid.SetRowCount(StrGrid.RowCount() + 1);
+  StrGrid.InsertRow(current);
+  // The rows that moved down read their new numbers.
+  StrGrid.NumberRows(current + 1);
   const int last = StrGrid.RowCount() - 1;
-  StrGrid.BeginUpdate();
-  for (int row = last - 1; row >= current; --row) {
-    CopyRow(StrGrid, row, row + 1);
-    Number(StrGrid, row + 1, row + 1);
-  }
-  StrGrid.EndUpdate();
   StrGrid.SetRow(current);
-  EmptyRow(StrGrid, current);
   Number(StrGrid, current, current);
   ShowCount(static_cast<std::size_t>(last));
 }

@@ -50,6 +50,10 @@ void TForm1::LayOut() {
   // Without a horizontal scroll bar, long lines of the help and of a job are
   // read by scrolling down.
   MeasText.SetWordWrap(true);
+  RecordText.SetAlign(alClient);
+  RecordText.SetFixedPitchFont();
+  RecordText.SetFontHeight(16);
+  RecordText.Hide();
 
   StrGrid.SetAlign(alClient);
   StrGrid.SetDefaultColWidth(85);

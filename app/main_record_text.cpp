@@ -1,5 +1,10 @@
 // The measurement records as text in the user's units.
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+
 #include "app/main_edition.h"
 #include "app/main_form.h"
 #include "main_texts.h"
@@ -80,6 +85,10 @@ struct RecordTextWriter {
   void WriteNote(const note_data& note) {
     const std::string text = NoteText(note.text);
     lines.push_back(RecordLine("NOTE", {text}));
+    TakeNote(text);
+  }
+
+  void TakeNote(const std::string& text) {
     const std::vector<std::string> items = DelimitedSplit(text, ':');
     if (items.size() >= 3) {
       pendingName = items[0];
@@ -91,19 +100,91 @@ struct RecordTextWriter {
   }
 };
 
+// The lines of one record in the text view; must agree with
+// RecordTextWriter::Write.
+std::size_t LineCount(const record_item& record) {
+  switch (record.type) {
+    case rtSta:
+    case rtSa:
+    case rtSd:
+      return 2;
+    case rtBs:
+      return record.bs.has_coords ? 3 : 2;
+    case rtSc:
+      return record.sc.has_hvd ? 3 : 2;
+    case rtNote:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+constexpr std::uint32_t kNoNote = UINT32_MAX;
+
+// The job as the text view shows it, each line formatted when it is shown:
+// two header lines, then the lines of each record. Holds an index of eight
+// bytes per record over the window's records; the units are those of the
+// moment the view was built.
+class RecordLines : public LineSource {
+ public:
+  RecordLines(const WorkingData& data, int angUnit, int distUnit)
+      : records_(data.Records),
+        header_{RecordLine("JOB", {data.JobName}), RecordLine("INST", {data.InstName})},
+        angUnit_(angUnit),
+        distUnit_(distUnit) {
+    firstLine_.reserve(records_.size());
+    lastNote_.reserve(records_.size());
+    std::size_t line = header_.size();
+    std::uint32_t note = kNoNote;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+      firstLine_.push_back(static_cast<std::uint32_t>(line));
+      lastNote_.push_back(note);
+      line += LineCount(records_[i]);
+      if (records_[i].type == rtNote) note = static_cast<std::uint32_t>(i);
+    }
+    count_ = line;
+  }
+
+  std::size_t Count() const override { return count_; }
+
+  std::string Line(std::size_t index) const override {
+    if (index < header_.size()) return header_[index];
+    // The record whose lines hold `index`: the last one starting at or before it.
+    const auto after = std::upper_bound(firstLine_.begin(), firstLine_.end(), index);
+    const auto record = static_cast<std::size_t>(after - firstLine_.begin()) - 1;
+    // The window rebuilds the view whenever its records change.
+    if (record >= records_.size()) return {};
+    Lines lines;
+    RecordTextWriter writer{angUnit_, distUnit_, lines, {}, {}};
+    if (lastNote_[record] != kNoNote) writer.TakeNote(NoteText(records_[lastNote_[record]].note.text));
+    writer.Write(records_[record]);
+    const std::size_t part = index - firstLine_[record];
+    return part < lines.size() ? lines[part] : std::string();
+  }
+
+ private:
+  const std::vector<record_item>& records_;
+  const std::array<std::string, 2> header_;
+  const int angUnit_;
+  const int distUnit_;
+  std::vector<std::uint32_t> firstLine_;  // per record
+  std::vector<std::uint32_t> lastNote_;   // per record: the NOTE before it, if any
+  std::size_t count_ = 0;
+};
+
 }  // namespace
 
 void TForm1::ShowRecordsText() {
   ShowCount(Data.Records.size());
   if (Data.Records.empty()) return;
-  Lines lines;
-  lines.reserve(Data.Records.size() * 2 + 2);
-  lines.push_back(RecordLine("JOB", {Data.JobName}));
-  lines.push_back(RecordLine("INST", {Data.InstName}));
-  RecordTextWriter writer{CurrentAngUnit(), CurrentDistUnit(), lines, {}, {}};
-  for (const record_item& record : Data.Records) writer.Write(record);
-  MeasText.Lines().Assign(std::move(lines));
-  MeasText.ScrollToTop();
+  MeasText.Hide();
+  RecordText.SetSource(std::make_unique<RecordLines>(Data, CurrentAngUnit(), CurrentDistUnit()));
+  RecordText.Show();
+}
+
+void TForm1::HideRecordText() {
+  RecordText.Hide();
+  RecordText.SetSource(nullptr);
 }
 
 }  // namespace velmora

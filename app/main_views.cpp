@@ -36,6 +36,7 @@ std::pair<std::string, std::string> PlaneTitles() {
 void TForm1::InitDataShowView() {
   const int mode = Data.DataMode;
   ShowCount(0);
+  HideRecordText();
   if (mode == dmRecords) {
     MeasText.Show();
     StrGrid.Hide();

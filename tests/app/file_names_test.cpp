@@ -20,8 +20,8 @@ TEST_F(FileNamesTest, AJobOpenedFromAChineseFileNameIsNamedAfterIt) {
 
   EXPECT_TRUE(Notices().empty());
   EXPECT_EQ(form->Data.JobName, Gbk("测量1"));
-  ASSERT_GT(form->MeasText.Lines().Count(), 0);
-  EXPECT_EQ(form->MeasText.Lines()[0], "JOB     " + Gbk("测量1"));
+  ASSERT_GT(form->RecordText.Count(), 0u);
+  EXPECT_EQ(form->RecordText.Line(0), "JOB     " + Gbk("测量1"));
 }
 
 TEST_F(FileNamesTest, ASaveFailureNamesTheChinesePath) {

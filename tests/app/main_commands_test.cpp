@@ -38,7 +38,7 @@ TEST_F(MainCommandsTest, OpeningAJobShowsItsRecordsAndEndsTheHelp) {
   EXPECT_EQ(dialogs.fileDialogs[0].filter, UiText("OPEN_FILTER"));
   EXPECT_EQ(form->Data.Records.size(), 1u);
   EXPECT_EQ(form->Data.DataMode, dmRecords);
-  EXPECT_EQ(form->MeasText.Lines()[0], "JOB     J1");
+  EXPECT_EQ(form->RecordText.Line(0), "JOB     J1");
 #ifndef VELMORA_TRANSFER_EDITION
   EXPECT_FALSE(HelpOnStart());
 #endif
@@ -56,7 +56,7 @@ TEST_F(MainCommandsTest, OpeningACodeListShowsTheCodeGrid) {
 TEST_F(MainCommandsTest, FilesThatCannotBeReadKeepTheViewAndData) {
   Start();
   LoadJob({"JOB     J1", "INST    I1", "NOTE    kept"});
-  const std::vector<std::string> shown = form->MeasText.Lines().ToVector();
+  const std::vector<std::string> shown = ShownLines(form->RecordText);
   struct Case {
     std::string path;
     const char* notice;
@@ -68,7 +68,7 @@ TEST_F(MainCommandsTest, FilesThatCannotBeReadKeepTheViewAndData) {
     Open(c.path);
     EXPECT_EQ(Notices(), std::vector<std::string>{UiText(c.notice)});
     EXPECT_EQ(form->Data.Records.size(), 1u);
-    EXPECT_EQ(form->MeasText.Lines().ToVector(), shown);
+    EXPECT_EQ(ShownLines(form->RecordText), shown);
   }
   form->OpenBtnClick();  // cancelled
   EXPECT_EQ(form->Data.Records.size(), 1u);

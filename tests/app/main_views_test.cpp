@@ -3,9 +3,15 @@
 
 #include <gmock/gmock.h>
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
 #include "records/units.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/ui/user_input.h"
+#include "toolkit/ui/text_codec.h"
 
 namespace velmora::test {
 namespace {
@@ -167,7 +173,7 @@ TEST_F(MainViewsTest, TransferButtonHintsFollowThePointer) {
 class RecordTextTest : public MainViewsTest {
  protected:
   void Add(const std::vector<std::string>& lines) { ASSERT_TRUE(form->TryLoadRecordText(lines)); }
-  std::vector<std::string> Text() { return form->MeasText.Lines().ToVector(); }
+  std::vector<std::string> Text() { return ShownLines(form->RecordText); }
 };
 
 TEST_F(RecordTextTest, EveryRecordTypeInTheUsersUnits) {
@@ -206,6 +212,58 @@ TEST_F(RecordTextTest, NoteNamesTheCodeOfAFollowingShotWithoutCode) {
   EXPECT_EQ(text[3], "SC      P7,0.0000,WALL");
 #endif
   EXPECT_EQ(text[6], "SC      P7,0.0000,");
+}
+
+TEST_F(RecordTextTest, TheUserSeesTheJobWrappedAtTheViewsWidthAndCopiesItWhole) {
+  Start();
+  form->SetBounds(0, 0, 520, 420);
+  ShowActive(form->Widget());  // the first paint shows the help
+  Add({"JOB     J1", "INST    I1",
+       "NOTE    a note of many words that is much wider than the record view of a small window",
+       "SC      P1,1.5,C", "ENZ     1,2,3"});
+  Show(dmRecords);
+  Settle();
+  EXPECT_TRUE(form->RecordText.Visible());
+  EXPECT_FALSE(form->MeasText.Visible());
+  const std::vector<std::string> rows = form->RecordText.ShownRows();
+  ASSERT_GE(rows.size(), 6u);
+  EXPECT_EQ(rows[0], "JOB     J1");
+  EXPECT_EQ(rows[1], "INST    I1");
+  std::string note = rows[2];
+  for (std::size_t row = 3; row < rows.size() && rows[row].rfind("SC", 0) != 0; ++row) note += rows[row];
+  EXPECT_NE(rows[2], Text()[2]) << "the note wraps";
+  EXPECT_EQ(note, Text()[2]);
+  EXPECT_EQ(rows.back(), "ENZ     1.0000,2.0000,3.0000");
+
+  QTest::mouseClick(static_cast<QAbstractScrollArea*>(form->RecordText.Widget())->viewport(), Qt::LeftButton);
+  PressKey(form->Widget(), Qt::Key_A, Qt::ControlModifier);
+  PressKey(form->Widget(), Qt::Key_C, Qt::ControlModifier);
+  std::string all;
+  for (const std::string& line : Text()) all += (all.empty() ? "" : "\n") + line;
+  EXPECT_EQ(FromDisplay(QApplication::clipboard()->text()), all);
+}
+
+TEST_F(RecordTextTest, LeavingTheRecordViewLetsGoOfItsText) {
+  Start();
+  for (bool toPoints : {true, false}) {
+    SCOPED_TRACE(toPoints ? "to points" : "to the help");
+    Add({"JOB     J1", "INST    I1", "SC      P1,1.5,C", "ENZ     1,2,3"});
+    Show(dmRecords);
+    ASSERT_GT(form->RecordText.Count(), 0u);
+    if (toPoints) {
+      dialogs.askAnswers.push_back(AnswerConfirm);
+      form->CoordBtnClick();
+      EXPECT_EQ(form->Data.DataMode, dmCoords);
+      EXPECT_EQ(form->MeasText.Lines().Count(), 0);
+    } else {
+      form->HelpBtnClick();
+      EXPECT_TRUE(form->MeasText.Visible());
+      EXPECT_GT(form->MeasText.Lines().Count(), 0);
+    }
+    EXPECT_FALSE(form->RecordText.Visible());
+    EXPECT_EQ(form->RecordText.Source(), nullptr);
+    EXPECT_EQ(form->Data.Records.capacity(), 0u);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/main_form.h"
 #include "tests/support/settings_stub.h"
@@ -23,6 +24,13 @@
 #endif
 
 namespace velmora::test {
+
+// Every line of the record view, in order.
+inline std::vector<std::string> ShownLines(const TLineView& view) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < view.Count(); ++i) lines.push_back(view.Line(i));
+  return lines;
+}
 
 class MainWindowTest : public ::testing::Test {
  protected:

@@ -166,7 +166,7 @@ TEST_F(TransferSessionTest, ReceivedJobBecomesRecordsAndCountsTwoLinesPerPoint) 
   EXPECT_EQ(window().Data.DataMode, dmRecords);
   EXPECT_EQ(window().Data.Records.size(), 2u);
   EXPECT_EQ(window().Data.JobName, "J1");
-  EXPECT_FALSE(window().MeasText.Lines().ToVector().empty());
+  EXPECT_GT(window().RecordText.Count(), 0u);
   EXPECT_FALSE(window().SendBtn.Enabled()) << "measurement records are receive-only";
   EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -427,7 +427,7 @@ TEST_F(TransferSessionTest, ALostLinkEndsAReceiveAndLoadsTheWholeRecords) {
   EXPECT_EQ(window().Data.DataMode, dmRecords);
   EXPECT_EQ(window().Data.JobName, "J1");
   EXPECT_EQ(window().Data.Records.size(), 2u) << "the station and P1; P2 was cut off";
-  EXPECT_FALSE(window().MeasText.Lines().ToVector().empty());
+  EXPECT_GT(window().RecordText.Count(), 0u);
   EXPECT_TRUE(window().ReceiveBtn.Enabled());
   EXPECT_FALSE(window().StopBtn.Enabled());
   EXPECT_TRUE(window().OpenBtn.Enabled());

@@ -86,7 +86,7 @@ class WorkflowTest : public MainWindowTest {
     for (int col = 0; col < form->StrGrid.ColCount(); ++col) cells.push_back(Cell(col, row));
     return cells;
   }
-  std::vector<std::string> ShownText() const { return form->MeasText.Lines().ToVector(); }
+  std::vector<std::string> ShownText() const { return ShownLines(form->RecordText); }
   // What the window and the instrument show, for a wait that ran out.
   std::string Shown() {
     return "status \"" + Panel(0) + "\" \"" + Panel(1) + "\", state " + std::to_string(form->Data.TransferState) + ", " +

@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QTableView>
 
+#include <string>
+#include <vector>
+
 #include "tests/ui/user_input.h"
 #include "toolkit/core/format.h"
 #include "toolkit/core/scripted_dialogs.h"
@@ -72,6 +75,46 @@ TEST(StringGrid, AHundredThousandRowsFillAtOnce) {
   grid.SetTopRow(rows);
   grid.SetRow(rows);
   EXPECT_EQ(grid.Row(), rows);
+}
+
+std::vector<std::string> Column(const TStringGrid& grid, int col) {
+  std::vector<std::string> cells;
+  for (int row = 1; row < grid.RowCount(); ++row) cells.push_back(grid.Cells(col, row));
+  return cells;
+}
+
+TEST(StringGrid, RowsGoInAndOutInPlaceAndNumberedRowsReadTheirPlace) {
+  using V = std::vector<std::string>;
+  TStringGrid grid(nullptr);
+  grid.SetColCount(2);
+  grid.SetRowCount(6);
+  for (int row = 1; row <= 5; ++row) {
+    grid.SetCells(0, row, Sprintf("#%d", row - 1));
+    grid.SetCells(1, row, Sprintf("R%d", row));
+  }
+  grid.InsertRow(3);
+  grid.NumberRows(4);
+  EXPECT_EQ(Column(grid, 0), (V{"#0", "#1", "", "#4", "#5", "#6"}));
+  EXPECT_EQ(Column(grid, 1), (V{"R1", "R2", "", "R3", "R4", "R5"}));
+
+  grid.SetCells(0, 3, "new");
+  grid.DeleteRow(2);
+  EXPECT_EQ(Column(grid, 0), (V{"#0", "new", "#3", "#4", "#5"})) << "numbered rows read their place";
+  EXPECT_EQ(Column(grid, 1), (V{"R1", "", "R3", "R4", "R5"}));
+  EXPECT_EQ(ViewOf(grid).model()->headerData(2, Qt::Vertical).toString(), "#3");
+
+  grid.InsertRow(1);
+  grid.InsertRow(grid.RowCount());
+  grid.SetCells(0, 4, "kept");
+  EXPECT_EQ(Column(grid, 0), (V{"", "#0", "new", "kept", "#5", "#6", ""}));
+  grid.DeleteRow(1);
+  grid.DeleteRow(3);
+  EXPECT_EQ(Column(grid, 0), (V{"#0", "new", "#3", "#4", ""}));
+  EXPECT_EQ(Column(grid, 1), (V{"R1", "", "R4", "R5", ""}));
+  grid.SetRowCount(3);
+  grid.SetRowCount(5);
+  EXPECT_EQ(Column(grid, 0), (V{"#0", "new", "", ""})) << "rows that come back are empty";
+  EXPECT_EQ(ViewOf(grid).model()->rowCount(), 4);
 }
 
 TEST(StringGrid, AnEndedEditStoresTheTextAndRaisesOnSetEditText) {

@@ -5,25 +5,39 @@
 #include "toolkit/ui/text_codec.h"
 
 namespace velmora {
-namespace {
-
-const std::string kNoCell;
-
-}  // namespace
-
 GridModel::GridModel(std::function<TAlignment(int, int)> alignment,
                      std::function<void(int, int, const std::string&)> edited, QObject* parent)
     : QAbstractTableModel(parent), alignment_(std::move(alignment)), edited_(std::move(edited)) {}
 
-const std::string& GridModel::Cell(int col, int row) const {
-  if (row < 0 || row >= RowCount() || col < 0 || col >= colCount_) return kNoCell;
+std::string GridModel::Cell(int col, int row) const {
+  if (row < 0 || row >= RowCount() || col < 0 || col >= colCount_) return {};
+  if (col == 0 && row >= fixedRows_ && numbers_.Numbered(row)) return "#" + std::to_string(row);
   return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
 
 void GridModel::SetCell(int col, int row, std::string text) {
   if (row < 0 || row >= RowCount() || col < 0 || col >= colCount_) return;
+  if (col == 0) numbers_.SetText(row);
   rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::move(text);
   if (!updating_) Announce(col, row);
+}
+
+void GridModel::NumberRows(int from) { numbers_.NumberFrom(std::max(from, fixedRows_)); }
+
+void GridModel::InsertRow(int row) {
+  row = std::clamp(row, fixedRows_, RowCount());
+  beginInsertRows(QModelIndex(), row - fixedRows_, row - fixedRows_);
+  rows_.insert(rows_.begin() + row, std::vector<std::string>(static_cast<std::size_t>(colCount_)));
+  numbers_.Insert(row);
+  endInsertRows();
+}
+
+void GridModel::RemoveRow(int row) {
+  if (row < fixedRows_ || row >= RowCount()) return;
+  beginRemoveRows(QModelIndex(), row - fixedRows_, row - fixedRows_);
+  rows_.erase(rows_.begin() + row);
+  numbers_.Remove(row);
+  endRemoveRows();
 }
 
 void GridModel::Announce(int col, int row) {
@@ -73,10 +87,12 @@ void GridModel::SetRowCount(int count) {
   if (count > old) {
     beginInsertRows(QModelIndex(), old - fixedRows_, count - fixedRows_ - 1);
     rows_.resize(static_cast<std::size_t>(count), std::vector<std::string>(static_cast<std::size_t>(colCount_)));
+    numbers_.AddTexts(old, count);
     endInsertRows();
   } else {
     beginRemoveRows(QModelIndex(), count - fixedRows_, old - fixedRows_ - 1);
     rows_.resize(static_cast<std::size_t>(count));
+    numbers_.Truncate(count);
     endRemoveRows();
   }
 }
@@ -86,8 +102,10 @@ void GridModel::SetFixed(int cols, int rows) {
   fixedCols_ = std::clamp(cols, 0, 1);
   fixedRows_ = std::clamp(rows, 0, 1);
   colCount_ = std::max(colCount_, fixedCols_);
-  if (RowCount() < fixedRows_)
+  if (RowCount() < fixedRows_) {
+    numbers_.AddTexts(RowCount(), fixedRows_);
     rows_.resize(static_cast<std::size_t>(fixedRows_), std::vector<std::string>(static_cast<std::size_t>(colCount_)));
+  }
   for (auto& row : rows_) row.resize(static_cast<std::size_t>(colCount_));
   endResetModel();
   emit cornerChanged();

@@ -6,11 +6,13 @@
 
 #include <QAbstractTableModel>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "toolkit/ui/control.h"
+#include "toolkit/ui/grid_row_numbers.h"
 
 namespace velmora {
 
@@ -25,8 +27,16 @@ class GridModel : public QAbstractTableModel {
   int RowCount() const { return static_cast<int>(rows_.size()); }
   int FixedCols() const { return fixedCols_; }
   int FixedRows() const { return fixedRows_; }
-  const std::string& Cell(int col, int row) const;
+  std::string Cell(int col, int row) const;
   void SetCell(int col, int row, std::string text);
+  // Column 0 of the data rows from `from` on reads "#" and the row's index,
+  // also after rows are inserted or deleted above, until a text is set. Only
+  // header texts change, so nothing is announced: the view repaints them.
+  void NumberRows(int from);
+  // A row of empty cells goes in before `row` (or after the last); the rows
+  // below move down in place.
+  void InsertRow(int row);
+  void RemoveRow(int row);
   void SetColCount(int count);
   void SetRowCount(int count);
   void SetFixed(int cols, int rows);
@@ -53,7 +63,9 @@ class GridModel : public QAbstractTableModel {
 
   std::function<TAlignment(int, int)> alignment_;
   std::function<void(int, int, const std::string&)> edited_;
-  std::vector<std::vector<std::string>> rows_;
+  // A deque moves only the rows on the shorter side of an insert or delete.
+  std::deque<std::vector<std::string>> rows_;
+  GridRowNumbers numbers_;
   int colCount_ = 0;
   int fixedCols_ = 0;
   int fixedRows_ = 0;

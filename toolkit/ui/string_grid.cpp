@@ -94,6 +94,13 @@ int TStringGrid::ColCount() const { return model_->ColCount(); }
 void TStringGrid::SetColCount(int count) { model_->SetColCount(count); }
 int TStringGrid::RowCount() const { return model_->RowCount(); }
 void TStringGrid::SetRowCount(int count) { model_->SetRowCount(count); }
+void TStringGrid::InsertRow(int row) { model_->InsertRow(row); }
+void TStringGrid::DeleteRow(int row) { model_->RemoveRow(row); }
+void TStringGrid::NumberRows(int from) {
+  model_->NumberRows(from);
+  // Announcing every row's header would cost a step per row.
+  View()->verticalHeader()->viewport()->update();
+}
 int TStringGrid::FixedCols() const { return model_->FixedCols(); }
 int TStringGrid::FixedRows() const { return model_->FixedRows(); }
 

@@ -32,6 +32,15 @@ class TStringGrid : public TControl {
   int RowCount() const;
   void SetRowCount(int count);
   // 0 or 1 each.
+  // A row of empty cells goes in at `row` and the rows below move down; a
+  // deleted row's place is taken by those below. Both cost the same on any
+  // row of any grid.
+  void InsertRow(int row);
+  void DeleteRow(int row);
+  // Column 0 of rows `from` to the last reads "#" and the row's number, which
+  // follows the row's place as rows are inserted and deleted above it, until
+  // the cell is given a text.
+  void NumberRows(int from);
   int FixedCols() const;
   void SetFixedCols(int count);
   int FixedRows() const;
