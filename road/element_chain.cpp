@@ -235,9 +235,9 @@ bool CalcMainPileGroup(int s, int e) {
     Dialogs().ShowText(RoadMessageFormat(road_message::kNotAGroup));
     return false;
   }
-  const auto after = [](std::size_t k) { return k < MainPileList.size() ? &MainPileList[k] : nullptr; };
-  const auto e1 = static_cast<std::size_t>(e);
-  ComputeGroup(MainPileList, static_cast<std::size_t>(s), after(e1 + 1), after(e1 + 2));
+  const auto element = [](std::size_t k) { return k < MainPileList.size() ? &MainPileList[k] : nullptr; };
+  const auto close = static_cast<std::size_t>(e);
+  ComputeGroup(MainPileList, static_cast<std::size_t>(s), element(close + 1), element(close + 2));
   return true;
 }
 

@@ -124,9 +124,9 @@ bool TFormRoadCalculate::CalculateByElements(double startMileage, double offset)
 }
 
 // A start point that does not fit is told by its row, which the refilled grid
-// shows, and the user may have it computed with every later one; each answer
-// names the next misfit before it, so the questions end. Cancel leaves the
-// list as the first refusal left it.
+// shows, and the user may have it computed with every later one. After that
+// only an earlier start point can misfit, so the questions end. Cancel leaves
+// the list as the first refusal left it.
 bool TFormRoadCalculate::BuildElementChain() {
   std::string error;
   if (!BuildMainPiles(error)) {

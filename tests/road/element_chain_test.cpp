@@ -344,6 +344,10 @@ TEST(MainPileBuilder, ElementAfterTheLastGroupLeavesAlongItsStraight) {
   EXPECT_EQ(MainPileList[5].North, computed[5].North);
   EXPECT_NEAR(MainPileList[5].Azimuth, MainPileList[4].Azimuth, 1e-12);
   EXPECT_NEAR(MainPileList[5].Azimuth, computed[5].Azimuth, 1e-12);
+  // The trailing arc starts where the clothoid ends, not at (0, 0).
+  std::size_t misfit = 0;
+  EXPECT_TRUE(CheckStartPoints(MainPileList, misfit, error)) << error;
+  EXPECT_GT(MainPileList[6].North, 1000);
 }
 
 TEST(MainPileBuilder, GroupOfAnotherSpanShowsItsMessage) {
