@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <initializer_list>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/main_form.h"
 #include "app/main_grid_rows.h"
 #include "main_texts.h"
@@ -25,6 +29,14 @@ void SetColumns(TStringGrid& grid, std::initializer_list<std::string> titles, st
 
 namespace {
 
+// The heap keeps what a large data set or view freed unless asked to give
+// its free pages back to the system.
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+  ::malloc_trim(0);
+#endif
+}
+
 // The north and east titles in the user's coordinate order.
 std::pair<std::string, std::string> PlaneTitles() {
   if (IsEastFirst(CurrentCoordOrder())) return {MainText(strgrid_E), MainText(strgrid_N)};
@@ -44,6 +56,7 @@ void TForm1::InitDataShowView() {
     MeasText.Lines().Clear();
     ForgetHelpShown();
     SaveDialog1.filter = MainText(SAVE_JOB_FILTER);
+    GiveBackFreedMemory();
     return;
   }
   // The help belongs to the text view; once the window shows a grid, a paint
@@ -77,6 +90,7 @@ void TForm1::InitDataShowView() {
   if (mode == dmCoords || mode == dmCoords3) SaveDialog1.filter = MainText(SAVE_COORD_FILTER);
   if (mode == dmCodes) SaveDialog1.filter = MainText(SAVE_CODE_FILTER);
   if (mode == dmCoords3) SendBtn.SetEnabled(false);
+  GiveBackFreedMemory();
 }
 
 void TForm1::RefleshDataShowView() {

@@ -5,7 +5,8 @@
 //   WindowOpen/dxf          Open of a DXF of 1,000,000 points
 //   HeldAfterLeaving        what the process holds after that job text was
 //                           opened and the user went on to points and then
-//                           codes, against what it held before the open
+//                           codes, against what it held before the open;
+//                           without_job: the same window going to codes only
 //   GridEdits               1,000 edits (insert, a typed cell, delete, append,
 //                           250 rounds) on a row of a point grid of a size
 //
@@ -15,6 +16,7 @@
 // readers alone opening the same file without a window (`reader_cpu_s`,
 // `reader_peak_mb`), each in a child of its own, and the ratios of the two.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,6 +57,7 @@ struct Measured {
   double peakMiB = 0;
   double heldMiB = 0;    // resident at the end
   double beforeMiB = 0;  // resident before the measured part
+  double trimmedMiB = 0;  // resident at the end once the heap gave back its free pages
 };
 
 double CpuSeconds() {
@@ -169,9 +172,9 @@ class ShownWindow {
 
   // Runs every pending event and paints the window as a screen would.
   void Drain() {
-    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
-    window->Widget()->grab();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    window->Widget()->grab();
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
   }
 
   void Open(const std::string& path) {
@@ -238,27 +241,33 @@ BENCHMARK_CAPTURE(BM_WindowOpen, binary_job, BinaryJobFile, int{dmRecords})
 BENCHMARK_CAPTURE(BM_WindowOpen, dxf, DxfFile, int{dmCoords})
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Opens the job, goes to points (confirming), then to codes (confirming).
+// Opens the job, goes to points (confirming), then to codes (confirming);
+// without a job, goes from the help to codes, which shows what showing a
+// grid holds by itself.
 Measured HeldAfterLeaving(const std::string& path) {
   ShownWindow shown;
   Measured result;
   result.beforeMiB = ResidentMiB();
-  shown.Open(path);
-  if (shown.window->Data.Records.size() != kCount) return {};
-  shown.dialogs.askAnswers.push_back(AnswerConfirm);
-  shown.window->CoordBtnClick();
-  shown.Drain();
-  shown.dialogs.askAnswers.push_back(AnswerConfirm);
+  if (!path.empty()) {
+    shown.Open(path);
+    if (shown.window->Data.Records.size() != kCount) return {};
+    shown.dialogs.askAnswers.push_back(AnswerConfirm);
+    shown.window->CoordBtnClick();
+    shown.Drain();
+    shown.dialogs.askAnswers.push_back(AnswerConfirm);
+  }
   shown.window->CodeBtnClick();
   shown.Drain();
   if (shown.window->Data.DataMode != dmCodes) return {};
   result.seconds = 0;
   result.heldMiB = ResidentMiB();
+  ::malloc_trim(0);
+  result.trimmedMiB = ResidentMiB();
   return result;
 }
 
-void BM_HeldAfterLeaving(benchmark::State& state) {
-  const std::string path = JobTextFile();
+void BM_HeldAfterLeaving(benchmark::State& state, bool withJob) {
+  const std::string path = withJob ? JobTextFile() : std::string();
   Measured held;
   for (auto _ : state) {
     held = InChild([&] { return HeldAfterLeaving(path); });
@@ -270,9 +279,11 @@ void BM_HeldAfterLeaving(benchmark::State& state) {
   state.counters["before_mb"] = held.beforeMiB;
   state.counters["held_mb"] = held.heldMiB;
   state.counters["held_ratio"] = held.heldMiB / held.beforeMiB;
+  state.counters["trimmed_mb"] = held.trimmedMiB;
   state.counters["peak_mb"] = held.peakMiB;
 }
-BENCHMARK(BM_HeldAfterLeaving)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeldAfterLeaving, job_text, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeldAfterLeaving, without_job, false)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A point grid of `rows` data rows in editing; the edits go to data row 10,
 // or to the last row for `atBottom`. Answers the wall seconds of the edits.

@@ -119,6 +119,29 @@ TEST_F(MainGridTest, AppendAndInsertNumberTheirRows) {
   EXPECT_FALSE(form->IsGridModified());
 }
 
+#ifndef VELMORA_TRANSFER_EDITION
+TEST_F(MainGridTest, RoadRowsThatMoveAreNumberedByTheirNewPlaceAndTheOthersKeepTheirNumbers) {
+  Start();
+  form->Data.RoadRows = {{"0"}, {"50"}, {"90"}, {"120"}};
+  form->Data.DataMode = dmStations;
+  form->InitDataShowView();
+  form->RefleshDataShowView();
+  form->StrGrid.SetRow(3);
+  form->InsertBtnClick();
+  EXPECT_THAT(Column(0), ElementsAre("#0", "#1", "#3", "#4", "#5"));
+  EXPECT_THAT(Column(1), ElementsAre("0", "50", "", "90", "120"));
+  EXPECT_EQ(form->StrGrid.Row(), 3);
+
+  form->StrGrid.SetRow(1);
+  dialogs.boxAnswers = {MessageResult::Yes};
+  form->DelBtnClick();
+  EXPECT_THAT(Column(0), ElementsAre("#1", "#2", "#3", "#4"));
+  EXPECT_THAT(Column(1), ElementsAre("50", "", "90", "120"));
+  EXPECT_EQ(form->StrGrid.Row(), 1);
+  EXPECT_EQ(Panel(1), UiText("total") + "4");
+}
+#endif
+
 TEST_F(MainGridTest, CommitTakesNamedRowsInTheUsersOrderAndLeavesEditing) {
   EditPoints(3);
   settings.coordOrderIndex = 1;  // east first

@@ -332,7 +332,9 @@ const LineSource* TLineView::Source() const { return View() ? View()->Source() :
 
 std::size_t TLineView::Count() const { return View() ? View()->Count() : 0; }
 
-std::string TLineView::Line(std::size_t index) const { return Source()->Line(index); }
+std::string TLineView::Line(std::size_t index) const {
+  return index < Count() ? Source()->Line(index) : std::string();
+}
 
 std::vector<std::string> TLineView::ShownRows() const {
   std::vector<std::string> rows;

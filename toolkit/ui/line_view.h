@@ -36,6 +36,7 @@ class TLineView : public TControl {
   void SetSource(std::unique_ptr<LineSource> source);
   const LineSource* Source() const;
   std::size_t Count() const;
+  // "" past the last line.
   std::string Line(std::size_t index) const;
   // The screen rows the view shows now, top to bottom: each line wrapped at
   // the view's width, a row ending with the blank it broke at.
