@@ -1,14 +1,16 @@
 // Instrument files as a damaged card or a wrong file may give them: every
-// layout and the ".mea" rule on the same bytes, read from memory. Each
-// appended line must be one line, and the caller's lines stay in front.
+// layout and the ".mea" rule on the bytes, handed over as a file that grew to
+// three times its size while it was read, so the readers take it in several
+// pieces and small inputs meet the joins between pieces. Each line must be
+// one line, and the caller's lines stay in front.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "records/binary_file.h"
 #include "records/binary_layout.h"
 #include "records/binary_reader_core.h"
 #include "records/binary_readers.h"
@@ -17,11 +19,43 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-void Check(int result, const Lines& lines) {
-  if (result > velmora::rrOk || result < velmora::rrWrongFormat) std::abort();
-  if (lines.empty() || lines.front() != "kept") std::abort();
-  for (const std::string& line : lines) {
-    if (std::memchr(line.data(), '\r', line.size()) || std::memchr(line.data(), '\n', line.size())) std::abort();
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+// Bytes in memory that report a third of their size as the file's size.
+class GrowingFile final : public velmora::ByteSource {
+ public:
+  explicit GrowingFile(std::string_view bytes) : bytes_(bytes) {}
+  long ReadFully(char* out, std::size_t size) override { return bytes_.ReadFully(out, size); }
+  bool Rewind() override { return bytes_.Rewind(); }
+  std::size_t SizeHint() const override { return bytes_.SizeHint() / 3; }
+
+ private:
+  velmora::MemoryBytes bytes_;
+};
+
+void CheckLines(int result, const Lines& lines) {
+  Check(result <= velmora::rrOk && result >= velmora::rrWrongFormat);
+  Check(!lines.empty() && lines.front() == "kept");
+  for (const std::string& line : lines) Check(line.find_first_of("\r\n") == std::string::npos);
+}
+
+void ReadEveryLayout(std::string_view bytes) {
+  {
+    GrowingFile file(bytes);
+    Lines lines = {"kept"};
+    velmora::LineListSink sink(lines);
+    CheckLines(velmora::ReadMeaBytes(file, sink), lines);
+  }
+  const velmora::BinaryLayout* const layouts[] = {&velmora::BinaryJob96, &velmora::BinaryJob112,
+                                                  &velmora::BinaryJob136, &velmora::BinaryPoints56,
+                                                  &velmora::BinaryPoints40};
+  for (const velmora::BinaryLayout* layout : layouts) {
+    GrowingFile file(bytes);
+    Lines lines = {"kept"};
+    velmora::LineListSink sink(lines);
+    CheckLines(velmora::ReadBinaryLayout(*layout, file, sink), lines);
   }
 }
 
@@ -29,16 +63,6 @@ void Check(int result, const Lines& lines) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  // The ".mea" rule runs the 48-byte layout on every input and the 56-byte
-  // layout on each that the first refuses.
-  Lines lines = {"kept"};
-  Check(velmora::ReadMeaBytes(bytes, lines), lines);
-  const velmora::BinaryLayout* const layouts[] = {&velmora::BinaryJob96, &velmora::BinaryJob112,
-                                                  &velmora::BinaryJob136, &velmora::BinaryPoints56,
-                                                  &velmora::BinaryPoints40};
-  for (const velmora::BinaryLayout* layout : layouts) {
-    lines = {"kept"};
-    Check(velmora::ReadBinaryLayout(*layout, bytes, lines), lines);
-  }
+  ReadEveryLayout(bytes);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -169,7 +170,12 @@ bool ReadFileInLinePieces(const std::string& path, const std::function<bool(std:
     return false;
   }
   FileDescriptor file(fd);
-  std::string buffer(pieceSize > 0 ? pieceSize : 1, '\0');
+  // A file smaller than a piece is read in one, into room of its own size.
+  std::size_t room = pieceSize > 0 ? pieceSize : 1;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+    room = std::min(room, static_cast<std::size_t>(info.st_size) + 1);
+  std::string buffer(room, '\0');
   std::size_t filled = 0;
   for (;;) {
     if (filled == buffer.size()) buffer.resize(buffer.size() * 2);

@@ -1,0 +1,8 @@
+// Any file opened in the full edition as the open command opens it
+// (fuzz/open_texts.h).
+#include "fuzz/open_texts.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  velmora::fuzz::OpenAsTheUserDoes(velmora::fuzz::Bytes(data, size));
+  return 0;
+}

@@ -1,0 +1,7 @@
+// Every reader of the transfer-only edition on any text (fuzz/open_texts.h).
+#include "fuzz/open_texts.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  velmora::fuzz::TryEveryReader(velmora::TextLines::OfText(velmora::fuzz::Bytes(data, size)));
+  return 0;
+}
