@@ -93,6 +93,7 @@ void TForm1::OKBtnClick() {
     if (faultRow_ >= 0) {
       StrGrid.SetRow(faultRow_);
       StrGrid.SetCol(faultCol_);
+      StrGrid.SetFocus();
     }
     return;
   }
@@ -106,6 +107,7 @@ void TForm1::OKBtnClick() {
         MainShow(only_numbers_and_letters);
         StrGrid.SetRow(row);
         StrGrid.SetCol(col);
+        StrGrid.SetFocus();
         return;
       }
     }

@@ -46,6 +46,9 @@ void TForm1::AppendBtnClick() {
   Number(StrGrid, last, last);
   Number(StrGrid, last - 1, last - 1);
   ShowCount(static_cast<std::size_t>(last));
+  // The user types the new row's name next.
+  StrGrid.SetCol(StrGrid.FixedCols());
+  StrGrid.SetFocus();
 }
 
 void TForm1::InsertBtnClick() {

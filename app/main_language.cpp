@@ -47,6 +47,7 @@ void TForm1::HelpBtnClick() {
 
 void TForm1::SettingBtnClick() {
   SetEnabled(false);
+  Form2->SetPopupParent(this);
   Form2->SetBounds(Left() + Width() / 2 - Form2->Width() / 2, Top() + Height() / 2 - Form2->Height() / 2,
                    Form2->Width(), Form2->Height());
   Form2->Show();

@@ -1,5 +1,9 @@
 #include "settings/translation_table.h"
 
+#include <algorithm>
+
+#include "settings/lang_keys.h"
+
 #include "toolkit/core/code_page.h"
 #include "toolkit/core/ini_file.h"
 #include "toolkit/core/line_file.h"
@@ -52,6 +56,18 @@ bool IsSectionLine(const std::string& line, std::string& name) {
   if (close == std::string::npos) return false;
   name = trimmed.substr(1, close - 1);
   return true;
+}
+
+// A file of other content, or one damaged below its first line, names
+// languages yet holds none of the captions and messages the program asks.
+bool HoldsProgramTexts(const TLanguage& table) {
+#define VELMORA_KEY(key) #key,
+  static const char* const kProgramKeys[] = {VELMORA_TEXT_KEYS(VELMORA_KEY) VELMORA_NOTICE_KEYS(VELMORA_KEY)};
+#undef VELMORA_KEY
+  return std::any_of(table.Keys.begin(), table.Keys.end(), [](const std::string& key) {
+    return std::any_of(std::begin(kProgramKeys), std::end(kProgramKeys),
+                       [&key](const char* programKey) { return SameText(key, programKey); });
+  });
 }
 
 }  // namespace
@@ -161,7 +177,11 @@ std::int32_t StartLanguageIndex(const TLanguage& table, std::int32_t storedIndex
 
 std::unique_ptr<TLanguage> CreateLanguageTable() {
   try {
-    return std::make_unique<TLanguage>();
+    auto table = std::make_unique<TLanguage>();
+    if (!HoldsProgramTexts(*table))
+      throw ELanguageTableError(kCannotLoad + "The file '" + SystemTextToCodePage936(ProgramFolder() + "Language.cfg") +
+                                "' holds none of the program's texts.");
+    return table;
   } catch (const ELanguageTableError& failure) {
     Dialogs().ShowText(failure.what());
     return nullptr;

@@ -25,6 +25,7 @@ void TForm1::LayOutFileControls() {
 
 void TForm1::RoadCalcBtnClick() {
   SetEnabled(false);
+  FormRoadCalculate->SetPopupParent(this);
   FormRoadCalculate->Show();
 }
 

@@ -230,6 +230,33 @@ TEST_F(MainGridTest, ATypedPointGridThatDoesNotConvertStaysInEditingWithEveryTyp
   EXPECT_EQ(form->StrGrid.Col(), 2);
 }
 
+// The keys the user types next go where the window pointed: into the cell at
+// fault after a refused commit, into the new row after Append.
+TEST_F(MainGridTest, KeysTypedAfterARefusedCommitOrAppendGoIntoTheGrid) {
+  Start();
+  ShowActive(form->Widget());
+  Click(form->CoordBtn.Widget());
+  auto& view = static_cast<QAbstractItemView&>(*form->StrGrid.Widget());
+  ClickCell(view, 0, 0);
+  for (const char* cell : {"P1", "", "2", "3"}) {
+    TypeText(form->Widget(), cell);
+    PressKey(form->Widget(), Qt::Key_Tab);
+  }
+  PressKey(form->Widget(), Qt::Key_Return);
+
+  Click(form->OKBtn.Widget());
+  ASSERT_EQ(form->StrGrid.Col(), 2);
+  TypeText(form->Widget(), "7");
+  PressKey(form->Widget(), Qt::Key_Return);
+  EXPECT_EQ(Cell(2, 1), "7");
+
+  Click(form->AppendBtn.Widget());
+  TypeText(form->Widget(), "WALL");
+  PressKey(form->Widget(), Qt::Key_Return);
+  EXPECT_EQ(form->StrGrid.RowCount(), 3);
+  EXPECT_EQ(Cell(1, 2), "WALL");
+}
+
 TEST_F(MainGridTest, InvisibleCharacterInACodeStopsAtThatCellAfterReplacingTheSet) {
   Start();
   form->CodeBtnClick();

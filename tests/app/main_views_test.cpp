@@ -266,5 +266,27 @@ TEST_F(RecordTextTest, LeavingTheRecordViewLetsGoOfItsText) {
   }
 }
 
+// Tab and Shift+Tab leave the read-only text for the controls beside it,
+// with the help shown at start and after Help.
+TEST_F(MainViewsTest, TabMovesFromTheTextToTheNextAndPreviousControl) {
+  Start();
+  ShowActive(form->Widget());
+  QWidget* text = form->MeasText.Widget();
+  ASSERT_TRUE(text->isVisible());
+  for (bool afterHelp : {false, true}) {
+    SCOPED_TRACE(afterHelp ? "after Help" : "at start");
+    if (afterHelp) Click(form->HelpBtn.Widget());
+    for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+      text->setFocus(Qt::MouseFocusReason);
+      Settle();
+      ASSERT_EQ(QApplication::focusWidget(), text);
+      PressKey(form->Widget(), Qt::Key_Tab, modifiers);
+      QWidget* reached = QApplication::focusWidget();
+      EXPECT_NE(reached, text) << (modifiers ? "Shift+Tab" : "Tab") << " stayed in the text";
+      EXPECT_TRUE(reached && form->Widget()->isAncestorOf(reached));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora::test

@@ -7,20 +7,29 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSet>
+#include <QTimer>
+#include <QTreeView>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "tests/app/main_window_fixture.h"
 #include "tests/app/window_look.h"
+#include "tests/ui/run_until.h"
 #include "tests/ui/user_input.h"
 #include "toolkit/core/text.h"
+#include "toolkit/ui/qt_user_dialogs.h"
 
 namespace velmora::test {
 namespace {
@@ -263,6 +272,52 @@ TEST_F(StartUpTest, QtsOwnButtonsSpeakTheInterfaceLanguage) {
   ASSERT_TRUE(Ini().WriteString("Form", "Language", "1"));
   Start();
   EXPECT_EQ(okText(), "OK");
+}
+
+// Qt's file dialog in Chinese, its details shown: the dates in Chinese, and
+// the type and date columns wide enough for what they show.
+TEST_F(StartUpTest, QtsFileDialogFollowsTheChineseLocaleWithWholeColumns) {
+  const std::string job = dir.Write("job.txt", "x");
+  ASSERT_TRUE(Ini().WriteString("Form", "Language", "0"));
+  Start();
+  const QDateTime modified = QFileInfo(QString::fromStdString(job)).lastModified();
+  const QString chineseDate = QLocale(QLocale::Chinese, QLocale::China).toString(modified, QLocale::ShortFormat);
+  bool looked = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->setViewMode(QFileDialog::Detail);
+    // QTreeView hides the size hint that QAbstractItemView offers.
+    QAbstractItemView* details = dialog->findChild<QTreeView*>("treeView");
+    ASSERT_NE(details, nullptr);
+    QHeaderView* header = static_cast<QTreeView*>(details)->header();
+    auto jobRow = [details] {
+      QAbstractItemModel* model = details->model();
+      for (int row = 0; row < model->rowCount(details->rootIndex()); ++row)
+        if (model->index(row, 0, details->rootIndex()).data().toString() == "job.txt")
+          return model->index(row, 0, details->rootIndex());
+      return QModelIndex();
+    };
+    auto whole = [details, header](int column) {
+      return details->sizeHintForColumn(column) <= header->sectionSize(column);
+    };
+    EXPECT_TRUE(RunUntil([&] { return jobRow().isValid() && whole(2) && whole(3); }))
+        << "type " << details->sizeHintForColumn(2) << " in " << header->sectionSize(2) << ", date "
+        << details->sizeHintForColumn(3) << " in " << header->sectionSize(3);
+    ASSERT_TRUE(jobRow().isValid());
+    EXPECT_EQ(jobRow().siblingAtColumn(3).data().toString(), chineseDate);
+    looked = true;
+    dialog->reject();
+  });
+  QtUserDialogs qtDialogs;
+  FileDialogOptions options;
+  options.filter = "Text|*.txt|";
+  options.filterIndex = 1;
+  options.fileName = job;
+  qtDialogs.OpenFile(options);
+  EXPECT_TRUE(looked);
+  ASSERT_TRUE(Ini().WriteString("Form", "Language", "1"));
+  Start();  // Qt speaks English again for the suites that follow
 }
 
 }  // namespace

@@ -120,5 +120,27 @@ TEST(TIniFile, AWriteThatCannotBeStoredReportsIt) {
   EXPECT_EQ(folder.ReadString("Form", "Port", "-"), "-");
 }
 
+// Start-up and the settings dialog read several values and store them: one
+// object reads the file once and stores each time with everything else kept
+// line for line, however long a line is.
+TEST(TIniFile, ValuesReadTogetherComeFromOneReadAndAStoreKeepsEveryOtherLine) {
+  test::TempDir dir;
+  const std::string longLine = "Text=" + std::string(8u << 20, 'x') + "=[y]";
+  const std::string head = "[Form]\r\nLanguage=1\r\n[Notes]\r\n" + longLine + "\r\n  ; kept  \r\n";
+  TIniFile ini(dir.Write("velmora.INI", head + "[Setting]\r\nAngleUnit=0\r\n"));
+  ASSERT_EQ(ini.ReadInteger("Form", "Language", -1), 1);
+  dir.Write("velmora.INI", head + "[Setting]\r\nAngleUnit=0\r\n[Form]\r\nPort=3\r\n");
+  EXPECT_EQ(ini.ReadInteger("Form", "Port", -1), -1) << "read again";
+  EXPECT_EQ(ini.ReadString("Notes", "Text", ""), longLine.substr(5));
+
+  TIniFile store(dir.File("velmora.INI"));
+  ASSERT_TRUE(store.WriteStrings("Setting", {{"AngleUnit", "2"}, {"GridScale", "1.05"}})) << store.LastError();
+  ASSERT_TRUE(store.WriteInteger("Form", "Language", 0)) << store.LastError();
+  EXPECT_EQ(dir.Read("velmora.INI"),
+            "[Form]\r\nLanguage=0\r\n[Notes]\r\n" + longLine + "\r\n  ; kept  \r\n" +
+                "[Setting]\r\nAngleUnit=2\r\nGridScale=1.05\r\n[Form]\r\nPort=3\r\n");
+  EXPECT_EQ(store.ReadInteger("Form", "Port", -1), 3);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -158,7 +158,10 @@ TEST_F(LanguageTableTest, FirstLanguageIsCurrentAfterACompleteLoad) {
   EXPECT_EQ(table.GetText("k"), "a");
 }
 
+// A file that names languages but holds none of the program's texts loads as
+// a table; the program refuses it as it refuses a missing one.
 TEST_F(LanguageTableTest, LanguageFileThatCannotServeIsReportedOnceAndGivesNoTable) {
+  const char* const kNoProgramTexts = "holds none of the program's texts";
   struct Case { const char* name; const char* content; const char* reason; };
   const Case cases[] = {
       {"missing", nullptr, "No such file"},
@@ -166,9 +169,12 @@ TEST_F(LanguageTableTest, LanguageFileThatCannotServeIsReportedOnceAndGivesNoTab
       {"empty", "", "is empty"},
       {"header only blanks", " \t \nk\ta\n", "names no language"},
       {"key column only", "KEY\nk\ta\n", "names no language"},
+      {"none of the program's keys", "KEY\tA\tB\nk\ta\tb\n", kNoProgramTexts},
+      {"random bytes", "\x8f\x01" "C\t\xfe\xa0\x7f\r\x13\tq\x80\n\xff" "x\ty", kNoProgramTexts},
   };
   for (const Case& c : cases) {
     test::TranslationFolder local;
+    local.Write("HELP.txt", "");
     if (std::string(c.name) == "unreadable")
       std::filesystem::create_directory(local.Dir().File("Language.cfg"));
     else if (c.content)
@@ -178,7 +184,9 @@ TEST_F(LanguageTableTest, LanguageFileThatCannotServeIsReportedOnceAndGivesNoTab
     ASSERT_EQ(shown.Notices().size(), 1u) << c.name;
     EXPECT_THAT(shown.Notices()[0], HasSubstr(local.Dir().File("Language.cfg"))) << c.name;
     EXPECT_THAT(shown.Notices()[0], HasSubstr(c.reason)) << c.name;
-    EXPECT_THROW(TLanguage(), ELanguageTableError) << c.name;
+    if (c.reason != kNoProgramTexts) {
+      EXPECT_THROW(TLanguage(), ELanguageTableError) << c.name;
+    }
   }
 }
 

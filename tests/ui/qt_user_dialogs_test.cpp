@@ -147,6 +147,41 @@ void AnswerFileDialog(std::function<void(QFileDialog*)> steps) {
   });
 }
 
+// The open dialog offers the name it kept selected: a path typed where the
+// keyboard is then replaces it instead of being added to it. Under a window
+// manager the dialog is activated after it appeared, and reading its folder
+// meanwhile puts the kept name into the field again, unselected; the
+// activation then gives the field the focus.
+TEST(QtUserDialogs, OpenDialogOffersTheKeptNameSelectedSoTypingReplacesIt) {
+  QtUserDialogs dialogs;
+  test::TempDir dir;
+  dir.Write("kept.txt", "x");
+  const std::string wanted = dir.Write("wanted.txt", "x");
+  AnswerFileDialog([&](QFileDialog* dialog) {
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->clearFocus();
+    dialog->selectFile("kept.txt");
+    name->setFocus(Qt::ActiveWindowFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    TypeText(name, QString::fromStdString(wanted));
+    // A name that names no file is told in a box of its own.
+    QTimer::singleShot(200, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+    });
+    PressKey(name, Qt::Key_Return);
+  });
+  FileDialogOptions options;
+  options.filter = "Text|*.txt|";
+  options.filterIndex = 1;
+  options.fileName = dir.File("kept.txt");
+  FileDialogResult result = dialogs.OpenFile(options);
+
+  ASSERT_TRUE(result.accepted);
+  EXPECT_EQ(result.fileName, wanted);
+}
+
 // Clicks `name` in the dialog's listing once the folder has been read.
 void ClickListedFile(QFileDialog* dialog, const QString& name) {
   QAbstractItemView* list = ShownListing(dialog);

@@ -9,18 +9,18 @@ namespace {
 
 IniLine ParseLine(std::string_view line) {
   IniLine parsed;
-  std::string text = Trim(line);
+  std::string_view text = TrimView(line);
   if (text.empty() || text[0] == ';') return parsed;
   if (text[0] == '[') {
     parsed.kind = IniLine::Kind::Section;
-    parsed.name = Trim(std::string_view(text).substr(1, text.find(']') - 1));
+    parsed.name = Trim(text.substr(1, text.find(']') - 1));
     return parsed;
   }
   std::size_t equals = text.find('=');
-  if (equals == std::string::npos) return parsed;
+  if (equals == std::string_view::npos) return parsed;
   parsed.kind = IniLine::Kind::Entry;
-  parsed.name = Trim(std::string_view(text).substr(0, equals));
-  parsed.value = Trim(std::string_view(text).substr(equals + 1));
+  parsed.name = Trim(text.substr(0, equals));
+  parsed.value = Trim(text.substr(equals + 1));
   return parsed;
 }
 
@@ -53,12 +53,14 @@ std::size_t IniDocument::FindEntry(std::string_view section, std::string_view ke
   return kNone;
 }
 
+// Only the changed line is parsed again: the other lines, however long, are
+// neither copied nor read.
 void IniDocument::SetEntry(const std::string& section, const std::string& key, const std::string& value) {
   std::string entry = key + "=" + value;
   std::size_t existing = FindEntry(section, key);
   if (existing != kNone) {
-    lines_[existing] = entry;
-    *this = IniDocument(std::move(lines_));
+    parsed_[existing] = ParseLine(entry);
+    lines_[existing] = std::move(entry);
     return;
   }
   std::size_t header = kNone;
@@ -66,16 +68,28 @@ void IniDocument::SetEntry(const std::string& section, const std::string& key, c
     if (IsSection(i, section)) header = i;
   }
   if (header == kNone) {
-    lines_.push_back("[" + section + "]");
-    lines_.push_back(entry);
-  } else {
-    std::size_t last = header;
-    for (std::size_t i = header + 1; i < parsed_.size() && sectionOf_[i] == header; ++i) {
-      if (parsed_[i].kind != IniLine::Kind::Other) last = i;
-    }
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(last) + 1, entry);
+    Insert(lines_.size(), "[" + section + "]", kNone);
+    Insert(lines_.size(), std::move(entry), lines_.size() - 1);
+    return;
   }
-  *this = IniDocument(std::move(lines_));
+  std::size_t last = header;
+  for (std::size_t i = header + 1; i < parsed_.size() && sectionOf_[i] == header; ++i) {
+    if (parsed_[i].kind != IniLine::Kind::Other) last = i;
+  }
+  Insert(last + 1, std::move(entry), header);
+}
+
+void IniDocument::Insert(std::size_t at, std::string line, std::size_t section) {
+  IniLine parsed = ParseLine(line);
+  if (parsed.kind == IniLine::Kind::Section) section = at;
+  const auto offset = static_cast<std::ptrdiff_t>(at);
+  // Section headers after the new line move down by one.
+  for (std::size_t i = at; i < sectionOf_.size(); ++i) {
+    if (sectionOf_[i] != kNone && sectionOf_[i] >= at) ++sectionOf_[i];
+  }
+  lines_.insert(lines_.begin() + offset, std::move(line));
+  parsed_.insert(parsed_.begin() + offset, std::move(parsed));
+  sectionOf_.insert(sectionOf_.begin() + offset, section);
 }
 
 }  // namespace velmora

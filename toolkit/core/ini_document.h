@@ -40,6 +40,10 @@ class IniDocument {
   void SetEntry(const std::string& section, const std::string& key, const std::string& value);
 
  private:
+  // Puts `line` before line `at`, in the section whose header is line
+  // `section` (kNone: before any header).
+  void Insert(std::size_t at, std::string line, std::size_t section);
+
   Lines lines_;
   std::vector<IniLine> parsed_;
   std::vector<std::size_t> sectionOf_;

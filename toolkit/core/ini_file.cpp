@@ -12,32 +12,44 @@
 namespace velmora {
 namespace {
 
-// A file that cannot be read reads as empty: every read gives its default.
-IniDocument LoadFile(const std::string& path) {
-  Lines lines;
-  std::string ignored;
-  LoadLines(path, lines, ignored);
-  return IniDocument(std::move(lines));
-}
-
 void AddOnce(std::vector<std::string>& names, const std::string& name) {
   auto same = [&name](const std::string& other) { return SameText(other, name); };
   if (std::none_of(names.begin(), names.end(), same)) names.push_back(name);
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::exists(path, ignored);
 }
 
 }  // namespace
 
 TIniFile::TIniFile(std::string path) : path_(std::move(path)) {}
 
-const IniDocument& TIniFile::ForReading(std::optional<IniDocument>& loaded) const {
-  if (held_) return *held_;
-  return loaded.emplace(LoadFile(path_));
-}
-
 TIniFile TIniFile::FromText(std::string_view text) {
   TIniFile ini("");
-  ini.held_.emplace(SplitLines(text));
+  ini.inMemory_ = true;
+  ini.document_.emplace(SplitLines(text));
   return ini;
+}
+
+const IniDocument& TIniFile::Document() const {
+  if (!document_) {
+    Lines lines;
+    std::string ignored;
+    readFailed_ = !LoadLines(path_, lines, ignored) && FileExists(path_);
+    document_.emplace(std::move(lines));
+  }
+  return *document_;
+}
+
+bool TIniFile::DocumentToStore() {
+  if (document_ && !readFailed_) return true;
+  Lines lines;
+  if (FileExists(path_) && !LoadLines(path_, lines, lastError_)) return false;
+  document_.emplace(std::move(lines));
+  readFailed_ = false;
+  return true;
 }
 
 int TIniFile::ReadInteger(const std::string& section, const std::string& key, int defaultValue) const {
@@ -52,15 +64,13 @@ double TIniFile::ReadFloat(const std::string& section, const std::string& key, d
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) const {
-  std::optional<IniDocument> loaded;
-  const IniDocument& document = ForReading(loaded);
+  const IniDocument& document = Document();
   std::size_t entry = document.FindEntry(section, key);
   return entry == IniDocument::kNone ? defaultValue : document.Line(entry).value;
 }
 
 bool TIniFile::SectionExists(const std::string& section) const {
-  std::optional<IniDocument> loaded;
-  const IniDocument& document = ForReading(loaded);
+  const IniDocument& document = Document();
   for (std::size_t i = 0; i < document.Size(); ++i) {
     if (document.IsSection(i, section)) return true;
   }
@@ -68,8 +78,7 @@ bool TIniFile::SectionExists(const std::string& section) const {
 }
 
 std::vector<std::string> TIniFile::ReadSections() const {
-  std::optional<IniDocument> loaded;
-  const IniDocument& document = ForReading(loaded);
+  const IniDocument& document = Document();
   std::vector<std::string> names;
   for (std::size_t i = 0; i < document.Size(); ++i) {
     if (document.Line(i).kind == IniLine::Kind::Section) AddOnce(names, document.Line(i).name);
@@ -78,8 +87,7 @@ std::vector<std::string> TIniFile::ReadSections() const {
 }
 
 std::vector<std::string> TIniFile::ReadSection(const std::string& section) const {
-  std::optional<IniDocument> loaded;
-  const IniDocument& document = ForReading(loaded);
+  const IniDocument& document = Document();
   std::vector<std::string> names;
   for (std::size_t i = 0; i < document.Size(); ++i) {
     if (document.IsEntryOf(i, section)) AddOnce(names, document.Line(i).name);
@@ -101,18 +109,12 @@ bool TIniFile::WriteString(const std::string& section, const std::string& key, c
 
 bool TIniFile::WriteStrings(const std::string& section,
                             const std::vector<std::pair<std::string, std::string>>& entries) {
-  if (held_) {
-    for (const auto& [key, value] : entries) held_->SetEntry(section, key, value);
-    return true;
-  }
-  // A file that exists but cannot be read must not be replaced by the new
-  // entries alone.
-  Lines lines;
-  std::error_code missing;
-  if (std::filesystem::exists(path_, missing) && !LoadLines(path_, lines, lastError_)) return false;
-  IniDocument document(std::move(lines));
-  for (const auto& [key, value] : entries) document.SetEntry(section, key, value);
-  return SaveLines(path_, document.Text(), lastError_);
+  if (!inMemory_ && !DocumentToStore()) return false;
+  for (const auto& [key, value] : entries) document_->SetEntry(section, key, value);
+  if (inMemory_ || SaveLines(path_, document_->Text(), lastError_)) return true;
+  // Reads go back to the file, which kept its old entries.
+  document_.reset();
+  return false;
 }
 
 }  // namespace velmora

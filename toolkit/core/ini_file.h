@@ -2,7 +2,12 @@
 // Initialisation files: "[Section]" lines and "key=value" entries. Names are
 // compared without case, values are trimmed, the first entry of a name wins.
 // Every write goes to the file at once (through SaveFileBytes), keeps the rest
-// of the file, and creates the file when it is missing.
+// of the file line for line, and creates the file when it is missing.
+//
+// An object reads its file once, at its first read or write, and keeps what it
+// read and wrote: values read and stored together cost one read of the file
+// and one write per store, however long its lines. Make one where the values
+// are needed; a long-lived one would not see what others wrote meanwhile.
 
 #include <optional>
 #include <string>
@@ -46,12 +51,18 @@ class TIniFile {
   const std::string& LastError() const { return lastError_; }
 
  private:
-  // The file held in memory, or the file as it stands now, read into `loaded`.
-  const IniDocument& ForReading(std::optional<IniDocument>& loaded) const;
+  // The file as first read (empty when it cannot be read), with what this
+  // object wrote since.
+  const IniDocument& Document() const;
+  // The document a store may change: false when the file exists but cannot
+  // be read, which must not be replaced by the new entries alone.
+  bool DocumentToStore();
 
   std::string path_;
   std::string lastError_;
-  std::optional<IniDocument> held_;  // a file held in memory
+  bool inMemory_ = false;
+  mutable std::optional<IniDocument> document_;
+  mutable bool readFailed_ = false;
 };
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 #include "toolkit/ui/file_filter.h"
 
+#include <QDateTime>
 #include <QFileSystemModel>
+#include <QLocale>
 
 #include "toolkit/core/text.h"
 #include "toolkit/ui/text_codec.h"
@@ -53,6 +55,14 @@ bool FileTypeListing::filterAcceptsRow(int sourceRow, const QModelIndex& sourceP
   if (!files) return true;
   QModelIndex index = files->index(sourceRow, 0, sourceParent);
   return files->isDir(index) || Matches(files->fileName(index));
+}
+
+QVariant FileTypeListing::data(const QModelIndex& index, int role) const {
+  constexpr int kDateColumn = 3;
+  auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+  if (!files || index.column() != kDateColumn || role != Qt::DisplayRole)
+    return QSortFilterProxyModel::data(index, role);
+  return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
 }
 
 }  // namespace velmora

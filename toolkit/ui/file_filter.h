@@ -39,6 +39,10 @@ class FileTypeListing : public QSortFilterProxyModel {
   void SelectEntry(int index);
   bool Matches(const QString& fileName) const;
 
+  // The modification dates in the default locale's short format (the file
+  // system model writes them in the system's).
+  QVariant data(const QModelIndex& index, int role) const override;
+
  protected:
   bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 

@@ -1,11 +1,14 @@
 #include "toolkit/ui/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <vector>
 
 #include "toolkit/ui/application.h"
 #include "toolkit/ui/dispatch.h"
@@ -17,6 +20,45 @@ namespace {
 
 // The form that last raised OnActivate; null while none of ours is active.
 TForm* activeForm = nullptr;
+
+// The shown windows that are transient for `owner`'s window.
+std::vector<QWidget*> OwnedWindows(const QWidget* owner) {
+  std::vector<QWidget*> owned;
+  const QWindow* ownerWindow = owner->windowHandle();
+  if (!ownerWindow) return owned;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    const QWindow* window = widget->windowHandle();
+    if (widget->isVisible() && window && window->transientParent() == ownerWindow) owned.push_back(widget);
+  }
+  return owned;
+}
+
+// A click on a disabled owner brings its owned windows forward, whatever the
+// window manager did with the click: a greyed window with nothing before it
+// would look frozen.
+class OwnerClicks : public QObject {
+ public:
+  OwnerClicks(QWidget* owner, QWindow* window) : QObject(window), owner_(owner) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    // After the click is done with: the window manager raises and activates
+    // the window clicked first.
+    if (event->type() == QEvent::MouseButtonPress && owner_ && !owner_->isEnabled())
+      QTimer::singleShot(0, this, [this] { BringOwnedForward(); });
+    return false;
+  }
+
+ private:
+  void BringOwnedForward() {
+    if (!owner_) return;
+    for (QWidget* owned : OwnedWindows(owner_)) {
+      owned->raise();
+      owned->activateWindow();
+    }
+  }
+
+  QPointer<QWidget> owner_;
+};
 
 }  // namespace
 
@@ -43,6 +85,9 @@ class TForm::Window : public QWidget {
         break;
       case QEvent::EnabledChange:
         if (isEnabled()) form_.Invalidate();
+        break;
+      case QEvent::WindowStateChange:
+        if (isMinimized()) form_.Minimised();
         break;
       default:
         break;
@@ -83,11 +128,49 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 void TForm::SetMinimumSize(int width, int height) { Widget()->setMinimumSize(width, height); }
 
 void TForm::SetBorderIcons(int icons) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (icons & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (icons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
-  if (icons & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
-  Widget()->setWindowFlags(flags);
+  borderIcons_ = icons;
+  customBorder_ = true;
+  ApplyWindowFlags();
+}
+
+void TForm::SetPopupParent(TForm* owner) {
+  popupParent_ = owner == this ? nullptr : owner;
+  ApplyWindowFlags();
+}
+
+// An owned window is a dialog to the window manager, which then offers no
+// way to minimise it alone; the close box is the system menu's.
+void TForm::ApplyWindowFlags() {
+  if (!customBorder_ && !popupParent_) return;
+  Qt::WindowFlags flags = (popupParent_ ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (!popupParent_ && (borderIcons_ & biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
+  if (!popupParent_ && (borderIcons_ & biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
+  if (Widget()->windowFlags() != flags) Widget()->setWindowFlags(flags);
+}
+
+void TForm::BecomeOwnedBy(QWidget* owner) {
+  QWidget* window = Widget();
+  if (!owner || owner == window) return;
+  window->winId();
+  owner->winId();
+  QWindow* ownerWindow = owner->windowHandle();
+  window->windowHandle()->setTransientParent(ownerWindow);
+  if (!ownerWindow->findChild<OwnerClicks*>(QString(), Qt::FindDirectChildrenOnly))
+    ownerWindow->installEventFilter(new OwnerClicks(owner, ownerWindow));
+}
+
+// The window manager minimised an owned window on its own (its owner is not
+// minimised): it comes back, since nothing else would lead back to it.
+void TForm::Minimised() {
+  const QWindow* window = Widget()->windowHandle();
+  const QWindow* owner = window ? window->transientParent() : nullptr;
+  if (!owner || owner->windowState() == Qt::WindowMinimized) return;
+  QTimer::singleShot(0, Widget(), [this] {
+    Widget()->showNormal();
+    Widget()->raise();
+    Widget()->activateWindow();
+  });
 }
 
 void TForm::Show() {
@@ -99,6 +182,7 @@ void TForm::Show() {
     }
     centred_ = true;
   }
+  if (popupParent_) BecomeOwnedBy(popupParent_->Widget());
   window->show();
   window->activateWindow();
 }
@@ -112,6 +196,7 @@ int TForm::ShowModal() {
   modalResult_ = mrNone;
   window->hide();
   window->setWindowModality(Qt::ApplicationModal);
+  if (!popupParent_) BecomeOwnedBy(QApplication::activeWindow());
   Show();
   QEventLoop loop;
   modalLoop_ = &loop;

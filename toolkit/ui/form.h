@@ -31,7 +31,16 @@ class TForm : public TWinControl {
   // The smallest client size the user can give the window.
   void SetMinimumSize(int width, int height);
   void SetPosition(TPosition position) { position_ = position; }
+  // Without biMinimize and biMaximize on a form that has a popup parent:
+  // an owned window cannot be minimised or maximised away from its owner.
   void SetBorderIcons(int icons);
+
+  // The form that owns this one: this form's window is transient for the
+  // owner's (the window manager keeps it above the owner and never minimises
+  // it alone), and a click on the owner while the owner is disabled brings
+  // this form forward. A modal form without one is owned by the window that
+  // was active when it was shown.
+  void SetPopupParent(TForm* owner);
 
   void Show();
   void Hide();
@@ -71,12 +80,18 @@ class TForm : public TWinControl {
  private:
   class Window;
 
+  void ApplyWindowFlags();
+  void BecomeOwnedBy(QWidget* owner);
+  void Minimised();
   void Activated();
   void Hidden();
   void Shown();
   void Closing();
 
   TPosition position_ = poDesigned;
+  int borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+  bool customBorder_ = false;
+  TForm* popupParent_ = nullptr;
   int modalResult_ = mrNone;
   QEventLoop* modalLoop_ = nullptr;
   bool paintPending_ = false;

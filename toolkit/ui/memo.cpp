@@ -69,6 +69,9 @@ TMemo::TMemo(TWinControl* parent)
     : TControl(new ShowWatcher(ParentWidgetOf(parent), [this] { ScheduleRender(); })),
       lines_(std::make_unique<MemoLines>(*this)) {
   Widget()->resize(185, 89);
+  // The platform's memo takes no tab characters: Tab and Shift+Tab move on
+  // to the next and previous control.
+  EditOf(Widget())->setTabChangesFocus(true);
 }
 
 TMemo::~TMemo() = default;

@@ -47,6 +47,9 @@ void TPageControl::UpdateTabs() {
   for (int i = 0; i < PageCount() && anyVisible; ++i)
     tabs->setTabVisible(i, pages_[static_cast<std::size_t>(i)]->TabVisible());
   tabs->tabBar()->setVisible(anyVisible);
+  // The tab widget hands the focus to its bar: a hidden bar taking Tab would
+  // keep the focus where it was.
+  tabs->tabBar()->setFocusPolicy(anyVisible ? Qt::TabFocus : Qt::NoFocus);
 }
 
 TTabSheet::TTabSheet(TPageControl* pageControl) : TWinControl(new QWidget), pageControl_(pageControl) {

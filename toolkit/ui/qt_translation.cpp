@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace velmora {
@@ -21,9 +22,16 @@ QTranslator* ChineseTranslator() {
 
 bool chineseInstalled = false;
 
+// The system's own formats when it speaks English, else those of the US.
+QLocale EnglishLocale() {
+  const QLocale system = QLocale::system();
+  return system.language() == QLocale::English ? system : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
 }  // namespace
 
 void UseQtChinese(bool chinese) {
+  QLocale::setDefault(chinese ? QLocale(QLocale::Chinese, QLocale::China) : EnglishLocale());
   if (chinese == chineseInstalled) return;
   QTranslator* translator = ChineseTranslator();
   if (!translator) return;

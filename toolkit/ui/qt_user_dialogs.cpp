@@ -4,11 +4,16 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QStyle>
+#include <QTreeView>
 
 #include "toolkit/ui/application.h"
 #include "toolkit/ui/file_filter.h"
@@ -70,6 +75,42 @@ int ChosenFilterIndex(const QString& selected, const QStringList& filters,
   return 1;
 }
 
+// Qt sizes the detail columns for English texts; each folder read widens
+// them to what they show in the interface's language.
+void FitDetailColumns(QFileDialog& dialog) {
+  auto* details = dialog.findChild<QTreeView*>("treeView");
+  auto* files = dialog.findChild<QFileSystemModel*>();
+  if (!details || !files) return;
+  QObject::connect(files, &QFileSystemModel::directoryLoaded, details, [details] {
+    for (int column = 1; column < details->header()->count(); ++column) details->resizeColumnToContents(column);
+  });
+}
+
+// The kept name is offered selected, so that a typed name or path replaces
+// it. The dialog selects it only when the field takes the focus by Tab; the
+// window's activation, which under a window manager comes after the folder
+// was read and the name put in again, selects it too while it is unchanged.
+class KeptNameSelection : public QObject {
+ public:
+  explicit KeptNameSelection(QLineEdit* name) : QObject(name), name_(name), kept_(name->text()) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason && name_->text() == kept_)
+      name_->selectAll();
+    return false;
+  }
+
+ private:
+  QLineEdit* name_;
+  QString kept_;
+};
+
+void SelectKeptName(QFileDialog& dialog) {
+  auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+  if (name && !name->text().isEmpty()) name->installEventFilter(new KeptNameSelection(name));
+}
+
 FileDialogResult RunFileDialog(QWidget* parent, const FileDialogOptions& options, bool save) {
   QFileDialog dialog(parent, ToDisplay(options.title));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -97,6 +138,8 @@ FileDialogResult RunFileDialog(QWidget* parent, const FileDialogOptions& options
     dialog.setDirectory(start.absolutePath());
     dialog.selectFile(start.fileName());
   }
+  FitDetailColumns(dialog);
+  if (!save) SelectKeptName(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   FileDialogResult result;
   result.accepted = true;

@@ -167,6 +167,8 @@ void TStringGrid::SetCurrent(int col, int row) {
   if (cell.isValid()) View()->setCurrentIndex(cell);
 }
 
+void TStringGrid::SetFocus() { View()->setFocus(Qt::OtherFocusReason); }
+
 int TStringGrid::TopRow() const { return std::max(View()->rowAt(0), 0) + FixedRows(); }
 
 void TStringGrid::SetTopRow(int row) {

@@ -59,6 +59,8 @@ class TStringGrid : public TControl {
   void SetCol(int col);
   int Row() const;
   void SetRow(int row);
+  // Gives the grid the keyboard focus: typed keys go to the current cell.
+  void SetFocus();
   // The first data row shown at the top.
   int TopRow() const;
   void SetTopRow(int row);

@@ -1,0 +1,154 @@
+// The initialisation file as the user meets it, through the real windows, on a
+// file that holds one line of 60 MB beside the program's own sections:
+//   StartUp          the main window and the settings dialog built and their
+//                    create handlers run, as start-up does (sections Form and
+//                    Setting read, the language index written back)
+//   SettingsConfirm  Confirm clicked in the settings dialog (section Setting
+//                    stored)
+//   Exit             the main window closed (port and baud rate stored)
+// reference_ms is one plain read of the same file in the same run; peak_mb the
+// process's peak resident memory so far.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/main_form.h"
+#include "bench/peak_memory.h"
+#include "settings/setting.h"
+#include "toolkit/core/line_file.h"
+#include "toolkit/core/program_path.h"
+#include "toolkit/core/scripted_dialogs.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kLongLineBytes = 60u << 20;
+
+double Milliseconds(Clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "ini_file_bench";
+  static char* argv[] = {name, nullptr};
+  static std::unique_ptr<QApplication> app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    return std::make_unique<QApplication>(argc, argv);
+  }();
+}
+
+// A program folder with the delivered translation files and an
+// initialisation file holding the long line between its two sections.
+class ProgramFolder {
+ public:
+  ProgramFolder() {
+    EnsureApplication();
+    folder_ = fs::temp_directory_path() / ("velmora-ini-bench-" + std::to_string(getpid()));
+    fs::create_directories(folder_);
+    for (const char* file : {"Language.cfg", "FileType.cfg", "HELP.txt"})
+      fs::copy_file(fs::path(VELMORA_DATA_DIR) / file, folder_ / file, fs::copy_options::overwrite_existing);
+    SetProgramPath((folder_ / "velmora").string());
+    std::string text = "[Form]\r\nLanguage=1\r\nPort=0\r\nBaudrate=13\r\n[Notes]\r\nText=";
+    text.append(kLongLineBytes, 'x');
+    text += "\r\n[Setting]\r\nAngleUnit=0\r\nLengthUnit=0\r\nKOption=0\r\nGridScale=1\r\nCoordOrder=0\r\n";
+    std::string error;
+    if (!SaveFileBytes(IniPath(), text, error)) std::abort();
+  }
+  ~ProgramFolder() { fs::remove_all(folder_); }
+
+  double ReferenceMilliseconds() const {
+    std::string bytes;
+    std::string error;
+    const Clock::time_point start = Clock::now();
+    ReadFileBytes(IniPath(), bytes, error);
+    return Milliseconds(Clock::now() - start);
+  }
+
+ private:
+  fs::path folder_;
+};
+
+struct Windows {
+  Windows() {
+    main = std::make_unique<TForm1>();
+    Form1 = main.get();
+    main->DoCreate();
+    settings = std::make_unique<TForm2>();
+    Form2 = settings.get();
+    settings->DoCreate();
+  }
+  ~Windows() {
+    Form2 = nullptr;
+    settings.reset();
+    Form1 = nullptr;
+    main.reset();
+  }
+
+  ScriptedDialogs dialogs;
+  std::unique_ptr<TForm1> main;
+  std::unique_ptr<TForm2> settings;
+};
+
+void Report(benchmark::State& state, const ProgramFolder& folder) {
+  state.counters["reference_ms"] = folder.ReferenceMilliseconds();
+  state.counters["peak_mb"] = bench::PeakMegabytes();
+}
+
+void BM_StartUp(benchmark::State& state) {
+  ProgramFolder folder;
+  for (auto _ : state) {
+    Windows windows;
+    benchmark::DoNotOptimize(windows.settings.get());
+    state.PauseTiming();
+    windows.main->Hide();
+    state.ResumeTiming();
+  }
+  Report(state, folder);
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SettingsConfirm(benchmark::State& state) {
+  ProgramFolder folder;
+  Windows windows;
+  for (auto _ : state) {
+    state.PauseTiming();
+    windows.main->SetEnabled(true);
+    static_cast<QPushButton*>(windows.main->SettingBtn.Widget())->click();
+    state.ResumeTiming();
+    static_cast<QPushButton*>(windows.settings->Confirm->Widget())->click();
+  }
+  if (!windows.dialogs.Notices().empty()) state.SkipWithError(windows.dialogs.Notices().front().c_str());
+  Report(state, folder);
+}
+BENCHMARK(BM_SettingsConfirm)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Exit(benchmark::State& state) {
+  ProgramFolder folder;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Windows windows;
+    windows.main->Show();
+    state.ResumeTiming();
+    windows.main->Close();
+    state.PauseTiming();
+    if (!windows.dialogs.Notices().empty()) state.SkipWithError(windows.dialogs.Notices().front().c_str());
+    state.ResumeTiming();
+  }
+  Report(state, folder);
+}
+BENCHMARK(BM_Exit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace velmora
