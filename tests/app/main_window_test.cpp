@@ -301,7 +301,8 @@ TEST_F(StartUpTest, QtsFileDialogFollowsTheChineseLocaleWithWholeColumns) {
     auto whole = [details, header](int column) {
       return details->sizeHintForColumn(column) <= header->sectionSize(column);
     };
-    EXPECT_TRUE(RunUntil([&] { return jobRow().isValid() && whole(2) && whole(3); }))
+    EXPECT_TRUE(RunUntil([&] { return jobRow().isValid() && whole(2) && whole(3); },
+                         "the listed job with whole type and date columns"))
         << "type " << details->sizeHintForColumn(2) << " in " << header->sectionSize(2) << ", date "
         << details->sizeHintForColumn(3) << " in " << header->sectionSize(3);
     ASSERT_TRUE(jobRow().isValid());
