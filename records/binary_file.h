@@ -17,7 +17,8 @@ class ByteSource {
   virtual long ReadFully(char* out, std::size_t size) = 0;
   // Starts again at the first byte; false when that fails.
   virtual bool Rewind() = 0;
-  // How many bytes there are, as far as known beforehand (0: not known).
+  // How many bytes there are, as far as known beforehand, or kUnknownSize.
+  static constexpr std::size_t kUnknownSize = static_cast<std::size_t>(-1);
   virtual std::size_t SizeHint() const = 0;
 };
 
@@ -49,7 +50,7 @@ class BinaryFile final : public ByteSource {
 
  private:
   int fd_ = -1;
-  std::size_t size_ = 0;
+  std::size_t size_ = kUnknownSize;
 };
 
 }  // namespace velmora

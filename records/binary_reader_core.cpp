@@ -139,7 +139,8 @@ std::size_t MostLinesPerRecord(const BinaryLayout& layout) {
 // Room for a piece of records, or for the whole file when it is smaller.
 std::size_t PieceRecords(const BinaryLayout& layout, const ByteSource& source) {
   const std::size_t size = source.SizeHint();
-  return size == 0 ? kRecordsPerPiece : std::clamp<std::size_t>(size / layout.recordSize + 1, 1, kRecordsPerPiece);
+  if (size == ByteSource::kUnknownSize) return kRecordsPerPiece;
+  return std::min(size / layout.recordSize + 1, kRecordsPerPiece);
 }
 
 // Answers rrOk when the piece's records are all of known types.
@@ -162,7 +163,7 @@ int ReadBinaryLayout(const BinaryLayout& layout, ByteSource& source, LineSink& s
   if (prefix < 0) return rrReadError;
   if (static_cast<std::size_t>(prefix) < layout.prefixSize) return rrEmpty;
   if (layout.prefixIsLeadByte && buffer[0] != 1 && buffer[0] != 2) return rrWrongFormat;
-  if (source.SizeHint() > layout.prefixSize)
+  if (source.SizeHint() != ByteSource::kUnknownSize && source.SizeHint() > layout.prefixSize)
     sink.Expect((source.SizeHint() - layout.prefixSize) / layout.recordSize * MostLinesPerRecord(layout));
 
   RecordWriter writer(layout, sink);

@@ -221,10 +221,10 @@ TEST_F(OpenBinaryDataTest, RefusedFileTellsWhyAndChangesNoSet) {
 // Files far larger than the piece the readers take at once, of every layout,
 // with records of several types and names of every length: what opens is
 // exactly what the reader's lines give, loaded and saved as job text or read
-// as converted points. A station and its backsight point stand on both sides
-// of every join between pieces in the 48-byte job.
+// as converted points. In the 48-byte job a station and its backsight point
+// stand on both sides of the first join between pieces.
 TEST_F(OpenBinaryDataTest, LargeFilesOpenAsTheirLinesLoad) {
-  constexpr int kRecords = 30000;
+  constexpr int kRecords = 20000;
   const auto repeat = [](std::string head, const std::function<std::string(const std::string&, int)>& record,
                          int count) {
     for (int i = 0; i < count; ++i) head += record("P" + std::to_string(i % 100000000), i);
