@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -122,6 +124,25 @@ TEST(Form, ShowModalReturnsTheResultOfTheButtonThatEndedIt) {
   QTimer::singleShot(0, [&] { dialog.Close(); });
   EXPECT_EQ(dialog.ShowModal(), mrCancel);
   EXPECT_TRUE(closed);
+}
+
+// A modal form belongs to the window that was active when it was shown: the
+// window manager keeps it above that window.
+TEST(Form, AModalFormIsTransientForTheWindowActiveWhenItWasShown) {
+  TForm owner;
+  owner.Show();
+  owner.Widget()->activateWindow();
+  ProcessEvents();
+  ASSERT_EQ(QApplication::activeWindow(), owner.Widget());
+  TForm dialog;
+  QWindow* ownerSeen = nullptr;
+  QTimer::singleShot(0, [&] {
+    ownerSeen = dialog.Widget()->windowHandle()->transientParent();
+    dialog.SetModalResult(mrOk);
+  });
+  EXPECT_EQ(dialog.ShowModal(), mrOk);
+  EXPECT_EQ(ownerSeen, owner.Widget()->windowHandle());
+  owner.Hide();
 }
 
 TEST(Form, OnPaintRunsFromTheLoopOnceAfterShowing) {

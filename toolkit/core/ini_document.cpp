@@ -20,7 +20,9 @@ IniLine ParseLine(std::string_view line) {
   if (equals == std::string_view::npos) return parsed;
   parsed.kind = IniLine::Kind::Entry;
   parsed.name = Trim(text.substr(0, equals));
-  parsed.value = Trim(text.substr(equals + 1));
+  const std::string_view value = TrimView(text.substr(equals + 1));
+  parsed.valueStart = static_cast<std::size_t>(value.data() - line.data());
+  parsed.valueSize = value.size();
   return parsed;
 }
 

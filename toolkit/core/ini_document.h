@@ -16,7 +16,10 @@ struct IniLine {
   enum class Kind { Other, Section, Entry };
   Kind kind = Kind::Other;
   std::string name;  // section name, or entry name
-  std::string value;
+  // Where an entry's trimmed value lies in its line: a long value is not
+  // copied unless it is asked for.
+  std::size_t valueStart = 0;
+  std::size_t valueSize = 0;
 };
 
 class IniDocument {
@@ -27,6 +30,9 @@ class IniDocument {
 
   const Lines& Text() const { return lines_; }
   const IniLine& Line(std::size_t i) const { return parsed_[i]; }
+  std::string_view Value(std::size_t i) const {
+    return std::string_view(lines_[i]).substr(parsed_[i].valueStart, parsed_[i].valueSize);
+  }
   std::size_t Size() const { return parsed_.size(); }
 
   bool IsSection(std::size_t i, std::string_view section) const;

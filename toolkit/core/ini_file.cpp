@@ -66,7 +66,7 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
                                  const std::string& defaultValue) const {
   const IniDocument& document = Document();
   std::size_t entry = document.FindEntry(section, key);
-  return entry == IniDocument::kNone ? defaultValue : document.Line(entry).value;
+  return entry == IniDocument::kNone ? defaultValue : std::string(document.Value(entry));
 }
 
 bool TIniFile::SectionExists(const std::string& section) const {
