@@ -64,17 +64,22 @@ bool ReadConvertedLines(const Lines& lines, std::vector<coord_item>& points) {
   return sawKey;
 }
 
+constexpr std::size_t kJobHeaderLines = 2;
+
 void AppendJobHeader(const std::string& path, Lines& lines) {
   lines.push_back("JOB     " + JobNameFromPath(path));
   lines.push_back("INST    TotalStation");
 }
+
+// A file read to its end without a single whole record holds nothing to
+// open; it must not replace what is held with an empty set.
+int WithRecords(int result, std::size_t linesRead) { return result == rrOk && linesRead == 0 ? rrEmpty : result; }
 
 }  // namespace
 
 void OpenBinaryData(WorkingData& data, const std::string& path) {
   const std::string extension = LowerCase(FileNameExtension(path).substr(0, kExtensionWidth));
   if (IsOneOf(extension, kMeasurementExtensions)) {
-    data.DataMode = dmRecords;
     LoadBinaryJob(data, path);
   } else if (IsOneOf(extension, kCoordinateExtensions)) {
     LoadBinaryCoords(data, path);
@@ -86,20 +91,24 @@ void OpenBinaryData(WorkingData& data, const std::string& path) {
 void LoadBinaryJob(WorkingData& data, const std::string& path) {
   data.Memo1.clear();
   AppendJobHeader(path, data.Memo1);
-  const int result = ReadMeasurementFile(path, data.Memo1);
+  const int read = ReadMeasurementFile(path, data.Memo1);
+  const int result = WithRecords(read, data.Memo1.size() - kJobHeaderLines);
   if (result != rrOk) {
     Dialogs().ShowText(ReaderErrorText(result));
   } else if (const std::string answer = LoadRecordText(data, data.Memo1); answer != "OK") {
     Dialogs().MessageBox(answer, "Error", MessageButtons::Ok);
     ShowNotice("wrong_format");
+  } else {
+    data.DataMode = dmRecords;
   }
   data.Memo1.clear();
 }
 
 void LoadBinaryCoords(WorkingData& data, const std::string& path) {
   data.Memo1.clear();
-  const int result = ReadCoordinateFile(path, data.Memo1);
+  int result = ReadCoordinateFile(path, data.Memo1);
   StripBlankLines(data.Memo1);
+  result = WithRecords(result, data.Memo1.size());
   if (result != rrOk) {
     Dialogs().ShowText(ReaderErrorText(result));
   } else if (LoadConvertedCoords(data, data.Memo1)) {
