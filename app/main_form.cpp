@@ -2,6 +2,7 @@
 
 #include "main_texts.h"
 // The full edition's LanguageTable member is built and destroyed with the window.
+#include "settings/settings_not_saved.h"
 #include "settings/translation_table.h"
 #include "toolkit/core/ini_file.h"
 #include "toolkit/core/program_path.h"
@@ -110,7 +111,7 @@ void TForm1::FormClose() {
   // rate were not kept.
   if (!ini.WriteStrings(kFormSection, {{"Port", std::to_string(ComComboBox7.ItemIndex())},
                                        {"Baudrate", std::to_string(ComComboBox8.ItemIndex())}}))
-    Dialogs().ShowText(ini.LastError());
+    Dialogs().ShowText(SettingsNotSavedText(ini));
 }
 
 void TForm1::ShowPage(int index) { PageControl1.SetActivePageIndex(index); }

@@ -88,7 +88,14 @@
   X(Text, strgrid_E, "东坐标(E)", "East coordinates") \
   X(Text, strgrid_Z, "高程(Z)", "Elevation(Z)") \
   X(Text, strgrid_code, "编码", "Code") \
-  X(Notice, connection_lost, "与仪器的连接已断开！", "The connection to the instrument was lost!")
+  X(Notice, connection_lost, "与仪器的连接已断开！", "The connection to the instrument was lost!") \
+  X(Text, Failure, " 失败！", " failed.") \
+  X(Text, settings_not_saved, "未能保存设置文件", "The settings could not be saved in") \
+  X(Text, reason_permission_denied, "权限不足", "Permission denied") \
+  X(Text, reason_disk_full, "磁盘空间不足", "No space left on the disk") \
+  X(Text, reason_read_only, "文件系统为只读", "Read-only file system") \
+  X(Text, reason_is_folder, "这是一个文件夹", "It is a folder") \
+  X(Text, reason_not_found, "文件或文件夹不存在", "No such file or folder")
 
 // The questions: stem + "_desc" is the question, stem + "_title" its caption.
 // `if_overwrite` is asked as well but answers yes or no.

@@ -9,6 +9,7 @@
 #include "toolkit/core/convert.h"
 #include "toolkit/core/format.h"
 #include "toolkit/core/settings_source.h"
+#include "toolkit/core/text.h"
 #include "toolkit/core/ui_texts.h"
 
 namespace velmora {
@@ -122,7 +123,7 @@ void FormatGts7SdRecord(const sd_data& sd, ValueFormatter formatAngle, ValueForm
 
 bool ExportGts7Job(const WorkingData& data, std::string& text, const std::string& fileName, int selection,
                    bool reduceToHorizontal) {
-  if (fileName.size() <= 5 || !fileName.ends_with(".gt7")) {
+  if (fileName.size() <= 5 || !LowerCase(fileName).ends_with(".gt7")) {
     ShowNotice("wrong_format");
     return false;
   }

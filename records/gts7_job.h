@@ -42,8 +42,8 @@ struct Gts7ReductionSettings {
 constexpr double kGts7EarthRadius = 6370000.0;
 
 // The export of the save command. Refuses, appending nothing, a file name that
-// is not longer than 5 bytes or does not end in ".gt7" (lower case; notice
-// `wrong_format`) and the angle unit mil (notice `gts7_not_support_mil`).
+// is not longer than 5 bytes or does not end in ".gt7" (in either case;
+// notice `wrong_format`) and the angle unit mil (notice `gts7_not_support_mil`).
 // Otherwise reads K and the grid scale from the settings as they stand
 // (EConvertError when either is not a number), appends the file's lines and
 // answers true.

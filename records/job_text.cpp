@@ -3,6 +3,7 @@
 #include "records/job_text_lines.h"
 #include "records/job_text_loader.h"
 #include "records/job_text_records.h"
+#include "toolkit/core/code_page.h"
 
 namespace velmora {
 namespace {
@@ -65,18 +66,32 @@ bool TryLoadRecordText(WorkingData& data, TextLines lines) {
 }
 
 JobTextFileResult TryLoadRecordFile(WorkingData& data, const std::string& path, std::string& error) {
-  // The file is read twice in pieces: to count its lines, then to load them.
+  // The file is read twice in pieces: to count its lines and learn its
+  // encoding, then to load them. Pieces end at line breaks, so no UTF-8
+  // character is cut between two of them.
   std::size_t lineCount = 0;
+  bool validUtf8 = true;
+  bool beyondAscii = false;
   const auto count = [&](std::string_view piece) {
     lineCount += TextLines::OfText(piece).Count();
+    validUtf8 = validUtf8 && IsValidUtf8(piece);
+    beyondAscii = beyondAscii || IsUtf8Text(piece);
     return true;
   };
   if (!ReadFileInLinePieces(path, count, error)) return jfUnreadable;
+  const bool utf8 = validUtf8 && beyondAscii;
   const auto walk = [&](const auto& take) {
-    const auto takePiece = [&](std::string_view piece) {
+    bool first = true;
+    const auto takeLines = [&](std::string_view piece) {
       for (std::string_view line : TextLines::OfText(piece))
         if (!take(line)) return false;
       return true;
+    };
+    const auto takePiece = [&](std::string_view piece) {
+      if (!utf8) return takeLines(piece);
+      const std::string converted = SystemTextToCodePage936(first ? WithoutByteOrderMark(piece) : piece);
+      first = false;
+      return takeLines(converted);
     };
     return ReadFileInLinePieces(path, takePiece, error);
   };

@@ -37,11 +37,17 @@ class JobRecordsSink final : public LineSink {
  public:
   explicit JobRecordsSink(std::string jobName) : jobName_(std::move(jobName)) { TakeHeader(); }
   void Expect(std::size_t lines) override { load_.Reserve(kJobHeaderLines + lines); }
-  void Take(std::string_view line) override { load_.Take(line); }
+  void Take(std::string_view line) override {
+    load_.Take(line);
+    ++taken_;
+  }
   void Restart() override {
     load_.Restart();
     TakeHeader();
+    taken_ = 0;
   }
+  // The record lines taken since the last restart, the header not counted.
+  std::size_t Taken() const { return taken_; }
   // "OK" after replacing the records, or the loader's answer.
   std::string Finish(WorkingData& data) { return RecordTextAnswer(load_.Finish(data)); }
 
@@ -53,6 +59,7 @@ class JobRecordsSink final : public LineSink {
 
   std::string jobName_;
   RecordTextLoad load_;
+  std::size_t taken_ = 0;
 };
 
 // The lines of a coordinate reader become known points as they come: "SC"
@@ -64,7 +71,9 @@ class ConvertedCoordsSink final : public LineSink {
   explicit ConvertedCoordsSink(bool skipBlankLines) : skipBlankLines_(skipBlankLines) {}
   void Expect(std::size_t lines) override { points_.reserve(lines); }
   void Take(std::string_view line) override {
-    if (refused_ || (skipBlankLines_ && TrimView(line).empty())) return;
+    if (skipBlankLines_ && TrimView(line).empty()) return;
+    ++taken_;
+    if (refused_) return;
     try {
       refused_ = !TakeLine(line);
     } catch (const EConvertError&) {
@@ -77,7 +86,10 @@ class ConvertedCoordsSink final : public LineSink {
     points_.clear();
     sawKey_ = false;
     refused_ = false;
+    taken_ = 0;
   }
+  // The lines taken since the last restart, blank lines passed over not counted.
+  std::size_t Taken() const { return taken_; }
   // True, after replacing Coords and emptying the records and codes, when at
   // least one line was "SC", "ENZ" or "NEZ" and every line converted.
   bool Finish(WorkingData& data) {
@@ -118,14 +130,18 @@ class ConvertedCoordsSink final : public LineSink {
   std::vector<coord_item> points_;
   bool sawKey_ = false;
   bool refused_ = false;
+  std::size_t taken_ = 0;
 };
+
+// A file read to its end without a single whole record holds nothing to
+// open; it must not replace what is held with an empty set.
+int WithRecords(int result, std::size_t linesRead) { return result == rrOk && linesRead == 0 ? rrEmpty : result; }
 
 }  // namespace
 
 void OpenBinaryData(WorkingData& data, const std::string& path) {
   const std::string extension = LowerCase(FileNameExtension(path).substr(0, kExtensionWidth));
   if (IsOneOf(extension, kMeasurementExtensions)) {
-    data.DataMode = dmRecords;
     LoadBinaryJob(data, path);
   } else if (IsOneOf(extension, kCoordinateExtensions)) {
     LoadBinaryCoords(data, path);
@@ -137,19 +153,21 @@ void OpenBinaryData(WorkingData& data, const std::string& path) {
 void LoadBinaryJob(WorkingData& data, const std::string& path) {
   data.Memo1.clear();
   JobRecordsSink records(JobNameFromPath(path));
-  const int result = ReadMeasurementFile(path, records);
+  const int result = WithRecords(ReadMeasurementFile(path, records), records.Taken());
   if (result != rrOk) {
     Dialogs().ShowText(ReaderErrorText(result));
   } else if (const std::string answer = records.Finish(data); answer != "OK") {
     Dialogs().MessageBox(answer, "Error", MessageButtons::Ok);
     ShowNotice("wrong_format");
+  } else {
+    data.DataMode = dmRecords;
   }
 }
 
 void LoadBinaryCoords(WorkingData& data, const std::string& path) {
   data.Memo1.clear();
   ConvertedCoordsSink points(true);
-  const int result = ReadCoordinateFile(path, points);
+  const int result = WithRecords(ReadCoordinateFile(path, points), points.Taken());
   if (result != rrOk) {
     Dialogs().ShowText(ReaderErrorText(result));
   } else if (points.Finish(data)) {

@@ -13,21 +13,23 @@
 namespace velmora {
 
 // By the file name's extension, its first four characters compared without
-// case: ".mea", ".job", ".dat", ".jbf" set DataMode dmRecords and
-// LoadBinaryJob; ".coo", ".pts", ".cor", ".ptf" LoadBinaryCoords; any other
-// shows the notice `wrong_format`.
+// case: ".mea", ".job", ".dat", ".jbf" LoadBinaryJob; ".coo", ".pts", ".cor",
+// ".ptf" LoadBinaryCoords; any other shows the notice `wrong_format`.
 void OpenBinaryData(WorkingData& data, const std::string& path);
 
 // Replaces the records with the job read from a measurement file, under the
-// job name taken from the path and the instrument "TotalStation". A reader
-// failure shows its ReaderErrorText as a notice; job text that does not load
-// shows the loader's answer in the "Error" box, then the notice
-// `wrong_format`. On failure nothing changes.
+// job name taken from the path and the instrument "TotalStation", and sets
+// DataMode dmRecords. A reader failure shows its ReaderErrorText as a notice,
+// and so does a file read to its end without one whole record (that of
+// rrEmpty); job text that does not load shows the loader's answer in the
+// "Error" box, then the notice `wrong_format`. On failure nothing changes,
+// DataMode included.
 void LoadBinaryJob(WorkingData& data, const std::string& path);
 
 // Replaces the known points with those of a coordinate file and sets DataMode
-// dmCoords. A reader failure shows its ReaderErrorText as a notice; lines that
-// do not convert show the notice `wrong_format`. On failure nothing changes.
+// dmCoords. A reader failure, or a file without one whole record, shows its
+// ReaderErrorText as a notice; lines that do not convert show the notice
+// `wrong_format`. On failure nothing changes.
 void LoadBinaryCoords(WorkingData& data, const std::string& path);
 
 // Reads the job text lines of a coordinate reader: "SC" lines name the points

@@ -14,25 +14,39 @@ namespace velmora {
 namespace {
 
 constexpr std::size_t kSniffSize = 100;
+// Bytes read past the tested ones, so that a character starting among them
+// is judged whole: a code page 936 pair, or UTF-8 of up to four bytes.
+constexpr std::size_t kLookAhead = 3;
 
 bool IsTextByte(unsigned char byte) { return (byte >= 9 && byte <= 13) || (byte >= 32 && byte <= 126); }
 
+// The length of the character at `pos`, as code page 936 or as UTF-8; 0 when
+// it is no text character.
+using CharacterAt = std::size_t (*)(std::string_view head, std::size_t pos);
+
+std::size_t CodePage936CharacterAt(std::string_view head, std::size_t pos) {
+  return CharLengthAt(head, pos) == 2 ? 2 : 0;
+}
+
 // The first kSniffSize bytes of `head` are text when each is a text byte or
-// part of a code page 936 double-byte character. `head` holds one byte more
-// when the file has it, so a character that starts at the last byte tested
-// is judged with its trail byte.
-bool IsTextHead(std::string_view head) {
+// part of a character of the one encoding. A character that starts among
+// them is judged with the bytes after it that `head` holds.
+bool IsTextHeadIn(std::string_view head, CharacterAt characterAt) {
   std::size_t pos = 0;
   while (pos < std::min(head.size(), kSniffSize)) {
     if (IsTextByte(static_cast<unsigned char>(head[pos]))) {
       ++pos;
-    } else if (CharLengthAt(head, pos) == 2) {
-      pos += 2;
+    } else if (const std::size_t length = characterAt(head, pos); length > 0) {
+      pos += length;
     } else {
       return false;
     }
   }
   return true;
+}
+
+bool IsTextHead(std::string_view head) {
+  return IsTextHeadIn(head, CodePage936CharacterAt) || IsTextHeadIn(head, Utf8SequenceAt);
 }
 
 bool IsRegularPath(const std::string& path) {
@@ -81,7 +95,7 @@ class ReadOnlyFile {
 FileKind SniffFileKind(const std::string& path) {
   ReadOnlyFile file(path);
   if (!file.IsRegular()) return fkCannotOpen;
-  char buffer[kSniffSize + 1];
+  char buffer[kSniffSize + kLookAhead];
   ssize_t got = file.ReadUpTo(buffer, sizeof buffer);
   if (got < 0) return fkReadError;
   return SniffHeadKind({buffer, static_cast<std::size_t>(got)});

@@ -16,16 +16,17 @@ enum FileKind : int {
 };
 
 // Looks at the first 100 bytes of `path`: fkText when every one is TAB, LF,
-// VT, FF, CR, a printable ASCII character (32-126) or part of a code page 936
-// double-byte character (a lead byte 0x81-0xFE with its trail byte, read
-// past the 100th byte when the character starts there), else fkBinary. A
-// high byte without its trail byte is not text. Anything
+// VT, FF, CR, a printable ASCII character (32-126) or part of a character of
+// one encoding, either code page 936 (a lead byte 0x81-0xFE with its trail
+// byte) or UTF-8 (a valid sequence of two to four bytes), each read past the
+// 100th byte when the character starts there; else fkBinary. A high byte
+// without the rest of its character is not text. Anything
 // that is not a regular file (a folder, a FIFO, a device) is fkCannotOpen and
 // is never read, so the open command cannot block on it.
 FileKind SniffFileKind(const std::string& path);
 
-// The same decision on the bytes a file begins with (at most one byte more
-// than the 100 tested): fkEmpty, fkText or fkBinary.
+// The same decision on the bytes a file begins with (at most three bytes
+// more than the 100 tested): fkEmpty, fkText or fkBinary.
 FileKind SniffHeadKind(std::string_view head);
 
 }  // namespace velmora

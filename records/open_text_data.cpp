@@ -6,6 +6,7 @@
 #include "records/job_text.h"
 #include "records/open_paths.h"
 #include "records/records_edition.h"
+#include "toolkit/core/code_page.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/text.h"
 #include "toolkit/core/ui_texts.h"
@@ -48,6 +49,17 @@ const ExtensionReader* ExtensionReaderOf(std::string_view fileName) {
   return nullptr;
 }
 
+// A file named ".dxf", or whose first two lines are "0" and "SECTION", is a
+// drawing: cut short or damaged, its lines would still pass for a code list.
+bool IsDrawingName(std::string_view fileName) { return UpperCase(FileNameExtension(fileName)) == ".DXF"; }
+
+bool IsDrawing(TextLines lines, std::string_view fileName) {
+  if (IsDrawingName(fileName)) return true;
+  auto line = lines.begin();
+  if (line == lines.end() || TrimView(*line) != "0") return false;
+  return ++line != lines.end() && TrimView(*line) == "SECTION";
+}
+
 // The content readers in order; job text is passed over when the file was
 // already refused as job text.
 bool TryContentReaders(WorkingData& data, TextLines lines, bool jobTextRefused) {
@@ -60,6 +72,11 @@ bool TryContentReaders(WorkingData& data, TextLines lines, bool jobTextRefused) 
 
 void OpenText(WorkingData& data, TextLines lines, std::string_view fileName, bool jobTextRefused) {
   if (IsBlankText(lines)) return ShowNotice("open_empty_file");
+  if (IsDrawing(lines, fileName)) {
+    const TextReaderStep* drawing = kTextReaders.drawing;
+    if (!drawing || !TryReader(data, lines, *drawing)) ShowNotice("wrong_format");
+    return;
+  }
   const ExtensionReader* named = ExtensionReaderOf(fileName);
   bool accepted = named && TryReader(data, lines, named->step);
   if (!accepted && !(named && named->only)) accepted = TryContentReaders(data, lines, jobTextRefused);
@@ -80,11 +97,12 @@ void OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName)
 }
 
 bool OpenTextFile(WorkingData& data, const std::string& path, std::string_view fileName) {
-  const bool byContent = !ExtensionReaderOf(fileName);
+  const bool byContent = !ExtensionReaderOf(fileName) && !IsDrawingName(fileName);
   bool readable = true;
   if (byContent && OpenJobTextFile(data, path, readable)) return true;
   std::string text;
   if (!readable || !ReadWhole(path, text)) return false;
+  if (IsUtf8Text(text)) text = SystemTextToCodePage936(WithoutByteOrderMark(text));
   OpenText(data, TextLines::OfText(text), fileName, byContent);
   return true;
 }

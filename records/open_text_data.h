@@ -16,6 +16,11 @@ namespace velmora {
 // and a file that no reader accepts the notice `wrong_format`; both leave
 // `data` as it was.
 //
+// A drawing (a ".dxf" file, or one whose first two lines are "0" and
+// "SECTION") goes to the DXF reader alone, in the full edition, and is
+// refused with `wrong_format` in the transfer-only edition, which reads no
+// drawings.
+//
 // Full edition: ".PHI", ".SEC" and ".PVI" (compared without case) go to their
 // road-table reader only. Any other text goes through, in order: the station
 // list (".csv" files only), DXF points, job text, CASS, GTS-7 and coord3
@@ -27,7 +32,9 @@ namespace velmora {
 // colon code list, whatever `fileName` holds.
 //
 // OpenTextFile does the same with the text file at `path`; false, with
-// nothing shown or changed, when the file cannot be read. A text that may be
+// nothing shown or changed, when the file cannot be read. A file in UTF-8
+// (IsUtf8Text) is read as such: its text becomes code page 936 data before
+// any reader sees it. A text that may be
 // job text is first read in pieces for the job text reader, so that a large
 // job's text is never held beside its records.
 void OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName);

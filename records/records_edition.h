@@ -51,11 +51,14 @@ struct ExtensionReader {
   bool only;
 };
 
-// The readers a text file is opened with: first the one its extension names,
-// if any, then the content readers in order.
+// The readers a text file is opened with: a drawing goes to the drawing
+// reader alone (none in an edition that reads no drawings); any other text
+// first to the reader its extension names, if any, then to the content
+// readers in order.
 struct TextReaders {
   std::span<const ExtensionReader> byExtension;
   std::span<const TextReaderStep> byContent;
+  const TextReaderStep* drawing;
 };
 
 extern const TextReaders kTextReaders;

@@ -34,7 +34,9 @@
   X(strgrid_Left) X(strgrid_Right) X(Height) X(Slope_i) X(MiddlePile) X(LeftPile)              \
   X(RightPile) X(Load) X(Exit) X(data_empty) X(intersection_data) X(mainpile_data)             \
   X(slope_data) X(pile_data) X(road_calculate) X(clear_data) X(start_pile) X(calculate)        \
-  X(RoadWinName) X(Data_OutLimit) X(Success) X(Failure) X(DataManage)
+  X(RoadWinName) X(Data_OutLimit) X(Success) X(Failure) X(DataManage) X(settings_not_saved)      \
+  X(reason_permission_denied) X(reason_disk_full) X(reason_read_only) X(reason_is_folder)      \
+  X(reason_not_found)
 
 // Notices shown in a message box by their accessor.
 #define VELMORA_NOTICE_KEYS(X)                                                                   \

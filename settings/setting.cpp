@@ -4,6 +4,7 @@
 
 #include "settings/design_captions.h"
 #include "settings/setting_section.h"
+#include "settings/settings_not_saved.h"
 #include "toolkit/core/code_page.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/format.h"
@@ -153,7 +154,7 @@ void TForm2::ConfirmClick() {
   chosen.gridScale = StrToFloat(GridScaleEdit->Text());
   chosen.coordOrder = CoordOrderCBB->ItemIndex();
   TIniFile file(IniPath());
-  if (!WriteSettingSection(file, chosen)) Dialogs().ShowText(file.LastError());
+  if (!WriteSettingSection(file, chosen)) Dialogs().ShowText(SettingsNotSavedText(file));
 
   confirming_ = true;
   Close();

@@ -28,9 +28,11 @@ constexpr TextReaderStep kByContent[] = {
     {LoadColonCodeList, dmCodes},
 };
 
+constexpr TextReaderStep kDrawing = {LoadDxfPoints, dmCoords};
+
 }  // namespace
 
-constinit const TextReaders kTextReaders{kByExtension, kByContent};
+constinit const TextReaders kTextReaders{kByExtension, kByContent, &kDrawing};
 
 int PointTextCoordOrder() { return CurrentCoordOrder(); }
 

@@ -18,7 +18,7 @@ constexpr TextReaderStep kByContent[] = {
 
 }  // namespace
 
-constinit const TextReaders kTextReaders{{}, kByContent};
+constinit const TextReaders kTextReaders{{}, kByContent, nullptr};
 
 int PointTextCoordOrder() { return coEnz; }
 

@@ -73,5 +73,36 @@ TEST(SystemTextToCodePage936, ConvertsUtf8AndMarksWhatCannotBeHeld) {
   for (const auto& c : cases) EXPECT_EQ(SystemTextToCodePage936(c.utf8), c.cp936) << c.what;
 }
 
+// A text file is read as UTF-8 only when all of it is valid UTF-8 and some
+// of it is beyond ASCII; code page 936 bytes seldom form valid UTF-8.
+TEST(Utf8, TellsUtf8TextFromCodePage936) {
+  const struct {
+    const char* what;
+    std::string text;
+    std::size_t sequenceAtZero;
+    bool utf8Text;
+  } cases[] = {
+      {"chinese", "测点1", 3, true},
+      {"two bytes", "\xC3\xA9", 2, true},
+      {"four bytes", "\xF0\x9F\x98\x80", 4, true},
+      {"byte order mark", "\xEF\xBB\xBF" "A", 3, true},
+      {"ascii only", "P1,A,1,2,3", 0, false},
+      {"code page 936", test::Gbk("测点1"), 0, false},
+      {"shorter form of ASCII", "\xC1\x81", 0, false},
+      {"shorter form of three bytes", "\xE0\x9F\x80", 0, false},
+      {"surrogate", "\xED\xA0\x80", 0, false},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", 0, false},
+      {"cut at the end", "\xE6\xB5", 0, false},
+      {"a stray byte after valid text", "测\x80", 3, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Utf8SequenceAt(c.text, 0), c.sequenceAtZero);
+    EXPECT_EQ(IsUtf8Text(c.text), c.utf8Text);
+  }
+  EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB\xBFP1"), "P1");
+  EXPECT_EQ(WithoutByteOrderMark("P1\xEF\xBB\xBF"), "P1\xEF\xBB\xBF");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -175,7 +175,7 @@ TEST(SaveFileBytes, RefusesWhatTheUserMayNotWriteAndChangesNothing) {
   };
   const Case cases[] = {
       {"read-only file", 0444, 0755},
-      {"file in a read-only folder", 0644, 0555},
+      {"read-only file in a read-only folder", 0444, 0555},
       {"new file in a read-only folder", 0, 0555},
   };
   for (const Case& c : cases) {
@@ -196,6 +196,45 @@ TEST(SaveFileBytes, RefusesWhatTheUserMayNotWriteAndChangesNothing) {
       EXPECT_EQ(dir.Read("old.dat"), "old");
     }
   }
+}
+
+// Shared survey folders: the folder is not the user's to write, a file in it
+// is. The file is written where it stands and keeps its mode.
+TEST(SaveFileBytes, AWritableFileInAFolderTheUserMayNotWriteIsWrittenInPlace) {
+  test::UnprivilegedUser user;
+  if (!user.Active()) GTEST_SKIP() << user.WhyNot();
+  test::TempDir dir;
+  const std::string path = dir.Write("shared.dat", "old content, longer than the new");
+  ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+  ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
+  std::string error;
+  EXPECT_TRUE(SaveFileBytes(path, "new", error)) << error;
+  EXPECT_EQ(dir.Read("shared.dat"), "new");
+  EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"shared.dat"});
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0666u);
+}
+
+// The link stays; the file it points to, through any number of links and
+// relative to the link's folder, gets the content.
+TEST(SaveFileBytes, ALinkKeepsPointingAtTheSavedFile) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir.File("real"));
+  dir.Write("real/data.txt", "old");
+  std::filesystem::create_symlink("real/data.txt", dir.File("link.txt"));
+  std::filesystem::create_symlink(dir.File("link.txt"), dir.File("link-of-link.txt"));
+  std::filesystem::create_symlink("real/new.txt", dir.File("dangling.txt"));
+  const std::pair<const char*, const char*> saves[] = {
+      {"link.txt", "real/data.txt"}, {"link-of-link.txt", "real/data.txt"}, {"dangling.txt", "real/new.txt"}};
+  for (const auto& [link, target] : saves) {
+    SCOPED_TRACE(link);
+    std::string error;
+    EXPECT_TRUE(SaveFileBytes(dir.File(link), link, error)) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File(link)));
+    EXPECT_EQ(dir.Read(target), link);
+  }
+  EXPECT_EQ(FilesIn(dir.File("real")), (std::vector<std::string>{"data.txt", "new.txt"}));
 }
 
 // A tmpfs of a few pages on a folder, mounted in a mount namespace of this
@@ -229,6 +268,24 @@ TEST(SaveFileBytes, AFullFileSystemKeepsTheOldFile) {
   EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
   EXPECT_EQ(dir.Read("old.txt"), "old");
   EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"old.txt"});
+}
+
+// Written in place, the new content's room is taken before the old content
+// is touched.
+TEST(SaveFileBytes, AFullFileSystemKeepsTheOldFileWrittenInPlace) {
+  test::TempDir dir;
+  SmallFileSystem small(dir.Path());
+  if (!small.WhyNot().empty()) GTEST_SKIP() << small.WhyNot();
+  const std::string path = dir.Write("old.txt", "old");
+  ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+  ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
+  test::UnprivilegedUser user;
+  if (!user.Active()) GTEST_SKIP() << user.WhyNot();
+  std::string error;
+  EXPECT_FALSE(SaveFileBytes(path, std::string(64 * 1024, 'x'), error));
+  EXPECT_NE(error.find("'" + path + "'"), std::string::npos) << error;
+  EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+  EXPECT_EQ(dir.Read("old.txt"), "old");
 }
 
 }  // namespace

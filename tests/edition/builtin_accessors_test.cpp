@@ -112,6 +112,13 @@ const Expected kExpected[] = {
       {"strgrid_Z", "高程(Z)", "Elevation(Z)"},
       {"strgrid_code", "编码", "Code"},
       {"connection_lost", "与仪器的连接已断开！", "The connection to the instrument was lost!"},
+      {"Failure", " 失败！", " failed."},
+      {"settings_not_saved", "未能保存设置文件", "The settings could not be saved in"},
+      {"reason_permission_denied", "权限不足", "Permission denied"},
+      {"reason_disk_full", "磁盘空间不足", "No space left on the disk"},
+      {"reason_read_only", "文件系统为只读", "Read-only file system"},
+      {"reason_is_folder", "这是一个文件夹", "It is a folder"},
+      {"reason_not_found", "文件或文件夹不存在", "No such file or folder"},
 };
 
 #define VELMORA_TABLE_KEY(kind, key, chinese, english) #key,

@@ -1,5 +1,6 @@
 #include "settings/setting.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "edition/builtin_accessors.h"
+#include "edition/builtin_texts.h"
 #include "tests/support/gbk.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/user_input.h"
@@ -85,6 +87,18 @@ TEST_F(TransferSettingsTest, ARefusedGridScaleIsToldInTheCurrentLanguage) {
   form->GridScaleEditExit();
   EXPECT_EQ(form->GridScaleEdit->Text(), "1.05");
   EXPECT_THAT(dialogs.Notices(), ElementsAre(test::Gbk("请输入 0.9-1.1 之间的数值")));
+}
+
+TEST_F(TransferSettingsTest, SettingsThatCannotBeWrittenAreToldInTheCurrentLanguage) {
+  BuiltinTexts texts;
+  const TextSource* previous = InstallTextSource(&texts);
+  Create(0, "");
+  const std::string ini = dir.File("velmora-transfer.INI");
+  std::filesystem::remove(ini);
+  std::filesystem::create_directory(ini);
+  form->ConfirmClick();
+  InstallTextSource(previous);
+  EXPECT_THAT(dialogs.Notices(), ElementsAre(test::Gbk("未能保存设置文件 '" + ini + "'\n这是一个文件夹")));
 }
 
 // Typed into the edit and left by the close box (or Alt+F4): the exports read

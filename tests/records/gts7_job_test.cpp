@@ -141,7 +141,6 @@ TEST_F(Gts7JobTest, RefusedExportAppendsNothingAndSaysWhy) {
     int angle;
     const char* notice;
   } cases[] = {
-      {"/tmp/job.GT7", kDms, "wrong_format"},
       {"/tmp/job.gt7.txt", kDms, "wrong_format"},
       {"/tmp/job.txt", kDms, "wrong_format"},
       {"x.gt7", kDms, "wrong_format"},  // five bytes
@@ -156,6 +155,13 @@ TEST_F(Gts7JobTest, RefusedExportAppendsNothingAndSaysWhy) {
     EXPECT_EQ(text, "kept\r\n");
     EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{c.notice}) << c.fileName;
   }
+}
+
+TEST_F(Gts7JobTest, TheExtensionIsTakenInEitherCase) {
+  const WorkingData data = SampleJob();
+  for (const char* fileName : {"/tmp/JOB.GT7", "/tmp/job.Gt7"})
+    EXPECT_EQ(Export(data, gsAllData, false, fileName), Export(data, gsAllData, false)) << fileName;
+  EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(Gts7JobTest, KeysChangeAtTheStartOfLinesOnly) {

@@ -180,21 +180,25 @@ TEST_F(OpenBinaryDataTest, RefusedFileTellsWhyAndChangesNoSet) {
     std::string fileName;
     std::string bytes;
     bool create;
-    int mode;
     std::vector<ScriptedDialogs::Shown> shown;
   };
   const Case cases[] = {
-      {"unknown extension", "job1", "x", true, dmCodes, {{"notice", "wrong_format", ""}}},
-      {"missing measurement file", "gone.mea", "", false, dmRecords, {{"notice", "file_not_exist", ""}}},
-      {"empty coordinate file", "empty.coo", "", true, dmCodes, {{"notice", "file_is_empty", ""}}},
-      {"point that is not a number", "p.ptf", PointList({{"P1", NAN, 2, 3}}), true, dmCodes,
+      {"unknown extension", "job1", "x", true, {{"notice", "wrong_format", ""}}},
+      {"missing measurement file", "gone.mea", "", false, {{"notice", "file_not_exist", ""}}},
+      {"empty coordinate file", "empty.coo", "", true, {{"notice", "file_is_empty", ""}}},
+      {"point that is not a number", "p.ptf", PointList({{"P1", NAN, 2, 3}}), true,
        {{"notice", "wrong_format", ""}}},
-      {"job text that does not load", "j.jbf", JobWithOnePoint("S1", NAN, 2, 3), true, dmRecords,
+      {"job text that does not load", "j.jbf", JobWithOnePoint("S1", NAN, 2, 3), true,
        {{"box", "ERROR: load record item failed", "Error"}, {"notice", "wrong_format", ""}}},
       // Neither record layout reads whole records from it: the first trial's
       // answer stands, not an empty job.
-      {"damaged small measurement file", "damaged.mea", "\x01" + Point48("P1") + "\x09", true, dmRecords,
+      {"damaged small measurement file", "damaged.mea", "\x01" + Point48("P1") + "\x09", true,
        {{"notice", "file_undefined_type", ""}}},
+      // Read to their end without one whole record.
+      {"lead byte alone", "alone.mea", "\x01", true, {{"notice", "file_is_empty", ""}}},
+      {"record cut short", "cut.mea", "\x01" + Point48("P1").substr(0, 30), true, {{"notice", "file_is_empty", ""}}},
+      {"point cut short", "cut.ptf", PointList({{"P1", 1, 2, 3}}).substr(0, 20), true,
+       {{"notice", "file_is_empty", ""}}},
   };
   for (const Case& c : cases) {
     WorkingData data = HoldingOldData();
@@ -207,7 +211,7 @@ TEST_F(OpenBinaryDataTest, RefusedFileTellsWhyAndChangesNoSet) {
       EXPECT_EQ(dialogs.shown[i].caption, c.shown[i].caption) << c.name;
     }
     dialogs.shown.clear();
-    EXPECT_EQ(data.DataMode, c.mode) << c.name;
+    EXPECT_EQ(data.DataMode, dmCodes) << c.name;
     ASSERT_EQ(data.Coords.size(), 1u) << c.name;
     EXPECT_EQ(FieldText(data.Coords[0].name), "OLD") << c.name;
     EXPECT_EQ(data.Records.size(), 1u) << c.name;

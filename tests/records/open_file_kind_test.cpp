@@ -29,8 +29,10 @@ TEST(SniffFileKind, ClassifiesByTheFirstHundredBytes) {
       {"NUL as 100th byte", std::string(99, 'A') + '\0', fkBinary},
       {"NUL as 101st byte", std::string(100, 'A') + '\0', fkText},
       {"DEL", "AB\x7f", fkBinary},
-      // UTF-8 bytes pair up as code page 936 characters.
       {"byte order mark", "\xEF\xBB\xBFJOB", fkText},
+      // UTF-8 whose bytes do not all pair up as code page 936 characters.
+      {"UTF-8 CASS line", "测量控制点一号,A,100.5,200.5,10\r\n", fkText},
+      {"UTF-8 character ending at the 100th byte", std::string(97, 'A') + "测,", fkText},
       {"control character", "A\x1B", fkBinary},
       // Files the program saves with Chinese point names and codes.
       {"CASS line with a Chinese name and code", test::Gbk("1,测量点,路灯,100.0000,200.0000,10.0000\r\n"), fkText},

@@ -7,6 +7,7 @@
 
 #include "records/dxf_points.h"
 #include "records/working_data.h"
+#include "tests/support/gbk.h"
 #include "tests/support/key_texts.h"
 #include "tests/support/settings_stub.h"
 #include "tests/support/temp_dir.h"
@@ -116,6 +117,10 @@ TEST_F(OpenTextDataTest, RefusedTextTellsWhyAndChangesNothing) {
       {"no reader accepts", {"P 1,a.b,c"}, "a.txt", "wrong_format"},
       {"broken intersection table", {"JD", "JD1,1,2,3,4,5,6", "JD2,1,2,3,4,5"}, "road.PHI", "wrong_format"},
       {"elements of three lines", {"H", "A", "H"}, "road.sec", "wrong_format"},
+      // A drawing cut short would otherwise pass for a code list.
+      {"drawing cut short", {"0", "SECTION", "2", "ENTITIES", "0", "POINT", "8", "0", "10", "100", "20"}, "a.txt",
+       "wrong_format"},
+      {"drawing named so", {"TREE", "WALL"}, "a.DXF", "wrong_format"},
   };
   test::TempDir dir;
   for (const Case& c : cases) {
@@ -137,6 +142,34 @@ TEST_F(OpenTextDataTest, RefusedTextTellsWhyAndChangesNothing) {
       EXPECT_EQ(Codes(data), std::vector<std::string>{"KEEP"}) << c.name;
       EXPECT_EQ(data.RoadRows, (std::vector<std::vector<std::string>>{{"OLD"}})) << c.name;
     }
+  }
+}
+
+// UTF-8 files become code page 936 data once, whichever reader takes them.
+TEST_F(OpenTextDataTest, AUtf8FileIsReadAsUtf8) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::string (*content)(const WorkingData&);
+    std::string expected;
+  } cases[] = {
+      {"CASS points", "\xEF\xBB\xBF测点1,编码,1,2,3\r\nP2,,4,5,6\r\n",
+       [](const WorkingData& d) { return Names(d)[0] + " " + Names(d)[1]; }, test::Gbk("测点1/编码") + " P2/"},
+      {"code list", "树木\n😀\n", [](const WorkingData& d) { return Codes(d)[0] + " " + Codes(d)[1]; },
+       test::Gbk("树木") + " _"},
+      {"job text", "JOB     测量\r\nINST    I\r\nSTA     测站,1.5,C\r\nXYZ     1,2,3\r\n",
+       [](const WorkingData& d) { return d.JobName + " " + std::string(FieldText(d.Records[0].sta.name)); },
+       test::Gbk("测量 测站")},
+      {"code page 936 stays", test::Gbk("测点1,编码,1,2,3\r\n"), [](const WorkingData& d) { return Names(d)[0]; },
+       test::Gbk("测点1/编码")},
+  };
+  test::TempDir dir;
+  for (const auto& c : cases) {
+    WorkingData data;
+    ASSERT_TRUE(OpenTextFile(data, dir.Write("text.txt", c.text), "text.txt")) << c.name;
+    EXPECT_TRUE(dialogs.shown.empty()) << c.name;
+    dialogs.shown.clear();
+    EXPECT_EQ(c.content(data), c.expected) << c.name;
   }
 }
 

@@ -173,7 +173,6 @@ TEST_F(SaveFilesTest, RefusedExportKeepsAFileWhoseOverwriteWasConfirmed) {
     int angleUnit;
     std::vector<std::string> notices;
   } cases[] = {
-      {"job.GT7", 5, 0, {"wrong_format"}},
       {"job.txt", 7, 0, {"wrong_format"}},
       {"job.gt7", 6, 2, {"gts7_not_support_mil"}},
       {"job.gt7", 10, 0, {}},  // an entry without a writer

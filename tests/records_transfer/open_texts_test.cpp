@@ -36,6 +36,8 @@ TEST(TransferOpenTextData, TriesJobTextPointsAndCodeListsOnly) {
       {"colon code list", {"TREE:1:2:3:4:5:6:7:8:9"}, dmCodes},
       {"coord3 point", {"Q1,1,2,3,4,5,6,POLE"}, 0},
       {"DXF", {"0", "SECTION", "2", "ENTITIES", "0", "POINT", "10", "1.5", "0", "ENDSEC", "0", "EOF"}, 0},
+      // Lines that a code list would take.
+      {"DXF cut short", {"0", "SECTION", "2", "ENTITIES", "0", "POINT", "8", "0", "10", "100", "20"}, 0},
   };
   test::KeyTexts texts;
   test::SettingsStub settings;

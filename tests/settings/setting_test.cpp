@@ -155,8 +155,9 @@ TEST_F(SettingsDialogTest, FailedWriteIsNotedAndTheDialogStillCloses) {
   std::filesystem::create_directory(folder.Dir().File("velmora.INI"));
   Create("");
   form->ConfirmClick();
-  ASSERT_EQ(dialogs.Notices().size(), 1u);
-  EXPECT_THAT(dialogs.Notices()[0], ::testing::HasSubstr(folder.Dir().File("velmora.INI")));
+  EXPECT_THAT(dialogs.Notices(),
+              ElementsAre("The settings could not be saved in '" + folder.Dir().File("velmora.INI") +
+                          "'\nIt is a folder"));
   EXPECT_THAT(calls, ElementsAre("enable", "init", "reflesh", "hint Current Unit: DMS, Meter"));
 }
 

@@ -221,7 +221,8 @@ void PressSave(QFileDialog* dialog) {
 
 // The file types match names of either case, yet the name the user typed,
 // clicked or was offered is the one answered, whatever type is then picked;
-// the default extension goes only to a name typed without one.
+// a name typed without an extension takes that of the type picked, or the
+// default extension under a type that names none.
 TEST(QtUserDialogs, SaveDialogAnswersTheNameNotThePattern) {
   struct Case {
     const char* name;
@@ -235,7 +236,9 @@ TEST(QtUserDialogs, SaveDialogAnswersTheNameNotThePattern) {
       {"typed then type picked", "", "", "job.gt7", 3, "job.gt7"},
       {"typed DXF name", "", "", "pts.dxf", 2, "pts.dxf"},
       {"typed upper case", "", "", "JOB.GT7", 3, "JOB.GT7"},
-      {"typed without extension", "", "", "job", 3, "job.txt"},
+      {"typed without extension", "", "", "job", 3, "job.gt7"},
+      {"typed without extension, first type", "", "", "job", 1, "job.csv"},
+      {"typed without extension, any file", "", "", "job", 4, "job.txt"},
       {"clicked then type picked", "", "OLD.CSV", "", 3, "OLD.CSV"},
       {"offered name kept", "old.csv", "", "", 3, "old.csv"},
   };
@@ -257,7 +260,7 @@ TEST(QtUserDialogs, SaveDialogAnswersTheNameNotThePattern) {
       PressSave(dialog);
     });
     FileDialogOptions options;
-    options.filter = "Comma|*.csv|DXF|*.dxf|GTS-7|*.gt7|";
+    options.filter = "Comma|*.csv|DXF|*.dxf|GTS-7|*.gt7|Any file|*.*|";
     options.filterIndex = 1;
     options.defaultExt = "txt";
     options.fileName = *c.offered ? dir.File(c.offered) : dir.Path() + "/";

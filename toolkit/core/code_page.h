@@ -22,6 +22,21 @@ std::string CutAtCharBoundary(std::string_view text, std::size_t maxBytes);
 // True when every byte is ASCII or part of a valid double-byte character.
 bool IsValidCodePage936(std::string_view text);
 
+// Length of the UTF-8 character of two to four bytes that starts at `pos`
+// (shortest form, at most U+10FFFF, no surrogate); 0 when none starts there.
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t pos);
+
+// True when every byte is ASCII or part of a valid UTF-8 character.
+bool IsValidUtf8(std::string_view text);
+
+// Whether the bytes of a text file are UTF-8 rather than code page 936:
+// valid UTF-8 with at least one character beyond ASCII.
+bool IsUtf8Text(std::string_view text);
+
+// `text` without the byte order mark some editors put at the start of a
+// UTF-8 file.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 // `text` in the system's encoding, UTF-8 (file paths as the file dialogs
 // hand them over, the C library's messages), as code page 936, for a text
 // that is data or shown to the user. A character that code page 936 cannot

@@ -8,25 +8,13 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <climits>
 #include <cstring>
 
-#include "toolkit/core/code_page.h"
+#include "toolkit/core/file_failure.h"
 
 namespace velmora {
 namespace {
-
-// The failure texts are shown to the user, so they are code page 936 like
-// every other text; the path and the C library's reason come in the system's
-// encoding.
-std::string Reason(int error) { return SystemTextToCodePage936(std::strerror(error)); }
-
-std::string ReadFailure(const std::string& path, int error) {
-  return "Cannot read the file '" + SystemTextToCodePage936(path) + "': " + Reason(error);
-}
-
-std::string SaveFailure(const std::string& path, const std::string& step, int error) {
-  return "Cannot save the file '" + SystemTextToCodePage936(path) + "': " + step + ": " + Reason(error);
-}
 
 // Closes the descriptor on every path out of a function.
 class FileDescriptor {
@@ -129,6 +117,57 @@ mode_t ModeForSave(const std::string& path) {
   return 0644 & ~CurrentUmask();
 }
 
+bool IsRegularFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The file that `path` names once its symbolic links are followed, so that a
+// save replaces the file a link points to and keeps the link. A link that
+// points nowhere names the file the save creates.
+std::string LinkTarget(const std::string& path) {
+  constexpr int kMostLinks = 40;  // the system's own limit
+  std::string target = path;
+  for (int links = 0; links < kMostLinks; ++links) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
+    std::string next(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(target.c_str(), next.data(), next.size());
+    if (length < 0) return target;
+    next.resize(static_cast<std::size_t>(length));
+    const std::size_t folderEnd = target.rfind('/');
+    if (!next.starts_with('/') && folderEnd != std::string::npos) next = target.substr(0, folderEnd + 1) + next;
+    target = std::move(next);
+  }
+  return path;
+}
+
+// Writes `bytes` over the file `target` where it stands. Room for them is
+// taken first, so a full disk is reported while the old content is still
+// whole; a write that fails after that leaves the file damaged, which the
+// failure reports. `path` is the name the user chose.
+bool WriteInPlace(const std::string& path, const std::string& target, std::string_view bytes, std::string& error) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    error = SaveFailureText(path, errno);
+    return false;
+  }
+  FileDescriptor file(fd);
+  if (!bytes.empty()) {
+    const int room = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
+    if (room != 0 && room != EOPNOTSUPP && room != EINVAL) {
+      error = SaveFailureText(path, room);
+      return false;
+    }
+  }
+  if (!WriteAll(fd, bytes) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0 ||
+      file.Close() != 0) {
+    error = SaveFailureText(path, errno);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Lines SplitLines(std::string_view text) {
@@ -150,12 +189,12 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& err
   bytes.clear();
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    error = ReadFailure(path, errno);
+    error = ReadFailureText(path, errno);
     return false;
   }
   FileDescriptor file(fd);
   if (!ReadAll(fd, bytes)) {
-    error = ReadFailure(path, errno);
+    error = ReadFailureText(path, errno);
     bytes.clear();
     return false;
   }
@@ -166,7 +205,7 @@ bool ReadFileInLinePieces(const std::string& path, const std::function<bool(std:
                           std::string& error, std::size_t pieceSize) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    error = ReadFailure(path, errno);
+    error = ReadFailureText(path, errno);
     return false;
   }
   FileDescriptor file(fd);
@@ -182,7 +221,7 @@ bool ReadFileInLinePieces(const std::string& path, const std::function<bool(std:
     const ssize_t count = ::read(fd, buffer.data() + filled, buffer.size() - filled);
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) {
-      error = ReadFailure(path, errno);
+      error = ReadFailureText(path, errno);
       return false;
     }
     if (count == 0) {
@@ -206,35 +245,30 @@ bool LoadLines(const std::string& path, Lines& lines, std::string& error) {
 }
 
 bool SaveFileBytes(const std::string& path, std::string_view bytes, std::string& error) {
+  const std::string target = LinkTarget(path);
   // The rename below needs only the folder's permission; a file that the
   // user may not write is not the user's to replace.
-  if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) {
-    error = SaveFailure(path, "cannot write to it", errno);
+  if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT) {
+    error = SaveFailureText(path, errno);
     return false;
   }
-  std::string tempPath = path + ".XXXXXX";
+  std::string tempPath = target + ".XXXXXX";
   int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
   if (fd < 0) {
-    error = SaveFailure(path, "cannot create a temporary file beside it", errno);
+    const int reason = errno;
+    // A folder the user may not write, holding a file the user may: the
+    // file is written where it stands, as the only way to save it at all.
+    if (reason == EACCES && IsRegularFile(target)) return WriteInPlace(path, target, bytes, error);
+    error = SaveFailureText(path, reason);
     return false;
   }
   FileDescriptor file(fd);
-  const char* step = nullptr;
-  if (::fchmod(fd, ModeForSave(path)) != 0) {
-    step = "cannot set the permissions";
-  } else if (!WriteAll(fd, bytes)) {
-    step = "cannot write";
-  } else if (::fsync(fd) != 0) {
-    step = "cannot flush to disk";
-  } else if (file.Close() != 0) {
-    step = "cannot close";
-  } else if (::rename(tempPath.c_str(), path.c_str()) != 0) {
-    step = "cannot replace it";
-  }
-  if (step) {
-    int reason = errno;
+  bool failed = ::fchmod(fd, ModeForSave(target)) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0 ||
+                file.Close() != 0 || ::rename(tempPath.c_str(), target.c_str()) != 0;
+  if (failed) {
+    const int reason = errno;
     ::unlink(tempPath.c_str());
-    error = SaveFailure(path, step, reason);
+    error = SaveFailureText(path, reason);
     return false;
   }
   return true;

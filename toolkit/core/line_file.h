@@ -15,7 +15,8 @@ using Lines = std::vector<std::string>;
 // byte (NUL included) is kept.
 Lines SplitLines(std::string_view text);
 
-// Reads a whole file; false with `error` set when it cannot be read.
+// Reads a whole file; false with `error` (ReadFailureText) set when it
+// cannot be read. The other readers below report their failures alike.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error);
 
 // Reads a file in pieces, so that a text of any size can be walked without
@@ -32,10 +33,12 @@ bool LoadLines(const std::string& path, Lines& lines, std::string& error);
 
 // Stores `bytes` as the whole content of `path`: written to a temporary file
 // in the same folder, flushed, and renamed over the target only when every
-// byte was written, so a failed save leaves the old file whole. A file that
-// the user may not write is refused untouched; a replaced file keeps its
-// permissions. False with `error` naming the file and the reason on any
-// failure.
+// byte was written, so a failed save leaves the old file whole. A symbolic
+// link stays: the file it points to is the target. A file that the user may
+// not write is refused untouched; a replaced file keeps its permissions.
+// When the folder takes no temporary file but the file there may be written,
+// it is written in place, its room taken first, so a full disk still leaves
+// it whole. False with `error` (SaveFailureText) on any failure.
 bool SaveFileBytes(const std::string& path, std::string_view bytes, std::string& error);
 
 // Each line followed by CR LF, stored through SaveFileBytes.

@@ -23,7 +23,10 @@ struct FileDialogOptions {
   std::string title;
   std::string filter;      // "description|pattern|description|pattern..."
   int filterIndex = 1;     // 1-based
-  std::string defaultExt;  // appended (with ".") to a name without extension
+  // Appended (with ".") to a name without extension when the chosen entry's
+  // first pattern names no extension of its own ("*.*"); otherwise that
+  // extension is.
+  std::string defaultExt;
   std::string fileName;
 };
 

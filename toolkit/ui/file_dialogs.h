@@ -14,7 +14,9 @@ class TFileDialog {
   std::string Title;
   std::string Filter;  // "description|patterns|..." (file_filter.h)
   int FilterIndex = 1;  // 1-based
-  std::string DefaultExt;  // appended with "." to a chosen name without extension
+  // Appended with "." to a chosen name without extension, under a filter
+  // entry that names no extension of its own (user_dialogs.h).
+  std::string DefaultExt;
   std::string FileName;
 
   // True when the user chose a file; FileName and FilterIndex then hold the

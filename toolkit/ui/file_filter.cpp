@@ -23,6 +23,12 @@ std::vector<FileFilterEntry> ParseFileFilter(std::string_view filter) {
   return entries;
 }
 
+std::string EntryExtension(const FileFilterEntry& entry) {
+  if (entry.patterns.empty() || !entry.patterns.front().starts_with("*.")) return {};
+  const std::string extension = entry.patterns.front().substr(2);
+  return extension.find_first_of("*?[") == std::string::npos ? extension : std::string();
+}
+
 QStringList QtNameFilters(const std::vector<FileFilterEntry>& entries) {
   QStringList filters;
   for (const FileFilterEntry& entry : entries) filters << QString("%1 (*)").arg(ToDisplay(entry.description));

@@ -20,6 +20,11 @@ struct FileFilterEntry {
 
 std::vector<FileFilterEntry> ParseFileFilter(std::string_view filter);
 
+// The extension an entry gives a file saved under it, without the dot: that
+// of its first pattern ("*.gt7" gives "gt7"); "" when that pattern names no
+// single extension ("*.*", "*").
+std::string EntryExtension(const FileFilterEntry& entry);
+
 // Qt name filters of the same entries, in order, each of them listing every
 // file ("description (*)"). A save dialog writes the extension of the chosen
 // filter's first pattern into the name the user typed; with "*" it has none

@@ -111,6 +111,18 @@ void SelectKeptName(QFileDialog& dialog) {
   if (name && !name->text().isEmpty()) name->installEventFilter(new KeptNameSelection(name));
 }
 
+// A name typed without an extension takes that of the chosen file type, or
+// `fallback` under a type that names none.
+void FollowChosenExtension(QFileDialog& dialog, const QStringList& filters,
+                           const std::vector<FileFilterEntry>& entries, const std::string& fallback) {
+  const auto follow = [&dialog, &filters, &entries, fallback](const QString& selected) {
+    const std::string extension = EntryExtension(entries[ChosenFilterIndex(selected, filters, entries) - 1]);
+    dialog.setDefaultSuffix(ToDisplay(extension.empty() ? fallback : extension));
+  };
+  follow(dialog.selectedNameFilter());
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+}
+
 FileDialogResult RunFileDialog(QWidget* parent, const FileDialogOptions& options, bool save) {
   QFileDialog dialog(parent, ToDisplay(options.title));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -132,6 +144,7 @@ FileDialogResult RunFileDialog(QWidget* parent, const FileDialogOptions& options
     QObject::connect(&dialog, &QFileDialog::filterSelected, listing, [&, listing](const QString& selected) {
       listing->SelectEntry(ChosenFilterIndex(selected, filters, entries));
     });
+    if (save) FollowChosenExtension(dialog, filters, entries, options.defaultExt);
   }
   if (!options.fileName.empty()) {
     QFileInfo start(FromFileSystem(options.fileName));

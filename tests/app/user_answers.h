@@ -1,0 +1,203 @@
+#pragma once
+// The edition's own dialogs, shown for real and answered as a user answers
+// them: a path typed into the file dialog's name field, a file type picked
+// with the arrow keys, its button pressed; a question answered with Enter or
+// Escape; a notice read and closed with Enter. The answers are queued before
+// the command runs and given, in order, to each dialog as it comes up.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "toolkit/ui/text_codec.h"
+
+#ifdef VELMORA_TRANSFER_EDITION
+#include "toolkit/ui/qt_user_dialogs.h"
+#else
+#include "settings/confirmation_dialog.h"
+#endif
+
+namespace velmora::test {
+
+class UserAnswers {
+ public:
+  UserAnswers() : previous_(InstallDialogs(&dialogs_)) {
+#ifndef VELMORA_TRANSFER_EDITION
+    FormMessage = &confirmation_;
+#endif
+    QObject::connect(&poll_, &QTimer::timeout, [this] { AnswerShownDialog(); });
+    poll_.start(5);
+  }
+  ~UserAnswers() {
+    poll_.stop();
+#ifndef VELMORA_TRANSFER_EDITION
+    FormMessage = nullptr;
+#endif
+    InstallDialogs(previous_);
+  }
+  UserAnswers(const UserAnswers&) = delete;
+  UserAnswers& operator=(const UserAnswers&) = delete;
+
+  // The file dialog: the folder of `path` gone to, its file name typed into
+  // the name field, file type `type` (1-based) picked, Save or Open pressed.
+  void ChooseFile(const std::string& path, int type = 1) {
+    Queue("file dialog", [path, type](QWidget* shown) {
+      auto* dialog = qobject_cast<QFileDialog*>(shown);
+      if (!dialog) return false;
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+      auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+      if (!name || !types || !buttons) return false;
+      const QFileInfo file(QFile::decodeName(path.c_str()));
+      dialog->setDirectory(file.absolutePath());
+      // Typed keys reach the name field of the active window only.
+      QApplication::setActiveWindow(dialog);
+      name->setFocus();
+      name->selectAll();
+      for (QChar c : file.fileName()) PressKey(name, c.toUpper().unicode(), QString(c));
+      types->setFocus();
+      while (types->currentIndex() + 1 > type) PressKey(types, Qt::Key_Up);
+      while (types->currentIndex() + 1 < type) PressKey(types, Qt::Key_Down);
+      buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                      : QDialogButtonBox::Open)
+          ->click();
+      return true;
+    });
+  }
+
+  // The question: Enter, which confirms, or Escape, which cancels.
+  void Answer(bool confirm) {
+    Queue("question", [confirm](QWidget* shown) {
+#ifdef VELMORA_TRANSFER_EDITION
+      if (!qobject_cast<QMessageBox*>(shown)) return false;
+#else
+      if (shown != FormMessage->Widget()) return false;
+#endif
+      QWidget* focus = shown->focusWidget() ? shown->focusWidget() : shown;
+      if (confirm) {
+        PressKey(focus, Qt::Key_Return);
+      } else {
+#ifdef VELMORA_TRANSFER_EDITION
+        PressKey(focus, Qt::Key_Escape);
+#else
+        FormMessage->Button2->Click();
+#endif
+      }
+      return true;
+    });
+  }
+
+  // A notice: its text is kept (code page 936, as the program wrote it) and
+  // the box closed with Enter.
+  void ReadNotice() {
+    Queue("notice", [this](QWidget* shown) {
+      auto* box = qobject_cast<QMessageBox*>(shown);
+      if (!box) return false;
+      notices.push_back(FromDisplay(box->text()));
+      PressKey(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+      return true;
+    });
+  }
+
+  // Whether every queued answer was given; those that were not are dropped,
+  // so that they answer no later dialog.
+  bool AllGiven() {
+    const bool given = steps_.empty();
+    steps_.clear();
+    return given;
+  }
+
+  std::vector<std::string> notices;
+
+ private:
+  struct Step {
+    std::string what;
+    std::function<bool(QWidget*)> answer;
+  };
+
+  static void PressKey(QWidget* widget, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+  }
+
+  void Queue(std::string what, std::function<bool(QWidget*)> answer) {
+    steps_.push_back({std::move(what), std::move(answer)});
+  }
+
+  // A dialog nobody expected, or one its answer does not fit, fails the test
+  // and is closed, so that the command goes on.
+  void AnswerShownDialog() {
+    QWidget* shown = QApplication::activeModalWidget();
+    // A dialog stays up a moment after its answer, until its loop returns.
+    if (!shown || !shown->isVisible() || shown == answered_ || answering_) return;
+    answering_ = true;
+    answered_ = shown;
+    shown->installEventFilter(&hideWatch_);
+    if (steps_.empty()) {
+      ADD_FAILURE() << "an unexpected dialog: " << shown->metaObject()->className() << " "
+                    << FromDisplay(shown->windowTitle());
+      if (auto* box = qobject_cast<QMessageBox*>(shown)) notices.push_back(FromDisplay(box->text()));
+      shown->close();
+    } else {
+      Step step = std::move(steps_.front());
+      steps_.pop_front();
+      if (!step.answer(shown)) {
+        ADD_FAILURE() << "expected a " << step.what << ", shown: " << shown->metaObject()->className();
+        shown->close();
+      }
+      QTimer::singleShot(2000, shown, [what = step.what, left = QPointer<QWidget>(shown)] {
+        if (!left || !left->isVisible()) return;
+        ADD_FAILURE() << "the " << what << " stayed open after its answer";
+        left->close();
+      });
+    }
+    answering_ = false;
+  }
+
+  // Forgets the answered dialog once it is hidden, so that it is answered
+  // again when it comes up again.
+  class HideWatch : public QObject {
+   public:
+    explicit HideWatch(QPointer<QWidget>& answered) : answered_(answered) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Hide && watched == answered_) answered_ = nullptr;
+      return false;
+    }
+
+   private:
+    QPointer<QWidget>& answered_;
+  };
+
+#ifdef VELMORA_TRANSFER_EDITION
+  QtUserDialogs dialogs_;
+#else
+  ConfirmationDialogs dialogs_;
+  TFormMessage confirmation_;
+#endif
+  UserDialogs* previous_;
+  std::deque<Step> steps_;
+  QTimer poll_;
+  QPointer<QWidget> answered_;
+  HideWatch hideWatch_{answered_};
+  bool answering_ = false;
+};
+
+}  // namespace velmora::test

@@ -1,0 +1,58 @@
+#include "toolkit/core/file_failure.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "toolkit/core/code_page.h"
+#include "toolkit/core/ui_texts.h"
+
+namespace velmora {
+namespace {
+
+std::string_view ReasonKey(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM: return "reason_permission_denied";
+    case ENOSPC:
+    case EDQUOT: return "reason_disk_full";
+    case EROFS: return "reason_read_only";
+    case EISDIR: return "reason_is_folder";
+    case ENOENT:
+    case ENOTDIR: return "reason_not_found";
+    default: return {};
+  }
+}
+
+std::string QuotedPath(std::string_view path) { return " '" + SystemTextToCodePage936(path) + "'"; }
+
+// Before any texts are installed (the translation table itself failing to
+// load) the failure is still told, in English.
+std::string TextOr(std::string_view key, std::string_view fallback) {
+  std::string text = UiText(key);
+  return text.empty() ? std::string(fallback) : text;
+}
+
+}  // namespace
+
+std::string FailureReasonText(int error) {
+  const std::string reason = SystemTextToCodePage936(std::strerror(error));
+  const std::string_view key = ReasonKey(error);
+  return key.empty() ? reason : TextOr(key, reason);
+}
+
+std::string SaveFailureText(std::string_view path, int error) {
+  return TextOr("savebtn", "Save") + QuotedPath(path) + TextOr("Failure", " failed.") + "\n" +
+         FailureReasonText(error);
+}
+
+std::string ReadFailureText(std::string_view path, int error) {
+  return TextOr("file_read_error", "Cannot read") + QuotedPath(path) + "\n" + FailureReasonText(error);
+}
+
+std::string_view FailureReasonOf(std::string_view failureText) {
+  // A path may hold a line break; a reason never does.
+  const std::size_t lastBreak = failureText.rfind('\n');
+  return lastBreak == std::string_view::npos ? failureText : failureText.substr(lastBreak + 1);
+}
+
+}  // namespace velmora
