@@ -153,7 +153,8 @@ void OpenBinaryData(WorkingData& data, const std::string& path) {
 void LoadBinaryJob(WorkingData& data, const std::string& path) {
   data.Memo1.clear();
   JobRecordsSink records(JobNameFromPath(path));
-  const int result = WithRecords(ReadMeasurementFile(path, records), records.Taken());
+  const int read = ReadMeasurementFile(path, records);
+  const int result = WithRecords(read, records.Taken());
   if (result != rrOk) {
     Dialogs().ShowText(ReaderErrorText(result));
   } else if (const std::string answer = records.Finish(data); answer != "OK") {
@@ -167,7 +168,8 @@ void LoadBinaryJob(WorkingData& data, const std::string& path) {
 void LoadBinaryCoords(WorkingData& data, const std::string& path) {
   data.Memo1.clear();
   ConvertedCoordsSink points(true);
-  const int result = WithRecords(ReadCoordinateFile(path, points), points.Taken());
+  const int read = ReadCoordinateFile(path, points);
+  const int result = WithRecords(read, points.Taken());
   if (result != rrOk) {
     Dialogs().ShowText(ReaderErrorText(result));
   } else if (points.Finish(data)) {
