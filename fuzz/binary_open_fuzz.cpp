@@ -66,6 +66,8 @@ constexpr Route kRoutes[] = {
     {"a.ptf", &velmora::BinaryPoints40, false},
 };
 
+constexpr std::size_t kJobHeaderLines = 2;
+
 // What the reader's lines give, read from memory and loaded the way the open
 // loads them.
 WorkingData ThroughLines(std::string_view bytes, const Route& route) {
@@ -75,7 +77,9 @@ WorkingData ThroughLines(std::string_view bytes, const Route& route) {
   const int result = route.layout ? velmora::ReadBinaryLayout(*route.layout, bytes, lines)
                                   : velmora::ReadMeaBytes(bytes, lines);
   if (result != velmora::rrOk) return data;
+  // A file without a single record line holds nothing to open.
   if (route.measurement) {
+    if (lines.size() == kJobHeaderLines) return data;
     velmora::LoadRecordText(data, lines);
   } else {
     velmora::StripBlankLines(lines);

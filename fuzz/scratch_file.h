@@ -40,13 +40,16 @@ class ScratchFile {
   ScratchFile& operator=(const ScratchFile&) = delete;
 
   // Stores `bytes` as the content of every name.
+  // The file is cut only when it shrinks, and never emptied first: emptying
+  // gives back its pages, which the next write must take again.
   void Write(std::string_view bytes) {
-    if (::ftruncate(fd_, 0) != 0) std::abort();
     for (std::size_t done = 0; done < bytes.size();) {
       const ssize_t count = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
       if (count <= 0) std::abort();
       done += static_cast<std::size_t>(count);
     }
+    if (bytes.size() < size_ && ::ftruncate(fd_, static_cast<off_t>(bytes.size())) != 0) std::abort();
+    size_ = bytes.size();
   }
   std::string Path(std::string_view name) const { return folder_ + "/" + std::string(name); }
 
@@ -54,6 +57,7 @@ class ScratchFile {
   std::string folder_;
   std::string path_;
   int fd_ = -1;
+  std::size_t size_ = 0;
 };
 
 }  // namespace velmora::fuzz
