@@ -38,7 +38,11 @@ class GrowingFile final : public velmora::ByteSource {
 void CheckLines(int result, const Lines& lines) {
   Check(result <= velmora::rrOk && result >= velmora::rrWrongFormat);
   Check(!lines.empty() && lines.front() == "kept");
-  for (const std::string& line : lines) Check(line.find_first_of("\r\n") == std::string::npos);
+  // One search per line break byte: a search for either byte at once tries
+  // both at every position, which the sanitizers make costly.
+  for (const std::string& line : lines) {
+    Check(line.find('\r') == std::string::npos && line.find('\n') == std::string::npos);
+  }
 }
 
 void ReadEveryLayout(std::string_view bytes) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/transfer_classify.h"
@@ -40,59 +41,76 @@ bool IsTakenLine(const std::string& line) {
 }
 
 // Cuts `event` after the line feed that uses up `feedsLeft`.
-void KeepLineFeeds(std::string& event, std::size_t& feedsLeft) {
-  for (std::size_t pos = 0; (pos = event.find('\n', pos)) != std::string::npos; ++pos) {
+void KeepLineFeeds(std::string_view& event, std::size_t& feedsLeft) {
+  for (std::size_t pos = 0; (pos = event.find('\n', pos)) != std::string_view::npos; ++pos) {
     if (feedsLeft == 0) {
-      event.resize(pos);
+      event = event.substr(0, pos);
       return;
     }
     --feedsLeft;
   }
 }
 
-std::vector<std::string> ReceiveEvents(FuzzedDataProvider& input) {
-  std::vector<std::string> events;
-  std::size_t total = 0;
-  std::size_t feedsLeft = kMaxLineFeeds;
-  while (input.remaining_bytes() > 0 && total < kMaxStreamBytes && feedsLeft > 0) {
-    // Mostly short events, now and then a long run.
-    const std::size_t repeat = std::size_t{1} << input.ConsumeIntegralInRange(0, 12);
-    const std::string piece = input.ConsumeRandomLengthString(64);
-    // The piece repeated, built by doubling.
-    const std::size_t length = std::min(piece.size() * repeat, kMaxStreamBytes);
-    std::string event = piece;
-    while (!event.empty() && event.size() < length) event.append(event, 0, length - event.size());
-    KeepLineFeeds(event, feedsLeft);
-    total += event.size();
-    events.push_back(std::move(event));
+// The receive events, one after another in `stream`; `ends` holds where each
+// ends. Both keep their room from input to input: a stream of tens of
+// kilobytes allocated afresh for each input costs more than reading it.
+struct ReceiveEvents {
+  std::string stream;
+  std::vector<std::size_t> ends;
+
+  std::string_view Event(std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : ends[i - 1];
+    return std::string_view(stream).substr(begin, ends[i] - begin);
   }
-  return events;
-}
+
+  void Fill(FuzzedDataProvider& input) {
+    stream.clear();
+    ends.clear();
+    std::size_t feedsLeft = kMaxLineFeeds;
+    while (input.remaining_bytes() > 0 && stream.size() < kMaxStreamBytes && feedsLeft > 0) {
+      // Mostly short events, now and then a long run.
+      const std::size_t repeat = std::size_t{1} << input.ConsumeIntegralInRange(0, 12);
+      const std::string piece = input.ConsumeRandomLengthString(64);
+      // The piece repeated, built by doubling.
+      const std::size_t begin = stream.size();
+      const std::size_t length = std::min(piece.size() * repeat, kMaxStreamBytes);
+      stream += piece;
+      while (!piece.empty() && stream.size() - begin < length)
+        stream.append(stream, begin, std::min(stream.size() - begin, length - (stream.size() - begin)));
+      std::string_view event = std::string_view(stream).substr(begin);
+      KeepLineFeeds(event, feedsLeft);
+      stream.resize(begin + event.size());
+      ends.push_back(stream.size());
+    }
+  }
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
-  const std::vector<std::string> events = ReceiveEvents(input);
+  static ReceiveEvents events;
+  events.Fill(input);
 
-  std::string buffer;
+  static std::string buffer;
+  buffer.clear();
   velmora::ReceiveScan scan;
   velmora::Lines lines;
-  std::string stream;
-  for (const std::string& event : events) {
-    buffer += event;
-    stream += event;
+  for (std::size_t i = 0; i < events.ends.size(); ++i) {
+    buffer += events.Event(i);
     const std::size_t before = lines.size();
     Check(velmora::TakeReceivedLines(buffer, scan, lines) == static_cast<int>(lines.size() - before));
     Check(buffer.size() <= kMaxReceivedLineLength + 1);
   }
   for (const std::string& line : lines) Check(IsTakenLine(line));
 
+  static std::string whole;
+  whole.assign(events.stream);
   velmora::ReceiveScan wholeScan;
   velmora::Lines wholeLines;
-  velmora::TakeReceivedLines(stream, wholeScan, wholeLines);
+  velmora::TakeReceivedLines(whole, wholeScan, wholeLines);
   Check(wholeLines == lines);
-  Check(stream == buffer);
+  Check(whole == buffer);
   Check(wholeScan.dropping == scan.dropping);
 
   // Classifying is linear in the lines; a short head of them reaches every
@@ -104,9 +122,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   velmora::LoadCutShortLines(received, lines);
 
   int lineCounter = 0;
-  for (std::string event : events) {
-    const velmora::SendAnswer answer = velmora::AnswerSendRequest(event, lineCounter, 3);
-    Check(event.empty());
+  static std::string request;
+  for (std::size_t i = 0; i < events.ends.size(); ++i) {
+    request.assign(events.Event(i));
+    const velmora::SendAnswer answer = velmora::AnswerSendRequest(request, lineCounter, 3);
+    Check(request.empty());
     Check(answer.step != velmora::SendStep::SendLine || (answer.line >= 0 && answer.line < 3));
   }
   Check(lineCounter >= 0 && lineCounter <= 3);
