@@ -41,32 +41,19 @@ class FileDescriptor {
   int fd_;
 };
 
-// A regular file is read straight into `bytes` at its full size; whatever
-// the size did not tell (a growing file, a pipe, /proc) follows in chunks.
+// A regular file's room is taken at its full size at once. The bytes pass
+// through a small buffer rather than into room cleared first, which would
+// cost a further pass over the memory of a large file; whatever the size did
+// not tell (a growing file, a pipe, /proc) simply follows.
 bool ReadAll(int fd, std::string& bytes) {
   struct stat info {};
-  std::size_t filled = 0;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) bytes.resize(static_cast<std::size_t>(info.st_size));
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[65536];
   for (;;) {
-    if (filled == bytes.size()) {
-      // The end is usually here: look for more in a small buffer rather than
-      // grow (and copy) a buffer of the whole file.
-      char probe[4096];
-      ssize_t count = ::read(fd, probe, sizeof probe);
-      if (count < 0 && errno == EINTR) continue;
-      if (count <= 0) return count == 0;
-      bytes.append(probe, static_cast<std::size_t>(count));
-      filled = bytes.size();
-      bytes.resize(filled + 65536);
-      continue;
-    }
-    ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
     if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) {
-      bytes.resize(filled);
-      return count == 0;
-    }
-    filled += static_cast<std::size_t>(count);
+    if (count <= 0) return count == 0;
+    bytes.append(buffer, static_cast<std::size_t>(count));
   }
 }
 
