@@ -1,5 +1,6 @@
 #include "toolkit/core/ini_document.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "toolkit/core/text.h"
@@ -26,6 +27,15 @@ IniLine ParseLine(std::string_view line) {
   return parsed;
 }
 
+// Where the line that starts at `start` ends: at its CR or LF, or at the end
+// of `text`. One pass over the bytes (find_first_of would search its set of
+// two once for every byte of a long line).
+std::size_t LineEnd(std::string_view text, std::size_t start) {
+  const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+  return static_cast<std::size_t>(std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), isBreak) -
+                                  text.begin());
+}
+
 }  // namespace
 
 // Lines are cut as SplitLines cuts them. The bytes are already what a store
@@ -35,8 +45,7 @@ IniDocument::IniDocument(std::string bytes) : bytes_(std::move(bytes)) {
   std::size_t section = kNone;
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
+    const std::size_t end = LineEnd(text, start);
     const std::size_t i = places_.size();
     places_.push_back({false, start, end - start});
     parsed_.push_back(ParseLine(text.substr(start, end - start)));
