@@ -3,9 +3,12 @@
 //   StartUp          the main window and the settings dialog built and their
 //                    create handlers run, as start-up does (sections Form and
 //                    Setting read, the language index written back)
-//   SettingsConfirm  Confirm clicked in the settings dialog (section Setting
-//                    stored)
-//   Exit             the main window closed (port and baud rate stored)
+//   SettingsConfirm  Confirm clicked in the settings dialog after a choice was
+//                    changed (section Setting stored)
+//   Exit             the main window closed after the baud rate was changed
+//                    (port and baud rate stored)
+// Each step that stores changes a value first: a store that changes no byte
+// does not write the file, and would not measure the write.
 // reference_ms is one plain read of the same file in the same run; peak_mb the
 // process's peak resident memory so far.
 #include <benchmark/benchmark.h>
@@ -126,6 +129,7 @@ void BM_SettingsConfirm(benchmark::State& state) {
     state.PauseTiming();
     windows.main->SetEnabled(true);
     static_cast<QPushButton*>(windows.main->SettingBtn.Widget())->click();
+    windows.settings->CoordOrderCBB->SetItemIndex(1 - windows.settings->CoordOrderCBB->ItemIndex());
     state.ResumeTiming();
     static_cast<QPushButton*>(windows.settings->Confirm->Widget())->click();
   }
@@ -140,6 +144,7 @@ void BM_Exit(benchmark::State& state) {
     state.PauseTiming();
     Windows windows;
     windows.main->Show();
+    windows.main->ComComboBox8.SetItemIndex(windows.main->ComComboBox8.ItemIndex() == 13 ? 12 : 13);
     state.ResumeTiming();
     windows.main->Close();
     state.PauseTiming();

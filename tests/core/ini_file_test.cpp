@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/temp_dir.h"
@@ -140,6 +142,35 @@ TEST(TIniFile, ValuesReadTogetherComeFromOneReadAndAStoreKeepsEveryOtherLine) {
             "[Form]\r\nLanguage=0\r\n[Notes]\r\n" + longLine + "\r\n  ; kept  \r\n" +
                 "[Setting]\r\nAngleUnit=2\r\nGridScale=1.05\r\n[Form]\r\nPort=3\r\n");
   EXPECT_EQ(store.ReadInteger("Form", "Port", -1), 3);
+}
+
+// Start-up stores the language it just read: a store that would leave every
+// byte as it was leaves the file alone, however large; one that changes a
+// byte, or the file's line breaks, writes it.
+TEST(TIniFile, AStoreThatChangesNoByteLeavesTheFileUntouched) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  const fs::file_time_type old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  struct Case {
+    std::string text;
+    std::vector<std::pair<std::string, std::string>> entries;
+    bool written;
+  } cases[] = {
+      {"[Form]\r\nLanguage=1\r\nPort=3\r\n", {{"Language", "1"}, {"Port", "3"}}, false},
+      {"[Form]\r\nLanguage=1\r\nPort=3\r\n", {{"Language", "1"}, {"Port", "4"}}, true},
+      {"[Form]\r\nLanguage = 1\r\n", {{"Language", "1"}}, true},
+      {"[Form]\nLanguage=1\n", {{"Language", "1"}}, true},
+      {"[Form]\r\nLanguage=1", {{"Language", "1"}}, true},
+      {"[Form]\r\nLanguage=1\r\n", {{"language", "1"}}, true},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir.Write("velmora.INI", c.text);
+    fs::last_write_time(path, old);
+    TIniFile ini(path);
+    ASSERT_TRUE(ini.WriteStrings("Form", c.entries)) << ini.LastError();
+    EXPECT_EQ(fs::last_write_time(path) != old, c.written) << c.text;
+    EXPECT_EQ(dir.Read("velmora.INI") != c.text, c.written) << c.text;
+  }
 }
 
 }  // namespace

@@ -29,25 +29,25 @@ TIniFile::TIniFile(std::string path) : path_(std::move(path)) {}
 TIniFile TIniFile::FromText(std::string_view text) {
   TIniFile ini("");
   ini.inMemory_ = true;
-  ini.document_.emplace(SplitLines(text));
+  ini.document_.emplace(std::string(text));
   return ini;
 }
 
 const IniDocument& TIniFile::Document() const {
   if (!document_) {
-    Lines lines;
+    std::string bytes;
     std::string ignored;
-    readFailed_ = !LoadLines(path_, lines, ignored) && FileExists(path_);
-    document_.emplace(std::move(lines));
+    readFailed_ = !ReadFileBytes(path_, bytes, ignored) && FileExists(path_);
+    document_.emplace(std::move(bytes));
   }
   return *document_;
 }
 
 bool TIniFile::DocumentToStore() {
   if (document_ && !readFailed_) return true;
-  Lines lines;
-  if (FileExists(path_) && !LoadLines(path_, lines, lastError_)) return false;
-  document_.emplace(std::move(lines));
+  std::string bytes;
+  if (FileExists(path_) && !ReadFileBytes(path_, bytes, lastError_)) return false;
+  document_.emplace(std::move(bytes));
   readFailed_ = false;
   return true;
 }
@@ -111,7 +111,11 @@ bool TIniFile::WriteStrings(const std::string& section,
                             const std::vector<std::pair<std::string, std::string>>& entries) {
   if (!inMemory_ && !DocumentToStore()) return false;
   for (const auto& [key, value] : entries) document_->SetEntry(section, key, value);
-  if (inMemory_ || SaveLines(path_, document_->Text(), lastError_)) return true;
+  if (inMemory_ || !document_->DiffersFromFile()) return true;
+  if (SaveLines(path_, document_->Text(), lastError_)) {
+    document_->MarkStored();
+    return true;
+  }
   // Reads go back to the file, which kept its old entries.
   document_.reset();
   return false;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <cstdio>
 #include <climits>
 #include <cstring>
+#include <span>
+#include <vector>
 
 #include "toolkit/core/file_failure.h"
 
@@ -38,32 +41,19 @@ class FileDescriptor {
   int fd_;
 };
 
-// A regular file is read straight into `bytes` at its full size; whatever
-// the size did not tell (a growing file, a pipe, /proc) follows in chunks.
+// A regular file's room is taken at its full size at once. The bytes pass
+// through a small buffer rather than into room cleared first, which would
+// cost a further pass over the memory of a large file; whatever the size did
+// not tell (a growing file, a pipe, /proc) simply follows.
 bool ReadAll(int fd, std::string& bytes) {
   struct stat info {};
-  std::size_t filled = 0;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) bytes.resize(static_cast<std::size_t>(info.st_size));
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[65536];
   for (;;) {
-    if (filled == bytes.size()) {
-      // The end is usually here: look for more in a small buffer rather than
-      // grow (and copy) a buffer of the whole file.
-      char probe[4096];
-      ssize_t count = ::read(fd, probe, sizeof probe);
-      if (count < 0 && errno == EINTR) continue;
-      if (count <= 0) return count == 0;
-      bytes.append(probe, static_cast<std::size_t>(count));
-      filled = bytes.size();
-      bytes.resize(filled + 65536);
-      continue;
-    }
-    ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
     if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) {
-      bytes.resize(filled);
-      return count == 0;
-    }
-    filled += static_cast<std::size_t>(count);
+    if (count <= 0) return count == 0;
+    bytes.append(buffer, static_cast<std::size_t>(count));
   }
 }
 
@@ -80,14 +70,39 @@ std::size_t EndOfWholeLines(std::string_view bytes) {
   return end;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t count = ::write(fd, bytes.data(), bytes.size());
+// The bytes of a file as pieces written one after the other, so that lines
+// are stored without first being joined into one copy of the file.
+using Pieces = std::span<const std::string_view>;
+
+std::size_t TotalSize(Pieces pieces) {
+  std::size_t size = 0;
+  for (std::string_view piece : pieces) size += piece.size();
+  return size;
+}
+
+bool WriteAll(int fd, Pieces pieces) {
+  std::vector<iovec> batch;
+  std::size_t next = 0;     // the first piece not yet written whole
+  std::size_t written = 0;  // how much of it is
+  while (next < pieces.size()) {
+    batch.clear();
+    for (std::size_t i = next; i < pieces.size() && batch.size() < IOV_MAX; ++i) {
+      const std::string_view piece = i == next ? pieces[i].substr(written) : pieces[i];
+      if (!piece.empty()) batch.push_back({const_cast<char*>(piece.data()), piece.size()});
+    }
+    if (batch.empty()) return true;
+    ssize_t count = ::writev(fd, batch.data(), static_cast<int>(batch.size()));
     if (count < 0) {
       if (errno == EINTR) continue;
       return false;
     }
-    bytes.remove_prefix(static_cast<std::size_t>(count));
+    auto left = static_cast<std::size_t>(count);
+    while (next < pieces.size() && left >= pieces[next].size() - written) {
+      left -= pieces[next].size() - written;
+      written = 0;
+      ++next;
+    }
+    written += left;
   }
   return true;
 }
@@ -146,21 +161,22 @@ std::string LinkTarget(const std::string& path) {
 // taken first, so a full disk is reported while the old content is still
 // whole; a write that fails after that leaves the file damaged, which the
 // failure reports. `path` is the name the user chose.
-bool WriteInPlace(const std::string& path, const std::string& target, std::string_view bytes, std::string& error) {
+bool WriteInPlace(const std::string& path, const std::string& target, Pieces bytes, std::string& error) {
   const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     error = SaveFailureText(path, errno);
     return false;
   }
   FileDescriptor file(fd);
-  if (!bytes.empty()) {
-    const int room = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
+  const std::size_t size = TotalSize(bytes);
+  if (size > 0) {
+    const int room = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
     if (room != 0 && room != EOPNOTSUPP && room != EINVAL) {
       error = SaveFailureText(path, room);
       return false;
     }
   }
-  if (!WriteAll(fd, bytes) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0 ||
+  if (!WriteAll(fd, bytes) || ::ftruncate(fd, static_cast<off_t>(size)) != 0 || ::fsync(fd) != 0 ||
       file.Close() != 0) {
     error = SaveFailureText(path, errno);
     return false;
@@ -244,7 +260,9 @@ bool LoadLines(const std::string& path, Lines& lines, std::string& error) {
   return true;
 }
 
-bool SaveFileBytes(const std::string& path, std::string_view bytes, std::string& error) {
+namespace {
+
+bool SavePieces(const std::string& path, Pieces bytes, std::string& error) {
   const std::string target = LinkTarget(path);
   // The rename below needs only the folder's permission; a file that the
   // user may not write is not the user's to replace.
@@ -274,13 +292,25 @@ bool SaveFileBytes(const std::string& path, std::string_view bytes, std::string&
   return true;
 }
 
+}  // namespace
+
+bool SaveFileBytes(const std::string& path, std::string_view bytes, std::string& error) {
+  return SavePieces(path, Pieces(&bytes, 1), error);
+}
+
+bool SaveLines(const std::string& path, std::span<const std::string_view> lines, std::string& error) {
+  std::vector<std::string_view> pieces;
+  pieces.reserve(lines.size() * 2);
+  for (std::string_view line : lines) {
+    pieces.push_back(line);
+    pieces.push_back("\r\n");
+  }
+  return SavePieces(path, pieces, error);
+}
+
 bool SaveLines(const std::string& path, const Lines& lines, std::string& error) {
-  std::size_t size = 0;
-  for (const std::string& line : lines) size += line.size() + 2;
-  std::string bytes;
-  bytes.reserve(size);
-  for (const std::string& line : lines) bytes.append(line).append("\r\n");
-  return SaveFileBytes(path, bytes, error);
+  const std::vector<std::string_view> views(lines.begin(), lines.end());
+  return SaveLines(path, views, error);
 }
 
 }  // namespace velmora

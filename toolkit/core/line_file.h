@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,9 @@ bool LoadLines(const std::string& path, Lines& lines, std::string& error);
 // it whole. False with `error` (SaveFailureText) on any failure.
 bool SaveFileBytes(const std::string& path, std::string_view bytes, std::string& error);
 
-// Each line followed by CR LF, stored through SaveFileBytes.
+// Each line followed by CR LF, stored through SaveFileBytes (the lines are
+// written as they are, never joined into a copy of the file first).
 bool SaveLines(const std::string& path, const Lines& lines, std::string& error);
+bool SaveLines(const std::string& path, std::span<const std::string_view> lines, std::string& error);
 
 }  // namespace velmora
