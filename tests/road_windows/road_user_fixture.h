@@ -93,6 +93,9 @@ class RoadUserTest : public RoadWindowTest {
         dialog.Close();
         return;
       }
+      // What the activation still has queued (a second activation on a busy
+      // machine resets the entries) is done with before the user types.
+      QApplication::processEvents();
       user();
     });
     poll->start();
