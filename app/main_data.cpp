@@ -25,9 +25,6 @@ void TForm1::ClearCodes() { Data.ClearCodes(); }
 bool TForm1::IsGridModified() const { return Data.IsGridModified(); }
 void TForm1::SetGridModified() { Data.SetGridModified(); }
 void TForm1::ClearGridModified() { Data.ClearGridModified(); }
-bool TForm1::IsDataReceived() const { return Data.IsDataReceived(); }
-void TForm1::SetDataReceived() { Data.SetDataReceived(); }
-void TForm1::ClearDataReceived() { Data.ClearDataReceived(); }
 void TForm1::RecordsToCoords() { Data.RecordsToCoords(); }
 
 bool TForm1::IsRecordText(const Lines& lines) const { return velmora::IsRecordText(lines); }

@@ -23,14 +23,12 @@ constexpr int kDefaultBaudIndex = br115200;
 TForm1::TForm1() {
   LayOut();
   BindEvents();
-  Timer1.SetEnabled(false);
-  ComPort1.SetPort("COM3");
-  ComPort1.SetBaudRate(br115200);
+  Transfer.Port().SetPort("COM3");
+  Transfer.Port().SetBaudRate(br115200);
   ClearRecords();
   ClearCoords();
   ClearCodes();
   ClearGridModified();
-  ClearDataReceived();
 }
 
 // The destructor is the edition's: it lets go of the edition's texts.
@@ -62,9 +60,7 @@ void TForm1::BindEvents() {
     StrGridSetEditText(col, row, text);
   };
   StrGrid.OnDrawCell = [this](int col, int row, TAlignment& alignment) { StrGridDrawCell(col, row, alignment); };
-  Timer1.OnTimer = [this] { Timer1Timer(); };
-  ComPort1.OnRxChar = [this](int count) { ComPort1RxChar(count); };
-  ComPort1.OnLinkLost = [this] { ComPort1LinkLost(); };
+  BindTransferEvents();
 }
 
 void TForm1::FormCreate() {
@@ -78,7 +74,6 @@ void TForm1::FormCreate() {
   SendBtn.SetEnabled(false);
   StopBtn.SetEnabled(false);
   Data.DataMode = dmRecords;
-  Data.TransferState = tsIdle;
   ShowPage(0);
   ApplyLanguage();
   StartHelp();
@@ -90,9 +85,9 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::RestorePortSettings(const TIniFile& ini) {
-  ComComboBox7.SetComPort(&ComPort1);
+  ComComboBox7.SetComPort(&Transfer.Port());
   ComComboBox7.SetComProperty(cpPort);
-  ComComboBox8.SetComPort(&ComPort1);
+  ComComboBox8.SetComPort(&Transfer.Port());
   ComComboBox8.SetComProperty(cpBaudRate);
   ComComboBox7.SetItemIndex(ini.ReadInteger(kFormSection, "Port", kDefaultPortIndex));
   ComComboBox7.ApplySettings();
@@ -101,12 +96,12 @@ void TForm1::RestorePortSettings(const TIniFile& ini) {
   if (baud < 0 || baud >= kBaudRateCount) throw EComPort("no such baud rate");
   ComComboBox8.SetItemIndex(baud);
   ComComboBox8.ApplySettings();
-  ComPort1.SetBaudRate(static_cast<TBaudRate>(baud));
+  Transfer.Port().SetBaudRate(static_cast<TBaudRate>(baud));
 }
 
 void TForm1::FormClose() {
   TIniFile ini(IniPath());
-  if (ComPort1.Connected()) ComPort1.Close();
+  if (Transfer.Port().Connected()) Transfer.Port().Close();
   // The window closes all the same; the user learns that the port and the
   // rate were not kept.
   if (!ini.WriteStrings(kFormSection, {{"Port", std::to_string(ComComboBox7.ItemIndex())},

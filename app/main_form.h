@@ -16,12 +16,10 @@
 #include <memory>
 #include <string>
 
-#include "app/transfer_lines.h"
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/user_dialogs.h"
 #include "toolkit/serial/com_combo_box.h"
-#include "toolkit/serial/com_port.h"
 #include "toolkit/ui/button.h"
 #include "toolkit/ui/combo_box.h"
 #include "toolkit/ui/file_dialogs.h"
@@ -34,7 +32,7 @@
 #include "toolkit/ui/panel.h"
 #include "toolkit/ui/status_bar.h"
 #include "toolkit/ui/string_grid.h"
-#include "toolkit/ui/timer.h"
+#include "transfer/transfer_session.h"
 
 namespace velmora {
 
@@ -90,20 +88,13 @@ class TForm1 : public TForm {
   // The save dialog's state, kept between saves; the record layer's savers
   // set its filter and leave the chosen name and filter index in it.
   FileDialogOptions SaveDialog1;
-  TTimer Timer1;
-  TComPort ComPort1;
+  // The serial session with the instrument; it owns the port the selectors
+  // choose.
+  TransferSession Transfer;
 
-  // The working data: the data sets, JobName, InstName, DataMode,
-  // TransferState, the two flags, and the hidden scratch list Memo1.
+  // The working data: the data sets, JobName, InstName, DataMode and the
+  // grid's flag.
   WorkingData Data;
-  // The second hidden memo of the window: only ever emptied.
-  Lines Memo2;
-  // Lines taken or sent in the current transfer session.
-  int LineCounter = 0;
-  // Bytes read from the port and not yet consumed.
-  std::string RxBuffer;
-  // How far the lines of RxBuffer have been looked for.
-  ReceiveScan RxScan;
 #ifndef VELMORA_TRANSFER_EDITION
   // The translation table; every text accessor reads it.
   std::unique_ptr<TLanguage> LanguageTable;
@@ -132,9 +123,6 @@ class TForm1 : public TForm {
   bool IsGridModified() const;
   void SetGridModified();
   void ClearGridModified();
-  bool IsDataReceived() const;
-  void SetDataReceived();
-  void ClearDataReceived();
   void RecordsToCoords();
 
   // The record layer, over Data.
@@ -189,30 +177,27 @@ class TForm1 : public TForm {
   void CoordBtnClick();
   void CodeBtnClick();
 
-  // Serial transfer sessions (main_form_transfer.cpp).
+  // Serial transfer sessions (main_form_transfer.cpp): the buttons start and
+  // stop them, and the window shows what Transfer reports.
   void ReceiveBtnClick();
   void SendBtnClick();
   void StopBtnClick();
-  void ComPort1RxChar(int count);
-  void OnReceiveText();
-  void OnSendRequest();
-  void Timer1Timer();
-  // The port lost its peer during a session.
-  void ComPort1LinkLost();
   // The edition's own controls that a session locks (the edition's).
   void EnableEditionControls(bool enabled);
-  void BuildCoordUploadLines(Lines& lines);
-  void SendLine(int index);
-  std::string FormatCoordUploadLine(int index);
-  std::string FormatCodeUploadLine(int index);
-  std::string FormatPhiUploadLine(int index);
-  std::string FormatSecUploadLine(int index);
-  std::string FormatPviUploadLine(int index);
-  std::string FormatStationUploadLine(int index);
 
  private:
   void LayOut();
   void BindEvents();
+  void BindTransferEvents();
+  // What a session that ended shows: the controls offered again, the port
+  // closed, the stop text.
+  void ShowSessionStopped();
+  // Its time-out or a lost link ended it: both transfer buttons are offered
+  // again, Send only where the view has something to send.
+  void ShowSessionEnded();
+  void ShowReceiveProgress(int linesTaken);
+  // Loads the lines a receive session took into the data set they make.
+  void LoadReceivedSession(const Lines& lines, bool cutShort);
   // Selects the interface language for the index stored in the
   // initialisation file (-1 when missing) and returns the index selected.
   int StartLanguage(int storedIndex);

@@ -148,7 +148,7 @@ double Receive(Session& session, const std::string& bytes, std::size_t lines) {
   window.ReceiveBtnClick();
   const Clock::time_point start = Clock::now();
   session.RunWith([&] { session.pty.Write(bytes); });
-  session.RunUntil([&] { return window.Data.Memo1.size() >= lines; });
+  session.RunUntil([&] { return window.Transfer.ReceivedLines().size() >= lines; });
   return Milliseconds(Clock::now() - start);
 }
 
@@ -178,7 +178,7 @@ void BM_ReceiveJob(benchmark::State& state) {
   for (auto _ : state) {
     receive = Receive(session, bytes, lines);
     const Clock::time_point start = Clock::now();
-    session.window->Timer1Timer();
+    session.window->Transfer.TimeOut();
     load = Milliseconds(Clock::now() - start);
     if (session.window->Data.Coords.size() != lines / 2) state.SkipWithError("the points did not load");
   }

@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/transfer_classify.h"
-#include "app/transfer_lines.h"
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/text.h"
+#include "transfer/transfer_classify.h"
+#include "transfer/transfer_lines.h"
 
 namespace {
 

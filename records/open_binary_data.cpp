@@ -151,7 +151,6 @@ void OpenBinaryData(WorkingData& data, const std::string& path) {
 }
 
 void LoadBinaryJob(WorkingData& data, const std::string& path) {
-  data.Memo1.clear();
   JobRecordsSink records(JobNameFromPath(path));
   const int read = ReadMeasurementFile(path, records);
   const int result = WithRecords(read, records.Taken());
@@ -166,7 +165,6 @@ void LoadBinaryJob(WorkingData& data, const std::string& path) {
 }
 
 void LoadBinaryCoords(WorkingData& data, const std::string& path) {
-  data.Memo1.clear();
   ConvertedCoordsSink points(true);
   const int read = ReadCoordinateFile(path, points);
   const int result = WithRecords(read, points.Taken());

@@ -3,7 +3,6 @@
 // extension turns the file into job text lines, which become records (a
 // measurement file) or known points (a coordinate file) one at a time, as the
 // reader makes them, so that a large file's lines are never held together.
-// data.Memo1, the scratch lines, is empty afterwards.
 
 #include <string>
 

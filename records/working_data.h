@@ -2,12 +2,10 @@
 // The main window's data sets in one plain object. The window shows the one
 // set that DataMode names; loaders clear and refill the sets they own.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "records/record_model.h"
-#include "toolkit/core/line_file.h"
 
 namespace velmora {
 
@@ -22,13 +20,9 @@ enum DataMode : int {
   dmStations = 8,
 };
 
-enum TransferState : std::uint8_t { tsIdle = 0, tsReceiving = 1, tsSending = 2 };
-
 struct WorkingData {
   // The grid was edited since its view was built.
   bool GridModified = false;
-  // At least one line arrived in the current receive session.
-  bool DataReceived = false;
   std::vector<record_item> Records;
   std::vector<coord_item> Coords;
   std::vector<code_item> Codes;
@@ -37,11 +31,7 @@ struct WorkingData {
   std::vector<std::vector<std::string>> RoadRows;
   std::string JobName;
   std::string InstName;
-  std::uint8_t TransferState = tsIdle;
   int DataMode = dmRecords;
-  // The scratch line list: received or prepared lines of a session, the job
-  // text of a binary file, the file a save builds. Each user empties it first.
-  Lines Memo1;
 
   // Also empties JobName and InstName.
   void ClearRecords();
@@ -53,9 +43,6 @@ struct WorkingData {
   bool IsGridModified() const { return GridModified; }
   void SetGridModified() { GridModified = true; }
   void ClearGridModified() { GridModified = false; }
-  bool IsDataReceived() const { return DataReceived; }
-  void SetDataReceived() { DataReceived = true; }
-  void ClearDataReceived() { DataReceived = false; }
 
   // Appends one known point per record that carries coordinates: a station
   // (north from `y`, east from `x`), a backsight with coordinates (no code),

@@ -23,7 +23,6 @@ void TForm1::ShowHelp() {
   ClearRecords();
   ClearCoords();
   ClearCodes();
-  Data.Memo1.clear();
   MeasText.Lines().SetText(LanguageTable->GetText("APP_HELP_TEXT"));
   helpShowing_ = true;
   if (Trim(MeasText.Lines().Text()).empty() && !helpDamageTold_) {

@@ -3,6 +3,7 @@
 
 #include "app/main_form.h"
 #include "edition/help_view.h"
+#include "toolkit/core/line_file.h"
 
 namespace velmora {
 
@@ -23,7 +24,8 @@ void TForm1::ShowHelp() {
   ClearRecords();
   ClearCoords();
   ClearCodes();
-  if (ShowBuiltinHelp(Data.Memo1, MeasText, !helpDamageTold_)) helpDamageTold_ = true;
+  Lines helpLines;
+  if (ShowBuiltinHelp(helpLines, MeasText, !helpDamageTold_)) helpDamageTold_ = true;
 }
 
 }  // namespace velmora

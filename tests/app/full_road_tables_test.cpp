@@ -43,17 +43,17 @@ class RoadTablesTest : public MainWindowTest {
   // that reached the instrument once the session has ended.
   std::string SendShownTable(std::size_t lines) {
     form->SendBtnClick();
-    EXPECT_EQ(form->Data.TransferState, tsSending);
+    EXPECT_EQ(form->Transfer.State(), TransferState::Sending);
     for (std::size_t i = 0; i < lines; ++i) {
       instrument.AskForLine();
       EXPECT_TRUE(RunUntil([&] { return instrument.ReceivedLines().size() == sent + i + 1; }, "the row asked for",
                            [&] { return std::to_string(instrument.ReceivedLines().size()) + " lines, " + Panel(0); }));
     }
     instrument.AskForLine();
-    EXPECT_TRUE(RunUntil([&] { return form->Data.TransferState == tsIdle; }, "the request that finds nothing left",
-                         [&] { return Panel(0); }));
-    form->Timer1Timer();
-    EXPECT_FALSE(form->ComPort1.Connected());
+    EXPECT_TRUE(RunUntil([&] { return form->Transfer.State() == TransferState::Idle; },
+                         "the request that finds nothing left", [&] { return Panel(0); }));
+    form->Transfer.TimeOut();
+    EXPECT_FALSE(form->Transfer.Port().Connected());
     const std::string bytes = instrument.Received().substr(sentBytes);
     sent += lines;
     sentBytes = instrument.Received().size();

@@ -67,13 +67,13 @@ TEST_F(StartUpTest, WithoutInitialisationFileStartsInEnglishOnTheHelpAndWritesTh
   EXPECT_EQ(Ini().ReadString("Form", "Language", ""), "1");
   EXPECT_EQ(window.Caption(), UiText("app_title") + " v1.5");
   EXPECT_EQ(window.Data.DataMode, dmRecords);
-  EXPECT_EQ(window.Data.TransferState, tsIdle);
+  EXPECT_EQ(window.Transfer.State(), TransferState::Idle);
   EXPECT_FALSE(window.SendBtn.Enabled());
   EXPECT_FALSE(window.StopBtn.Enabled());
   EXPECT_TRUE(window.ReceiveBtn.Enabled());
   EXPECT_EQ(window.PageControl1.ActivePageIndex(), 0);
   EXPECT_EQ(window.ComComboBox8.ItemIndex(), br115200);
-  EXPECT_EQ(window.ComPort1.BaudRate(), br115200);
+  EXPECT_EQ(window.Transfer.Port().BaudRate(), br115200);
   EXPECT_TRUE(Notices().empty());
 
   window.FormPaint();
@@ -110,14 +110,14 @@ TEST_F(StartUpTest, ChineseStartShowsChineseCaptions) {
 TEST_F(StartUpTest, StoredBaudRateIsRestoredAndOneThatNamesNoRateShowsNoComport) {
   ASSERT_TRUE(Ini().WriteString("Form", "Baudrate", "9"));
   Start();
-  EXPECT_EQ(form->ComPort1.BaudRate(), br19200);
+  EXPECT_EQ(form->Transfer.Port().BaudRate(), br19200);
   EXPECT_EQ(form->ComComboBox8.Text(), "19200");
   EXPECT_TRUE(Notices().empty());
 
   ASSERT_TRUE(Ini().WriteString("Form", "Baudrate", "16"));
   Start();
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText("no_comport")});
-  EXPECT_EQ(form->ComPort1.BaudRate(), br115200);
+  EXPECT_EQ(form->Transfer.Port().BaudRate(), br115200);
   // The rest of the start-up stays in force.
   EXPECT_EQ(form->Caption(), UiText("app_title") + " v1.5");
 }
@@ -133,7 +133,7 @@ TEST_F(StartUpTest, StoredPortIsChosenAtTheNextStart) {
   Start();
   unsetenv("VELMORA_EXTRA_PORTS");
   EXPECT_EQ(form->ComComboBox7.Text(), second);
-  EXPECT_EQ(form->ComPort1.Port(), second);
+  EXPECT_EQ(form->Transfer.Port().Port(), second);
   EXPECT_TRUE(Notices().empty());
 }
 

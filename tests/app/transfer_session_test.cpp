@@ -1,6 +1,6 @@
 // Receive and Send sessions of the real main window over a pseudo-terminal,
 // with the instrument simulated byte for byte at the other end. The time-outs
-// are run by calling the timer handler once the timer is armed.
+// are run by calling the session's TimeOut once its timer is armed.
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "app/transfer_lines.h"
 #include "tests/app/instrument_simulator.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/ui/run_until.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/ui_texts.h"
+#include "transfer/transfer_lines.h"
 
 namespace velmora {
 namespace {
@@ -58,14 +58,17 @@ class TransferSessionTest : public test::MainWindowTest {
   ~TransferSessionTest() override { form.reset(); }
 
   TForm1& window() { return *form; }
-  bool TimerArmed(int interval) { return window().Timer1.Enabled() && window().Timer1.Interval() == interval; }
+  bool TimerArmed(int interval) {
+    return window().Transfer.IdleTimer().Enabled() && window().Transfer.IdleTimer().Interval() == interval;
+  }
 
   // What the window and the instrument show, for a wait that ran out.
   std::string Shown() {
-    return "status \"" + Panel(0) + "\" \"" + Panel(1) + "\", state " + std::to_string(window().Data.TransferState) +
-           ", " + std::to_string(window().Data.Memo1.size()) + " lines taken, " +
-           std::to_string(window().RxBuffer.size()) + " bytes waiting, port " +
-           (window().ComPort1.Connected() ? "open" : "closed") + ", " +
+    return "status \"" + Panel(0) + "\" \"" + Panel(1) + "\", state " +
+           std::to_string(static_cast<int>(window().Transfer.State())) + ", " +
+           std::to_string(window().Transfer.ReceivedLines().size()) + " lines taken, " +
+           std::to_string(window().Transfer.PendingBytes().size()) + " bytes waiting, port " +
+           (window().Transfer.Port().Connected() ? "open" : "closed") + ", " +
            std::to_string(instrument.ReceivedLines().size()) + " lines at the instrument";
   }
   template <class Done>
@@ -75,9 +78,10 @@ class TransferSessionTest : public test::MainWindowTest {
 
   // Exports `lines` and waits until the window has taken them.
   void ExportAndWait(const std::vector<std::string>& lines) {
-    const std::size_t expected = window().Data.Memo1.size() + lines.size();
+    const std::size_t expected = window().Transfer.ReceivedLines().size() + lines.size();
     instrument.Export(lines);
-    ASSERT_TRUE(WaitFor([&] { return window().Data.Memo1.size() >= expected; }, "the exported lines taken"));
+    ASSERT_TRUE(
+        WaitFor([&] { return window().Transfer.ReceivedLines().size() >= expected; }, "the exported lines taken"));
   }
 
   // Asks for a line and waits until one more line has arrived.
@@ -97,16 +101,17 @@ class TransferSessionTest : public test::MainWindowTest {
 
   // Waits until the session has ended.
   void WaitForTheEnd() {
-    ASSERT_TRUE(WaitFor([&] { return window().Data.TransferState == tsIdle && !window().Timer1.Enabled(); },
-                        "the session's end"));
+    ASSERT_TRUE(WaitFor(
+        [&] { return window().Transfer.State() == TransferState::Idle && !window().Transfer.IdleTimer().Enabled(); },
+        "the session's end"));
   }
 
   // Shows the data set of `dataMode` and starts sending it.
   void StartSending(int dataMode) {
     ShowView(dataMode);
     window().SendBtnClick();
-    ASSERT_EQ(window().Data.TransferState, tsSending);
-    ASSERT_TRUE(window().ComPort1.Connected());
+    ASSERT_EQ(window().Transfer.State(), TransferState::Sending);
+    ASSERT_TRUE(window().Transfer.Port().Connected());
   }
 
   test::PtyPair pty;
@@ -115,8 +120,8 @@ class TransferSessionTest : public test::MainWindowTest {
 
 TEST_F(TransferSessionTest, ReceivedShotAndCoordinatesBecomeOneKnownPoint) {
   window().ReceiveBtnClick();
-  ASSERT_TRUE(window().ComPort1.Connected());
-  EXPECT_EQ(window().Data.TransferState, tsReceiving);
+  ASSERT_TRUE(window().Transfer.Port().Connected());
+  EXPECT_EQ(window().Transfer.State(), TransferState::Receiving);
   EXPECT_EQ(Panel(0), Text("receiving_data"));
   EXPECT_EQ(Panel(1), Text("receive_point_count") + "0");
   EXPECT_TRUE(TimerArmed(kSessionStartTimeout));
@@ -130,17 +135,17 @@ TEST_F(TransferSessionTest, ReceivedShotAndCoordinatesBecomeOneKnownPoint) {
   EXPECT_TRUE(TimerArmed(kSessionIdleTimeout));
   // The coordinate line arrives in two pieces.
   instrument.Write("ENZ     200.5,100");
-  ASSERT_TRUE(WaitFor([&] { return window().RxBuffer == "ENZ     200.5,100"; }, "the first piece read"));
-  EXPECT_EQ(window().Data.Memo1.size(), 1u) << "an unfinished line waits for its CR LF";
+  ASSERT_TRUE(WaitFor([&] { return window().Transfer.PendingBytes() == "ENZ     200.5,100"; }, "the first piece read"));
+  EXPECT_EQ(window().Transfer.ReceivedLines().size(), 1u) << "an unfinished line waits for its CR LF";
   instrument.Write(".25,5.125\r\n");
-  ASSERT_TRUE(WaitFor([&] { return window().Data.Memo1.size() == 2; }, "the second line taken"));
-  EXPECT_EQ(window().Data.Memo1[1], "ENZ     200.5,100.25,5.125");
+  ASSERT_TRUE(WaitFor([&] { return window().Transfer.ReceivedLines().size() == 2; }, "the second line taken"));
+  EXPECT_EQ(window().Transfer.ReceivedLines()[1], "ENZ     200.5,100.25,5.125");
   EXPECT_EQ(Panel(1), Text("receive_point_count") + "1");
 
-  window().Timer1Timer();
-  EXPECT_FALSE(window().ComPort1.Connected());
-  EXPECT_FALSE(window().Timer1.Enabled());
-  EXPECT_EQ(window().Data.TransferState, tsIdle);
+  window().Transfer.TimeOut();
+  EXPECT_FALSE(window().Transfer.Port().Connected());
+  EXPECT_FALSE(window().Transfer.IdleTimer().Enabled());
+  EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
   EXPECT_EQ(Panel(0), Text("operation_is_complete"));
   EXPECT_EQ(window().Data.DataMode, dmCoords);
   ASSERT_EQ(window().Data.Coords.size(), 1u);
@@ -162,7 +167,7 @@ TEST_F(TransferSessionTest, ReceivedJobBecomesRecordsAndCountsTwoLinesPerPoint) 
     ExportAndWait({job[i]});
     EXPECT_EQ(Panel(1), Text("receive_point_count") + counts[i]) << job[i];
   }
-  window().Timer1Timer();
+  window().Transfer.TimeOut();
   EXPECT_EQ(window().Data.DataMode, dmRecords);
   EXPECT_EQ(window().Data.Records.size(), 2u);
   EXPECT_EQ(window().Data.JobName, "J1");
@@ -189,7 +194,7 @@ TEST_F(TransferSessionTest, ReceivedCodeListAndUnusableTexts) {
     window().Data.ClearCodes();
     window().ReceiveBtnClick();
     ExportAndWait(c.lines);
-    window().Timer1Timer();
+    window().Transfer.TimeOut();
     EXPECT_EQ(window().Data.DataMode, c.dataMode) << c.name;
     EXPECT_EQ(window().Data.Codes.size(), c.codes) << c.name;
     EXPECT_EQ(dialogs.Notices(), c.notices) << c.name;
@@ -200,8 +205,8 @@ TEST_F(TransferSessionTest, ReceivedCodeListAndUnusableTexts) {
 TEST_F(TransferSessionTest, EmptyLineDoesNotHoldUpTheLinesBehindIt) {
   window().ReceiveBtnClick();
   instrument.Write("\r\nTREE\r\n\r\nWALL\r\n");
-  ASSERT_TRUE(WaitFor([&] { return window().Data.Memo1.size() == 2; }, "two lines taken"));
-  window().Timer1Timer();
+  ASSERT_TRUE(WaitFor([&] { return window().Transfer.ReceivedLines().size() == 2; }, "two lines taken"));
+  window().Transfer.TimeOut();
   EXPECT_EQ(window().Data.DataMode, dmCodes);
   EXPECT_EQ(window().Data.Codes.size(), 2u);
 }
@@ -213,11 +218,11 @@ TEST_F(TransferSessionTest, StopKeepsReceivedLinesUnclassified) {
   ExportAndWait({"TREE"});
   window().StopBtnClick();
   EXPECT_EQ(Panel(0), Text("stop_operation"));
-  EXPECT_FALSE(window().ComPort1.Connected());
-  EXPECT_FALSE(window().Timer1.Enabled());
+  EXPECT_FALSE(window().Transfer.Port().Connected());
+  EXPECT_FALSE(window().Transfer.IdleTimer().Enabled());
   EXPECT_FALSE(window().StopBtn.Enabled());
   EXPECT_TRUE(window().ReceiveBtn.Enabled());
-  EXPECT_EQ(window().Data.Memo1, Lines{"TREE"});
+  EXPECT_EQ(window().Transfer.ReceivedLines(), Lines{"TREE"});
   ASSERT_EQ(window().Data.Codes.size(), 1u);
   EXPECT_EQ(CodeText(window().Data.Codes[0].code), "OLD");
   EXPECT_EQ(window().Data.DataMode, dmRecords);
@@ -248,8 +253,9 @@ TEST_F(TransferSessionTest, SendAfterAStoppedReceiveLoadsNothingAtItsEnd) {
   StartSending(dmCodes);
   AskAndWait();
   instrument.AskForLine();
-  ASSERT_TRUE(WaitFor([&] { return window().Data.TransferState == tsIdle; }, "the request that finds nothing left"));
-  window().Timer1Timer();
+  ASSERT_TRUE(
+      WaitFor([&] { return window().Transfer.State() == TransferState::Idle; }, "the request that finds nothing left"));
+  window().Transfer.TimeOut();
   EXPECT_EQ(window().Data.DataMode, dmCodes);
   EXPECT_EQ(window().Data.Coords.size(), 1u) << "the codes sent were loaded back as a received code list";
   EXPECT_TRUE(dialogs.shown.empty());
@@ -259,13 +265,13 @@ TEST_F(TransferSessionTest, ReceiveAsksBeforeReplacingHeldPoints) {
   window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
   dialogs.askAnswers = {AnswerCancel};
   window().ReceiveBtnClick();
-  EXPECT_EQ(window().Data.TransferState, tsIdle);
-  EXPECT_FALSE(window().ComPort1.Connected());
+  EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
+  EXPECT_FALSE(window().Transfer.Port().Connected());
   EXPECT_EQ(window().Data.Coords.size(), 1u);
 
   dialogs.askAnswers = {AnswerConfirm};
   window().ReceiveBtnClick();
-  EXPECT_EQ(window().Data.TransferState, tsReceiving);
+  EXPECT_EQ(window().Transfer.State(), TransferState::Receiving);
   EXPECT_TRUE(window().Data.Coords.empty());
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[0].kind, "ask");
@@ -293,13 +299,14 @@ TEST_F(TransferSessionTest, SendAnswersEachRequestWithOnePointLine) {
   EXPECT_EQ(instrument.ReceivedLines().size(), 2u);
 
   instrument.AskForLine();
-  ASSERT_TRUE(WaitFor([&] { return window().Data.TransferState == tsIdle; }, "the request that finds nothing left"));
+  ASSERT_TRUE(
+      WaitFor([&] { return window().Transfer.State() == TransferState::Idle; }, "the request that finds nothing left"));
   EXPECT_EQ(Panel(0), Text("sent_successfully"));
-  EXPECT_TRUE(window().ComPort1.Connected()) << "the port stays open until the time-out";
+  EXPECT_TRUE(window().Transfer.Port().Connected()) << "the port stays open until the time-out";
   EXPECT_TRUE(TimerArmed(kSessionIdleTimeout));
 
-  window().Timer1Timer();
-  EXPECT_FALSE(window().ComPort1.Connected());
+  window().Transfer.TimeOut();
+  EXPECT_FALSE(window().Transfer.Port().Connected());
   EXPECT_EQ(Panel(0), Text("operation_is_complete"));
   EXPECT_EQ(instrument.ReceivedLines().size(), 2u);
   EXPECT_TRUE(window().ReceiveBtn.Enabled());
@@ -339,8 +346,8 @@ TEST_F(TransferSessionTest, PointsWithExtraValuesAreNotSent) {
   window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
   window().SendBtnClick();
   EXPECT_EQ(Notices(), (std::vector<std::string>{UiText("upload_empty_file"), UiText("upload_empty_file")}));
-  EXPECT_FALSE(window().ComPort1.Connected());
-  EXPECT_EQ(window().Data.TransferState, tsIdle);
+  EXPECT_FALSE(window().Transfer.Port().Connected());
+  EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
 }
 
 TEST_F(TransferSessionTest, AnEmptyCodeViewOverHeldRoadRowsSendsNothing) {
@@ -352,8 +359,8 @@ TEST_F(TransferSessionTest, AnEmptyCodeViewOverHeldRoadRowsSendsNothing) {
   ASSERT_TRUE(window().SendBtn.Enabled());
   Click(window().SendBtn);
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText("upload_empty_file")});
-  EXPECT_FALSE(window().ComPort1.Connected());
-  EXPECT_EQ(window().Data.TransferState, tsIdle);
+  EXPECT_FALSE(window().Transfer.Port().Connected());
+  EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
   instrument.AskForLine();
   Settle();
   EXPECT_EQ(instrument.Received(), "");
@@ -367,11 +374,11 @@ TEST_F(TransferSessionTest, SessionsThatDoNotStart) {
 
   window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
   ShowView(dmCoords);
-  window().ComPort1.SetPort(dir.File("no-such-port"));
+  window().Transfer.Port().SetPort(dir.File("no-such-port"));
   window().SendBtnClick();
   EXPECT_EQ(Panel(0), Text("port_setting_error"));
-  EXPECT_EQ(window().Data.TransferState, tsIdle);
-  EXPECT_FALSE(window().Timer1.Enabled());
+  EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
+  EXPECT_FALSE(window().Transfer.IdleTimer().Enabled());
 
 #ifndef VELMORA_TRANSFER_EDITION
   dialogs.shown.clear();
@@ -379,7 +386,7 @@ TEST_F(TransferSessionTest, SessionsThatDoNotStart) {
   window().ReceiveBtnClick();
   window().SendBtnClick();
   EXPECT_EQ(dialogs.Notices(), (std::vector<std::string>{UiText("no_comport"), UiText("no_comport")}));
-  EXPECT_EQ(window().Data.TransferState, tsIdle);
+  EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
 #endif
 }
 
@@ -402,14 +409,14 @@ TEST_F(TransferSessionTest, AfterASessionSendIsOfferedOnlyByViewsThatSend) {
     ShowView(c.dataMode);
     dialogs.shown.clear();
     Click(window().ReceiveBtn);
-    ASSERT_EQ(window().Data.TransferState, tsReceiving) << c.name;
-    window().Timer1Timer();
+    ASSERT_EQ(window().Transfer.State(), TransferState::Receiving) << c.name;
+    window().Transfer.TimeOut();
     EXPECT_EQ(window().SendBtn.Enabled(), c.send) << c.name;
 
     window().SendBtnClick();
     EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{UiText("upload_empty_file")}) << c.name;
-    EXPECT_FALSE(window().ComPort1.Connected()) << c.name;
-    EXPECT_EQ(window().Data.TransferState, tsIdle) << c.name;
+    EXPECT_FALSE(window().Transfer.Port().Connected()) << c.name;
+    EXPECT_EQ(window().Transfer.State(), TransferState::Idle) << c.name;
   }
 }
 
@@ -418,12 +425,12 @@ TEST_F(TransferSessionTest, ALostLinkEndsAReceiveAndLoadsTheWholeRecords) {
   ExportAndWait({"JOB     J1", "INST    I1", "STA     S1,1.500,", "XYZ     10,20,30", "SC      P1,1.500,",
                  "HVD     0,324000,10", "ENZ     1,2,3", "SC      P2,1.500,"});
   instrument.Write("HVD     10,32");
-  ASSERT_TRUE(WaitFor([&] { return !window().RxBuffer.empty(); }, "the cut-off line's first bytes"));
+  ASSERT_TRUE(WaitFor([&] { return !window().Transfer.PendingBytes().empty(); }, "the cut-off line's first bytes"));
   instrument.HangUp();
   WaitForTheEnd();
 
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText("connection_lost")});
-  EXPECT_FALSE(window().ComPort1.Connected());
+  EXPECT_FALSE(window().Transfer.Port().Connected());
   EXPECT_EQ(window().Data.DataMode, dmRecords);
   EXPECT_EQ(window().Data.JobName, "J1");
   EXPECT_EQ(window().Data.Records.size(), 2u) << "the station and P1; P2 was cut off";
@@ -437,7 +444,7 @@ TEST_F(TransferSessionTest, ALostLinkEndsASendAndTellsHowManyLinesWentOut) {
   for (int i = 0; i < 5; ++i) window().Data.Coords.push_back(MakeCoord("P" + std::to_string(i), "", i, i, i));
   ShowView(dmCoords);
   Click(window().SendBtn);
-  ASSERT_EQ(window().Data.TransferState, tsSending);
+  ASSERT_EQ(window().Transfer.State(), TransferState::Sending);
   for (int i = 0; i < 3; ++i) AskAndWait();
   ASSERT_EQ(instrument.ReceivedLines().size(), 3u);
   instrument.HangUp();
@@ -447,7 +454,7 @@ TEST_F(TransferSessionTest, ALostLinkEndsASendAndTellsHowManyLinesWentOut) {
   EXPECT_EQ(Panel(1), Text("sent_point_count") + "3");
   EXPECT_NE(Panel(0), Text("sent_successfully"));
   EXPECT_NE(Panel(0), Text("operation_is_complete"));
-  EXPECT_FALSE(window().ComPort1.Connected());
+  EXPECT_FALSE(window().Transfer.Port().Connected());
   EXPECT_TRUE(window().SendBtn.Enabled());
   EXPECT_TRUE(window().ReceiveBtn.Enabled());
 }
@@ -455,11 +462,11 @@ TEST_F(TransferSessionTest, ALostLinkEndsASendAndTellsHowManyLinesWentOut) {
 TEST_F(TransferSessionTest, APortThatDoesNotOpenKeepsTheHeldPoints) {
   window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
   ShowView(dmCoords);
-  window().ComPort1.SetPort(dir.File("no-such-port"));
+  window().Transfer.Port().SetPort(dir.File("no-such-port"));
   dialogs.askAnswers = {AnswerConfirm};
   Click(window().ReceiveBtn);
   EXPECT_EQ(Panel(0), Text("port_setting_error"));
-  EXPECT_EQ(window().Data.TransferState, tsIdle);
+  EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
   ASSERT_EQ(window().Data.Coords.size(), 1u);
   EXPECT_EQ(Cell(1, 1), "A");
   EXPECT_EQ(Panel(1), Text("total") + "1");
@@ -469,10 +476,11 @@ TEST_F(TransferSessionTest, ALineThatNeverEndsIsDropped) {
   Click(window().ReceiveBtn);
   instrument.Stream(std::string(200000, 'A') + "\r\nTREE\r\n",
                     [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); });
-  ASSERT_TRUE(WaitFor([&] { return !window().Data.Memo1.empty() && window().Data.Memo1.back() == "TREE"; },
-                      "the line after the endless one taken"));
-  EXPECT_EQ(window().Data.Memo1, Lines{"TREE"});
-  window().Timer1Timer();
+  ASSERT_TRUE(WaitFor(
+      [&] { return !window().Transfer.ReceivedLines().empty() && window().Transfer.ReceivedLines().back() == "TREE"; },
+      "the line after the endless one taken"));
+  EXPECT_EQ(window().Transfer.ReceivedLines(), Lines{"TREE"});
+  window().Transfer.TimeOut();
   EXPECT_EQ(window().Data.DataMode, dmCodes);
   EXPECT_EQ(window().Data.Codes.size(), 1u);
 }
@@ -483,7 +491,7 @@ TEST_F(TransferSessionTest, TheLanguageWaitsWhileASessionRuns) {
   QWidget* language = window().vLanguage.Widget();
   const int index = window().vLanguage.ItemIndex();
   Click(window().ReceiveBtn);
-  ASSERT_EQ(window().Data.TransferState, tsReceiving);
+  ASSERT_EQ(window().Transfer.State(), TransferState::Receiving);
   EXPECT_FALSE(language->isEnabled());
   QTest::keyClick(language, index == 0 ? Qt::Key_Down : Qt::Key_Up);
   EXPECT_EQ(window().vLanguage.ItemIndex(), index);
@@ -495,7 +503,7 @@ TEST_F(TransferSessionTest, TheLanguageWaitsWhileASessionRuns) {
   ShowView(dmCoords);
   Click(window().SendBtn);
   EXPECT_FALSE(language->isEnabled());
-  window().Timer1Timer();
+  window().Transfer.TimeOut();
   EXPECT_TRUE(language->isEnabled()) << "after the time-out";
 
   Click(window().SendBtn);
@@ -507,12 +515,12 @@ TEST_F(TransferSessionTest, TheLanguageWaitsWhileASessionRuns) {
 #endif
 
 TEST_F(TransferSessionTest, BytesArrivingWhileIdleAreDropped) {
-  window().ComPort1.Open();
+  window().Transfer.Port().Open();
   instrument.Write("TREE\r\n");
   Settle();
-  EXPECT_TRUE(window().RxBuffer.empty());
-  EXPECT_TRUE(window().Data.Memo1.empty());
-  window().ComPort1.Close();
+  EXPECT_TRUE(window().Transfer.PendingBytes().empty());
+  EXPECT_TRUE(window().Transfer.ReceivedLines().empty());
+  window().Transfer.Port().Close();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // The main window at work as a surveyor drives it: the instrument at the far
 // end of a pseudo-terminal chosen as the window's port, files chosen in
 // scripted file dialogs in a fresh folder, sessions ended by calling the
-// timer handler as the time-out would.
+// session's TimeOut as its timer would.
 
 #include <gtest/gtest.h>
 
@@ -35,32 +35,35 @@ class WorkflowTest : public MainWindowTest {
   // bytes of a line it never finished, the time-out.
   void Receive(const std::vector<std::string>& lines, const std::string& cutOff = "") {
     form->ReceiveBtnClick();
-    ASSERT_EQ(form->Data.TransferState, tsReceiving);
-    const std::size_t expected = form->Data.Memo1.size() + lines.size();
+    ASSERT_EQ(form->Transfer.State(), TransferState::Receiving);
+    const std::size_t expected = form->Transfer.ReceivedLines().size() + lines.size();
     instrument.Export(lines);
     instrument.Write(cutOff);
-    ASSERT_TRUE(RunUntil([&] { return form->Data.Memo1.size() >= expected && form->RxBuffer == cutOff; },
-                         "every line taken and the cut-off bytes waiting", [&] { return Shown(); }));
-    form->Timer1Timer();
+    ASSERT_TRUE(RunUntil(
+        [&] { return form->Transfer.ReceivedLines().size() >= expected && form->Transfer.PendingBytes() == cutOff; },
+        "every line taken and the cut-off bytes waiting", [&] { return Shown(); }));
+    form->Transfer.TimeOut();
   }
 
   // A whole send session: Send, one request per line and one more that finds
   // nothing left, the time-out. Returns the lines on the wire.
   std::vector<std::string> Send() {
     form->SendBtnClick();
-    EXPECT_EQ(form->Data.TransferState, tsSending);
-    while (form->Data.TransferState == tsSending) {
+    EXPECT_EQ(form->Transfer.State(), TransferState::Sending);
+    while (form->Transfer.State() == TransferState::Sending) {
       const std::size_t before = instrument.ReceivedLines().size();
       instrument.AskForLine();
-      const ::testing::AssertionResult answered =
-          RunUntil([&] { return instrument.ReceivedLines().size() > before || form->Data.TransferState != tsSending; },
-                   "the line asked for", [&] { return Shown(); });
+      const ::testing::AssertionResult answered = RunUntil(
+          [&] {
+            return instrument.ReceivedLines().size() > before || form->Transfer.State() != TransferState::Sending;
+          },
+          "the line asked for", [&] { return Shown(); });
       if (!answered) {
         ADD_FAILURE() << answered.message();
         break;
       }
     }
-    form->Timer1Timer();
+    form->Transfer.TimeOut();
     return instrument.ReceivedLines();
   }
 
@@ -89,9 +92,11 @@ class WorkflowTest : public MainWindowTest {
   std::vector<std::string> ShownText() const { return ShownLines(form->RecordText); }
   // What the window and the instrument show, for a wait that ran out.
   std::string Shown() {
-    return "status \"" + Panel(0) + "\" \"" + Panel(1) + "\", state " + std::to_string(form->Data.TransferState) + ", " +
-           std::to_string(form->Data.Memo1.size()) + " lines taken, " + std::to_string(form->RxBuffer.size()) +
-           " bytes waiting, " + std::to_string(instrument.ReceivedLines().size()) + " lines at the instrument";
+    return "status \"" + Panel(0) + "\" \"" + Panel(1) + "\", state " +
+           std::to_string(static_cast<int>(form->Transfer.State())) + ", " +
+           std::to_string(form->Transfer.ReceivedLines().size()) + " lines taken, " +
+           std::to_string(form->Transfer.PendingBytes().size()) + " bytes waiting, " +
+           std::to_string(instrument.ReceivedLines().size()) + " lines at the instrument";
   }
 
   PtyPair pty;

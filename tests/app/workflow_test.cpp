@@ -123,7 +123,7 @@ TEST_F(WorkflowTest, HeldJobIsReplacedOrOverwrittenOnlyAfterTheQuestion) {
   const std::vector<std::string> shown = ShownText();
 
   form->ReceiveBtnClick();  // the question is cancelled
-  EXPECT_EQ(form->Data.TransferState, tsIdle);
+  EXPECT_EQ(form->Transfer.State(), TransferState::Idle);
   EXPECT_THAT(ShownText(), ElementsAreArray(shown));
 
   dialogs.askAnswers = {AnswerConfirm};

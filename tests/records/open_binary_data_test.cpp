@@ -127,7 +127,6 @@ TEST_F(OpenBinaryDataTest, CoordinateFileBecomesKnownPointsInMetres) {
   EXPECT_EQ(data.Coords[0].e, 100.0);
   EXPECT_TRUE(data.Records.empty());
   EXPECT_TRUE(data.Codes.empty());
-  EXPECT_TRUE(data.Memo1.empty());
 }
 
 TEST_F(OpenBinaryDataTest, MeasurementFileBecomesRecordsUnderTheFileName) {
@@ -141,7 +140,6 @@ TEST_F(OpenBinaryDataTest, MeasurementFileBecomesRecordsUnderTheFileName) {
   EXPECT_EQ(data.JobName, "JOB1");
   EXPECT_EQ(data.InstName, "TotalStation");
   EXPECT_TRUE(data.Coords.empty());
-  EXPECT_TRUE(data.Memo1.empty());
 }
 
 TEST_F(OpenBinaryDataTest, JobWhoseLastRecordIsCutShortKeepsItsWholeRecords) {
@@ -217,7 +215,6 @@ TEST_F(OpenBinaryDataTest, RefusedFileTellsWhyAndChangesNoSet) {
     EXPECT_EQ(data.Records.size(), 1u) << c.name;
     EXPECT_EQ(data.JobName, "OLDJOB") << c.name;
     EXPECT_EQ(data.Codes.size(), 1u) << c.name;
-    EXPECT_TRUE(data.Memo1.empty()) << c.name;
   }
 }
 
@@ -303,7 +300,6 @@ TEST_F(OpenBinaryDataTest, LargeFilesOpenAsTheirLinesLoad) {
     EXPECT_EQ(opened.Records.size(), expected.Records.size());
     EXPECT_EQ(opened.Coords.size(), expected.Coords.size());
     EXPECT_EQ(opened.JobName, expected.JobName);
-    EXPECT_TRUE(opened.Memo1.empty());
   }
 }
 

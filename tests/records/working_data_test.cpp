@@ -63,9 +63,7 @@ record_item Other(RecordType type) {
 TEST(WorkingDataTest, StartsEmptyAndClears) {
   WorkingData data;
   EXPECT_EQ(data.DataMode, dmRecords);
-  EXPECT_EQ(data.TransferState, tsIdle);
   EXPECT_FALSE(data.IsGridModified());
-  EXPECT_FALSE(data.IsDataReceived());
 
   data.Records.push_back(Note("n"));
   data.Coords.resize(1);
@@ -83,11 +81,9 @@ TEST(WorkingDataTest, StartsEmptyAndClears) {
   EXPECT_TRUE(data.Codes.empty());
 
   data.SetGridModified();
-  data.SetDataReceived();
-  EXPECT_TRUE(data.IsGridModified() && data.IsDataReceived());
+  EXPECT_TRUE(data.IsGridModified());
   data.ClearGridModified();
-  data.ClearDataReceived();
-  EXPECT_FALSE(data.IsGridModified() || data.IsDataReceived());
+  EXPECT_FALSE(data.IsGridModified());
 }
 
 TEST(RecordsToCoordsTest, PointsOfRecordsWithCoordinates) {

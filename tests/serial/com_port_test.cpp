@@ -132,9 +132,10 @@ TEST_F(ComPortTest, EveryOfferedRateAndTheFramingReachTheLine) {
 TEST_F(ComPortTest, APeerThatHangsUpIsReportedOnce) {
   int lost = 0;
   port.OnRxChar = [&](int count) { port.ReadStr(count); };
-  port.OnLinkLost = [&] {
+  port.OnLinkLost = [&](const std::string& reason) {
     ++lost;
     EXPECT_FALSE(port.Connected());
+    EXPECT_FALSE(reason.empty()) << "the device's own words for what went wrong";
   };
   port.Open();
   pty.CloseMaster();

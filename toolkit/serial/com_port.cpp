@@ -4,6 +4,8 @@
 #include <QTimer>
 
 #include <array>
+#include <string>
+#include <utility>
 
 #include "toolkit/ui/dispatch.h"
 
@@ -47,10 +49,11 @@ TComPort::~TComPort() {
 
 void TComPort::Failed() {
   if (!serial_->isOpen()) return;
+  std::string reason = serial_->errorString().toStdString();
   serial_->close();
   // Queued on the port object: the handler runs after Qt has left the read or
   // write that failed, and never once the component is gone.
-  QTimer::singleShot(0, serial_.get(), [this] { Fire(OnLinkLost); });
+  QTimer::singleShot(0, serial_.get(), [this, reason = std::move(reason)] { Fire(OnLinkLost, reason); });
 }
 
 void TComPort::SetBaudRate(TBaudRate baudRate) {

@@ -63,9 +63,10 @@ class TComPort {
 
   // Bytes arrived; the argument is the number waiting.
   std::function<void(int count)> OnRxChar;
-  // The device reported the peer gone or a read or write error; the port is
-  // closed by then. Raised from the event loop, never from inside a read.
-  std::function<void()> OnLinkLost;
+  // The device reported the peer gone or a read or write error, whose text
+  // the argument holds; the port is closed by then. Raised from the event
+  // loop, never from inside a read.
+  std::function<void(const std::string& reason)> OnLinkLost;
 
  private:
   void Configure();

@@ -1,4 +1,4 @@
-#include "app/transfer_lines.h"
+#include "transfer/transfer_lines.h"
 
 #include <algorithm>
 #include <string_view>

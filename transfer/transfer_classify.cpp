@@ -1,4 +1,4 @@
-#include "app/transfer_classify.h"
+#include "transfer/transfer_classify.h"
 
 #include <algorithm>
 #include <cstddef>

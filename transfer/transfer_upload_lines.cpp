@@ -1,4 +1,4 @@
-#include "app/transfer_upload_lines.h"
+#include "transfer/transfer_upload_lines.h"
 
 #include "toolkit/core/format.h"
 #include "toolkit/core/text.h"
@@ -48,6 +48,24 @@ std::string RoadRowUploadText(std::string_view line, int passes) {
     text[comma] = ' ';
   }
   return WithLineEnd(std::move(text));
+}
+
+std::string UploadText(int dataMode, std::string_view line) {
+  switch (dataMode) {
+    case dmCoords:
+      return CoordUploadText(line);
+    case dmCodes:
+    case dmStations:
+      return TrimmedUploadText(line);
+    case dmPhiRows:
+      return RoadRowUploadText(line, kPhiCommaPasses);
+    case dmSecRows:
+      return RoadRowUploadText(line, kSecCommaPasses);
+    case dmPviRows:
+      return RoadRowUploadText(line, kPviCommaPasses);
+    default:
+      return {};
+  }
 }
 
 }  // namespace velmora

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "records/record_model.h"
+#include "records/working_data.h"
 #include "toolkit/core/line_file.h"
 
 namespace velmora {
@@ -37,5 +38,9 @@ std::string TrimmedUploadText(std::string_view line);
 // A road row: trimmed, then up to `passes` times the first comma becomes a
 // blank; a comma at the very start stops the replacing.
 std::string RoadRowUploadText(std::string_view line, int passes);
+
+// The wire text of a prepared line of the view of `dataMode` (a DataMode):
+// one of the three above. Empty for a view that sends nothing.
+std::string UploadText(int dataMode, std::string_view line);
 
 }  // namespace velmora

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/transfer_classify.h"
-#include "app/transfer_lines.h"
-#include "app/transfer_upload_lines.h"
 #include "tests/support/settings_stub.h"
+#include "transfer/transfer_classify.h"
+#include "transfer/transfer_lines.h"
+#include "transfer/transfer_upload_lines.h"
 
 namespace velmora {
 namespace {
