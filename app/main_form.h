@@ -1,8 +1,8 @@
 #pragma once
-// Unit main: the main window TForm1, reached by every other window and by the
-// record layer through the global pointer Form1. It owns the working data of
-// the whole program; the view of the data set that Data.DataMode names is
-// either the record text (MeasText) or the grid (StrGrid).
+// The main window TForm1: the port and transfer buttons, the file commands and
+// the view of the working data it owns, reached by the other windows through
+// the global pointer Form1. The view of the data set that Data.DataMode names
+// is either the record text (MeasText) or the grid (StrGrid).
 //
 // The members are defined by concern: main_form.cpp (construction, create,
 // close), main_language.cpp (captions, settings), main_views.cpp and

@@ -27,6 +27,7 @@
 #include "records/working_data.h"
 #include "tests/support/byte_builder.h"
 #include "toolkit/core/line_file.h"
+#include "toolkit/core/safe_save.h"
 
 namespace velmora {
 namespace {

@@ -26,9 +26,10 @@
 #include "app/main_form.h"
 #include "bench/peak_memory.h"
 #include "settings/setting.h"
+#include "tests/support/scripted_dialogs.h"
 #include "toolkit/core/line_file.h"
+#include "toolkit/core/safe_save.h"
 #include "toolkit/core/program_path.h"
-#include "toolkit/core/scripted_dialogs.h"
 
 namespace velmora {
 namespace {

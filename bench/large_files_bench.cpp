@@ -26,8 +26,9 @@
 #include "records/job_text.h"
 #include "records/open_file_kind.h"
 #include "records/open_text_data.h"
+#include "tests/support/scripted_dialogs.h"
 #include "toolkit/core/line_file.h"
-#include "toolkit/core/scripted_dialogs.h"
+#include "toolkit/core/safe_save.h"
 
 namespace velmora {
 namespace {

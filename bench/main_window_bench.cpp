@@ -40,9 +40,10 @@
 #include "records/open_binary_data.h"
 #include "records/open_text_data.h"
 #include "tests/support/byte_builder.h"
+#include "tests/support/scripted_dialogs.h"
 #include "toolkit/core/line_file.h"
+#include "toolkit/core/safe_save.h"
 #include "toolkit/core/program_path.h"
-#include "toolkit/core/scripted_dialogs.h"
 
 namespace velmora {
 namespace {

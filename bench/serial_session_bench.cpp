@@ -28,8 +28,8 @@
 #include "app/main_form.h"
 #include "bench/peak_memory.h"
 #include "tests/serial/pty_pair.h"
+#include "tests/support/scripted_dialogs.h"
 #include "toolkit/core/program_path.h"
-#include "toolkit/core/scripted_dialogs.h"
 
 namespace velmora {
 namespace {

@@ -18,7 +18,7 @@
 #include "records/binary_readers.h"
 #include "records/job_text.h"
 #include "records/open_binary_data.h"
-#include "toolkit/core/scripted_dialogs.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace {
 

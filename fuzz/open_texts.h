@@ -19,8 +19,8 @@
 #include "records/open_file_kind.h"
 #include "records/open_text_data.h"
 #include "records/records_edition.h"
+#include "tests/support/scripted_dialogs.h"
 #include "toolkit/core/line_file.h"
-#include "toolkit/core/scripted_dialogs.h"
 
 namespace velmora::fuzz {
 

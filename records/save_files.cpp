@@ -11,6 +11,7 @@
 #include "records/gts7_job.h"
 #include "records/job_text.h"
 #include "records/point_texts.h"
+#include "toolkit/core/safe_save.h"
 #include "toolkit/core/ui_texts.h"
 
 namespace velmora {

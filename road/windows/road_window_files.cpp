@@ -11,6 +11,7 @@
 #include "toolkit/core/convert.h"
 #include "toolkit/core/format.h"
 #include "toolkit/core/line_file.h"
+#include "toolkit/core/safe_save.h"
 #include "toolkit/core/text.h"
 #include "toolkit/core/text_lines.h"
 #include "toolkit/core/user_dialogs.h"

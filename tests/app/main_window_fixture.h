@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/settings_stub.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/core/ini_file.h"
 #include "toolkit/core/program_path.h"
-#include "toolkit/core/scripted_dialogs.h"
 #include "toolkit/core/ui_texts.h"
 
 #ifdef VELMORA_TRANSFER_EDITION

@@ -10,7 +10,7 @@
 
 #include "edition/builtin_texts.h"
 #include "tests/support/gbk.h"
-#include "toolkit/core/scripted_dialogs.h"
+#include "tests/support/scripted_dialogs.h"
 #include "toolkit/core/user_dialogs.h"
 
 namespace velmora {

@@ -9,9 +9,9 @@
 
 #include "edition/builtin_accessors.h"
 #include "tests/support/gbk.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/core/program_path.h"
-#include "toolkit/core/scripted_dialogs.h"
 #include "toolkit/ui/form.h"
 #include "toolkit/ui/memo.h"
 

@@ -11,10 +11,10 @@
 #include "edition/builtin_accessors.h"
 #include "edition/builtin_texts.h"
 #include "tests/support/gbk.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/user_input.h"
 #include "toolkit/core/program_path.h"
-#include "toolkit/core/scripted_dialogs.h"
 #include "toolkit/core/settings_source.h"
 
 namespace velmora {

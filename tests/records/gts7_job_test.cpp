@@ -4,8 +4,8 @@
 
 #include "tests/records/save_sample_job.h"
 #include "tests/support/key_texts.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/settings_stub.h"
-#include "toolkit/core/scripted_dialogs.h"
 
 namespace velmora {
 namespace {

@@ -10,6 +10,7 @@
 
 #include "records/job_text_records.h"
 #include "tests/support/temp_dir.h"
+#include "toolkit/core/safe_save.h"
 
 namespace velmora {
 namespace {

@@ -14,9 +14,9 @@
 #include "records/working_data.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/key_texts.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/settings_stub.h"
 #include "tests/support/temp_dir.h"
-#include "toolkit/core/scripted_dialogs.h"
 
 namespace velmora {
 namespace {

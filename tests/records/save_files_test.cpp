@@ -10,9 +10,9 @@
 #include "records/job_text.h"
 #include "tests/records/save_sample_job.h"
 #include "tests/support/key_texts.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/settings_stub.h"
 #include "tests/support/temp_dir.h"
-#include "toolkit/core/scripted_dialogs.h"
 
 namespace velmora {
 namespace {

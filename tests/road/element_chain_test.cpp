@@ -12,7 +12,7 @@
 #include "road/plane_geometry.h"
 #include "settings/language_index.h"
 #include "tests/support/gbk.h"
-#include "toolkit/core/scripted_dialogs.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace velmora {
 namespace {

@@ -21,9 +21,9 @@
 #include "road/windows/station_dialog.h"
 #include "settings/lang_accessors.h"
 #include "settings/translation_table.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/core/program_path.h"
-#include "toolkit/core/scripted_dialogs.h"
 
 namespace velmora::test {
 

@@ -14,8 +14,8 @@
 
 #include "tests/serial/line_settings.h"
 #include "tests/serial/pty_pair.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/ui/run_until.h"
-#include "toolkit/core/scripted_dialogs.h"
 #include "toolkit/serial/com_combo_box.h"
 #include "toolkit/serial/com_port.h"
 

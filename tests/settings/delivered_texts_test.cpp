@@ -8,9 +8,9 @@
 #include "settings/lang_keys.h"
 #include "settings/translation_table.h"
 #include "tests/support/gbk.h"
+#include "tests/support/scripted_dialogs.h"
 #include "toolkit/core/code_page.h"
 #include "toolkit/core/program_path.h"
-#include "toolkit/core/scripted_dialogs.h"
 
 // The translation files delivered in data/, as the program reads them.
 

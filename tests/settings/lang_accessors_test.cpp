@@ -5,7 +5,7 @@
 
 #include "settings/translation_table.h"
 #include "tests/settings/translation_files.h"
-#include "toolkit/core/scripted_dialogs.h"
+#include "tests/support/scripted_dialogs.h"
 #include "toolkit/core/ui_texts.h"
 #include "toolkit/core/user_dialogs.h"
 

@@ -10,8 +10,8 @@
 #include "tests/settings/qt_application.h"
 #include "tests/settings/translation_files.h"
 #include "tests/support/gbk.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/ui/user_input.h"
-#include "toolkit/core/scripted_dialogs.h"
 #include "toolkit/core/settings_source.h"
 
 namespace velmora {

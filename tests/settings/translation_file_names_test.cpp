@@ -9,9 +9,9 @@
 
 #include "settings/translation_table.h"
 #include "tests/support/gbk.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/core/program_path.h"
-#include "toolkit/core/scripted_dialogs.h"
 
 namespace velmora {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/settings/translation_files.h"
-#include "toolkit/core/scripted_dialogs.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace velmora {
 namespace {

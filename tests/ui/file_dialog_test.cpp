@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/core/scripted_dialogs.h"
+#include "tests/support/scripted_dialogs.h"
 #include "toolkit/ui/file_dialogs.h"
 #include "toolkit/ui/file_filter.h"
 

@@ -11,8 +11,8 @@
 
 #include <stdexcept>
 
+#include "tests/support/scripted_dialogs.h"
 #include "toolkit/core/convert.h"
-#include "toolkit/core/scripted_dialogs.h"
 #include "toolkit/ui/application.h"
 #include "toolkit/ui/button.h"
 #include "toolkit/ui/edit.h"

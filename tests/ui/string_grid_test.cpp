@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scripted_dialogs.h"
 #include "tests/ui/user_input.h"
 #include "toolkit/core/format.h"
-#include "toolkit/core/scripted_dialogs.h"
 #include "toolkit/ui/string_grid.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #pragma once
 // Initialisation files: "[Section]" lines and "key=value" entries. Names are
 // compared without case, values are trimmed, the first entry of a name wins.
-// Every write goes to the file at once (through SaveFileBytes), keeps the rest
+// Every write goes to the file at once (through the safe save), keeps the rest
 // of the file line for line, and creates the file when it is missing.
 //
 // An object reads its file once, at its first read or write, and keeps what it

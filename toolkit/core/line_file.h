@@ -1,5 +1,6 @@
 #pragma once
-// Text files as lists of lines, and the one safe way to store a file.
+// Text files as lists of lines: read whole or in pieces, and stored through
+// the safe save.
 
 #include <cstddef>
 #include <functional>
@@ -32,17 +33,7 @@ bool ReadFileInLinePieces(const std::string& path, const std::function<bool(std:
 // Reads a file as lines (SplitLines); false with `error` set on failure.
 bool LoadLines(const std::string& path, Lines& lines, std::string& error);
 
-// Stores `bytes` as the whole content of `path`: written to a temporary file
-// in the same folder, flushed, and renamed over the target only when every
-// byte was written, so a failed save leaves the old file whole. A symbolic
-// link stays: the file it points to is the target. A file that the user may
-// not write is refused untouched; a replaced file keeps its permissions.
-// When the folder takes no temporary file but the file there may be written,
-// it is written in place, its room taken first, so a full disk still leaves
-// it whole. False with `error` (SaveFailureText) on any failure.
-bool SaveFileBytes(const std::string& path, std::string_view bytes, std::string& error);
-
-// Each line followed by CR LF, stored through SaveFileBytes (the lines are
+// Each line followed by CR LF, stored through SaveFilePieces (the lines are
 // written as they are, never joined into a copy of the file first).
 bool SaveLines(const std::string& path, const Lines& lines, std::string& error);
 bool SaveLines(const std::string& path, std::span<const std::string_view> lines, std::string& error);

@@ -1,4 +1,4 @@
-#include "toolkit/core/scripted_dialogs.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <utility>
 
