@@ -171,10 +171,13 @@ class ShownWindow {
     Form1 = nullptr;
   }
 
-  // Runs every pending event and paints the window as a screen would.
+  // Runs every pending event and paints the window as a screen would: into
+  // its own backing store. A grab would draw it once more into a new picture
+  // of the window's size, whose pages the heap then keeps as if the window
+  // held them.
   void Drain() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    window->Widget()->grab();
+    window->Widget()->repaint();
     for (int i = 0; i < 4; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
   }
 

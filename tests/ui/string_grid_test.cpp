@@ -77,6 +77,46 @@ TEST(StringGrid, AHundredThousandRowsFillAtOnce) {
   EXPECT_EQ(grid.Row(), rows);
 }
 
+// A grid that held many rows and is cut to a few gives back their memory;
+// the user sees and edits the few rows as in any small grid.
+TEST(StringGrid, AGridCutFromManyRowsToAFewShowsAndEditsThemAsBefore) {
+  TStringGrid grid(nullptr);
+  grid.SetColCount(3);
+  grid.SetDefaultRowHeight(20);
+  grid.SetColWidths(1, 90);
+  grid.SetEditing(true);
+  grid.SetRowCount(50001);
+  grid.SetCells(1, 50000, "last");
+  test::ShowActive(grid.Widget());
+  grid.SetTopRow(49990);
+  test::Settle();
+
+  grid.SetRowCount(4);
+  grid.SetCells(1, 3, "kept");
+  test::Settle();
+  QTableView& view = ViewOf(grid);
+  EXPECT_EQ(view.model()->rowCount(), 3);
+  EXPECT_EQ(view.verticalHeader()->count(), 3);
+  EXPECT_EQ(view.rowHeight(2), 20);
+  EXPECT_EQ(grid.ColWidths(1), 90) << "the columns keep the widths they had";
+  EXPECT_EQ(grid.TopRow(), 1) << "the few rows are shown from the first";
+
+  test::ClickCell(view, 1, 0);
+  test::TypeText(grid.Widget(), "12.5");
+  test::PressKey(grid.Widget(), Qt::Key_Return);
+  EXPECT_EQ(grid.Cells(1, 2), "12.5");
+  EXPECT_EQ(grid.Cells(1, 3), "kept");
+
+  grid.SetRowCount(7);
+  grid.SetTopRow(6);
+  test::ClickCell(view, 5, 0);
+  test::TypeText(grid.Widget(), "9");
+  test::PressKey(grid.Widget(), Qt::Key_Return);
+  EXPECT_EQ(grid.Cells(1, 6), "9") << "rows added after the cut take edits";
+  EXPECT_EQ(view.rowHeight(5), 20);
+  grid.Widget()->hide();
+}
+
 std::vector<std::string> Column(const TStringGrid& grid, int col) {
   std::vector<std::string> cells;
   for (int row = 1; row < grid.RowCount(); ++row) cells.push_back(grid.Cells(col, row));

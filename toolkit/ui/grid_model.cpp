@@ -92,6 +92,8 @@ void GridModel::SetRowCount(int count) {
   } else {
     beginRemoveRows(QModelIndex(), count - fixedRows_, old - fixedRows_ - 1);
     rows_.resize(static_cast<std::size_t>(count));
+    // The deque keeps its map of blocks for the rows it once held.
+    if (count < old / 2) rows_.shrink_to_fit();
     numbers_.Truncate(count);
     endRemoveRows();
   }

@@ -14,6 +14,10 @@
 namespace velmora {
 namespace {
 
+// A grid that shrinks from more rows than this gives back the room its row
+// header kept for them.
+constexpr int kManyRows = 10000;
+
 // QTableView's corner shows no text; the grid's corner cell has one.
 class CornerPainter : public QObject {
  public:
@@ -93,7 +97,18 @@ void TStringGrid::SetCells(int col, int row, const std::string& text) { model_->
 int TStringGrid::ColCount() const { return model_->ColCount(); }
 void TStringGrid::SetColCount(int count) { model_->SetColCount(count); }
 int TStringGrid::RowCount() const { return model_->RowCount(); }
-void TStringGrid::SetRowCount(int count) { model_->SetRowCount(count); }
+void TStringGrid::SetRowCount(int count) {
+  const int old = RowCount();
+  model_->SetRowCount(count);
+  if (old > kManyRows && RowCount() < old / 2) ReleaseRowSections();
+}
+
+void TStringGrid::ReleaseRowSections() {
+  // The row header keeps room for every row it ever had; only a state it
+  // restores is built afresh at its present size.
+  QHeaderView* header = View()->verticalHeader();
+  header->restoreState(header->saveState());
+}
 void TStringGrid::InsertRow(int row) { model_->InsertRow(row); }
 void TStringGrid::DeleteRow(int row) { model_->RemoveRow(row); }
 void TStringGrid::NumberRows(int from) {

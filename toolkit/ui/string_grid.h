@@ -26,7 +26,8 @@ class TStringGrid : public TControl {
   void SetCells(int col, int row, const std::string& text);
 
   // Keeps the cells that remain; new cells are empty. Never below the fixed
-  // rows or columns.
+  // rows or columns. A large grid that shrinks to less than half gives back
+  // the memory of the rows it drops.
   int ColCount() const;
   void SetColCount(int count);
   int RowCount() const;
@@ -89,6 +90,7 @@ class TStringGrid : public TControl {
   void CurrentChanged(int col, int row, int previousCol, int previousRow);
   void SetCurrent(int col, int row);
   void UpdateHeaders();
+  void ReleaseRowSections();
 
   GridModel* model_;
   bool editing_ = false;
