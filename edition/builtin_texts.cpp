@@ -1,16 +1,11 @@
 #include "edition/builtin_texts.h"
 
-#include <algorithm>
-#include <iterator>
-
-#include "edition/builtin_pairs.h"
+#include "settings/language_index.h"
 
 namespace velmora {
 
-std::string BuiltinTexts::Text(std::string_view key) const {
-  const auto* found = std::find_if(std::begin(builtin::KEYED_PAIRS), std::end(builtin::KEYED_PAIRS),
-                                   [key](const builtin::KeyedPair& entry) { return entry.key == key; });
-  return found == std::end(builtin::KEYED_PAIRS) ? std::string() : PickText(found->pair);
-}
+std::string BuiltinTexts::Text(TextKey key) const { return BuiltinText(key, LanguageIndex); }
+
+bool BuiltinTexts::HasItem(TextKey key) const { return !Text(key).empty(); }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
-// Texts by key from the built-in pairs, so that code shared with the full
-// edition (UiText, ShowNotice, AskQuestion) answers in this edition too. The
+// The transfer-only edition's texts: the built-in texts of the text table
+// (toolkit/core/text_table.h) in the language LanguageIndex selects, 0
+// Chinese, 1 English; any other index gives "" and no selector items. The
 // start-up installs one with InstallTextSource.
 
 #include "toolkit/core/ui_texts.h"
@@ -9,9 +10,9 @@ namespace velmora {
 
 class BuiltinTexts : public TextSource {
  public:
-  // The member LanguageIndex picks of the pair of `key`; "" for a key
-  // without a pair.
-  std::string Text(std::string_view key) const override;
+  std::string Text(TextKey key) const override;
+  // Only the items that have a built-in text.
+  bool HasItem(TextKey key) const override;
 };
 
 }  // namespace velmora

@@ -2,40 +2,23 @@
 
 #include <string_view>
 
+#include "settings/table_texts.h"
 #include "settings/translation_table.h"
 #include "settings/version.h"
 #include "toolkit/core/format.h"
-#include "toolkit/core/ui_texts.h"
 #include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
 namespace {
 
-TLanguage* table = nullptr;
-
 const std::string& TextOf(std::string_view key) {
   static const std::string none;
-  return table ? table->TextRef(key) : none;
+  return LanguageTable() ? LanguageTable()->TextRef(key) : none;
 }
 
 int AskStem(const std::string& stem) { return AskText(TextOf(stem + "_desc"), TextOf(stem + "_title")); }
 
-// Lets the code without Qt ask the same table by key (UiText, ShowNotice, AskQuestion).
-class TableTexts : public TextSource {
- public:
-  std::string Text(std::string_view key) const override { return TextOf(key); }
-};
-
-const TableTexts tableTexts;
-
 }  // namespace
-
-void SetLanguageTable(TLanguage* language) {
-  table = language;
-  InstallTextSource(language ? &tableTexts : nullptr);
-}
-
-TLanguage* LanguageTable() { return table; }
 
 void ShowText(const std::string& text) { Dialogs().ShowText(text); }
 

@@ -10,16 +10,9 @@
 
 #include "settings/lang_keys.h"
 #include "settings/language_index.h"
+#include "settings/table_texts.h"
 
 namespace velmora {
-
-class TLanguage;
-
-// The table every accessor and UiText() reads (not owned). The main window
-// sets it right after building the table and clears it (nullptr) before the
-// table goes; without a table every text is "".
-void SetLanguageTable(TLanguage* table);
-TLanguage* LanguageTable();
 
 // A notice: the application title as caption, one OK button.
 void ShowText(const std::string& text);

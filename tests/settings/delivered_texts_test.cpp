@@ -4,13 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "edition/builtin_pairs.h"
-#include "settings/lang_keys.h"
 #include "settings/translation_table.h"
 #include "tests/support/gbk.h"
-#include "tests/support/scripted_dialogs.h"
 #include "toolkit/core/code_page.h"
 #include "toolkit/core/program_path.h"
+#include "tests/support/scripted_dialogs.h"
+#include "toolkit/core/ui_texts.h"
 
 // The translation files delivered in data/, as the program reads them.
 
@@ -21,20 +20,10 @@ using test::Gbk;
 
 // Every key the program asks of the table.
 std::vector<std::string> AskedKeys() {
-  std::vector<std::string> keys = {"app_title", "no_helptext", "APP_HELP_TEXT", "if_overwrite_desc",
-                                   "if_overwrite_title"};
-#define VELMORA_KEY(key) keys.push_back(#key);
-#define VELMORA_KEY_TEXT(key) keys.push_back(key);
-#define VELMORA_STEM(stem) keys.push_back(#stem "_desc"), keys.push_back(#stem "_title");
-  VELMORA_FILTER_KEYS(VELMORA_KEY)
-  VELMORA_TEXT_KEYS(VELMORA_KEY)
-  VELMORA_NOTICE_KEYS(VELMORA_KEY)
-  VELMORA_QUESTION_STEMS(VELMORA_STEM)
-  VELMORA_ANGLE_UNIT_KEYS(VELMORA_KEY_TEXT)
-  VELMORA_DIST_UNIT_KEYS(VELMORA_KEY_TEXT)
-#undef VELMORA_KEY
-#undef VELMORA_KEY_TEXT
-#undef VELMORA_STEM
+  std::vector<std::string> keys = {"APP_HELP_TEXT"};
+  for (TextKey key : AllTextKeys()) {
+    if (KindOf(key) != TextKind::Own) keys.emplace_back(TextFileKey(key));
+  }
   return keys;
 }
 
@@ -79,26 +68,15 @@ TEST_F(DeliveredTextsTest, EveryAskedKeyHasATextInBothLanguages) {
   }
 }
 
-// The built-in pairs are checked against the reference texts in the edition's
+// The built-in texts are checked against the reference texts in the edition's
 // tests; the delivered files must say the same, byte for byte.
 TEST_F(DeliveredTextsTest, SharedKeysHoldTheBuiltInTextsByteForByte) {
   ASSERT_NE(table_, nullptr);
-  for (const builtin::KeyedPair& shared : builtin::KEYED_PAIRS) {
-    const std::string key(shared.key);
-    EXPECT_EQ(Text(0, key), SourceText(shared.pair[0])) << key;
-    EXPECT_EQ(Text(1, key), SourceText(shared.pair[1])) << key;
-  }
-#define VELMORA_KEY_ITEM(key) key,
-  const char* angleKeys[] = {VELMORA_ANGLE_UNIT_KEYS(VELMORA_KEY_ITEM)};
-  const char* distKeys[] = {VELMORA_DIST_UNIT_KEYS(VELMORA_KEY_ITEM)};
-#undef VELMORA_KEY_ITEM
-  for (std::size_t i = 0; i < builtin::ANGLE_UNITS.size(); ++i) {
-    EXPECT_EQ(Text(0, angleKeys[i]), SourceText(builtin::ANGLE_UNITS[i][0])) << angleKeys[i];
-    EXPECT_EQ(Text(1, angleKeys[i]), SourceText(builtin::ANGLE_UNITS[i][1])) << angleKeys[i];
-  }
-  for (std::size_t i = 0; i < builtin::DIST_UNITS.size(); ++i) {
-    EXPECT_EQ(Text(0, distKeys[i]), SourceText(builtin::DIST_UNITS[i][0])) << distKeys[i];
-    EXPECT_EQ(Text(1, distKeys[i]), SourceText(builtin::DIST_UNITS[i][1])) << distKeys[i];
+  for (TextKey key : AllTextKeys()) {
+    if (KindOf(key) == TextKind::Own || BuiltinText(key, kBuiltinChinese).empty()) continue;
+    const std::string name(TextFileKey(key));
+    EXPECT_EQ(Text(0, name), BuiltinText(key, kBuiltinChinese)) << name;
+    EXPECT_EQ(Text(1, name), BuiltinText(key, kBuiltinEnglish)) << name;
   }
 }
 

@@ -15,7 +15,7 @@ class KeyTexts : public TextSource {
   KeyTexts(const KeyTexts&) = delete;
   KeyTexts& operator=(const KeyTexts&) = delete;
 
-  std::string Text(std::string_view key) const override { return std::string(key); }
+  std::string Text(TextKey key) const override { return std::string(TextFileKey(key)); }
 
  private:
   const TextSource* previous_;

@@ -1,4 +1,4 @@
-#include "edition/builtin_accessors.h"
+#include "edition/builtin_texts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -8,9 +8,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "edition/builtin_texts.h"
+#include "settings/app_title.h"
+#include "settings/language_index.h"
 #include "tests/support/gbk.h"
 #include "tests/support/scripted_dialogs.h"
+#include "toolkit/core/ui_texts.h"
 #include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
@@ -19,11 +21,17 @@ namespace {
 using ::testing::ElementsAre;
 using test::Gbk;
 
-// Selects a language for one test and restores Chinese afterwards.
+// Installs the built-in texts for one test and restores Chinese afterwards.
 class BuiltinTest : public ::testing::Test {
  protected:
-  ~BuiltinTest() override { SetLanguageIndex(0); }
+  BuiltinTest() : previous(InstallTextSource(&texts)) {}
+  ~BuiltinTest() override {
+    InstallTextSource(previous);
+    SetLanguageIndex(0);
+  }
   ScriptedDialogs dialogs;
+  BuiltinTexts texts;
+  const TextSource* previous;
 };
 
 struct Expected {
@@ -121,24 +129,30 @@ const Expected kExpected[] = {
       {"reason_not_found", "文件或文件夹不存在", "No such file or folder"},
 };
 
-#define VELMORA_TABLE_KEY(kind, key, chinese, english) #key,
-const char* const kTableKeys[] = {VELMORA_BUILTIN_PAIRS(VELMORA_TABLE_KEY)};
-#undef VELMORA_TABLE_KEY
-
-TEST_F(BuiltinTest, EveryKeyAnswersItsChineseBytesAndItsEnglishText) {
-  ASSERT_EQ(std::size(kTableKeys), std::size(kExpected));
-  BuiltinTexts texts;
-  for (std::size_t i = 0; i < std::size(kExpected); ++i) {
-    const Expected& e = kExpected[i];
-    EXPECT_STREQ(kTableKeys[i], e.key) << "accessor order";
-    SetLanguageIndex(0);
-    EXPECT_EQ(texts.Text(e.key), Gbk(e.chinese)) << e.key;
-    SetLanguageIndex(1);
-    EXPECT_EQ(texts.Text(e.key), Gbk(e.english)) << e.key;
-  }
+// The rows of one text each; filters and unit lists are checked below.
+bool IsSingleText(TextKey key) {
+  const TextKind kind = KindOf(key);
+  return kind != TextKind::Filter && kind != TextKind::AngleUnit && kind != TextKind::DistUnit &&
+         kind != TextKind::Own;
 }
 
-TEST_F(BuiltinTest, AccessorsPickTheMemberOfTheLanguageIndex) {
+TEST_F(BuiltinTest, EveryKeyAnswersItsChineseBytesAndItsEnglishText) {
+  std::size_t withText = 0;
+  for (TextKey key : AllTextKeys()) {
+    if (!IsSingleText(key) || BuiltinText(key, kBuiltinChinese).empty()) continue;
+    ++withText;
+    const auto* e = std::find_if(std::begin(kExpected), std::end(kExpected),
+                                 [key](const Expected& x) { return TextFileKey(key) == x.key; });
+    ASSERT_NE(e, std::end(kExpected)) << TextFileKey(key) << " has a built-in text";
+    SetLanguageIndex(0);
+    EXPECT_EQ(texts.Text(key), Gbk(e->chinese)) << e->key;
+    SetLanguageIndex(1);
+    EXPECT_EQ(texts.Text(key), Gbk(e->english)) << e->key;
+  }
+  EXPECT_EQ(withText, std::size(kExpected)) << "a key of the list without a built-in text";
+}
+
+TEST_F(BuiltinTest, TextsPickTheMemberOfTheLanguageIndex) {
   struct Case { int index; const char* comportgroup; const char* title; const char* delete_; };
   const Case cases[] = {
       {0, "串口设置", "全站仪传输软件 v1.5", "删除"},
@@ -148,18 +162,18 @@ TEST_F(BuiltinTest, AccessorsPickTheMemberOfTheLanguageIndex) {
   };
   for (const Case& c : cases) {
     SetLanguageIndex(c.index);
-    EXPECT_EQ(Builtin_comportgroup(), Gbk(c.comportgroup)) << c.index;
-    EXPECT_EQ(Builtin_app_title(), Gbk(c.title)) << c.index;
-    EXPECT_EQ(Builtin_delete(), Gbk(c.delete_)) << c.index;
+    EXPECT_EQ(UiText(TextKey::comportgroup), Gbk(c.comportgroup)) << c.index;
+    EXPECT_EQ(AppTitle(), Gbk(c.title)) << c.index;
+    EXPECT_EQ(UiText(TextKey::delete_), Gbk(c.delete_)) << c.index;
   }
 }
 
 TEST_F(BuiltinTest, NoticesShowTheTextOfTheCurrentLanguage) {
   SetLanguageIndex(1);
-  BuiltinShow_no_comport();
-  BuiltinShow_input_wrong_data();
+  ShowNotice(TextKey::no_comport);
+  ShowNotice(TextKey::input_wrong_data);
   SetLanguageIndex(0);
-  BuiltinShow_wrong_format();
+  ShowNotice(TextKey::wrong_format);
   EXPECT_THAT(dialogs.Notices(), ElementsAre("No any Comport found!", "Please input the number between 0.9 and 1.1.",
                                              Gbk("错误的文件格式.")));
 }
@@ -167,11 +181,11 @@ TEST_F(BuiltinTest, NoticesShowTheTextOfTheCurrentLanguage) {
 TEST_F(BuiltinTest, QuestionsAnswerOkAsConfirmAndAnythingElseAsCancel) {
   SetLanguageIndex(1);
   dialogs.askAnswers = {AnswerConfirm, AnswerCancel, AnswerConfirm, AnswerCancel};
-  EXPECT_EQ(BuiltinAsk_if_change_record_mode(), AnswerConfirm);
-  EXPECT_EQ(BuiltinAsk_if_job_to_coord(), AnswerCancel);
-  EXPECT_TRUE(BuiltinAsk_if_overwrite());
-  EXPECT_FALSE(BuiltinAsk_if_overwrite());
-  EXPECT_FALSE(BuiltinAsk_if_overwrite()) << "a box closed without an answer";
+  EXPECT_EQ(Ask(TextKey::if_change_record_mode_desc), AnswerConfirm);
+  EXPECT_EQ(Ask(TextKey::if_job_to_coord_desc), AnswerCancel);
+  EXPECT_EQ(Ask(TextKey::if_overwrite_desc), AnswerConfirm);
+  EXPECT_NE(Ask(TextKey::if_overwrite_desc), AnswerConfirm);
+  EXPECT_NE(Ask(TextKey::if_overwrite_desc), AnswerConfirm) << "a box closed without an answer";
 
   ASSERT_EQ(dialogs.shown.size(), 5u);
   EXPECT_EQ(dialogs.shown[0].text, "This operation will clear all data. Sure to continue?");
@@ -193,65 +207,58 @@ std::vector<std::string> Fields(const std::string& filter) {
 
 TEST_F(BuiltinTest, FilterListsKeepTheirEntriesInOrder) {
   SetLanguageIndex(0);
-  EXPECT_EQ(std::string(Builtin_OPEN_FILTER()),
+  EXPECT_EQ(UiText(TextKey::OPEN_FILTER),
             Gbk("所有文件(*.*)|*.*|CASS格式已知点文件(*.dat;*.csv;*.txt)|*.dat;*.csv;*.txt|"
                 "二进制已知点文件(*.coo;*.pts;*.cor)|*.coo;*.pts;*.cor|二进制测量文件(*.mea;*.job;*.dat)|*.mea;*.job;*.dat|"
                 "GTS-7格式已知点文件(*.csv;*.txt)|*.csv;*.txt|工作文件(*.vqj)|*.vqj|编码文件(*.txt)|*.txt"));
-  EXPECT_EQ(std::string(Builtin_SAVE_JOB_FILTER()),
+  EXPECT_EQ(UiText(TextKey::SAVE_JOB_FILTER),
             Gbk("逗号分隔测量文件(*.csv)|*.csv|逗号分隔测量文件(*.txt)|*.txt|CASS格式已知点文件(*.dat)|*.dat|"
                 "DXF已知点文件(*.dxf)|*.dxf|GTS-7边角测量数据文件 平距(*.gt7)|*.gt7|"
                 "GTS-7边角测量数据文件 斜距(*.gt7)|*.gt7|GTS-7所有测量数据文件(*.gt7)|*.gt7|"
                 "GTS-7格式已知点文件(*.gt7)|*.gt7|工作文件(*.vqj)|*.vqj"));
-  EXPECT_EQ(std::string(Builtin_SAVE_COORD_FILTER()),
+  EXPECT_EQ(UiText(TextKey::SAVE_COORD_FILTER),
             Gbk("CASS格式已知点文件(*.dat)|*.dat|DXF已知点文件(*.dxf)|*.dxf|CASS格式已知点文件(*.txt)|*.txt|"
                 "CASS格式已知点文件(*.csv)|*.csv|GTS-7格式已知点文件(*.txt)|*.txt"));
-  EXPECT_EQ(std::string(Builtin_SAVE_CODE_FILTER()), Gbk("编码文件(*.txt)|*.txt|所有文件(*.*)|*.*"));
+  EXPECT_EQ(UiText(TextKey::SAVE_CODE_FILTER), Gbk("编码文件(*.txt)|*.txt|所有文件(*.*)|*.*"));
 
   SetLanguageIndex(1);
-  EXPECT_EQ(Fields(Builtin_OPEN_FILTER()).size(), 14u);
-  EXPECT_EQ(Fields(Builtin_OPEN_FILTER())[6], "Binary measured File(*.mea;*.job)");
-  EXPECT_EQ(Fields(Builtin_OPEN_FILTER())[7], "*.mea;*.job");
-  EXPECT_EQ(Fields(Builtin_SAVE_JOB_FILTER()).size(), 19u) << "one further | after the last pattern";
-  EXPECT_EQ(Fields(Builtin_SAVE_JOB_FILTER())[14], "GTS-7 coordinate File(*.txt)");
-  EXPECT_EQ(Fields(Builtin_SAVE_JOB_FILTER())[17], "*.vqj");
-  EXPECT_EQ(Fields(Builtin_SAVE_COORD_FILTER()).size(), 10u);
-  EXPECT_EQ(std::string(Builtin_SAVE_CODE_FILTER()), "Code file(*.txt)|*.txt|Any file(*.*)|*.*");
+  EXPECT_EQ(Fields(UiText(TextKey::OPEN_FILTER)).size(), 14u);
+  EXPECT_EQ(Fields(UiText(TextKey::OPEN_FILTER))[6], "Binary measured File(*.mea;*.job)");
+  EXPECT_EQ(Fields(UiText(TextKey::OPEN_FILTER))[7], "*.mea;*.job");
+  EXPECT_EQ(Fields(UiText(TextKey::SAVE_JOB_FILTER)).size(), 19u) << "one further | after the last pattern";
+  EXPECT_EQ(Fields(UiText(TextKey::SAVE_JOB_FILTER))[14], "GTS-7 coordinate File(*.txt)");
+  EXPECT_EQ(Fields(UiText(TextKey::SAVE_JOB_FILTER))[17], "*.vqj");
+  EXPECT_EQ(Fields(UiText(TextKey::SAVE_COORD_FILTER)).size(), 10u);
+  EXPECT_EQ(UiText(TextKey::SAVE_CODE_FILTER), "Code file(*.txt)|*.txt|Any file(*.*)|*.*");
 
   SetLanguageIndex(2);
-  EXPECT_STREQ(Builtin_OPEN_FILTER(), "");
+  EXPECT_EQ(UiText(TextKey::OPEN_FILTER), "");
 }
 
 TEST_F(BuiltinTest, UnitListsAppendThreeNamesOfTheCurrentLanguage) {
   std::vector<std::string> list{"kept"};
   SetLanguageIndex(0);
-  BuiltinFill_ANGLE_UNIT(list);
-  BuiltinFill_DIST_UNIT(list);
+  AppendItems(TextKind::AngleUnit, list);
+  AppendItems(TextKind::DistUnit, list);
   EXPECT_THAT(list, ElementsAre("kept", Gbk("度分秒"), "GOM", "MIL", Gbk("米"), Gbk("美国英尺"), Gbk("国际英尺")));
 
   list.clear();
   SetLanguageIndex(1);
-  BuiltinFill_ANGLE_UNIT(list);
-  BuiltinFill_DIST_UNIT(list);
+  AppendItems(TextKind::AngleUnit, list);
+  AppendItems(TextKind::DistUnit, list);
   EXPECT_THAT(list, ElementsAre("DMS", "GOM", "MIL", "Meter", "US-Ft", "INT-Ft"));
 
   list.clear();
   SetLanguageIndex(2);
-  BuiltinFill_ANGLE_UNIT(list);
-  BuiltinFill_DIST_UNIT(list);
+  AppendItems(TextKind::AngleUnit, list);
+  AppendItems(TextKind::DistUnit, list);
   EXPECT_TRUE(list.empty());
 }
 
-TEST_F(BuiltinTest, SharedCodeAsksTheBuiltInTextsByKey) {
-  BuiltinTexts texts;
-  const TextSource* previous = InstallTextSource(&texts);
+TEST_F(BuiltinTest, AKeyWithoutABuiltInTextGivesNothing) {
   SetLanguageIndex(1);
-  EXPECT_EQ(UiText("file_not_exist"), "file not exists or permission denny");
-  EXPECT_EQ(UiText("SAVE_CODE_FILTER"), Builtin_SAVE_CODE_FILTER());
-  EXPECT_EQ(UiText("cancelbtn"), "") << "a key this edition has no text for";
-  dialogs.askAnswers = {AnswerConfirm};
-  EXPECT_EQ(AskQuestion("if_overwrite"), AnswerConfirm);
-  EXPECT_EQ(dialogs.shown.back().caption, "File replace");
-  InstallTextSource(previous);
+  EXPECT_EQ(UiText(TextKey::cancelbtn), "");
+  EXPECT_EQ(UiText(TextKey::Mileage), "");
 }
 
 }  // namespace
