@@ -12,7 +12,6 @@
 #include "road/printed_precision.h"
 #include "road/road_messages.h"
 #include "toolkit/core/format.h"
-#include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
 
@@ -229,7 +228,6 @@ bool CompleteElementChain(std::vector<Element>& chain, std::string& error) {
 
 bool ComputeElementGroup(std::vector<Element>& chain, int s, int e) {
   if (static_cast<long long>(e) - s != 4 || s < 0 || static_cast<std::size_t>(e) >= chain.size()) {
-    Dialogs().ShowText(RoadMessageFormat(road_message::kNotAGroup));
     return false;
   }
   const auto element = [&chain](std::size_t k) { return k < chain.size() ? &chain[k] : nullptr; };

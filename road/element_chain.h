@@ -47,8 +47,8 @@ bool CheckStartPoints(const std::vector<Element>& chain, std::size_t& misfit, st
 void ForgetStartPoints(std::vector<Element>& chain, std::size_t from);
 
 // Computes the group of `chain` that opens with line s and closes with
-// line e (road/element_group.h). A span other than five elements shows a
-// message and gives false.
+// line e (road/element_group.h). False, with `chain` unchanged, for a span
+// other than five elements.
 bool ComputeElementGroup(std::vector<Element>& chain, int s, int e);
 
 }  // namespace velmora

@@ -55,7 +55,7 @@ std::string Roles(const std::vector<Element>& list) {
   return roles;
 }
 
-TEST(MainPileBuilder, ScanCompletesOrRefusesTheChain) {
+TEST(ElementChainBuilder, ScanCompletesOrRefusesTheChain) {
   std::vector<Element> elements;
   struct Case {
     const char* entered;
@@ -147,7 +147,7 @@ std::vector<Station> Stations(const std::vector<Element>& chain,
   return stations;
 }
 
-TEST(MainPileBuilder, GivesTheStationsOfTheIntersectionPointPath) {
+TEST(ElementChainBuilder, GivesTheStationsOfTheIntersectionPointPath) {
   std::vector<Element> elements;
   struct Case {
     const char* name;
@@ -210,7 +210,7 @@ std::vector<Element> RightCurve(double R, double Ls, double Lc, double lineLengt
   return list;
 }
 
-TEST(MainPileBuilder, EditedChainGivesTheStationsOfTheSameChainEnteredAfresh) {
+TEST(ElementChainBuilder, EditedChainGivesTheStationsOfTheSameChainEnteredAfresh) {
   std::vector<Element> elements;
   const std::vector<double> mileages = {120, 150, 190, 210, 230, 260, 320};
   std::string error;
@@ -236,7 +236,7 @@ TEST(MainPileBuilder, EditedChainGivesTheStationsOfTheSameChainEnteredAfresh) {
 // Reference points from adaptive quadrature of cos and sin of the heading
 // along the whole chain at 40 significant digits, independent of the clothoid
 // and arc elements under test.
-TEST(MainPileBuilder, StationsMatchTheQuadratureReference) {
+TEST(ElementChainBuilder, StationsMatchTheQuadratureReference) {
   std::vector<Element> elements;
   struct Reference {
     double m, N, E;
@@ -289,7 +289,7 @@ TEST(MainPileBuilder, StationsMatchTheQuadratureReference) {
   }
 }
 
-TEST(MainPileBuilder, EnteredStartPointOffTheCurveIsRefused) {
+TEST(ElementChainBuilder, EnteredStartPointOffTheCurveIsRefused) {
   std::vector<Element> elements;
   elements = RightCurve(300, 40, 60);
   std::string error;
@@ -333,7 +333,7 @@ TEST(MainPileBuilder, EnteredStartPointOffTheCurveIsRefused) {
   SetLanguageIndex(0);
 }
 
-TEST(MainPileBuilder, ElementAfterTheLastGroupLeavesAlongItsStraight) {
+TEST(ElementChainBuilder, ElementAfterTheLastGroupLeavesAlongItsStraight) {
   std::vector<Element> elements;
   elements = FromTypes("LSASLSA");
   std::string error;
@@ -356,17 +356,16 @@ TEST(MainPileBuilder, ElementAfterTheLastGroupLeavesAlongItsStraight) {
   EXPECT_GT(elements[6].North, 1000);
 }
 
-TEST(MainPileBuilder, GroupOfAnotherSpanShowsItsMessage) {
+TEST(ElementChainBuilder, GroupOfAnotherSpanIsRefusedWithoutAMessage) {
   std::vector<Element> elements;
   ScriptedDialogs dialogs;
   elements = FromTypes("LSASL");
   const std::vector<Element> before = elements;
   EXPECT_FALSE(ComputeElementGroup(elements, 0, 3));
   EXPECT_FALSE(ComputeElementGroup(elements, 1, 5));
-  EXPECT_EQ(dialogs.Notices(), std::vector<std::string>(2, test::Gbk("不是直-缓-圆-缓-直!")));
   EXPECT_EQ(elements[4].North, before[4].North);
   EXPECT_TRUE(ComputeElementGroup(elements, 0, 4));
-  EXPECT_EQ(dialogs.Notices().size(), 2u);
+  EXPECT_TRUE(dialogs.shown.empty()) << "the chain builder tells no one";
   EXPECT_NE(elements[4].North, before[4].North);
 }
 
