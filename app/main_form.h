@@ -102,6 +102,8 @@ class TForm1 : public TForm {
   // changing the language show it again. Cleared by the first completed open,
   // the first receive session, a grid view and the road window's exit.
   bool HelpOnStart = false;
+  // The road window the Road button opens; owned by whoever created it.
+  TForm* Road = nullptr;
   // The full edition's own handlers (app/full_edition/).
   void ExitBtnClick();
   void RoadCalcBtnClick();

@@ -13,8 +13,8 @@
 namespace velmora {
 namespace {
 
-PlaneInfo Element(std::int32_t type, double length, double R, const char* side) {
-  PlaneInfo element;
+Element MakeElement(std::int32_t type, double length, double R, const char* side) {
+  Element element;
   element.ElementType = type;
   element.Length = length;
   element.StartRadius = R;
@@ -24,37 +24,38 @@ PlaneInfo Element(std::int32_t type, double length, double R, const char* side) 
 }
 
 // Curves alternating right and left, each after a straight.
-std::vector<PlaneInfo> EnteredChain(std::size_t count, bool withClothoids) {
-  std::vector<PlaneInfo> list = {Element(etLine, 80, 0, "")};
+std::vector<Element> EnteredChain(std::size_t count, bool withClothoids) {
+  std::vector<Element> list = {MakeElement(etLine, 80, 0, "")};
   list[0].North = 1000;
   list[0].East = 1000;
   const std::size_t perCurve = withClothoids ? 4 : 2;
   for (std::size_t curve = 0; list.size() + perCurve <= count; ++curve) {
     const char* side = curve % 2 == 0 ? "R" : "L";
-    if (withClothoids) list.push_back(Element(etClothoid, 40, 0, side));
-    list.push_back(Element(etArc, 60, 250, side));
-    if (withClothoids) list.push_back(Element(etClothoid, 30, 0, side));
-    list.push_back(Element(etLine, 80, 0, ""));
+    if (withClothoids) list.push_back(MakeElement(etClothoid, 40, 0, side));
+    list.push_back(MakeElement(etArc, 60, 250, side));
+    if (withClothoids) list.push_back(MakeElement(etClothoid, 30, 0, side));
+    list.push_back(MakeElement(etLine, 80, 0, ""));
   }
   return list;
 }
 
-void BM_BuildMainPiles(benchmark::State& state) {
-  const std::vector<PlaneInfo> entered =
+void BM_CompleteElementChain(benchmark::State& state) {
+  const std::vector<Element> entered =
       EnteredChain(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+  std::vector<Element> elements;
   for (auto _ : state) {
     state.PauseTiming();
-    MainPileList = entered;
+    elements = entered;
     state.ResumeTiming();
     std::string error;
-    if (!BuildMainPiles(error)) {
+    if (!CompleteElementChain(elements, error)) {
       state.SkipWithError(error.c_str());
       break;
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(entered.size()));
 }
-BENCHMARK(BM_BuildMainPiles)
+BENCHMARK(BM_CompleteElementChain)
     ->ArgNames({"elements", "clothoids"})
     ->Args({10000, 1})
     ->Args({10000, 0})

@@ -19,9 +19,9 @@ constexpr std::size_t kElements = 10000;
 constexpr std::size_t kGradeBreaks = 1000;
 constexpr std::size_t kStations = 1000000;
 
-PlaneInfo Element(double mileage, std::int32_t type, double N, double E, double azimuth,
+Element MakeElement(double mileage, std::int32_t type, double N, double E, double azimuth,
                   double radius, double length) {
-  PlaneInfo element;
+  Element element;
   element.StartMileage = mileage;
   element.ElementType = type;
   element.North = N;
@@ -34,38 +34,38 @@ PlaneInfo Element(double mileage, std::int32_t type, double N, double E, double 
 
 // Groups of straight, entry clothoid, arc and exit clothoid, turning right and
 // left in turn, then the end record.
-std::vector<PlaneInfo> WindingRoad() {
+std::vector<Element> WindingRoad() {
   const double line = 200, Ls = 80, Lc = 100, radius = 400;
-  std::vector<PlaneInfo> elements;
+  std::vector<Element> elements;
   elements.reserve(kElements + 1);
   double mileage = 0, N = 0, E = 0, azimuth = 0;
   double unused = 0;
   for (std::size_t group = 0; elements.size() < kElements; ++group) {
     const double R = group % 2 == 0 ? radius : -radius;
-    elements.push_back(Element(mileage, etLine, N, E, azimuth, 0, line));
+    elements.push_back(MakeElement(mileage, etLine, N, E, azimuth, 0, line));
     N += line * std::cos(azimuth);
     E += line * std::sin(azimuth);
     mileage += line;
-    elements.push_back(Element(mileage, etClothoid, N, E, azimuth, 0, Ls));
+    elements.push_back(MakeElement(mileage, etClothoid, N, E, azimuth, 0, Ls));
     ClothoidElement(E, N, azimuth, R, Ls, ckEntry)
         .PointAt(Ls, 0, azimuth, N, E, unused, unused, unused, unused);
     mileage += Ls;
-    elements.push_back(Element(mileage, etArc, N, E, azimuth, R, Lc));
+    elements.push_back(MakeElement(mileage, etArc, N, E, azimuth, R, Lc));
     CircleElement(E, N, 0, 0, R).PointAt(azimuth, Lc, 0, azimuth, N, E, unused, unused, unused,
                                          unused);
     mileage += Lc;
-    elements.push_back(Element(mileage, etClothoid, N, E, azimuth, 0, Ls));
+    elements.push_back(MakeElement(mileage, etClothoid, N, E, azimuth, 0, Ls));
     ClothoidElement(E, N, azimuth, R, Ls, ckExit)
         .PointAt(Ls, 0, azimuth, N, E, unused, unused, unused, unused);
     mileage += Ls;
   }
-  elements.push_back(Element(mileage, etLine, N, E, azimuth, 0, 0));
+  elements.push_back(MakeElement(mileage, etLine, N, E, azimuth, 0, 0));
   return elements;
 }
 
 // Crests and sags with vertical curves between plain end breaks.
-std::vector<LongSlopesInfo> RollingProfile(double length) {
-  std::vector<LongSlopesInfo> breaks;
+std::vector<GradeBreak> RollingProfile(double length) {
+  std::vector<GradeBreak> breaks;
   const double step = length / (kGradeBreaks - 1);
   double elevation = 100;
   for (std::size_t i = 0; i < kGradeBreaks; ++i) {
@@ -78,11 +78,11 @@ std::vector<LongSlopesInfo> RollingProfile(double length) {
 }
 
 void BM_CalculateStations(benchmark::State& state) {
-  DesignAxisCalculate axis;
-  const std::vector<PlaneInfo> road = WindingRoad();
+  Alignment axis;
+  const std::vector<Element> road = WindingRoad();
   const double length = road.back().StartMileage;
-  axis.SetPlaneInfo(0, road);
-  axis.SetLongSlopesInfo(RollingProfile(length));
+  axis.SetElements(0, road);
+  axis.SetGradeBreaks(RollingProfile(length));
   const double step = length / kStations;
   for (auto _ : state) {
     std::size_t computed = 0;

@@ -19,10 +19,10 @@ constexpr std::size_t kRecords = 10'000;
 
 const Cells kHeaders = {"Mileage", "N", "E"};
 
-std::vector<Pile> Stations() {
-  std::vector<Pile> piles(kStations);
+std::vector<Station> Stations() {
+  std::vector<Station> piles(kStations);
   for (std::size_t i = 0; i < kStations; ++i) {
-    Pile& pile = piles[i];
+    Station& pile = piles[i];
     pile.Mileage = 1000.0 + 0.5 * static_cast<double>(i);
     pile.North = 2500000.125 + 0.25 * static_cast<double>(i);
     pile.East = 500000.375 - 0.125 * static_cast<double>(i);
@@ -35,10 +35,10 @@ std::vector<Pile> Stations() {
   return piles;
 }
 
-std::vector<PlaneInfo> Elements() {
-  std::vector<PlaneInfo> elements(kRecords);
+std::vector<Element> Elements() {
+  std::vector<Element> elements(kRecords);
   for (std::size_t i = 0; i < kRecords; ++i) {
-    PlaneInfo& element = elements[i];
+    Element& element = elements[i];
     element.StartMileage = 100.0 * static_cast<double>(i);
     element.ElementType = static_cast<std::int32_t>(i % 3);
     element.North = 1000.0 + element.StartMileage;
@@ -51,8 +51,8 @@ std::vector<PlaneInfo> Elements() {
   return elements;
 }
 
-std::vector<IntersectionPointInfo> Intersections() {
-  std::vector<IntersectionPointInfo> points(kRecords);
+std::vector<IntersectionPoint> Intersections() {
+  std::vector<IntersectionPoint> points(kRecords);
   for (std::size_t i = 0; i < kRecords; ++i) {
     points[i].Name = "JD" + std::to_string(i);
     points[i].North = 1000.0 + 400.0 * static_cast<double>(i);
@@ -64,8 +64,8 @@ std::vector<IntersectionPointInfo> Intersections() {
   return points;
 }
 
-std::vector<LongSlopesInfo> Slopes() {
-  std::vector<LongSlopesInfo> slopes(kRecords);
+std::vector<GradeBreak> Slopes() {
+  std::vector<GradeBreak> slopes(kRecords);
   for (std::size_t i = 0; i < kRecords; ++i) {
     slopes[i].Mileage = 100.0 * static_cast<double>(i);
     slopes[i].Elevation = 50.0 + static_cast<double>(i % 7);
@@ -96,7 +96,7 @@ void BM_DamagedStationLine(benchmark::State& state) {
   const std::string damaged(20u << 20, ',');
   const std::string text = "Mileage\r\n" + damaged;
   for (auto _ : state) {
-    std::vector<Pile> piles;
+    std::vector<Station> piles;
     if (ReadPileLines(TextLines::OfText(text), piles)) state.SkipWithError("the damaged line was read");
     benchmark::DoNotOptimize(piles.data());
   }
@@ -106,7 +106,7 @@ void BM_DamagedStationLine(benchmark::State& state) {
 BENCHMARK(BM_DamagedStationLine)->Unit(benchmark::kMillisecond);
 
 void BM_StationList(benchmark::State& state) {
-  static const std::vector<Pile> piles = Stations();
+  static const std::vector<Station> piles = Stations();
   WriteAndRead(state, piles, PileFileText, ReadPileLines);
 }
 BENCHMARK(BM_StationList)->Unit(benchmark::kMillisecond);
@@ -115,7 +115,7 @@ BENCHMARK(BM_StationList)->Unit(benchmark::kMillisecond);
 void BM_StationListRead(benchmark::State& state) {
   static const std::string text = PileFileText(kHeaders, Stations());
   for (auto _ : state) {
-    std::vector<Pile> piles;
+    std::vector<Station> piles;
     piles.reserve(kStations);
     if (!ReadPileLines(TextLines::OfText(text), piles)) state.SkipWithError("the station list did not read");
     benchmark::DoNotOptimize(piles.data());
@@ -126,20 +126,20 @@ void BM_StationListRead(benchmark::State& state) {
 BENCHMARK(BM_StationListRead)->Unit(benchmark::kMillisecond);
 
 void BM_IntersectionPoints(benchmark::State& state) {
-  static const std::vector<IntersectionPointInfo> points = Intersections();
+  static const std::vector<IntersectionPoint> points = Intersections();
   WriteAndRead(state, points, IntersectionFileText, ReadIntersectionLines);
 }
 BENCHMARK(BM_IntersectionPoints)->Unit(benchmark::kMillisecond);
 
 void BM_GradeBreaks(benchmark::State& state) {
-  static const std::vector<LongSlopesInfo> slopes = Slopes();
+  static const std::vector<GradeBreak> slopes = Slopes();
   WriteAndRead(state, slopes, SlopeFileText, ReadSlopeLines);
 }
 BENCHMARK(BM_GradeBreaks)->Unit(benchmark::kMillisecond);
 
 void BM_Elements(benchmark::State& state) {
-  static const std::vector<PlaneInfo> elements = Elements();
-  WriteAndRead(state, elements, MainPileFileText, [](TextLines lines, std::vector<PlaneInfo>& again) {
+  static const std::vector<Element> elements = Elements();
+  WriteAndRead(state, elements, MainPileFileText, [](TextLines lines, std::vector<Element>& again) {
     int skipped = 0;
     return ReadMainPileLines(lines, again, skipped);
   });

@@ -42,12 +42,12 @@ void ReadWriteRead(TextLines lines, Read read, Write write) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const TextLines lines = TextLines::OfText(std::string_view(reinterpret_cast<const char*>(data), size));
 
-  ReadWriteRead<velmora::IntersectionPointInfo>(lines, velmora::ReadIntersectionLines,
+  ReadWriteRead<velmora::IntersectionPoint>(lines, velmora::ReadIntersectionLines,
                                                 velmora::IntersectionFileText);
-  ReadWriteRead<velmora::LongSlopesInfo>(lines, velmora::ReadSlopeLines, velmora::SlopeFileText);
-  ReadWriteRead<velmora::Pile>(lines, velmora::ReadPileLines, velmora::PileFileText);
+  ReadWriteRead<velmora::GradeBreak>(lines, velmora::ReadSlopeLines, velmora::SlopeFileText);
+  ReadWriteRead<velmora::Station>(lines, velmora::ReadPileLines, velmora::PileFileText);
 
-  std::vector<velmora::PlaneInfo> elements;
+  std::vector<velmora::Element> elements;
   int skipped = 0;
   velmora::ReadMainPileLines(lines, elements, skipped);
   KeepHead(elements);

@@ -30,44 +30,44 @@ bool AllFinite(std::initializer_list<double> values) {
 
 }  // namespace
 
-void DesignAxisCalculate::Clear() {
+void Alignment::Clear() {
   Superelevations.clear();
   Planes.clear();
   Slopes.clear();
 }
 
-bool DesignAxisCalculate::SetPlaneInfo(double startMileage, std::vector<PlaneInfo> planes) {
+bool Alignment::SetElements(double startMileage, std::vector<Element> planes) {
   CalcMode = 1;
   Planes = std::move(planes);
-  return InitPlane(startMileage);
+  return InitElements(startMileage);
 }
 
-bool DesignAxisCalculate::InitPlane(double startMileage) {
+bool Alignment::InitElements(double startMileage) {
   CalcMode = 1;
   if (Planes.empty()) return false;
   SetPlaneData(startMileage, Planes);
   return CheckPlaneData();
 }
 
-bool DesignAxisCalculate::SetLongSlopesInfo(std::vector<LongSlopesInfo> slopes) {
+bool Alignment::SetGradeBreaks(std::vector<GradeBreak> slopes) {
   Slopes = std::move(slopes);
-  return InitLongSlopes();
+  return InitGradeBreaks();
 }
 
-bool DesignAxisCalculate::InitLongSlopes() {
+bool Alignment::InitGradeBreaks() {
   if (Slopes.empty()) return false;
-  SetLongSlopesData(Slopes);
-  return CheckLongSlopesData();
+  SetGradeBreakData(Slopes);
+  return CheckGradeBreakData();
 }
 
-bool DesignAxisCalculate::Calculate(double m, double w, double& N, double& E, double& Z,
+bool Alignment::Calculate(double m, double w, double& N, double& E, double& Z,
                                     double& leftN, double& leftE, double& leftZ, double& rightN,
                                     double& rightE, double& rightZ) {
   bool elevationFound = false;
   return Calculate(m, w, N, E, Z, leftN, leftE, leftZ, rightN, rightE, rightZ, elevationFound);
 }
 
-bool DesignAxisCalculate::Calculate(double m, double w, double& N, double& E, double& Z,
+bool Alignment::Calculate(double m, double w, double& N, double& E, double& Z,
                                     double& leftN, double& leftE, double& leftZ, double& rightN,
                                     double& rightE, double& rightZ, bool& elevationFound) {
   if (Planes.size() < 2) return false;

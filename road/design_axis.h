@@ -12,22 +12,22 @@
 
 namespace velmora {
 
-class DesignAxisCalculate {
+class Alignment {
  public:
-  DesignAxisCalculate() = default;
+  Alignment() = default;
 
   // Empties the object's own lists; the working lists keep theirs, but every
   // `Calculate` answers false until a chain is handed over again.
   void Clear();
 
   // Keeps a copy of the chain and passes it on; the answer is the chain check.
-  bool SetPlaneInfo(double startMileage, std::vector<PlaneInfo> planes);
-  bool InitPlane(double startMileage);
+  bool SetElements(double startMileage, std::vector<Element> planes);
+  bool InitElements(double startMileage);
 
   // Keeps a copy of the grade breaks and passes them on; the answer is the
   // order check.
-  bool SetLongSlopesInfo(std::vector<LongSlopesInfo> slopes);
-  bool InitLongSlopes();
+  bool SetGradeBreaks(std::vector<GradeBreak> slopes);
+  bool InitGradeBreaks();
 
   // One station at mileage m and offset w (a negative w counts as its
   // magnitude). The side points are written only when w is not 0. Without grade
@@ -45,9 +45,9 @@ class DesignAxisCalculate {
                  double& leftZ, double& rightN, double& rightE, double& rightZ, bool& elevationFound);
 
   std::int32_t CalcMode = 0;  // set to 1 before stations are computed; no result depends on it
-  std::vector<SuperelevationInfo> Superelevations;  // carried, never read
-  std::vector<PlaneInfo> Planes;
-  std::vector<LongSlopesInfo> Slopes;
+  std::vector<Superelevation> Superelevations;  // carried, never read
+  std::vector<Element> Planes;
+  std::vector<GradeBreak> Slopes;
 };
 
 }  // namespace velmora

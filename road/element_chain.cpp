@@ -12,22 +12,19 @@
 #include "road/printed_precision.h"
 #include "road/road_messages.h"
 #include "toolkit/core/format.h"
-#include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
-
-std::vector<PlaneInfo> MainPileList;
 
 namespace {
 
 constexpr const char* kWrongType = "Data Type is wrong at %d";
 
-bool Is(const PlaneInfo& element, std::int32_t type) { return element.ElementType == type; }
+bool Is(const Element& element, std::int32_t type) { return element.ElementType == type; }
 
 // A zero-length element of `type` at the start point of `at`, with its azimuth
 // and mileage.
-PlaneInfo ZeroLengthAt(std::int32_t type, const PlaneInfo& at) {
-  PlaneInfo element;
+Element ZeroLengthAt(std::int32_t type, const Element& at) {
+  Element element;
   element.ElementType = type;
   element.StartMileage = at.StartMileage;
   element.East = at.East;
@@ -37,15 +34,15 @@ PlaneInfo ZeroLengthAt(std::int32_t type, const PlaneInfo& at) {
   return element;
 }
 
-PlaneInfo EntryClothoidBefore(const PlaneInfo& arc, const PlaneInfo& openingLine) {
-  PlaneInfo clothoid = ZeroLengthAt(etClothoid, arc);
+Element EntryClothoidBefore(const Element& arc, const Element& openingLine) {
+  Element clothoid = ZeroLengthAt(etClothoid, arc);
   clothoid.Azimuth = openingLine.Azimuth;
   clothoid.EndRadius = arc.StartRadius;
   return clothoid;
 }
 
-PlaneInfo ExitClothoidAfter(const PlaneInfo& arc, const PlaneInfo& line) {
-  PlaneInfo clothoid = ZeroLengthAt(etClothoid, line);
+Element ExitClothoidAfter(const Element& arc, const Element& line) {
+  Element clothoid = ZeroLengthAt(etClothoid, line);
   clothoid.StartRadius = arc.StartRadius;
   return clothoid;
 }
@@ -56,7 +53,7 @@ PlaneInfo ExitClothoidAfter(const PlaneInfo& arc, const PlaneInfo& line) {
 // `out`, so the group is rewritten there.
 class ChainScan {
  public:
-  explicit ChainScan(std::vector<PlaneInfo> input) : input_(std::move(input)) {
+  explicit ChainScan(std::vector<Element> input) : input_(std::move(input)) {
     out_.reserve(input_.size() + input_.size() / 2 + 2);
   }
 
@@ -72,7 +69,7 @@ class ChainScan {
     return true;
   }
 
-  std::vector<PlaneInfo> TakeList() {
+  std::vector<Element> TakeList() {
     out_.insert(out_.end(), std::make_move_iterator(input_.begin() + next_),
                 std::make_move_iterator(input_.end()));
     return std::move(out_);
@@ -80,7 +77,7 @@ class ChainScan {
 
  private:
   // The elements of the input not yet taken: 0 the next one.
-  const PlaneInfo* Follower(std::size_t k = 0) const {
+  const Element* Follower(std::size_t k = 0) const {
     return next_ + k < input_.size() ? &input_[next_ + k] : nullptr;
   }
 
@@ -103,7 +100,7 @@ class ChainScan {
   bool ExamineLine(std::size_t i, std::size_t d) {
     if (d == 2) {
       if (!Is(out_[i - 1], etArc) || !Is(out_[s_], etLine)) return false;
-      const PlaneInfo& arc = out_[i - 1];
+      const Element& arc = out_[i - 1];
       ReplaceGroup({out_[s_], EntryClothoidBefore(arc, out_[s_]), arc,
                     ExitClothoidAfter(arc, out_[i]), out_[i]});
     } else if (d == 3) {
@@ -116,7 +113,7 @@ class ChainScan {
   }
 
   bool ExamineClothoid(std::size_t i, std::size_t d) {
-    const PlaneInfo* follower = Follower();
+    const Element* follower = Follower();
     if (d == 2) {
       if (!Is(out_[i - 1], etArc) || !Is(out_[s_], etClothoid)) return false;
       if (follower != nullptr && Is(*follower, etArc)) {
@@ -137,7 +134,7 @@ class ChainScan {
   }
 
   // `group` holds copies, taken before the elements from s on are dropped.
-  void ReplaceGroup(std::initializer_list<PlaneInfo> group) {
+  void ReplaceGroup(std::initializer_list<Element> group) {
     out_.resize(s_);
     out_.insert(out_.end(), group.begin(), group.end());
     CloseGroup();
@@ -154,11 +151,11 @@ class ChainScan {
   // in the direction that one ends in (the element dialog gives no azimuth).
   void CarryOnAfterLastGroup() {
     for (std::size_t k = lastClose_ + 1; k < out_.size(); ++k) {
-      PlaneInfo& element = out_[k];
+      Element& element = out_[k];
       if (Is(element, etArc)) element.StartRadius = element.EndRadius = SignedRadius(element);
     }
     for (std::size_t k = lastClose_ + 1; k < out_.size(); ++k) {
-      PlaneInfo& element = out_[k];
+      Element& element = out_[k];
       element.StartMileage = out_[k - 1].StartMileage + out_[k - 1].Length;
       ElementEnd end;
       if (!LayOutElement(out_, k - 1, end)) continue;
@@ -170,17 +167,17 @@ class ChainScan {
     }
   }
 
-  std::vector<PlaneInfo> input_;
+  std::vector<Element> input_;
   std::size_t next_ = 0;  // first element of `input_` not yet taken
-  std::vector<PlaneInfo> out_;
+  std::vector<Element> out_;
   std::size_t s_ = 0;  // opening line of the current group
   std::size_t lastClose_ = 0;
 };
 
 // The first straight points at the second element's given start point.
-void TakeStartAzimuthFromSecond(std::vector<PlaneInfo>& list) {
-  PlaneInfo& first = list[0];
-  const PlaneInfo& second = list[1];
+void TakeStartAzimuthFromSecond(std::vector<Element>& list) {
+  Element& first = list[0];
+  const Element& second = list[1];
   if (second.StartPointEntered && first.Length != 0.0) {
     first.Azimuth = CalcAzimuth(first.North, first.East, second.North, second.East);
   }
@@ -195,7 +192,7 @@ std::string GapText(double gap) {
 
 }  // namespace
 
-bool CheckStartPoints(const std::vector<PlaneInfo>& chain, std::size_t& misfit, std::string& error) {
+bool CheckStartPoints(const std::vector<Element>& chain, std::size_t& misfit, std::string& error) {
   for (std::size_t k = 1; k < chain.size(); ++k) {
     ElementEnd end;
     if (!LayOutElement(chain, k - 1, end)) continue;
@@ -209,35 +206,33 @@ bool CheckStartPoints(const std::vector<PlaneInfo>& chain, std::size_t& misfit, 
   return true;
 }
 
-void ForgetStartPoints(std::vector<PlaneInfo>& chain, std::size_t from) {
+void ForgetStartPoints(std::vector<Element>& chain, std::size_t from) {
   for (std::size_t k = from; k < chain.size(); ++k) chain[k].StartPointEntered = false;
 }
 
-bool BuildMainPiles(std::string& error) {
-  if (MainPileList.size() < 5) {
+bool CompleteElementChain(std::vector<Element>& chain, std::string& error) {
+  if (chain.size() < 5) {
     error = RoadMessageFormat(road_message::kTooFewElements);
     return false;
   }
-  if (!Is(MainPileList[0], etLine)) {
+  if (!Is(chain[0], etLine)) {
     error = RoadMessageFormat(road_message::kBadFirstElement);
-    if (Is(MainPileList[0], etArc)) return false;
+    if (Is(chain[0], etArc)) return false;
   }
-  TakeStartAzimuthFromSecond(MainPileList);
-  ChainScan scan(std::move(MainPileList));
+  TakeStartAzimuthFromSecond(chain);
+  ChainScan scan(std::move(chain));
   const bool built = scan.Run(error);
-  MainPileList = scan.TakeList();
+  chain = scan.TakeList();
   return built;
 }
 
-bool CalcMainPileGroup(int s, int e) {
-  if (static_cast<long long>(e) - s != 4 || s < 0 ||
-      static_cast<std::size_t>(e) >= MainPileList.size()) {
-    Dialogs().ShowText(RoadMessageFormat(road_message::kNotAGroup));
+bool ComputeElementGroup(std::vector<Element>& chain, int s, int e) {
+  if (static_cast<long long>(e) - s != 4 || s < 0 || static_cast<std::size_t>(e) >= chain.size()) {
     return false;
   }
-  const auto element = [](std::size_t k) { return k < MainPileList.size() ? &MainPileList[k] : nullptr; };
+  const auto element = [&chain](std::size_t k) { return k < chain.size() ? &chain[k] : nullptr; };
   const auto close = static_cast<std::size_t>(e);
-  ComputeGroup(MainPileList, static_cast<std::size_t>(s), element(close + 1), element(close + 2));
+  ComputeGroup(chain, static_cast<std::size_t>(s), element(close + 1), element(close + 2));
   return true;
 }
 

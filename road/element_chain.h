@@ -9,7 +9,7 @@
 // The turn side of a curve is its arc's `TurnDirection` ("L" left, anything
 // else right); the builder writes it into the sign of the arc's radii, which is
 // what the evaluation reads. The builder computes every start point that the
-// user did not enter (`PlaneInfo::StartPointEntered`) anew on each run, so an
+// user did not enter (`Element::StartPointEntered`) anew on each run, so an
 // edited chain gives what the same chain entered afresh gives; an element it
 // inserts counts as entered when the point it was put at was. Entered start
 // points anchor their elements: rounding in them does not build up along the
@@ -23,11 +23,7 @@
 
 namespace velmora {
 
-// The road window's element list, in route order, shared by the element
-// dialog, the element file, the intersection-point method and this builder.
-extern std::vector<PlaneInfo> MainPileList;
-
-// Checks and completes `MainPileList` and computes every group, in one pass.
+// Checks and completes `chain` and computes every group, in one pass.
 // False, with `error` set, for fewer than 5 elements or a first element that is
 // an arc (the list unchanged), or an element in a place no group allows ("Data
 // Type is wrong at %d" with its index in the list as extended so far; the
@@ -37,22 +33,22 @@ extern std::vector<PlaneInfo> MainPileList;
 // (when not entered) and azimuths from where the element before each ends.
 // The first element's azimuth points at the second element's start point
 // when that was entered and the first element has a length.
-bool BuildMainPiles(std::string& error);
+bool CompleteElementChain(std::vector<Element>& chain, std::string& error);
 
 // False at the first element of `chain` whose start point lies more than
 // kPrintedPrecision from where the element before it ends, laid out from that
 // element's own start point and azimuth (road/element_layout.h): the stations
 // would jump there. `misfit` is its index, `error` names it by its row (from 1)
-// and gives the gap. Meant for a chain that BuildMainPiles completed.
-bool CheckStartPoints(const std::vector<PlaneInfo>& chain, std::size_t& misfit, std::string& error);
+// and gives the gap. Meant for a chain that CompleteElementChain completed.
+bool CheckStartPoints(const std::vector<Element>& chain, std::size_t& misfit, std::string& error);
 
 // From element `from` on, every start point of `chain` counts as not entered,
-// so the next BuildMainPiles computes it.
-void ForgetStartPoints(std::vector<PlaneInfo>& chain, std::size_t from);
+// so the next CompleteElementChain computes it.
+void ForgetStartPoints(std::vector<Element>& chain, std::size_t from);
 
-// Computes the group of `MainPileList` that opens with line s and closes with
-// line e (road/element_group.h). A span other than five elements shows a
-// message and gives false.
-bool CalcMainPileGroup(int s, int e);
+// Computes the group of `chain` that opens with line s and closes with
+// line e (road/element_group.h). False, with `chain` unchanged, for a span
+// other than five elements.
+bool ComputeElementGroup(std::vector<Element>& chain, int s, int e);
 
 }  // namespace velmora

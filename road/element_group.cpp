@@ -14,7 +14,7 @@ namespace {
 constexpr double kMinChordLength = 0.01;
 
 // Writes a computed start point unless the user entered one.
-void Place(PlaneInfo& element, double N, double E) {
+void Place(Element& element, double N, double E) {
   if (element.StartPointEntered) return;
   element.North = N;
   element.East = E;
@@ -28,7 +28,7 @@ bool Apart(double N1, double E1, double N2, double E2) {
 
 // Where `element` ends when it leaves the origin heading north; `next` is the
 // element after it, whose arc gives an entry clothoid its radius.
-bool EndFromOrigin(const PlaneInfo& element, const PlaneInfo* next, double& N, double& E) {
+bool EndFromOrigin(const Element& element, const Element* next, double& N, double& E) {
   double azimuth = 0.0;
   double unused = 0.0;
   switch (element.ElementType) {
@@ -56,8 +56,8 @@ bool EndFromOrigin(const PlaneInfo& element, const PlaneInfo* next, double& N, d
 // the tangent at HZ (it runs about (Ls2^2/(6 R1) + Ls1^2/(6 R2)) / (Ls2 + Ls1)
 // off it, which would put the next curve metres away); the same chord on the
 // curve itself, in a frame whose north is the tangent at HZ, tells by how much.
-bool ReversePointAzimuth(const PlaneInfo& exit, double exitRadius, const PlaneInfo& after,
-                         const PlaneInfo& secondAfter, double& azimuth) {
+bool ReversePointAzimuth(const Element& exit, double exitRadius, const Element& after,
+                         const Element& secondAfter, double& azimuth) {
   double yhN = 0.0;
   double yhE = 0.0;
   double unused = 0.0;
@@ -78,8 +78,8 @@ bool ReversePointAzimuth(const PlaneInfo& exit, double exitRadius, const PlaneIn
 
 // The exit azimuth that the entered points after a group's closing line
 // give; false where they give none.
-bool ExitAzimuthFromPoints(const PlaneInfo& exit, double exitRadius, const PlaneInfo& close,
-                           const PlaneInfo* after, const PlaneInfo* secondAfter, double& azimuth) {
+bool ExitAzimuthFromPoints(const Element& exit, double exitRadius, const Element& close,
+                           const Element* after, const Element* secondAfter, double& azimuth) {
   if (after == nullptr) return false;
   if (close.Length >= kMinChordLength) {
     if (!after->StartPointEntered || !Apart(close.North, close.East, after->North, after->East)) {
@@ -97,21 +97,21 @@ bool ExitAzimuthFromPoints(const PlaneInfo& exit, double exitRadius, const Plane
 
 }  // namespace
 
-double SignedRadius(const PlaneInfo& arc) {
+double SignedRadius(const Element& arc) {
   const double R = std::fabs(arc.StartRadius);
   return arc.TurnDirection == TurnDirection::Left ? -R : R;
 }
 
-void ComputeGroup(std::vector<PlaneInfo>& list, std::size_t s, const PlaneInfo* afterClose,
-                  const PlaneInfo* secondAfterClose) {
+void ComputeGroup(std::vector<Element>& list, std::size_t s, const Element* afterClose,
+                  const Element* secondAfterClose) {
   for (std::size_t k = s + 1; k <= s + 4; ++k) {
     list[k].StartMileage = list[k - 1].StartMileage + list[k - 1].Length;
   }
-  const PlaneInfo& open = list[s];
-  PlaneInfo& entry = list[s + 1];
-  PlaneInfo& arc = list[s + 2];
-  PlaneInfo& exit = list[s + 3];
-  PlaneInfo& close = list[s + 4];
+  const Element& open = list[s];
+  Element& entry = list[s + 1];
+  Element& arc = list[s + 2];
+  Element& exit = list[s + 3];
+  Element& close = list[s + 4];
 
   const double az0 = open.Azimuth;
   double N = 0.0;

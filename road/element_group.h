@@ -23,11 +23,11 @@
 namespace velmora {
 
 // The radius of an arc with the sign of its turn text: negative for "L".
-double SignedRadius(const PlaneInfo& arc);
+double SignedRadius(const Element& arc);
 
 // `afterClose` and `secondAfterClose` are the elements that follow the closing
 // line in the chain (nullptr where the chain has none).
-void ComputeGroup(std::vector<PlaneInfo>& list, std::size_t s, const PlaneInfo* afterClose,
-                  const PlaneInfo* secondAfterClose);
+void ComputeGroup(std::vector<Element>& list, std::size_t s, const Element* afterClose,
+                  const Element* secondAfterClose);
 
 }  // namespace velmora

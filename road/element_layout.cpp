@@ -8,8 +8,8 @@
 
 namespace velmora {
 
-bool LayOutElement(const std::vector<PlaneInfo>& chain, std::size_t i, ElementEnd& end) {
-  const PlaneInfo& element = chain[i];
+bool LayOutElement(const std::vector<Element>& chain, std::size_t i, ElementEnd& end) {
+  const Element& element = chain[i];
   double unused = 0.0;
   switch (element.ElementType) {
     case etLine:

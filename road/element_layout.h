@@ -21,6 +21,6 @@ struct ElementEnd {
 
 // False when element i cannot be laid out: an exit clothoid with no element
 // before it, a type the chain does not know, or a result that is not finite.
-bool LayOutElement(const std::vector<PlaneInfo>& chain, std::size_t i, ElementEnd& end);
+bool LayOutElement(const std::vector<Element>& chain, std::size_t i, ElementEnd& end);
 
 }  // namespace velmora

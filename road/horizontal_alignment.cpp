@@ -11,10 +11,10 @@
 namespace velmora {
 namespace {
 
-std::vector<PlaneInfo> PlaneElements;
+std::vector<Element> PlaneElements;
 bool PlaneMileagesAscend = true;
 
-double StartMileageOf(const PlaneInfo& element) { return element.StartMileage; }
+double StartMileageOf(const Element& element) { return element.StartMileage; }
 
 struct PlanePoint {
   double Azimuth = 0.0;
@@ -29,8 +29,8 @@ struct PlanePoint {
 // Evaluates element i of the working list at distance l into it; false when it
 // cannot be evaluated.
 bool EvaluateElement(std::size_t i, double l, double w, PlanePoint& p) {
-  const PlaneInfo& element = PlaneElements[i];
-  const PlaneInfo& next = PlaneElements[i + 1];
+  const Element& element = PlaneElements[i];
+  const Element& next = PlaneElements[i + 1];
   switch (element.ElementType) {
     case etLine:
       LineElement(element.East, element.North, next.East, next.North)
@@ -67,19 +67,19 @@ bool IsFinite(const PlanePoint& p, bool withSides) {
 
 }  // namespace
 
-void SetPlaneData(double /*startMileage*/, const std::vector<PlaneInfo>& elements) {
+void SetPlaneData(double /*startMileage*/, const std::vector<Element>& elements) {
   PlaneElements = elements;
   PlaneMileagesAscend = MileagesAscend(PlaneElements, StartMileageOf);
 }
 
 bool CheckPlaneData() { return CheckPlaneElements(PlaneElements); }
 
-bool CheckPlaneElements(const std::vector<PlaneInfo>& elements) {
+bool CheckPlaneElements(const std::vector<Element>& elements) {
   if (elements.size() < 2) return false;
-  for (const PlaneInfo& element : elements) {
+  for (const Element& element : elements) {
     if (element.ElementType == etArc && element.StartRadius == 0.0) return false;
   }
-  const auto isLineOrArc = [](const PlaneInfo& e) {
+  const auto isLineOrArc = [](const Element& e) {
     return e.ElementType == etLine || e.ElementType == etArc;
   };
   if (!isLineOrArc(elements.front())) return false;

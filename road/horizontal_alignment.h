@@ -11,14 +11,14 @@ namespace velmora {
 
 // Replaces the working list by a copy of `elements`. `startMileage` is not
 // read: each element carries its own start mileage.
-void SetPlaneData(double startMileage, const std::vector<PlaneInfo>& elements);
+void SetPlaneData(double startMileage, const std::vector<Element>& elements);
 
 bool CheckPlaneData();
 
 // False for a chain the evaluation cannot take: fewer than 2 records, an arc
 // of radius 0, a first record that is neither line nor arc, or a clothoid
 // followed by anything but a line or an arc.
-bool CheckPlaneElements(const std::vector<PlaneInfo>& elements);
+bool CheckPlaneElements(const std::vector<Element>& elements);
 
 // The centre-line point at mileage m of the working list, its azimuth, the
 // side points at offset w (written only when w is not 0; a negative w counts as

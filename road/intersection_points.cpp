@@ -36,8 +36,8 @@ double ClothoidTurn(double radius, double length) {
   return length == 0.0 ? 0.0 : length / (2.0 * radius);
 }
 
-bool CalcCurveShape(const IntersectionPointInfo& prev, const IntersectionPointInfo& cur,
-                    const IntersectionPointInfo& next, CurveShape& shape, std::string& error) {
+bool CalcCurveShape(const IntersectionPoint& prev, const IntersectionPoint& cur,
+                    const IntersectionPoint& next, CurveShape& shape, std::string& error) {
   shape.inAzimuth = CalcAzimuth(prev.North, prev.East, cur.North, cur.East);
   shape.outAzimuth = CalcAzimuth(cur.North, cur.East, next.North, next.East);
   if (shape.inAzimuth == shape.outAzimuth) {
@@ -73,10 +73,10 @@ bool CalcCurveShape(const IntersectionPointInfo& prev, const IntersectionPointIn
   return true;
 }
 
-bool CheckPointSpacing(const std::vector<IntersectionPointInfo>& points, std::string& error) {
+bool CheckPointSpacing(const std::vector<IntersectionPoint>& points, std::string& error) {
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    const IntersectionPointInfo& a = points[i];
-    const IntersectionPointInfo& b = points[i + 1];
+    const IntersectionPoint& a = points[i];
+    const IntersectionPoint& b = points[i + 1];
     if (!(CalcDistance(a.North, a.East, b.North, b.East) >= kMinPointDistance)) {
       error = RoadMessageFormat(road_message::kPointsTooClose);
       return false;
@@ -86,7 +86,7 @@ bool CheckPointSpacing(const std::vector<IntersectionPointInfo>& points, std::st
 }
 
 // T2 of the curve at a and T1 of the curve at b both lie on the leg a-b.
-bool CheckLeg(const IntersectionPointInfo& a, const IntersectionPointInfo& b, double tangentAtA,
+bool CheckLeg(const IntersectionPoint& a, const IntersectionPoint& b, double tangentAtA,
               double tangentAtB, std::string& error) {
   const double leg = CalcDistance(a.North, a.East, b.North, b.East);
   if (leg - tangentAtA - tangentAtB < -kPrintedPrecision) {
@@ -96,7 +96,7 @@ bool CheckLeg(const IntersectionPointInfo& a, const IntersectionPointInfo& b, do
   return true;
 }
 
-bool CheckCurvesFit(const std::vector<IntersectionPointInfo>& points, std::string& error) {
+bool CheckCurvesFit(const std::vector<IntersectionPoint>& points, std::string& error) {
   double previousT2 = 0.0;
   for (std::size_t j = 1; j + 1 < points.size(); ++j) {
     CurveShape shape;
@@ -120,9 +120,9 @@ double StraightTo(double N, double E, double toN, double toE, double azimuth) {
 }
 
 // A chain element with group role 0.
-PlaneInfo MakeElement(std::int32_t type, double mileage, double E, double N, double azimuth,
+Element MakeElement(std::int32_t type, double mileage, double E, double N, double azimuth,
                       double startRadius, double endRadius, double length, const char* side) {
-  PlaneInfo element;
+  Element element;
   element.StartMileage = mileage;
   element.ElementType = type;
   element.East = E;
@@ -180,9 +180,9 @@ void CalcPolarPointNE(double E0, double N0, double distance, double azimuth, dou
   CalcPolarPoint(E0, N0, azimuth, distance, E, N);
 }
 
-std::vector<PlaneInfo> CalcIntersectionCurve(std::vector<IntersectionPointInfo>& points, int j,
-                                             IntersectionPointInfo prev, IntersectionPointInfo cur,
-                                             IntersectionPointInfo next, double mileage, double N,
+std::vector<Element> CalcIntersectionCurve(std::vector<IntersectionPoint>& points, int j,
+                                             IntersectionPoint prev, IntersectionPoint cur,
+                                             IntersectionPoint next, double mileage, double N,
                                              double E, std::string& error) {
   CurveShape shape;
   if (!CalcCurveShape(prev, cur, next, shape, error)) return {};
@@ -222,7 +222,7 @@ std::vector<PlaneInfo> CalcIntersectionCurve(std::vector<IntersectionPointInfo>&
   const double yh = hy + Lc;
   const double hz = yh + Ls2;
 
-  IntersectionPointInfo& point = points[j];
+  IntersectionPoint& point = points[j];
   point.Mileage = zh + shape.T1;
   point.TurnDirection = shape.side;
   point.DeflectionAngle = shape.deflection;
@@ -243,8 +243,8 @@ std::vector<PlaneInfo> CalcIntersectionCurve(std::vector<IntersectionPointInfo>&
   };
 }
 
-bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionPointInfo>& points,
-                                  std::vector<PlaneInfo>& elements, std::string& error) {
+bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionPoint>& points,
+                                  std::vector<Element>& elements, std::string& error) {
   const std::size_t n = points.size();
   if (n < 3) {
     error = RoadMessageFormat(road_message::kTooFewPoints);
@@ -252,10 +252,10 @@ bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionP
   }
   if (!CheckPointSpacing(points, error) || !CheckCurvesFit(points, error)) return false;
 
-  std::vector<IntersectionPointInfo> computed = points;
-  const IntersectionPointInfo& first = points.front();
-  const IntersectionPointInfo& last = points.back();
-  std::vector<PlaneInfo> chain;
+  std::vector<IntersectionPoint> computed = points;
+  const IntersectionPoint& first = points.front();
+  const IntersectionPoint& last = points.back();
+  std::vector<Element> chain;
   chain.reserve(4 * n - 6);
   chain.push_back(MakeElement(etLine, startMileage, first.East, first.North,
                               CalcAzimuth(first.North, first.East, points[1].North, points[1].East),
@@ -264,7 +264,7 @@ bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionP
   double N = first.North;
   double E = first.East;
   for (std::size_t j = 1; j + 1 < n; ++j) {
-    std::vector<PlaneInfo> curve =
+    std::vector<Element> curve =
         CalcIntersectionCurve(computed, static_cast<int>(j), points[j - 1], points[j],
                               points[j + 1], mileage, N, E, error);
     if (curve.empty()) return false;
@@ -273,7 +273,7 @@ bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionP
     E = curve.back().East;
     chain.insert(chain.end(), curve.begin(), curve.end());
   }
-  const IntersectionPointInfo& beforeLast = points[n - 2];
+  const IntersectionPoint& beforeLast = points[n - 2];
   const double lastAzimuth = CalcAzimuth(beforeLast.North, beforeLast.East, last.North, last.East);
   chain.push_back(MakeElement(etLine, mileage + StraightTo(N, E, last.North, last.East, lastAzimuth),
                               last.East, last.North, lastAzimuth, 0.0, 0.0, 0.0, ""));

@@ -19,7 +19,7 @@ namespace velmora {
 
 // One intersection point. The first seven fields are entered; the rest are
 // computed for interior points only (neither the first nor the last point).
-struct IntersectionPointInfo {
+struct IntersectionPoint {
   std::string Name;
   double East = 0.0;
   double North = 0.0;
@@ -79,9 +79,9 @@ void CalcPolarPointNE(double E0, double N0, double distance, double azimuth, dou
 // deflection), or it is half a turn or more. The external distance is that of
 // `CalcTangentAndExternal` with equal clothoids, else the nearest distance from
 // the point to the curve.
-std::vector<PlaneInfo> CalcIntersectionCurve(std::vector<IntersectionPointInfo>& points, int j,
-                                             IntersectionPointInfo prev, IntersectionPointInfo cur,
-                                             IntersectionPointInfo next, double mileage, double N,
+std::vector<Element> CalcIntersectionCurve(std::vector<IntersectionPoint>& points, int j,
+                                             IntersectionPoint prev, IntersectionPoint cur,
+                                             IntersectionPoint next, double mileage, double N,
                                              double E, std::string& error);
 
 // Replaces `elements` by the chain of the route: the straight from the first
@@ -93,7 +93,7 @@ std::vector<PlaneInfo> CalcIntersectionCurve(std::vector<IntersectionPointInfo>&
 // exist, or two tangents that overlap on a leg by more than kPrintedPrecision
 // (road/printed_precision.h); a smaller overlap is a straight of length 0.
 // `error` is left alone on success.
-bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionPointInfo>& points,
-                                  std::vector<PlaneInfo>& elements, std::string& error);
+bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionPoint>& points,
+                                  std::vector<Element>& elements, std::string& error);
 
 }  // namespace velmora

@@ -20,7 +20,7 @@ enum ElementType : std::int32_t {
   etClothoid = 2,
 };
 
-// The texts that `PlaneInfo::TurnDirection` holds.
+// The texts that `Element::TurnDirection` holds.
 struct TurnDirection {
   static constexpr const char* Left = "L";
   static constexpr const char* Right = "R";
@@ -29,7 +29,7 @@ struct TurnDirection {
 // One element of the horizontal alignment. In an element list the mileages do
 // not decrease, and the last record only marks the end of the alignment: its
 // start point and mileage are the end of the element before it.
-struct PlaneInfo {
+struct Element {
   double StartMileage = 0.0;
   std::int32_t ElementType = etLine;
   double East = 0.0;  // start point
@@ -49,7 +49,7 @@ struct PlaneInfo {
 
 // One grade break of the vertical profile: the grade line before it has Grade1,
 // the one after it Grade2, and both pass through (Mileage, Elevation).
-struct LongSlopesInfo {
+struct GradeBreak {
   double Mileage = 0.0;
   std::int32_t HasCurve = 0;  // 1 when the break carries a vertical curve
   double Elevation = 0.0;
@@ -63,7 +63,7 @@ struct LongSlopesInfo {
 // found: a station it could not place holds no result at all, one beyond the
 // profile holds its points without elevations; what is not held is 0 and is
 // shown and saved as an empty cell.
-struct Pile {
+struct Station {
   double Mileage = 0.0;
   double East = 0.0;
   double North = 0.0;
@@ -80,7 +80,7 @@ struct Pile {
 
 // Kept by the road window and handed to the alignment calculation unchanged;
 // no computation reads it.
-struct SuperelevationInfo {
+struct Superelevation {
   double Mileage = 0.0;
   double Value = 0.0;
 };

@@ -94,13 +94,13 @@ bool ReadRowsUnderHeader(TextLines lines, ReadRow readRow) {
 
 // A file row holds a start point unless its E and N both lie strictly between
 // -1 and 1, as the grid shows an element without one (0, 0).
-bool StartPointGiven(const PlaneInfo& element) {
+bool StartPointGiven(const Element& element) {
   return std::fabs(element.East) >= 1.0 || std::fabs(element.North) >= 1.0;
 }
 
 // Type, start radius, end radius, length and turn side from the first five
 // fields; a negative length refuses the row.
-void ReadElementShape(Row& row, PlaneInfo& element) {
+void ReadElementShape(Row& row, Element& element) {
   element.ElementType = ElementTypeOfLetter(row.Text(0));
   element.StartRadius = row.Number(1);
   element.EndRadius = row.Number(2);
@@ -110,9 +110,9 @@ void ReadElementShape(Row& row, PlaneInfo& element) {
 
 // The first element of a .SEC file from its lines 2 and 4 ("" when the file
 // lacks them).
-bool ReadFirstElement(std::string_view startLine, std::string_view shapeLine, std::vector<PlaneInfo>& elements) {
+bool ReadFirstElement(std::string_view startLine, std::string_view shapeLine, std::vector<Element>& elements) {
   Row start(startLine, 4, kSecStartColumns);
-  PlaneInfo first;
+  Element first;
   first.North = start.Number(0);
   first.East = start.Number(1);
   first.StartMileage = start.Number(2);
@@ -128,7 +128,7 @@ bool ReadFirstElement(std::string_view startLine, std::string_view shapeLine, st
 
 }  // namespace
 
-Cells IntersectionCells(const IntersectionPointInfo& p) {
+Cells IntersectionCells(const IntersectionPoint& p) {
   return {p.Name,
           FloatToStr(p.North),
           FloatToStr(p.East),
@@ -148,18 +148,18 @@ Cells IntersectionCells(const IntersectionPointInfo& p) {
           FloatToStr(p.HZ)};
 }
 
-Cells MainPileCells(const PlaneInfo& e) {
+Cells MainPileCells(const Element& e) {
   return {ElementLetter(e.ElementType), FloatToStr(e.StartRadius), FloatToStr(e.EndRadius),
           FloatToStr(e.Length),         e.TurnDirection,           FloatToStr(e.North),
           FloatToStr(e.East),           FloatToStr(e.StartMileage), FloatToStr(e.Azimuth)};
 }
 
-Cells SlopeCells(const LongSlopesInfo& s) {
+Cells SlopeCells(const GradeBreak& s) {
   return {FloatToStr(s.Mileage), FloatToStr(s.Elevation), FloatToStr(s.Grade1), FloatToStr(s.Grade2),
           FloatToStr(s.Radius)};
 }
 
-Cells PileCells(const Pile& p) {
+Cells PileCells(const Station& p) {
   const auto position = [&p](double value) { return p.HasPosition ? FloatToStr(value) : std::string(); };
   const auto elevation = [&p](double value) { return p.HasElevation ? FloatToStr(value) : std::string(); };
   return {FloatToStr(p.Mileage),      position(p.North),         position(p.East),
@@ -189,12 +189,12 @@ std::int32_t ElementTypeOfLetter(std::string_view letter) {
 
 std::int32_t HasCurveFor(double radius) { return radius == 0.0 || radius == -1.0 ? 0 : 1; }
 
-std::string IntersectionFileText(const Cells& headers, const std::vector<IntersectionPointInfo>& points) {
+std::string IntersectionFileText(const Cells& headers, const std::vector<IntersectionPoint>& points) {
   return TableText({}, headers, points, &IntersectionCells);
 }
 
-std::string MainPileFileText(const Cells& headers, const std::vector<PlaneInfo>& elements) {
-  const PlaneInfo& first = elements.front();
+std::string MainPileFileText(const Cells& headers, const std::vector<Element>& elements) {
+  const Element& first = elements.front();
   std::string start = kSecStartHeader;
   start += "\r\n";
   start += Sprintf("%.15lf,%.15lf,%.15lf,%.15lf", first.North, first.East, first.StartMileage, first.Azimuth);
@@ -202,11 +202,11 @@ std::string MainPileFileText(const Cells& headers, const std::vector<PlaneInfo>&
   return TableText(std::move(start), headers, elements, &MainPileCells);
 }
 
-std::string SlopeFileText(const Cells& headers, const std::vector<LongSlopesInfo>& slopes) {
+std::string SlopeFileText(const Cells& headers, const std::vector<GradeBreak>& slopes) {
   return TableText({}, headers, slopes, &SlopeCells);
 }
 
-std::string PileFileText(const Cells& headers, const std::vector<Pile>& piles) {
+std::string PileFileText(const Cells& headers, const std::vector<Station>& piles) {
   return TableText({}, headers, piles, &PileCells);
 }
 
@@ -240,10 +240,10 @@ RoadFields SplitRoadLine(std::string_view line, std::size_t count) {
   return fields;
 }
 
-bool ReadIntersectionLines(TextLines lines, std::vector<IntersectionPointInfo>& points) {
+bool ReadIntersectionLines(TextLines lines, std::vector<IntersectionPoint>& points) {
   return ReadRowsUnderHeader(lines, [&](std::string_view line) {
     Row row(line, 7, kIntersectionColumns);
-    IntersectionPointInfo point;
+    IntersectionPoint point;
     point.Name = row.Text(0);
     point.North = row.NumberOrZero(1);
     point.East = row.NumberOrZero(2);
@@ -257,7 +257,7 @@ bool ReadIntersectionLines(TextLines lines, std::vector<IntersectionPointInfo>& 
   });
 }
 
-bool ReadMainPileLines(TextLines lines, std::vector<PlaneInfo>& elements, int& skippedLines) {
+bool ReadMainPileLines(TextLines lines, std::vector<Element>& elements, int& skippedLines) {
   TextLines::iterator line = lines.begin();
   const TextLines::iterator end = lines.end();
   std::array<std::string_view, 4> lead;  // lines 1 to 4; "" when the file lacks them
@@ -273,7 +273,7 @@ bool ReadMainPileLines(TextLines lines, std::vector<PlaneInfo>& elements, int& s
       ++skippedLines;
       return true;
     }
-    PlaneInfo element;
+    Element element;
     ReadElementShape(row, element);
     element.North = row.Number(5);
     element.East = row.Number(6);
@@ -284,10 +284,10 @@ bool ReadMainPileLines(TextLines lines, std::vector<PlaneInfo>& elements, int& s
   });
 }
 
-bool ReadSlopeLines(TextLines lines, std::vector<LongSlopesInfo>& slopes) {
+bool ReadSlopeLines(TextLines lines, std::vector<GradeBreak>& slopes) {
   return ReadRowsUnderHeader(lines, [&](std::string_view line) {
     Row row(line, 5, kSlopeColumns);
-    LongSlopesInfo slope;
+    GradeBreak slope;
     slope.Mileage = row.Number(0);
     slope.Elevation = row.Number(1);
     slope.Grade1 = row.Number(2);
@@ -300,9 +300,9 @@ bool ReadSlopeLines(TextLines lines, std::vector<LongSlopesInfo>& slopes) {
   });
 }
 
-bool ReadPileLines(TextLines lines, std::vector<Pile>& piles) {
+bool ReadPileLines(TextLines lines, std::vector<Station>& piles) {
   return ReadRowsUnderHeader(lines, [&](std::string_view line) {
-    Pile pile;
+    Station pile;
     if (!TryStrToFloat(FirstDelimitedField(line, ','), pile.Mileage)) return false;
     piles.push_back(pile);
     return true;

@@ -32,10 +32,10 @@ namespace velmora {
 using Cells = std::vector<std::string>;
 
 // One grid row per record: 17, 9, 5 and 10 cells.
-Cells IntersectionCells(const IntersectionPointInfo& point);
-Cells MainPileCells(const PlaneInfo& element);
-Cells SlopeCells(const LongSlopesInfo& slope);
-Cells PileCells(const Pile& pile);
+Cells IntersectionCells(const IntersectionPoint& point);
+Cells MainPileCells(const Element& element);
+Cells SlopeCells(const GradeBreak& slope);
+Cells PileCells(const Station& pile);
 
 // "L" line, "A" arc, "S" clothoid; "" for any other type.
 std::string ElementLetter(std::int32_t type);
@@ -50,10 +50,10 @@ inline constexpr const char* kSecStartHeader = "X0 ,Y0 ,S0 ,Azi0 ";
 
 // Whole files as written: every line, the last included, ends in CR LF. The
 // .SEC text needs at least one element (its first one gives the start lines).
-std::string IntersectionFileText(const Cells& headers, const std::vector<IntersectionPointInfo>& points);
-std::string MainPileFileText(const Cells& headers, const std::vector<PlaneInfo>& elements);
-std::string SlopeFileText(const Cells& headers, const std::vector<LongSlopesInfo>& slopes);
-std::string PileFileText(const Cells& headers, const std::vector<Pile>& piles);
+std::string IntersectionFileText(const Cells& headers, const std::vector<IntersectionPoint>& points);
+std::string MainPileFileText(const Cells& headers, const std::vector<Element>& elements);
+std::string SlopeFileText(const Cells& headers, const std::vector<GradeBreak>& slopes);
+std::string PileFileText(const Cells& headers, const std::vector<Station>& piles);
 
 // The fields SplitRoadLine takes from one line, as views into that line: at
 // most seven, the most that any reader takes.
@@ -81,7 +81,7 @@ std::size_t CountRoadFields(std::string_view line);
 
 // .PHI: name, N, E, mileage, radius and both clothoid lengths of lines 2 ...;
 // an empty or missing numeric field reads as 0.
-bool ReadIntersectionLines(TextLines lines, std::vector<IntersectionPointInfo>& points);
+bool ReadIntersectionLines(TextLines lines, std::vector<IntersectionPoint>& points);
 
 // .SEC: the first element from lines 2 (N, E, start mileage, azimuth) and 4
 // (type, radii, length, turn side), appended even when those lines are
@@ -90,14 +90,14 @@ bool ReadIntersectionLines(TextLines lines, std::vector<IntersectionPointInfo>& 
 // that is present is not a number. An element's start point counts as entered
 // unless its E and N both lie strictly between -1 and 1. Lines 5 ... that give
 // no field are skipped and counted in `skippedLines`.
-bool ReadMainPileLines(TextLines lines, std::vector<PlaneInfo>& elements, int& skippedLines);
+bool ReadMainPileLines(TextLines lines, std::vector<Element>& elements, int& skippedLines);
 
 // .PVI: mileage, elevation, both grades and radius of lines 2 ...; a missing
 // field reads as 0.
-bool ReadSlopeLines(TextLines lines, std::vector<LongSlopesInfo>& slopes);
+bool ReadSlopeLines(TextLines lines, std::vector<GradeBreak>& slopes);
 
 // Station list: the first delimited field of lines 2 ... is the mileage (the
 // rest of the line is not split); the computed values are 0.
-bool ReadPileLines(TextLines lines, std::vector<Pile>& piles);
+bool ReadPileLines(TextLines lines, std::vector<Station>& piles);
 
 }  // namespace velmora

@@ -14,16 +14,16 @@ namespace {
 // Rounding allowance when two curves or a curve and an end just meet.
 constexpr double kTouchTolerance = 1e-9;
 
-std::vector<LongSlopesInfo> SlopePoints;
+std::vector<GradeBreak> SlopePoints;
 bool SlopeMileagesAscend = true;
 
-double MileageOf(const LongSlopesInfo& point) { return point.Mileage; }
+double MileageOf(const GradeBreak& point) { return point.Mileage; }
 
 // The line through P and Q at mileage m, x = m - P.Mileage laid off as the
 // slope length of a line of grade g along the chord P-Q. The grade enters only
 // through its stretch factor; when it equals the chord's grade this is the
 // straight interpolation.
-double GradeLineElevation(const LongSlopesInfo& P, const LongSlopesInfo& Q, double g, double m) {
+double GradeLineElevation(const GradeBreak& P, const GradeBreak& Q, double g, double m) {
   const double dH = Q.Elevation - P.Elevation;
   const double chord = std::hypot(Q.Mileage - P.Mileage, dH);
   // Two breaks at the same mileage and elevation: m can only be that mileage.
@@ -41,7 +41,7 @@ struct VerticalCurve {
   double He = 0.0;
 };
 
-VerticalCurve CurveAt(const LongSlopesInfo& point) {
+VerticalCurve CurveAt(const GradeBreak& point) {
   VerticalCurve curve;
   CalcVerticalCurve(point, curve.R, curve.Ms, curve.Hs, curve.Me, curve.He);
   return curve;
@@ -51,8 +51,8 @@ VerticalCurve CurveAt(const LongSlopesInfo& point) {
 // where the segment needs a curve that cannot be evaluated. P's curve serves up
 // to its end, then the grade line up to the start of Q's curve.
 bool SegmentElevation(std::size_t i, double m, double& H) {
-  const LongSlopesInfo& P = SlopePoints[i];
-  const LongSlopesInfo& Q = SlopePoints[i + 1];
+  const GradeBreak& P = SlopePoints[i];
+  const GradeBreak& Q = SlopePoints[i + 1];
   if (P.HasCurve != 0) {
     if (P.Radius == 0.0 || i == 0) return false;
     const VerticalCurve p = CurveAt(P);
@@ -75,20 +75,20 @@ bool SegmentElevation(std::size_t i, double m, double& H) {
 
 }  // namespace
 
-void SetLongSlopesData(const std::vector<LongSlopesInfo>& points) {
+void SetGradeBreakData(const std::vector<GradeBreak>& points) {
   SlopePoints = points;
   SlopeMileagesAscend = MileagesAscend(SlopePoints, MileageOf);
 }
 
-bool CheckLongSlopesData() {
+bool CheckGradeBreakData() {
   std::string unused;
-  return CheckLongSlopesOrder(SlopePoints) && CheckVerticalCurves(SlopePoints, unused);
+  return CheckGradeBreakOrder(SlopePoints) && CheckVerticalCurves(SlopePoints, unused);
 }
 
-bool CheckVerticalCurves(const std::vector<LongSlopesInfo>& points, std::string& error) {
+bool CheckVerticalCurves(const std::vector<GradeBreak>& points, std::string& error) {
   for (std::size_t i = 1; i < points.size(); ++i) {
-    const LongSlopesInfo& P = points[i - 1];
-    const LongSlopesInfo& Q = points[i];
+    const GradeBreak& P = points[i - 1];
+    const GradeBreak& Q = points[i];
     if (P.HasCurve == 0 || Q.HasCurve == 0) continue;
     if (CurveAt(P).Me > CurveAt(Q).Ms + kTouchTolerance) {
       error = Sprintf(RoadMessageFormat(road_message::kCurvesOverlap), FloatToStr(P.Mileage).c_str(),
@@ -96,7 +96,7 @@ bool CheckVerticalCurves(const std::vector<LongSlopesInfo>& points, std::string&
       return false;
     }
   }
-  for (const LongSlopesInfo& point : points) {
+  for (const GradeBreak& point : points) {
     if (point.HasCurve == 0) continue;
     const VerticalCurve curve = CurveAt(point);
     if (curve.Ms < points.front().Mileage - kTouchTolerance ||
@@ -108,7 +108,7 @@ bool CheckVerticalCurves(const std::vector<LongSlopesInfo>& points, std::string&
   return true;
 }
 
-bool CheckLongSlopesOrder(const std::vector<LongSlopesInfo>& points) {
+bool CheckGradeBreakOrder(const std::vector<GradeBreak>& points) {
   if (points.size() < 2) return false;
   for (std::size_t i = 1; i < points.size(); ++i) {
     if (points[i].Mileage < points[i - 1].Mileage) return false;
@@ -116,7 +116,7 @@ bool CheckLongSlopesOrder(const std::vector<LongSlopesInfo>& points) {
   return true;
 }
 
-void CalcVerticalCurve(const LongSlopesInfo& Q, double& R, double& Ms, double& Hs, double& Me,
+void CalcVerticalCurve(const GradeBreak& Q, double& R, double& Ms, double& Hs, double& Me,
                        double& He) {
   R = std::fabs(Q.Radius);
   const double T = 0.5 * R * std::fabs(0.001 * (Q.Grade2 - Q.Grade1));

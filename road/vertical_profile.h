@@ -10,23 +10,23 @@
 
 namespace velmora {
 
-void SetLongSlopesData(const std::vector<LongSlopesInfo>& points);
+void SetGradeBreakData(const std::vector<GradeBreak>& points);
 
 // The order check and CheckVerticalCurves on the working list.
-bool CheckLongSlopesData();
+bool CheckGradeBreakData();
 
 // False, with `error` naming the breaks by their mileages, when the vertical
 // curves of two neighbouring breaks overlap, or a curve reaches before the
 // first break or past the last one: the profile would jump there, or have no
 // elevation. Curves that just meet pass.
-bool CheckVerticalCurves(const std::vector<LongSlopesInfo>& points, std::string& error);
+bool CheckVerticalCurves(const std::vector<GradeBreak>& points, std::string& error);
 
 // True when the list has at least two breaks in non-decreasing mileage order.
-bool CheckLongSlopesOrder(const std::vector<LongSlopesInfo>& points);
+bool CheckGradeBreakOrder(const std::vector<GradeBreak>& points);
 
 // The vertical curve at break Q: its radius, start mileage and elevation, end
 // mileage and elevation.
-void CalcVerticalCurve(const LongSlopesInfo& Q, double& R, double& Ms, double& Hs, double& Me,
+void CalcVerticalCurve(const GradeBreak& Q, double& R, double& Ms, double& Hs, double& Me,
                        double& He);
 
 // Elevation on a vertical curve at distance x from its start (fromStart, H0 the

@@ -3,7 +3,6 @@
 
 #include "app/main_form.h"
 #include "app/main_layout.h"
-#include "road/windows/road_window.h"
 
 namespace velmora {
 
@@ -24,9 +23,10 @@ void TForm1::LayOutFileControls() {
 }
 
 void TForm1::RoadCalcBtnClick() {
+  if (!Road) return;
   SetEnabled(false);
-  FormRoadCalculate->SetPopupParent(this);
-  FormRoadCalculate->Show();
+  Road->SetPopupParent(this);
+  Road->Show();
 }
 
 void TForm1::ExitBtnClick() { Close(); }

@@ -5,11 +5,8 @@
 #include "app/main_form.h"
 #include "app/start_up.h"
 #include "app/start_up_edition.h"
-#include "road/windows/intersection_dialog.h"
-#include "road/windows/element_dialog.h"
-#include "road/windows/station_dialog.h"
+#include "app/full_edition/road_window_link.h"
 #include "road/windows/road_window.h"
-#include "road/windows/grade_break_dialog.h"
 #include "settings/translation_table.h"
 #include "settings/confirmation_dialog.h"
 #include "settings/setting.h"
@@ -33,21 +30,24 @@ int CreateWindows(TApplication& application) {
   if (!Form1->LanguageTable) return kLanguageTableExitCode;
   ConnectMainWindow();
   application.CreateForm(Form2);
-  application.CreateForm(FormRoadCalculate);
-  application.CreateForm(FormIntersectionInport);
-  application.CreateForm(FormMainPileInport);
-  application.CreateForm(FormlongSlopesInport);
-  application.CreateForm(FormPileInport);
+  RoadWindow* road = nullptr;
+  application.CreateForm(road);
+  ConnectRoadWindow(*road);
   application.CreateForm(FormMessage);
   return 0;
 }
 
-void ConnectEditionWindows() {
-  SetRoadMainWindow({
+// The road window is created after the main window connects; it is
+// connected where it is created (ConnectRoadWindow).
+void ConnectEditionWindows() {}
+
+void ConnectRoadWindow(RoadWindow& road) {
+  road.SetMainWindow({
       [] { Form1->HelpOnStart = false; },
       [] { Form1->SetEnabled(true); },
       [] { Form1->Show(); },
   });
+  Form1->Road = &road;
 }
 
 }  // namespace velmora

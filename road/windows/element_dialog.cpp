@@ -1,16 +1,13 @@
 #include "road/windows/element_dialog.h"
 
 #include "road/windows/entry_dialog_shared.h"
-#include "road/windows/road_window.h"
 #include "settings/lang_accessors.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/text.h"
 
 namespace velmora {
 
-TFormMainPileInport* FormMainPileInport = nullptr;
-
-TFormMainPileInport::TFormMainPileInport() {
+ElementDialog::ElementDialog() {
   SetCaption("FormMainPileInport");
   SetBounds(400, 180, 300, 200);
   ComboBox1.SetStyle(csDropDown);
@@ -25,7 +22,8 @@ TFormMainPileInport::TFormMainPileInport() {
   Button2.OnClick = [this] { Button2Click(); };
 }
 
-void TFormMainPileInport::FormActivate() {
+void ElementDialog::FormActivate() {
+  entered_.reset();
   Label1.SetCaption(Lang_LineType());
   Label2.SetCaption(Lang_strgrid_Start() + Lang_Radius());
   Label3.SetCaption(Lang_strgrid_End() + Lang_Radius());
@@ -44,11 +42,11 @@ void TFormMainPileInport::FormActivate() {
 
 // The element type is checked again after the length: a text typed into its
 // list meanwhile leaves no item selected.
-void TFormMainPileInport::Button1Click() {
+void ElementDialog::Button1Click() {
   if (!RequireEntry(ComboBox1) || !RequireEntry(Edit2) || !RequireEntry(Edit3) || !RequireEntry(Edit4) ||
       !RequireEntry(ComboBox1))
     return;
-  PlaneInfo element;
+  Element element;
   element.ElementType = ComboBox1.ItemIndex();
   element.StartRadius = StrToFloat(Edit2.Text());
   element.EndRadius = StrToFloat(Edit3.Text());
@@ -64,10 +62,10 @@ void TFormMainPileInport::Button1Click() {
     element.East = StrToFloat(east);
     element.StartPointEntered = true;
   }
-  if (FormRoadCalculate) FormRoadCalculate->CurMainPile = element;
+  entered_ = element;
   SetModalResult(mrOk);
 }
 
-void TFormMainPileInport::Button2Click() { SetModalResult(mrCancel); }
+void ElementDialog::Button2Click() { SetModalResult(mrCancel); }
 
 }  // namespace velmora

@@ -1,9 +1,12 @@
 #pragma once
-// Unit MainPileInport: the modal dialog that collects one alignment element
-// into FormRoadCalculate->CurMainPile (modal result 1), or adds nothing (modal
-// result 2). Start mileage, azimuth and a missing start point are completed
-// later by the element chain builder and the start block.
+// The modal dialog that collects one alignment element:
+// modal result 1 with the element in Entered(), or 2 when the user leaves it.
+// Start mileage, azimuth and a missing start point are completed later by
+// the element chain builder and the start block.
 
+#include <optional>
+
+#include "road/road_records.h"
 #include "toolkit/ui/button.h"
 #include "toolkit/ui/combo_box.h"
 #include "toolkit/ui/edit.h"
@@ -12,9 +15,9 @@
 
 namespace velmora {
 
-class TFormMainPileInport : public TForm {
+class ElementDialog : public TForm {
  public:
-  TFormMainPileInport();
+  ElementDialog();
 
   TLabel Label1{this};
   TLabel Label2{this};
@@ -38,8 +41,12 @@ class TFormMainPileInport : public TForm {
   void FormActivate();
   void Button1Click();
   void Button2Click();
-};
 
-extern TFormMainPileInport* FormMainPileInport;
+  // What the last submit took; empty from the dialog's activation on.
+  const std::optional<Element>& Entered() const { return entered_; }
+
+ private:
+  std::optional<Element> entered_;
+};
 
 }  // namespace velmora

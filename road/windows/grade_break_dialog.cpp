@@ -2,15 +2,12 @@
 
 #include "road/road_table_files.h"
 #include "road/windows/entry_dialog_shared.h"
-#include "road/windows/road_window.h"
 #include "settings/lang_accessors.h"
 #include "toolkit/core/convert.h"
 
 namespace velmora {
 
-TFormlongSlopesInport* FormlongSlopesInport = nullptr;
-
-TFormlongSlopesInport::TFormlongSlopesInport() {
+GradeBreakDialog::GradeBreakDialog() {
   SetCaption("FormlongSlopesInport");
   SetPosition(poScreenCenter);
   TLabel* labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
@@ -23,7 +20,8 @@ TFormlongSlopesInport::TFormlongSlopesInport() {
   Button2.OnClick = [this] { Button2Click(); };
 }
 
-void TFormlongSlopesInport::FormActivate() {
+void GradeBreakDialog::FormActivate() {
+  entered_.reset();
   Label1.SetCaption(Lang_Mileage());
   Label2.SetCaption(Lang_Height());
   Label3.SetCaption(Lang_Radius());
@@ -34,21 +32,21 @@ void TFormlongSlopesInport::FormActivate() {
   for (TEdit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5}) edit->SetText("");
 }
 
-void TFormlongSlopesInport::Button1Click() {
+void GradeBreakDialog::Button1Click() {
   for (TEdit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5}) {
     if (!RequireEntry(*edit)) return;
   }
-  LongSlopesInfo slope;
+  GradeBreak slope;
   slope.Mileage = StrToFloat(Edit1.Text());
   slope.Elevation = StrToFloat(Edit2.Text());
   slope.Radius = StrToFloat(Edit3.Text());
   slope.Grade1 = StrToFloat(Edit4.Text());
   slope.Grade2 = StrToFloat(Edit5.Text());
   slope.HasCurve = HasCurveFor(slope.Radius);
-  if (FormRoadCalculate) FormRoadCalculate->CurLongSlope = slope;
+  entered_ = slope;
   SetModalResult(mrOk);
 }
 
-void TFormlongSlopesInport::Button2Click() { SetModalResult(mrCancel); }
+void GradeBreakDialog::Button2Click() { SetModalResult(mrCancel); }
 
 }  // namespace velmora

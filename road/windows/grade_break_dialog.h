@@ -1,8 +1,10 @@
 #pragma once
-// Unit longSlopesInport: the modal dialog that collects one grade break into
-// FormRoadCalculate->CurLongSlope (modal result 1), or adds nothing (modal
-// result 2).
+// The modal dialog that collects one grade break: modal
+// result 1 with the grade break in Entered(), or 2 when the user leaves it.
 
+#include <optional>
+
+#include "road/road_records.h"
 #include "toolkit/ui/button.h"
 #include "toolkit/ui/edit.h"
 #include "toolkit/ui/form.h"
@@ -10,9 +12,9 @@
 
 namespace velmora {
 
-class TFormlongSlopesInport : public TForm {
+class GradeBreakDialog : public TForm {
  public:
-  TFormlongSlopesInport();
+  GradeBreakDialog();
 
   TLabel Label1{this};
   TLabel Label2{this};
@@ -31,8 +33,12 @@ class TFormlongSlopesInport : public TForm {
   void FormActivate();
   void Button1Click();
   void Button2Click();
-};
 
-extern TFormlongSlopesInport* FormlongSlopesInport;
+  // What the last submit took; empty from the dialog's activation on.
+  const std::optional<GradeBreak>& Entered() const { return entered_; }
+
+ private:
+  std::optional<GradeBreak> entered_;
+};
 
 }  // namespace velmora

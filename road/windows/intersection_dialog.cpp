@@ -1,16 +1,13 @@
 #include "road/windows/intersection_dialog.h"
 
 #include "road/windows/entry_dialog_shared.h"
-#include "road/windows/road_window.h"
 #include "road/windows/road_window_texts.h"
 #include "settings/lang_accessors.h"
 #include "toolkit/core/convert.h"
 
 namespace velmora {
 
-TFormIntersectionInport* FormIntersectionInport = nullptr;
-
-TFormIntersectionInport::TFormIntersectionInport() {
+IntersectionDialog::IntersectionDialog() {
   SetCaption("FormIntersectionInport");
   SetPosition(poScreenCenter);
   TLabel* labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
@@ -23,7 +20,8 @@ TFormIntersectionInport::TFormIntersectionInport() {
   Button2.OnClick = [this] { Button2Click(); };
 }
 
-void TFormIntersectionInport::FormActivate() {
+void IntersectionDialog::FormActivate() {
+  entered_.reset();
   Label1.SetCaption(Lang_JD_CODE());
   Label2.SetCaption(Lang_strgrid_N());
   Label3.SetCaption(Lang_strgrid_E());
@@ -36,7 +34,7 @@ void TFormIntersectionInport::FormActivate() {
   for (TEdit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7}) edit->SetText("");
 }
 
-void TFormIntersectionInport::Button1Click() {
+void IntersectionDialog::Button1Click() {
   for (TEdit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7}) {
     if (!RequireEntry(*edit)) return;
   }
@@ -46,7 +44,7 @@ void TFormIntersectionInport::Button1Click() {
     Edit1.SetFocus();
     return;
   }
-  IntersectionPointInfo point;
+  IntersectionPoint point;
   point.Name = Edit1.Text();
   point.North = StrToFloat(Edit2.Text());
   point.East = StrToFloat(Edit3.Text());
@@ -57,10 +55,10 @@ void TFormIntersectionInport::Button1Click() {
   if (!RequireNotNegative(Edit5, point.Radius) || !RequireNotNegative(Edit6, point.EntryClothoidLength) ||
       !RequireNotNegative(Edit7, point.ExitClothoidLength))
     return;
-  if (FormRoadCalculate) FormRoadCalculate->CurIntersection = point;
+  entered_ = point;
   SetModalResult(mrOk);
 }
 
-void TFormIntersectionInport::Button2Click() { SetModalResult(mrCancel); }
+void IntersectionDialog::Button2Click() { SetModalResult(mrCancel); }
 
 }  // namespace velmora

@@ -1,8 +1,10 @@
 #pragma once
-// Unit IntersectionInport: the modal dialog that collects one intersection
-// point into FormRoadCalculate->CurIntersection (modal result 1), or adds
-// nothing (modal result 2).
+// The modal dialog that collects one intersection point: modal result 1 with
+// the point in Entered(), or 2 when the user leaves it.
 
+#include <optional>
+
+#include "road/intersection_points.h"
 #include "toolkit/ui/button.h"
 #include "toolkit/ui/edit.h"
 #include "toolkit/ui/form.h"
@@ -10,9 +12,9 @@
 
 namespace velmora {
 
-class TFormIntersectionInport : public TForm {
+class IntersectionDialog : public TForm {
  public:
-  TFormIntersectionInport();
+  IntersectionDialog();
 
   TLabel Label1{this};
   TLabel Label2{this};
@@ -35,8 +37,12 @@ class TFormIntersectionInport : public TForm {
   void FormActivate();
   void Button1Click();
   void Button2Click();
-};
 
-extern TFormIntersectionInport* FormIntersectionInport;
+  // What the last submit took; empty from the dialog's activation on.
+  const std::optional<IntersectionPoint>& Entered() const { return entered_; }
+
+ private:
+  std::optional<IntersectionPoint> entered_;
+};
 
 }  // namespace velmora

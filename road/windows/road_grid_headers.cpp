@@ -24,7 +24,7 @@ Cells IntersectionHeaders() {
           Lang_strgrid_HZ()};
 }
 
-Cells MainPileHeaders() {
+Cells ElementHeaders() {
   return {Lang_LineType(),
           Lang_strgrid_Start() + Lang_Radius(),
           Lang_strgrid_End() + Lang_Radius(),
@@ -36,11 +36,11 @@ Cells MainPileHeaders() {
           Lang_AzimuthAngle()};
 }
 
-Cells SlopeHeaders() {
+Cells GradeBreakHeaders() {
   return {Lang_Mileage(), Lang_Height(), Lang_Slope_i() + "1", Lang_Slope_i() + "2", Lang_Radius()};
 }
 
-Cells PileHeaders() {
+Cells StationHeaders() {
   return {Lang_Mileage(),
           Lang_MiddlePile() + Lang_strgrid_N(),
           Lang_MiddlePile() + Lang_strgrid_E(),

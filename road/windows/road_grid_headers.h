@@ -7,8 +7,8 @@
 namespace velmora {
 
 Cells IntersectionHeaders();
-Cells MainPileHeaders();
-Cells SlopeHeaders();
-Cells PileHeaders();
+Cells ElementHeaders();
+Cells GradeBreakHeaders();
+Cells StationHeaders();
 
 }  // namespace velmora

@@ -8,8 +8,6 @@
 namespace velmora {
 namespace {
 
-RoadMainWindow mainWindow;
-
 void Call(const std::function<void()>& hook) {
   if (hook) hook();
 }
@@ -31,105 +29,103 @@ void PlaceGrid(TStringGrid& grid) {
 
 }  // namespace
 
-TFormRoadCalculate* FormRoadCalculate = nullptr;
-
-void SetRoadMainWindow(RoadMainWindow hooks) { mainWindow = std::move(hooks); }
-
-TFormRoadCalculate::TFormRoadCalculate() : DesignAxis(std::make_unique<DesignAxisCalculate>()) {
+RoadWindow::RoadWindow() {
   SetBounds(0, 0, 1024, 641);
   Widget()->setFixedSize(1024, 641);
   SetPosition(poScreenCenter);
   SetBorderIcons(0);
 
-  GroupBox1.SetBounds(8, 4, 1008, 56);
-  PlaceStartEntry(Label1, Edit1, 10);
-  PlaceStartEntry(Label5, Edit2, 208);
-  PlaceStartEntry(Label2, Edit3, 406);
-  PlaceStartEntry(Label3, Edit4, 604);
-  PlaceStartEntry(Label4, Edit5, 802);
+  startGroup.SetBounds(8, 4, 1008, 56);
+  PlaceStartEntry(startMileageLabel, startMileageEdit, 10);
+  PlaceStartEntry(startNorthLabel, startNorthEdit, 208);
+  PlaceStartEntry(startEastLabel, startEastEdit, 406);
+  PlaceStartEntry(startAzimuthLabel, startAzimuthEdit, 604);
+  PlaceStartEntry(offsetLabel, offsetEdit, 802);
 
   int left = 8;
-  for (TButton* button : {&BtnAppend, &BtnInsert, &BtnDelete, &BtnLoad, &BtnSave, &BtnCalculate}) {
+  for (TButton* button : {&appendButton, &insertButton, &deleteButton, &loadButton, &saveButton, &calculateButton}) {
     button->SetBounds(left, 68, 100, 30);
     left += 108;
   }
-  BtnClear.SetBounds(left, 68, 100, 30);
-  BtnExit.SetBounds(916, 68, 100, 30);
+  clearButton.SetBounds(left, 68, 100, 30);
+  exitButton.SetBounds(916, 68, 100, 30);
 
-  PageControl1.SetAlign(alBottom);
-  PageControl1.SetHeight(533);
-  for (TStringGrid* grid : {&SGIntersection, &SGMainPile, &SGSlope, &SGPile}) PlaceGrid(*grid);
-  PageControl1.SetActivePageIndex(0);
+  tabs.SetAlign(alBottom);
+  tabs.SetHeight(533);
+  for (TStringGrid* grid : {&intersectionGrid, &elementGrid, &gradeBreakGrid, &stationGrid}) PlaceGrid(*grid);
+  tabs.SetActivePageIndex(0);
 
   ShowEntryDialog = [](TForm& dialog) { return dialog.ShowModal(); };
   BindEvents();
   // The grids have their columns before the first paint gives them again.
   FormPaint();
-  for (TStringGrid* grid : {&SGIntersection, &SGMainPile, &SGSlope, &SGPile}) ClearGrid(*grid);
+  for (TStringGrid* grid : {&intersectionGrid, &elementGrid, &gradeBreakGrid, &stationGrid}) ClearGrid(*grid);
 }
 
-TFormRoadCalculate::~TFormRoadCalculate() = default;
+RoadWindow::~RoadWindow() = default;
 
-void TFormRoadCalculate::BindEvents() {
+void RoadWindow::SetMainWindow(RoadMainWindow mainWindow) { mainWindow_ = std::move(mainWindow); }
+
+void RoadWindow::BindEvents() {
   OnPaint = [this] { FormPaint(); };
   // A window manager may draw a close box whatever the hints say; closing by
   // it must not leave the main window disabled.
   OnClose = [this] {
-    if (Visible()) BtnExitClick();
+    if (Visible()) ExitButtonClick();
   };
-  BtnAppend.OnClick = [this] { BtnAppendClick(); };
-  BtnInsert.OnClick = [this] { BtnInsertClick(); };
-  BtnDelete.OnClick = [this] { BtnDeleteClick(); };
-  BtnLoad.OnClick = [this] { BtnLoadClick(); };
-  BtnSave.OnClick = [this] { BtnSaveClick(); };
-  BtnCalculate.OnClick = [this] { BtnCalculateClick(); };
-  BtnClear.OnClick = [this] { BtnClearClick(); };
-  BtnExit.OnClick = [this] { BtnExitClick(); };
+  appendButton.OnClick = [this] { AppendButtonClick(); };
+  insertButton.OnClick = [this] { InsertButtonClick(); };
+  deleteButton.OnClick = [this] { DeleteButtonClick(); };
+  loadButton.OnClick = [this] { LoadButtonClick(); };
+  saveButton.OnClick = [this] { SaveButtonClick(); };
+  calculateButton.OnClick = [this] { CalculateButtonClick(); };
+  clearButton.OnClick = [this] { ClearButtonClick(); };
+  exitButton.OnClick = [this] { ExitButtonClick(); };
 }
 
 // Every paint, so a language chosen in the main window shows here at the next
 // paint, and dragged column widths return to their design.
-void TFormRoadCalculate::FormPaint() {
+void RoadWindow::FormPaint() {
   SetCaption(Lang_RoadWinName());
   InitIntersectionGrid();
-  InitMainPileGrid();
-  InitSlopeGrid();
-  InitPileGrid();
+  InitElementGrid();
+  InitGradeBreakGrid();
+  InitStationGrid();
   ApplyCaptions();
 }
 
-void TFormRoadCalculate::ApplyCaptions() {
-  GroupBox1.SetCaption(Lang_start_pile());
-  Label1.SetCaption(Lang_Mileage());
-  Label5.SetCaption(Lang_strgrid_N());
-  Label2.SetCaption(Lang_strgrid_E());
-  Label3.SetCaption(Lang_AzimuthAngle());
-  Label4.SetCaption(Lang_offset());
-  BtnAppend.SetCaption(Lang_appendbtn());
-  BtnInsert.SetCaption(Lang_insertbtn());
-  BtnDelete.SetCaption(Lang_deletebtn());
-  BtnLoad.SetCaption(Lang_Load());
-  BtnSave.SetCaption(Lang_savebtn());
-  BtnExit.SetCaption(Lang_Exit());
-  BtnClear.SetCaption(Lang_clear_data());
-  BtnCalculate.SetCaption(Lang_calculate());
-  TabSheet1.SetCaption(Lang_intersection_data());
-  TabSheet2.SetCaption(Lang_mainpile_data());
-  TabSheet3.SetCaption(Lang_slope_data());
-  TabSheet4.SetCaption(Lang_pile_data());
+void RoadWindow::ApplyCaptions() {
+  startGroup.SetCaption(Lang_start_pile());
+  startMileageLabel.SetCaption(Lang_Mileage());
+  startNorthLabel.SetCaption(Lang_strgrid_N());
+  startEastLabel.SetCaption(Lang_strgrid_E());
+  startAzimuthLabel.SetCaption(Lang_AzimuthAngle());
+  offsetLabel.SetCaption(Lang_offset());
+  appendButton.SetCaption(Lang_appendbtn());
+  insertButton.SetCaption(Lang_insertbtn());
+  deleteButton.SetCaption(Lang_deletebtn());
+  loadButton.SetCaption(Lang_Load());
+  saveButton.SetCaption(Lang_savebtn());
+  exitButton.SetCaption(Lang_Exit());
+  clearButton.SetCaption(Lang_clear_data());
+  calculateButton.SetCaption(Lang_calculate());
+  intersectionTab.SetCaption(Lang_intersection_data());
+  elementTab.SetCaption(Lang_mainpile_data());
+  gradeBreakTab.SetCaption(Lang_slope_data());
+  stationTab.SetCaption(Lang_pile_data());
 }
 
 // Nothing is reset: the next showing finds the tables as they were left.
-void TFormRoadCalculate::BtnExitClick() {
-  Call(mainWindow.ClearHelpOnStart);
-  Call(mainWindow.Enable);
+void RoadWindow::ExitButtonClick() {
+  Call(mainWindow_.ClearHelpOnStart);
+  Call(mainWindow_.Enable);
   Hide();
-  Call(mainWindow.ShowAndRaise);
+  Call(mainWindow_.ShowAndRaise);
 }
 
-void TFormRoadCalculate::SGIntersectionClick() {}
+void RoadWindow::IntersectionGridClick() {}
 
-int TFormRoadCalculate::SelectedRow(const TStringGrid& grid) {
+int RoadWindow::SelectedRow(const TStringGrid& grid) {
   const auto* view = qobject_cast<const QAbstractItemView*>(grid.Widget());
   if (!view || !view->selectionModel()) return 0;
   const QModelIndex current = view->currentIndex();
@@ -137,16 +133,16 @@ int TFormRoadCalculate::SelectedRow(const TStringGrid& grid) {
   return grid.Row();
 }
 
-TStringGrid& TFormRoadCalculate::ActiveGrid() {
-  switch (PageControl1.ActivePageIndex()) {
+TStringGrid& RoadWindow::ActiveGrid() {
+  switch (tabs.ActivePageIndex()) {
     case 1:
-      return SGMainPile;
+      return elementGrid;
     case 2:
-      return SGSlope;
+      return gradeBreakGrid;
     case 3:
-      return SGPile;
+      return stationGrid;
     default:
-      return SGIntersection;
+      return intersectionGrid;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "road/element_chain.h"
 #include "road/plane_geometry.h"
 #include "road/road_messages.h"
 #include "road/vertical_profile.h"
@@ -18,7 +19,7 @@ namespace {
 
 // A clothoid cannot be longer than half the circle it leads into (with 0.1 m
 // of slack); the radius is taken with its sign, as entered.
-bool ClothoidsFit(const IntersectionPointInfo& point) {
+bool ClothoidsFit(const IntersectionPoint& point) {
   const double limit = kPi * point.Radius + 0.1;
   return !(point.EntryClothoidLength > limit || point.ExitClothoidLength > limit);
 }
@@ -31,17 +32,17 @@ void TakeStartValue(double& value, const TEdit& edit) {
 
 // Hands the grade breaks to the axis when they changed since the last time;
 // an emptied list is handed over too, so no deleted profile stays in use.
-bool HandOverLongSlopes(DesignAxisCalculate& axis, const std::vector<LongSlopesInfo>& slopes,
+bool HandOverGradeBreaks(Alignment& axis, const std::vector<GradeBreak>& slopes,
                         bool& changed, std::string& refusal) {
   if (!changed) return true;
   if (slopes.empty()) {
-    axis.SetLongSlopesInfo({});
-  } else if (!CheckLongSlopesOrder(slopes)) {
+    axis.SetGradeBreaks({});
+  } else if (!CheckGradeBreakOrder(slopes)) {
     refusal = RoadMessageFormat(road_message::kSlopesRefused);
     return false;
   } else if (!CheckVerticalCurves(slopes, refusal)) {
     return false;
-  } else if (!axis.SetLongSlopesInfo(slopes)) {
+  } else if (!axis.SetGradeBreaks(slopes)) {
     refusal = RoadMessageFormat(road_message::kSlopesRefused);
     return false;
   }
@@ -51,75 +52,75 @@ bool HandOverLongSlopes(DesignAxisCalculate& axis, const std::vector<LongSlopesI
 
 }  // namespace
 
-void TFormRoadCalculate::BtnCalculateClick() {
-  const double startMileage = Edit1.Text().empty() ? 0.0 : StrToFloat(Edit1.Text());
-  const double offset = Trim(Edit5.Text()).empty() ? 0.0 : StrToFloat(Edit5.Text());
+void RoadWindow::CalculateButtonClick() {
+  const double startMileage = startMileageEdit.Text().empty() ? 0.0 : StrToFloat(startMileageEdit.Text());
+  const double offset = Trim(offsetEdit.Text()).empty() ? 0.0 : StrToFloat(offsetEdit.Text());
   try {
-    if (InputMode == rimIntersections) {
+    if (design.InputMode == rimIntersections) {
       if (!CalculateByIntersections(startMileage, offset)) return;
       ShowIntersections();
     } else if (!CalculateByElements(startMileage, offset)) {
       return;
     }
-    ShowMainPiles();
-    ShowPiles();
+    ShowElements();
+    ShowStations();
   } catch (const std::exception&) {
     LangShow_wrong_format();
   }
 }
 
-bool TFormRoadCalculate::CalculateByIntersections(double startMileage, double offset) {
-  if (Intersections.empty()) {
+bool RoadWindow::CalculateByIntersections(double startMileage, double offset) {
+  if (design.Intersections.empty()) {
     ShowText(Lang_data_empty());
     return false;
   }
-  for (const IntersectionPointInfo& point : Intersections) {
+  for (const IntersectionPoint& point : design.Intersections) {
     if (!ClothoidsFit(point)) {
       LangShow_wrong_format();
       return false;
     }
   }
   std::string error;
-  if (!BuildAxisFromIntersections(startMileage, Intersections, LongSlopes, Superelevations, 1, MainPileList,
+  if (!BuildAxisFromIntersections(startMileage, design.Intersections, design.GradeBreaks, design.Superelevations, 1, design.Elements,
                                   error)) {
     ShowText(error);
     return false;
   }
-  CalculatePiles(offset);
-  MainPilesChecked = true;
+  CalculateStations(offset);
+  design.ElementsChecked = true;
   return true;
 }
 
-bool TFormRoadCalculate::CalculateByElements(double startMileage, double offset) {
-  if (MainPileList.empty()) {
+bool RoadWindow::CalculateByElements(double startMileage, double offset) {
+  if (design.Elements.empty()) {
     ShowText(Lang_data_empty());
     return false;
   }
-  PlaneInfo& first = MainPileList.front();
+  Element& first = design.Elements.front();
   // The chain's mileages follow from its first element, so the start mileage
   // of the start block reaches the stations only through it.
   if (first.StartMileage == 0.0) first.StartMileage = startMileage;
-  TakeStartValue(first.North, Edit2);
-  TakeStartValue(first.East, Edit3);
-  TakeStartValue(first.Azimuth, Edit4);
-  if (!MainPilesChecked && !BuildElementChain()) return false;
-  MainPilesChecked = true;
+  TakeStartValue(first.North, startNorthEdit);
+  TakeStartValue(first.East, startEastEdit);
+  TakeStartValue(first.Azimuth, startAzimuthEdit);
+  if (!design.ElementsChecked && !BuildElementChain()) return false;
+  design.ElementsChecked = true;
   // A refused chain or profile would leave the axis of an earlier calculation
   // in place: stop as the intersection-point path does.
-  AxisReady = false;
-  if (!DesignAxis->SetPlaneInfo(startMileage, MainPileList)) {
+  design.AxisReady = false;
+  if (!design.Axis.SetElements(startMileage, design.Elements)) {
     ShowText(RoadMessageFormat(road_message::kPlaneRefused));
     return false;
   }
   std::string refusal;
-  if (!HandOverLongSlopes(*DesignAxis, LongSlopes, LongSlopesChanged, refusal)) {
+  if (!HandOverGradeBreaks(design.Axis, design.GradeBreaks, design.GradeBreaksChanged, refusal)) {
     ShowText(refusal);
     return false;
   }
-  DesignAxis->Superelevations = Superelevations;
-  DesignAxis->CalcMode = 1;
-  AxisReady = true;
-  CalculatePiles(offset);
+  design.Axis.Superelevations = design.Superelevations;
+  design.Axis.CalcMode = 1;
+  design.AxisReady = true;
+  CalculateStations(offset);
   return true;
 }
 
@@ -127,26 +128,26 @@ bool TFormRoadCalculate::CalculateByElements(double startMileage, double offset)
 // shows, and the user may have it computed with every later one. After that
 // only an earlier start point can misfit, so the questions end. Cancel leaves
 // the list as the first refusal left it.
-bool TFormRoadCalculate::BuildElementChain() {
+bool RoadWindow::BuildElementChain() {
   std::string error;
-  if (!BuildMainPiles(error)) {
+  if (!CompleteElementChain(design.Elements, error)) {
     LangShow_wrong_format();
     return false;
   }
-  std::vector<PlaneInfo> asRefused;
+  std::vector<Element> asRefused;
   std::size_t misfit = 0;
-  while (!CheckStartPoints(MainPileList, misfit, error)) {
-    if (asRefused.empty()) asRefused = MainPileList;
-    ShowMainPiles();
+  while (!CheckStartPoints(design.Elements, misfit, error)) {
+    if (asRefused.empty()) asRefused = design.Elements;
+    ShowElements();
     ShowText(error);
     const int row = static_cast<int>(misfit + 1);
     if (AskText(RoadText_compute_start_points(row), RoadText_compute_start_points_title()) != AnswerConfirm) {
-      MainPileList = std::move(asRefused);
-      ShowMainPiles();
+      design.Elements = std::move(asRefused);
+      ShowElements();
       return false;
     }
-    ForgetStartPoints(MainPileList, misfit);
-    if (!BuildMainPiles(error)) {
+    ForgetStartPoints(design.Elements, misfit);
+    if (!CompleteElementChain(design.Elements, error)) {
       LangShow_wrong_format();
       return false;
     }
@@ -154,46 +155,46 @@ bool TFormRoadCalculate::BuildElementChain() {
   return true;
 }
 
-bool TFormRoadCalculate::BuildAxisFromIntersections(double startMileage, std::vector<IntersectionPointInfo>& points,
-                                                    const std::vector<LongSlopesInfo>& slopes,
-                                                    std::vector<SuperelevationInfo> superelevations, int calcMode,
-                                                    std::vector<PlaneInfo>& elements, std::string& error) {
-  AxisReady = false;
+bool RoadWindow::BuildAxisFromIntersections(double startMileage, std::vector<IntersectionPoint>& points,
+                                                    const std::vector<GradeBreak>& slopes,
+                                                    std::vector<Superelevation> superelevations, int calcMode,
+                                                    std::vector<Element>& elements, std::string& error) {
+  design.AxisReady = false;
   // A checked chain is reused only while it starts where the start block says.
   const bool startMoved = !elements.empty() && elements.front().StartMileage != startMileage;
-  if ((!MainPilesChecked || startMoved) && !points.empty()) {
+  if ((!design.ElementsChecked || startMoved) && !points.empty()) {
     if (!ConvertIntersectionsToPlanes(startMileage, points, elements, error)) return false;
   }
   if (elements.empty()) return false;
-  if (!DesignAxis->SetPlaneInfo(startMileage, elements)) {
+  if (!design.Axis.SetElements(startMileage, elements)) {
     error = RoadMessageFormat(road_message::kPlaneRefused);
     return false;
   }
-  if (!HandOverLongSlopes(*DesignAxis, slopes, LongSlopesChanged, error)) return false;
-  DesignAxis->Superelevations = std::move(superelevations);
-  DesignAxis->CalcMode = calcMode;
-  AxisReady = true;
+  if (!HandOverGradeBreaks(design.Axis, slopes, design.GradeBreaksChanged, error)) return false;
+  design.Axis.Superelevations = std::move(superelevations);
+  design.Axis.CalcMode = calcMode;
+  design.AxisReady = true;
   return true;
 }
 
-bool TFormRoadCalculate::CalculatePile(double mileage, double offset, double& N, double& E, double& Z,
+bool RoadWindow::CalculateStation(double mileage, double offset, double& N, double& E, double& Z,
                                        double& leftN, double& leftE, double& leftZ, double& rightN,
                                        double& rightE, double& rightZ, bool& elevationFound) {
-  if (!AxisReady) return false;
-  return DesignAxis->Calculate(mileage, offset, N, E, Z, leftN, leftE, leftZ, rightN, rightE, rightZ,
+  if (!design.AxisReady) return false;
+  return design.Axis.Calculate(mileage, offset, N, E, Z, leftN, leftE, leftZ, rightN, rightE, rightZ,
                                elevationFound);
 }
 
 // A station that cannot be placed loses every result of an earlier
 // calculation; one that the profile does not reach keeps its points without
 // elevations. Each kind is told once, after the last station.
-void TFormRoadCalculate::CalculatePiles(double offset) {
+void RoadWindow::CalculateStations(double offset) {
   bool anyFailed = false;
   int withoutElevation = 0;
-  for (Pile& pile : Piles) {
-    Pile result{pile.Mileage};
+  for (Station& pile : design.Stations) {
+    Station result{pile.Mileage};
     bool elevationFound = false;
-    if (!CalculatePile(pile.Mileage, offset, result.North, result.East, result.Elevation, result.LeftNorth,
+    if (!CalculateStation(pile.Mileage, offset, result.North, result.East, result.Elevation, result.LeftNorth,
                        result.LeftEast, result.LeftElevation, result.RightNorth, result.RightEast,
                        result.RightElevation, elevationFound)) {
       result.HasPosition = false;

@@ -1,11 +1,9 @@
 #include "road/windows/road_window.h"
 
 #include <algorithm>
+#include <functional>
+#include <type_traits>
 
-#include "road/windows/element_dialog.h"
-#include "road/windows/grade_break_dialog.h"
-#include "road/windows/intersection_dialog.h"
-#include "road/windows/station_dialog.h"
 #include "settings/lang_accessors.h"
 #include "toolkit/core/user_dialogs.h"
 
@@ -22,6 +20,15 @@ std::size_t InsertIndex(const std::vector<Record>& list, int row) {
   return std::min(static_cast<std::size_t>(std::max(row, 1) - 1), list.size());
 }
 
+// The record the user entered in `dialog`, shown through `show`; nothing
+// when the user left it.
+template <class Dialog>
+auto EnterRecord(Dialog& dialog, const std::function<int(TForm&)>& show) {
+  std::decay_t<decltype(dialog.Entered())> entered;
+  if (show(dialog) == mrOk) entered = dialog.Entered();
+  return entered;
+}
+
 template <class Record>
 void Put(std::vector<Record>& list, int row, const Record& record) {
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(InsertIndex(list, row)), record);
@@ -29,37 +36,37 @@ void Put(std::vector<Record>& list, int row, const Record& record) {
 
 }  // namespace
 
-void TFormRoadCalculate::ClearMainPiles() {
-  MainPileList.clear();
-  ClearGrid(SGMainPile);
-  MainPilesChecked = false;
+void RoadWindow::ClearElements() {
+  design.Elements.clear();
+  ClearGrid(elementGrid);
+  design.ElementsChecked = false;
 }
 
-void TFormRoadCalculate::ClearIntersections() {
-  Intersections.clear();
-  ClearGrid(SGIntersection);
-  MainPilesChecked = false;
+void RoadWindow::ClearIntersections() {
+  design.Intersections.clear();
+  ClearGrid(intersectionGrid);
+  design.ElementsChecked = false;
 }
 
-void TFormRoadCalculate::ClearAllData() {
-  ClearMainPiles();
+void RoadWindow::ClearAllData() {
+  ClearElements();
   ClearIntersections();
-  LongSlopes.clear();
-  ClearGrid(SGSlope);
-  Piles.clear();
-  ClearGrid(SGPile);
+  design.GradeBreaks.clear();
+  ClearGrid(gradeBreakGrid);
+  design.Stations.clear();
+  ClearGrid(stationGrid);
 }
 
-void TFormRoadCalculate::BtnAppendClick() {
-  switch (PageControl1.ActivePageIndex()) {
+void RoadWindow::AppendButtonClick() {
+  switch (tabs.ActivePageIndex()) {
     case 0:
       return AddIntersection(kAppend);
     case 1:
-      return AddMainPile(kAppend);
+      return AddElement(kAppend);
     case 2:
-      return AddSlope(kAppend);
+      return AddGradeBreak(kAppend);
     case 3:
-      return AddPile(kAppend);
+      return AddStation(kAppend);
     default:
       return;
   }
@@ -67,22 +74,22 @@ void TFormRoadCalculate::BtnAppendClick() {
 
 // The position is the highlighted row when the button is pressed; without
 // one only an empty table takes a record.
-void TFormRoadCalculate::BtnInsertClick() {
+void RoadWindow::InsertButtonClick() {
   TStringGrid& grid = ActiveGrid();
   int row = SelectedRow(grid);
   if (row < 1) {
     if (!grid.Cells(1, 1).empty()) return;
     row = 1;
   }
-  switch (PageControl1.ActivePageIndex()) {
+  switch (tabs.ActivePageIndex()) {
     case 0:
       return AddIntersection(row);
     case 1:
-      return AddMainPile(row);
+      return AddElement(row);
     case 2:
-      return AddSlope(row);
+      return AddGradeBreak(row);
     case 3:
-      return AddPile(row);
+      return AddStation(row);
     default:
       return;
   }
@@ -90,51 +97,55 @@ void TFormRoadCalculate::BtnInsertClick() {
 
 // Append switches the input kind as soon as the other list is cleared; Insert
 // only once a record was added, so after a cancelled dialog it asks again.
-void TFormRoadCalculate::AddIntersection(int row) {
-  if (InputMode == rimElements) {
+void RoadWindow::AddIntersection(int row) {
+  if (design.InputMode == rimElements) {
     if (LangAsk_if_clear_mainpile() == AnswerCancel) return;
-    ClearMainPiles();
-    if (row == kAppend) InputMode = rimIntersections;
+    ClearElements();
+    if (row == kAppend) design.InputMode = rimIntersections;
   }
-  if (!FormIntersectionInport || ShowEntryDialog(*FormIntersectionInport) != mrOk) return;
-  if (row != kAppend) InsertGridRow(SGIntersection, row);
-  Put(Intersections, row, CurIntersection);
+  const auto record = EnterRecord(intersectionDialog, ShowEntryDialog);
+  if (!record) return;
+  if (row != kAppend) InsertGridRow(intersectionGrid, row);
+  Put(design.Intersections, row, *record);
   ShowIntersections();
-  InputMode = rimIntersections;
-  MainPilesChecked = false;
+  design.InputMode = rimIntersections;
+  design.ElementsChecked = false;
 }
 
-void TFormRoadCalculate::AddMainPile(int row) {
-  if (InputMode == rimIntersections) {
+void RoadWindow::AddElement(int row) {
+  if (design.InputMode == rimIntersections) {
     if (LangAsk_if_clear_intersection() == AnswerCancel) return;
     ClearIntersections();
-    if (row == kAppend) InputMode = rimElements;
+    if (row == kAppend) design.InputMode = rimElements;
   }
-  if (!FormMainPileInport || ShowEntryDialog(*FormMainPileInport) != mrOk) return;
-  if (row != kAppend) InsertGridRow(SGMainPile, row);
-  Put(MainPileList, row, CurMainPile);
-  ShowMainPiles();
-  InputMode = rimElements;
-  MainPilesChecked = false;
+  const auto record = EnterRecord(elementDialog, ShowEntryDialog);
+  if (!record) return;
+  if (row != kAppend) InsertGridRow(elementGrid, row);
+  Put(design.Elements, row, *record);
+  ShowElements();
+  design.InputMode = rimElements;
+  design.ElementsChecked = false;
 }
 
-void TFormRoadCalculate::AddSlope(int row) {
-  if (!FormlongSlopesInport || ShowEntryDialog(*FormlongSlopesInport) != mrOk) return;
-  if (row != kAppend) InsertGridRow(SGSlope, row);
-  Put(LongSlopes, row, CurLongSlope);
-  ShowSlopes();
-  LongSlopesChanged = true;
+void RoadWindow::AddGradeBreak(int row) {
+  const auto record = EnterRecord(gradeBreakDialog, ShowEntryDialog);
+  if (!record) return;
+  if (row != kAppend) InsertGridRow(gradeBreakGrid, row);
+  Put(design.GradeBreaks, row, *record);
+  ShowGradeBreaks();
+  design.GradeBreaksChanged = true;
 }
 
-void TFormRoadCalculate::AddPile(int row) {
-  if (!FormPileInport || ShowEntryDialog(*FormPileInport) != mrOk) return;
-  if (row != kAppend) InsertGridRow(SGPile, row);
-  Put(Piles, row, CurPile);
-  ShowPiles();
+void RoadWindow::AddStation(int row) {
+  const auto record = EnterRecord(stationDialog, ShowEntryDialog);
+  if (!record) return;
+  if (row != kAppend) InsertGridRow(stationGrid, row);
+  Put(design.Stations, row, *record);
+  ShowStations();
 }
 
-void TFormRoadCalculate::BtnDeleteClick() {
-  const int tab = PageControl1.ActivePageIndex();
+void RoadWindow::DeleteButtonClick() {
+  const int tab = tabs.ActivePageIndex();
   TStringGrid& grid = ActiveGrid();
   const int row = SelectedRow(grid);
   if (row < 1 || grid.Cells(1, row).empty()) return;
@@ -146,33 +157,33 @@ void TFormRoadCalculate::BtnDeleteClick() {
   };
   switch (tab) {
     case 1:
-      erase(MainPileList);
-      MainPilesChecked = false;
+      erase(design.Elements);
+      design.ElementsChecked = false;
       break;
     case 2:
-      erase(LongSlopes);
-      LongSlopesChanged = true;
+      erase(design.GradeBreaks);
+      design.GradeBreaksChanged = true;
       break;
     case 3:
-      erase(Piles);
+      erase(design.Stations);
       break;
     default:
-      erase(Intersections);
-      MainPilesChecked = false;
+      erase(design.Intersections);
+      design.ElementsChecked = false;
       break;
   }
   DeleteGridRow(grid, row);
 }
 
-// The axis keeps AxisReady: the next calculation loads it again before it
+// The axis keeps design.AxisReady: the next calculation loads it again before it
 // computes anything.
-void TFormRoadCalculate::BtnClearClick() {
+void RoadWindow::ClearButtonClick() {
   if (LangAsk_if_clear_allroad() == AnswerCancel) return;
   ClearAllData();
-  InputMode = rimNone;
-  LongSlopesChanged = false;
-  for (TEdit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5}) edit->SetText("");
-  DesignAxis->Clear();
+  design.InputMode = rimNone;
+  design.GradeBreaksChanged = false;
+  for (TEdit* edit : {&startMileageEdit, &startNorthEdit, &startEastEdit, &startAzimuthEdit, &offsetEdit}) edit->SetText("");
+  design.Axis.Clear();
 }
 
 }  // namespace velmora

@@ -53,10 +53,10 @@ bool StartBlockBeyond(const TEdit& mileageEdit, double mileage) {
 // The rows of a table file, read aside so that a refused file changes nothing
 // the window holds.
 struct TableRows {
-  std::vector<IntersectionPointInfo> intersections;
-  std::vector<PlaneInfo> elements;
-  std::vector<LongSlopesInfo> slopes;
-  std::vector<Pile> piles;
+  std::vector<IntersectionPoint> intersections;
+  std::vector<Element> elements;
+  std::vector<GradeBreak> slopes;
+  std::vector<Station> piles;
 };
 
 // False when the file is refused; every element line skipped is told.
@@ -82,15 +82,15 @@ bool ReadTableRows(int tab, TextLines lines, TableRows& rows) {
 // What can fail is done before a table, the input kind or a flag changes: the
 // start block that the intersection-point and element tables are compared
 // with must be a number, and the file must be readable and accepted.
-void TFormRoadCalculate::BtnLoadClick() {
-  const int tab = PageControl1.ActivePageIndex();
+void RoadWindow::LoadButtonClick() {
+  const int tab = tabs.ActivePageIndex();
   const TableFile file = FileOfTab(tab);
-  OpenDialog1.Filter = file.filter();
-  if (!OpenDialog1.Execute()) return;
-  const std::string path = OpenDialog1.FileName;
-  // Stations are read whatever the extension; the other tables only from their own.
+  openDialog.Filter = file.filter();
+  if (!openDialog.Execute()) return;
+  const std::string path = openDialog.FileName;
+  // design.Stations are read whatever the extension; the other tables only from their own.
   const bool readsFile = tab == 3 || UpperExtension(path) == UpperCase(file.extension);
-  if (readsFile && (tab == 0 || tab == 1) && !Edit1.Text().empty()) StrToFloat(Edit1.Text());
+  if (readsFile && (tab == 0 || tab == 1) && !startMileageEdit.Text().empty()) StrToFloat(startMileageEdit.Text());
   std::string text;
   if (readsFile && !ReadTableFile(path, text)) return;
   TableRows rows;
@@ -101,30 +101,30 @@ void TFormRoadCalculate::BtnLoadClick() {
 
   switch (tab) {
     case 0:
-      if (InputMode == rimElements) {
+      if (design.InputMode == rimElements) {
         if (LangAsk_if_clear_mainpile() == AnswerCancel) return;
-        ClearMainPiles();
+        ClearElements();
       }
       if (readsFile) LoadIntersectionFile(std::move(rows.intersections));
-      InputMode = rimIntersections;
-      MainPilesChecked = false;
+      design.InputMode = rimIntersections;
+      design.ElementsChecked = false;
       break;
     case 1:
-      if (InputMode == rimIntersections) {
+      if (design.InputMode == rimIntersections) {
         if (LangAsk_if_clear_intersection() == AnswerCancel) return;
         ClearIntersections();
       }
-      ClearMainPiles();
-      if (readsFile) LoadMainPileFile(std::move(rows.elements));
-      InputMode = rimElements;
-      MainPilesChecked = false;
+      ClearElements();
+      if (readsFile) LoadElementFile(std::move(rows.elements));
+      design.InputMode = rimElements;
+      design.ElementsChecked = false;
       break;
     case 2:
-      if (readsFile) LoadSlopeFile(std::move(rows.slopes));
-      LongSlopesChanged = true;
+      if (readsFile) LoadGradeBreakFile(std::move(rows.slopes));
+      design.GradeBreaksChanged = true;
       break;
     case 3:
-      LoadPileFile(std::move(rows.piles));
+      LoadStationFile(std::move(rows.piles));
       break;
     default:
       break;
@@ -134,7 +134,7 @@ void TFormRoadCalculate::BtnLoadClick() {
 // The file's text, read once into one buffer whose lines the readers walk (the
 // lines a line list would hold, cut at CR LF, CR or LF). A file that cannot be
 // read is reported in the user's language and loads nothing.
-bool TFormRoadCalculate::ReadTableFile(const std::string& path, std::string& text) {
+bool RoadWindow::ReadTableFile(const std::string& path, std::string& text) {
   std::string error;
   if (ReadFileBytes(path, text, error)) return true;
   ShowText(Lang_file_unable_open());
@@ -143,73 +143,73 @@ bool TFormRoadCalculate::ReadTableFile(const std::string& path, std::string& tex
 
 // The grid is refilled before the start block is compared, so a start block
 // that is not a number cannot leave the grid behind the list.
-void TFormRoadCalculate::LoadIntersectionFile(std::vector<IntersectionPointInfo> points) {
+void RoadWindow::LoadIntersectionFile(std::vector<IntersectionPoint> points) {
   ClearIntersections();
-  Intersections = std::move(points);
+  design.Intersections = std::move(points);
   ShowIntersections();
-  if (Intersections.empty()) return;
-  const IntersectionPointInfo& first = Intersections.front();
-  if (StartBlockBeyond(Edit1, first.Mileage)) {
-    Edit1.SetText(Sprintf("%lf", first.Mileage));
-    Edit2.SetText(Sprintf("%lf", first.North));
-    Edit3.SetText(Sprintf("%lf", first.East));
-    Edit4.SetText("");
+  if (design.Intersections.empty()) return;
+  const IntersectionPoint& first = design.Intersections.front();
+  if (StartBlockBeyond(startMileageEdit, first.Mileage)) {
+    startMileageEdit.SetText(Sprintf("%lf", first.Mileage));
+    startNorthEdit.SetText(Sprintf("%lf", first.North));
+    startEastEdit.SetText(Sprintf("%lf", first.East));
+    startAzimuthEdit.SetText("");
   }
 }
 
-void TFormRoadCalculate::LoadMainPileFile(std::vector<PlaneInfo> elements) {
-  ClearMainPiles();
-  MainPileList = std::move(elements);
-  ShowMainPiles();
-  if (MainPileList.empty()) return;
-  const PlaneInfo& first = MainPileList.front();
-  if (StartBlockBeyond(Edit1, first.StartMileage)) {
-    Edit1.SetText(Sprintf("%lf", first.StartMileage));
-    Edit2.SetText(Sprintf("%.15lf", first.North));
-    Edit3.SetText(Sprintf("%.15lf", first.East));
-    Edit4.SetText(Sprintf("%.15lf", first.Azimuth));
+void RoadWindow::LoadElementFile(std::vector<Element> elements) {
+  ClearElements();
+  design.Elements = std::move(elements);
+  ShowElements();
+  if (design.Elements.empty()) return;
+  const Element& first = design.Elements.front();
+  if (StartBlockBeyond(startMileageEdit, first.StartMileage)) {
+    startMileageEdit.SetText(Sprintf("%lf", first.StartMileage));
+    startNorthEdit.SetText(Sprintf("%.15lf", first.North));
+    startEastEdit.SetText(Sprintf("%.15lf", first.East));
+    startAzimuthEdit.SetText(Sprintf("%.15lf", first.Azimuth));
   }
 }
 
-void TFormRoadCalculate::LoadSlopeFile(std::vector<LongSlopesInfo> slopes) {
-  ClearGrid(SGSlope);
-  LongSlopes = std::move(slopes);
-  ShowSlopes();
+void RoadWindow::LoadGradeBreakFile(std::vector<GradeBreak> slopes) {
+  ClearGrid(gradeBreakGrid);
+  design.GradeBreaks = std::move(slopes);
+  ShowGradeBreaks();
 }
 
-void TFormRoadCalculate::LoadPileFile(std::vector<Pile> piles) {
-  ClearGrid(SGPile);
-  Piles = std::move(piles);
-  ShowPiles();
+void RoadWindow::LoadStationFile(std::vector<Station> piles) {
+  ClearGrid(stationGrid);
+  design.Stations = std::move(piles);
+  ShowStations();
 }
 
-void TFormRoadCalculate::BtnSaveClick() {
-  const int tab = PageControl1.ActivePageIndex();
+void RoadWindow::SaveButtonClick() {
+  const int tab = tabs.ActivePageIndex();
   const TableFile file = FileOfTab(tab);
-  SaveDialog1.Filter = file.filter();
-  SaveDialog1.DefaultExt = std::string(file.extension).substr(1);
-  if (!SaveDialog1.Execute()) return;
+  saveDialog.Filter = file.filter();
+  saveDialog.DefaultExt = std::string(file.extension).substr(1);
+  if (!saveDialog.Execute()) return;
 
   std::string text;
   switch (tab) {
     case 1:
-      if (MainPileList.empty()) return;
-      text = MainPileFileText(MainPileHeaders(), MainPileList);
+      if (design.Elements.empty()) return;
+      text = MainPileFileText(ElementHeaders(), design.Elements);
       break;
     case 2:
-      if (LongSlopes.empty()) return;
-      text = SlopeFileText(SlopeHeaders(), LongSlopes);
+      if (design.GradeBreaks.empty()) return;
+      text = SlopeFileText(GradeBreakHeaders(), design.GradeBreaks);
       break;
     case 3:
-      if (Piles.empty()) return;
-      text = PileFileText(PileHeaders(), Piles);
+      if (design.Stations.empty()) return;
+      text = PileFileText(StationHeaders(), design.Stations);
       break;
     default:
-      if (Intersections.empty()) return;
-      text = IntersectionFileText(IntersectionHeaders(), Intersections);
+      if (design.Intersections.empty()) return;
+      text = IntersectionFileText(IntersectionHeaders(), design.Intersections);
       break;
   }
-  const std::string path = SaveDialog1.FileName;
+  const std::string path = saveDialog.FileName;
   std::error_code noCheck;
   if (std::filesystem::exists(path, noCheck) && !LangAsk_if_overwrite()) return;
 

@@ -17,7 +17,7 @@ void WriteRow(TStringGrid& grid, int row, const Cells& cells) {
 }
 
 template <class Record>
-void ShowRecords(TFormRoadCalculate& form, TStringGrid& grid, const std::vector<Record>& records,
+void ShowRecords(RoadWindow& form, TStringGrid& grid, const std::vector<Record>& records,
                  Cells (*cellsOf)(const Record&)) {
   grid.BeginUpdate();
   form.ClearGrid(grid);
@@ -29,37 +29,37 @@ void ShowRecords(TFormRoadCalculate& form, TStringGrid& grid, const std::vector<
 
 }  // namespace
 
-void TFormRoadCalculate::InitIntersectionGrid() {
-  InitGrid(SGIntersection, IntersectionHeaders(),
+void RoadWindow::InitIntersectionGrid() {
+  InitGrid(intersectionGrid, IntersectionHeaders(),
            {60, 110, 110, 110, 80, 80, 80, 50, 110, 80, 80, 80, 80, 110, 110, 110, 110});
 }
 
-void TFormRoadCalculate::InitMainPileGrid() {
-  InitGrid(SGMainPile, MainPileHeaders(), {50, 80, 80, 110, 50, 110, 110, 110, 110});
+void RoadWindow::InitElementGrid() {
+  InitGrid(elementGrid, ElementHeaders(), {50, 80, 80, 110, 50, 110, 110, 110, 110});
 }
 
-void TFormRoadCalculate::InitSlopeGrid() { InitGrid(SGSlope, SlopeHeaders(), {110, 110, 110, 110, 110}); }
+void RoadWindow::InitGradeBreakGrid() { InitGrid(gradeBreakGrid, GradeBreakHeaders(), {110, 110, 110, 110, 110}); }
 
-void TFormRoadCalculate::InitPileGrid() {
-  InitGrid(SGPile, PileHeaders(), {100, 100, 100, 100, 100, 100, 100, 100, 100, 100});
+void RoadWindow::InitStationGrid() {
+  InitGrid(stationGrid, StationHeaders(), {100, 100, 100, 100, 100, 100, 100, 100, 100, 100});
 }
 
-void TFormRoadCalculate::ShowIntersections() {
-  ShowRecords(*this, SGIntersection, Intersections, &IntersectionCells);
+void RoadWindow::ShowIntersections() {
+  ShowRecords(*this, intersectionGrid, design.Intersections, &IntersectionCells);
 }
 
-void TFormRoadCalculate::ShowMainPiles() { ShowRecords(*this, SGMainPile, MainPileList, &MainPileCells); }
+void RoadWindow::ShowElements() { ShowRecords(*this, elementGrid, design.Elements, &MainPileCells); }
 
-void TFormRoadCalculate::ShowSlopes() { ShowRecords(*this, SGSlope, LongSlopes, &SlopeCells); }
+void RoadWindow::ShowGradeBreaks() { ShowRecords(*this, gradeBreakGrid, design.GradeBreaks, &SlopeCells); }
 
-void TFormRoadCalculate::ShowPiles() { ShowRecords(*this, SGPile, Piles, &PileCells); }
+void RoadWindow::ShowStations() { ShowRecords(*this, stationGrid, design.Stations, &PileCells); }
 
-void TFormRoadCalculate::ClearGrid(TStringGrid& grid) {
+void RoadWindow::ClearGrid(TStringGrid& grid) {
   grid.SetRowCount(1);
   grid.SetRowCount(2);
 }
 
-void TFormRoadCalculate::DeleteGridRow(TStringGrid& grid, int row) {
+void RoadWindow::DeleteGridRow(TStringGrid& grid, int row) {
   const int rows = grid.RowCount();
   grid.BeginUpdate();
   for (int r = row; r + 1 < rows; ++r) {
@@ -69,7 +69,7 @@ void TFormRoadCalculate::DeleteGridRow(TStringGrid& grid, int row) {
   grid.EndUpdate();
 }
 
-void TFormRoadCalculate::InsertGridRow(TStringGrid& grid, int row) {
+void RoadWindow::InsertGridRow(TStringGrid& grid, int row) {
   const int rows = grid.RowCount() + 1;
   grid.BeginUpdate();
   grid.SetRowCount(rows);

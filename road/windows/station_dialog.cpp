@@ -1,15 +1,12 @@
 #include "road/windows/station_dialog.h"
 
 #include "road/windows/entry_dialog_shared.h"
-#include "road/windows/road_window.h"
 #include "settings/lang_accessors.h"
 #include "toolkit/core/convert.h"
 
 namespace velmora {
 
-TFormPileInport* FormPileInport = nullptr;
-
-TFormPileInport::TFormPileInport() {
+StationDialog::StationDialog() {
   SetCaption("FormPileInport");
   SetBounds(420, 260, 300, 100);
   PlaceEntryRow(Label1, Edit1, 0);
@@ -20,21 +17,22 @@ TFormPileInport::TFormPileInport() {
   Button2.OnClick = [this] { Button2Click(); };
 }
 
-void TFormPileInport::FormActivate() {
+void StationDialog::FormActivate() {
+  entered_.reset();
   Label1.SetCaption(Lang_Mileage());
   Button1.SetCaption(Lang_confirmbtn());
   Button2.SetCaption(Lang_Exit());
   Edit1.SetText("");
 }
 
-void TFormPileInport::Button1Click() {
+void StationDialog::Button1Click() {
   if (!RequireEntry(Edit1)) return;
-  Pile pile;
+  Station pile;
   pile.Mileage = StrToFloat(Edit1.Text());
-  if (FormRoadCalculate) FormRoadCalculate->CurPile = pile;
+  entered_ = pile;
   SetModalResult(mrOk);
 }
 
-void TFormPileInport::Button2Click() { SetModalResult(mrCancel); }
+void StationDialog::Button2Click() { SetModalResult(mrCancel); }
 
 }  // namespace velmora

@@ -1,8 +1,10 @@
 #pragma once
-// Unit PileInport: the modal dialog that collects one station mileage into
-// FormRoadCalculate->CurPile (modal result 1), or adds nothing (modal result
-// 2).
+// The modal dialog that collects one station's mileage:
+// modal result 1 with the station in Entered(), or 2 when the user leaves it.
 
+#include <optional>
+
+#include "road/road_records.h"
 #include "toolkit/ui/button.h"
 #include "toolkit/ui/edit.h"
 #include "toolkit/ui/form.h"
@@ -10,9 +12,9 @@
 
 namespace velmora {
 
-class TFormPileInport : public TForm {
+class StationDialog : public TForm {
  public:
-  TFormPileInport();
+  StationDialog();
 
   TLabel Label1{this};
   TEdit Edit1{this};  // mileage
@@ -23,8 +25,12 @@ class TFormPileInport : public TForm {
   void FormActivate();
   void Button1Click();
   void Button2Click();
-};
 
-extern TFormPileInport* FormPileInport;
+  // What the last submit took; empty from the dialog's activation on.
+  const std::optional<Station>& Entered() const { return entered_; }
+
+ private:
+  std::optional<Station> entered_;
+};
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/start_up.h"
+#include "app/full_edition/road_window_link.h"
 #include "road/windows/road_window.h"
 #include "tests/app/instrument_simulator.h"
 #include "tests/app/main_window_fixture.h"
@@ -30,7 +31,6 @@ class RoadTablesTest : public MainWindowTest {
   }
   ~RoadTablesTest() override {
     road.reset();
-    FormRoadCalculate = nullptr;
     form.reset();
   }
 
@@ -64,30 +64,30 @@ class RoadTablesTest : public MainWindowTest {
   InstrumentSimulator instrument{pty};
   std::size_t sent = 0;
   std::size_t sentBytes = 0;
-  std::unique_ptr<TFormRoadCalculate> road;
+  std::unique_ptr<RoadWindow> road;
 };
 
 TEST_F(RoadTablesTest, RoadWindowKeepsItsTablesWhileTheMainWindowWaits) {
   ConnectMainWindow();
-  road = std::make_unique<TFormRoadCalculate>();
-  FormRoadCalculate = road.get();
+  road = std::make_unique<RoadWindow>();
+  ConnectRoadWindow(*road);
   road->DoCreate();
 
   form->RoadCalcBtnClick();
   EXPECT_FALSE(form->Enabled());
   EXPECT_TRUE(road->Visible());
-  road->Piles.push_back(Pile{1200.5});
-  road->ShowPiles();
-  road->Edit1.SetText("1000");
-  road->BtnExitClick();
+  road->design.Stations.push_back(Station{1200.5});
+  road->ShowStations();
+  road->startMileageEdit.SetText("1000");
+  road->ExitButtonClick();
   EXPECT_TRUE(form->Enabled());
   EXPECT_FALSE(road->Visible());
 
   form->RoadCalcBtnClick();
   EXPECT_FALSE(form->Enabled());
-  EXPECT_EQ(road->SGPile.Cells(0, 1), "1200.5");
-  EXPECT_EQ(road->Edit1.Text(), "1000");
-  road->BtnExitClick();
+  EXPECT_EQ(road->stationGrid.Cells(0, 1), "1200.5");
+  EXPECT_EQ(road->startMileageEdit.Text(), "1000");
+  road->ExitButtonClick();
   EXPECT_TRUE(form->Enabled());
 }
 

@@ -2,6 +2,7 @@
 // main window waits disabled and comes back when they close.
 
 #include "app/start_up.h"
+#include "app/full_edition/road_window_link.h"
 #include "road/windows/road_window.h"
 #include "settings/setting.h"
 #include "tests/app/main_window_fixture.h"
@@ -13,7 +14,6 @@ class OtherWindowsTest : public MainWindowTest {
  protected:
   ~OtherWindowsTest() override {
     road.reset();
-    FormRoadCalculate = nullptr;
     settingsDialog.reset();
     Form2 = nullptr;
   }
@@ -23,12 +23,12 @@ class OtherWindowsTest : public MainWindowTest {
     settingsDialog = std::make_unique<TForm2>();
     Form2 = settingsDialog.get();
     settingsDialog->DoCreate();
-    road = std::make_unique<TFormRoadCalculate>();
-    FormRoadCalculate = road.get();
+    road = std::make_unique<RoadWindow>();
+    ConnectRoadWindow(*road);
     road->DoCreate();
   }
   std::unique_ptr<TForm2> settingsDialog;
-  std::unique_ptr<TFormRoadCalculate> road;
+  std::unique_ptr<RoadWindow> road;
 };
 
 TEST_F(OtherWindowsTest, SettingsDialogOpensCentredAndItsCloseRebuildsTheView) {
@@ -52,11 +52,11 @@ TEST_F(OtherWindowsTest, RoadWindowExitEndsTheHelpAndEnablesTheMainWindow) {
   form->FormPaint();
   form->RoadCalcBtnClick();
   EXPECT_FALSE(form->Enabled());
-  EXPECT_TRUE(FormRoadCalculate->Visible());
+  EXPECT_TRUE(road->Visible());
 
-  FormRoadCalculate->BtnExitClick();
+  road->ExitButtonClick();
   EXPECT_TRUE(form->Enabled());
-  EXPECT_FALSE(FormRoadCalculate->Visible());
+  EXPECT_FALSE(road->Visible());
   EXPECT_FALSE(form->HelpOnStart);
 }
 

@@ -14,6 +14,7 @@
 #include "tests/ui/user_input.h"
 
 #ifndef VELMORA_TRANSFER_EDITION
+#include "app/full_edition/road_window_link.h"
 #include "road/windows/road_window.h"
 #endif
 
@@ -25,7 +26,6 @@ class OwnedWindowsTest : public MainWindowTest {
   ~OwnedWindowsTest() override {
 #ifndef VELMORA_TRANSFER_EDITION
     road.reset();
-    FormRoadCalculate = nullptr;
 #endif
     settingsDialog.reset();
     Form2 = nullptr;
@@ -37,8 +37,8 @@ class OwnedWindowsTest : public MainWindowTest {
     Form2 = settingsDialog.get();
     settingsDialog->DoCreate();
 #ifndef VELMORA_TRANSFER_EDITION
-    road = std::make_unique<TFormRoadCalculate>();
-    FormRoadCalculate = road.get();
+    road = std::make_unique<RoadWindow>();
+    ConnectRoadWindow(*road);
     road->DoCreate();
 #endif
     ShowActive(form->Widget());
@@ -76,7 +76,7 @@ class OwnedWindowsTest : public MainWindowTest {
 
   std::unique_ptr<TForm2> settingsDialog;
 #ifndef VELMORA_TRANSFER_EDITION
-  std::unique_ptr<TFormRoadCalculate> road;
+  std::unique_ptr<RoadWindow> road;
 #endif
 };
 
@@ -94,11 +94,11 @@ TEST_F(OwnedWindowsTest, SettingsDialogStaysBeforeTheMainWindowItDisabled) {
 TEST_F(OwnedWindowsTest, RoadWindowStaysBeforeTheMainWindowItDisabled) {
   StartAll();
   Click(form->RoadCalcBtn.Widget());
-  ExpectOwnedByTheMainWindow(*FormRoadCalculate);
-  EXPECT_FALSE(FormRoadCalculate->Widget()->windowFlags() & Qt::WindowCloseButtonHint)
+  ExpectOwnedByTheMainWindow(*road);
+  EXPECT_FALSE(road->Widget()->windowFlags() & Qt::WindowCloseButtonHint)
       << "Exit is its only way back";
 
-  Click(FormRoadCalculate->BtnExit.Widget());
+  Click(road->exitButton.Widget());
   EXPECT_TRUE(form->Enabled());
 }
 #endif

@@ -16,8 +16,8 @@ namespace {
 using test::Break;
 using test::FourBreaks;
 
-PlaneInfo Element(double mileage, std::int32_t type, double N, double E, double radius = 0) {
-  PlaneInfo element;
+Element MakeElement(double mileage, std::int32_t type, double N, double E, double radius = 0) {
+  Element element;
   element.StartMileage = mileage;
   element.ElementType = type;
   element.North = N;
@@ -28,9 +28,9 @@ PlaneInfo Element(double mileage, std::int32_t type, double N, double E, double 
 
 // A straight from mileage 0 heading north, then an eighth of a right-turning
 // circle of radius 100.
-std::vector<PlaneInfo> LineThenArc(double radius = 100) {
-  return {Element(0, etLine, 0, 0), Element(100, etArc, 100, 0, radius),
-          Element(100 + 25 * kPi, etLine, 170.71067811865476, 29.289321881345245)};
+std::vector<Element> LineThenArc(double radius = 100) {
+  return {MakeElement(0, etLine, 0, 0), MakeElement(100, etArc, 100, 0, radius),
+          MakeElement(100 + 25 * kPi, etLine, 170.71067811865476, 29.289321881345245)};
 }
 
 // What the road window puts in before each station: zeros, here marked.
@@ -41,7 +41,7 @@ struct Station {
   bool elevationFound = false;
 };
 
-Station Calc(DesignAxisCalculate& axis, double m, double w) {
+Station Calc(Alignment& axis, double m, double w) {
   Station s;
   s.ok = axis.Calculate(m, w, s.N, s.E, s.Z, s.leftN, s.leftE, s.leftZ, s.rightN, s.rightE,
                         s.rightZ, s.elevationFound);
@@ -54,9 +54,9 @@ void ExpectUntouched(const Station& s) {
   }
 }
 
-TEST(DesignAxisCalculate, StationsWithAndWithoutGradeBreaks) {
-  DesignAxisCalculate axis;
-  EXPECT_TRUE(axis.SetPlaneInfo(0, LineThenArc()));
+TEST(Alignment, StationsWithAndWithoutGradeBreaks) {
+  Alignment axis;
+  EXPECT_TRUE(axis.SetElements(0, LineThenArc()));
   EXPECT_EQ(axis.CalcMode, 1);
 
   for (double w : {2.0, -2.0}) {
@@ -75,7 +75,7 @@ TEST(DesignAxisCalculate, StationsWithAndWithoutGradeBreaks) {
     EXPECT_TRUE(s.elevationFound);
   }
 
-  EXPECT_TRUE(axis.SetLongSlopesInfo(FourBreaks()));
+  EXPECT_TRUE(axis.SetGradeBreaks(FourBreaks()));
   for (auto [m, Z] : {std::pair{50.0, 101.0}, std::pair{170.0, 101.309375}}) {
     SCOPED_TRACE(m);
     const Station s = Calc(axis, m, 2);
@@ -97,10 +97,10 @@ TEST(DesignAxisCalculate, StationsWithAndWithoutGradeBreaks) {
   EXPECT_EQ(centreOnly.rightE, -1);
 }
 
-TEST(DesignAxisCalculate, StationBeyondTheProfileKeepsTheCallersElevations) {
-  DesignAxisCalculate axis;
-  axis.SetPlaneInfo(0, LineThenArc());
-  axis.SetLongSlopesInfo({Break(0, false, 100, 0, 0, 20), Break(60, false, 101.2, 0, 20, 0)});
+TEST(Alignment, StationBeyondTheProfileKeepsTheCallersElevations) {
+  Alignment axis;
+  axis.SetElements(0, LineThenArc());
+  axis.SetGradeBreaks({Break(0, false, 100, 0, 0, 20), Break(60, false, 101.2, 0, 20, 0)});
   const Station s = Calc(axis, 100, 2);
   ASSERT_TRUE(s.ok);
   EXPECT_NEAR(s.N, 100, 1e-12);
@@ -113,14 +113,14 @@ TEST(DesignAxisCalculate, StationBeyondTheProfileKeepsTheCallersElevations) {
   EXPECT_EQ(centreOnly.leftZ, 0);
 }
 
-TEST(DesignAxisCalculate, RefusesWithoutWritingAnything) {
-  DesignAxisCalculate axis;
+TEST(Alignment, RefusesWithoutWritingAnything) {
+  Alignment axis;
   const Station nothingHandedOver = Calc(axis, 0, 2);
   EXPECT_FALSE(nothingHandedOver.ok);
   ExpectUntouched(nothingHandedOver);
 
-  axis.SetPlaneInfo(0, LineThenArc());
-  axis.SetLongSlopesInfo(FourBreaks());
+  axis.SetElements(0, LineThenArc());
+  axis.SetGradeBreaks(FourBreaks());
   for (double m : {-0.001, 100 + 25 * kPi + 0.001, std::numeric_limits<double>::quiet_NaN()}) {
     SCOPED_TRACE(m);
     const Station s = Calc(axis, m, 2);
@@ -129,42 +129,42 @@ TEST(DesignAxisCalculate, RefusesWithoutWritingAnything) {
   }
 
   // A profile that yields a non-finite elevation fails the station.
-  axis.SetLongSlopesInfo({Break(0, false, 100, 0, 0, 20), Break(200, false, NAN, 0, 20, 0)});
+  axis.SetGradeBreaks({Break(0, false, 100, 0, 0, 20), Break(200, false, NAN, 0, 20, 0)});
   const Station notFinite = Calc(axis, 50, 2);
   EXPECT_FALSE(notFinite.ok);
   ExpectUntouched(notFinite);
 }
 
-TEST(DesignAxisCalculate, AFailedCheckStillEvaluatesWhatItCan) {
-  DesignAxisCalculate axis;
-  EXPECT_FALSE(axis.SetPlaneInfo(0, LineThenArc(0)));
+TEST(Alignment, AFailedCheckStillEvaluatesWhatItCan) {
+  Alignment axis;
+  EXPECT_FALSE(axis.SetElements(0, LineThenArc(0)));
   EXPECT_TRUE(Calc(axis, 50, 2).ok);
   const Station onFlatArc = Calc(axis, 120, 2);
   EXPECT_FALSE(onFlatArc.ok);
   ExpectUntouched(onFlatArc);
 }
 
-TEST(DesignAxisCalculate, ClearAndEmptyListsRefuseStations) {
-  DesignAxisCalculate axis;
-  axis.SetPlaneInfo(0, LineThenArc());
-  axis.SetLongSlopesInfo(FourBreaks());
+TEST(Alignment, ClearAndEmptyListsRefuseStations) {
+  Alignment axis;
+  axis.SetElements(0, LineThenArc());
+  axis.SetGradeBreaks(FourBreaks());
   axis.Superelevations.push_back({});
   axis.Clear();
   EXPECT_TRUE(axis.Planes.empty());
   EXPECT_TRUE(axis.Slopes.empty());
   EXPECT_TRUE(axis.Superelevations.empty());
   EXPECT_FALSE(Calc(axis, 50, 2).ok);
-  EXPECT_FALSE(axis.InitPlane(0));
-  EXPECT_FALSE(axis.InitLongSlopes());
+  EXPECT_FALSE(axis.InitElements(0));
+  EXPECT_FALSE(axis.InitGradeBreaks());
 
   // The chain again, but no grade breaks: every elevation is 0.
-  EXPECT_TRUE(axis.SetPlaneInfo(0, LineThenArc()));
+  EXPECT_TRUE(axis.SetElements(0, LineThenArc()));
   const Station s = Calc(axis, 50, 2);
   ASSERT_TRUE(s.ok);
   EXPECT_EQ(s.Z, 0);
 
-  EXPECT_FALSE(axis.SetLongSlopesInfo({}));
-  EXPECT_FALSE(axis.SetPlaneInfo(0, {}));
+  EXPECT_FALSE(axis.SetGradeBreaks({}));
+  EXPECT_FALSE(axis.SetElements(0, {}));
   EXPECT_FALSE(Calc(axis, 50, 2).ok);
 }
 

@@ -17,8 +17,8 @@
 namespace velmora {
 namespace {
 
-PlaneInfo Element(std::int32_t type, double length, double R = 0.0, const char* side = "") {
-  PlaneInfo element;
+Element MakeElement(std::int32_t type, double length, double R = 0.0, const char* side = "") {
+  Element element;
   element.ElementType = type;
   element.Length = length;
   element.StartRadius = R;
@@ -29,12 +29,12 @@ PlaneInfo Element(std::int32_t type, double length, double R = 0.0, const char* 
 
 // Lines of 50 m, clothoids of 20 m, arcs of 30 m turning right on radius 100;
 // only the first element has a start point.
-std::vector<PlaneInfo> FromTypes(const std::string& types) {
-  std::vector<PlaneInfo> list;
+std::vector<Element> FromTypes(const std::string& types) {
+  std::vector<Element> list;
   for (char type : types) {
-    if (type == 'L') list.push_back(Element(etLine, 50));
-    if (type == 'S') list.push_back(Element(etClothoid, 20));
-    if (type == 'A') list.push_back(Element(etArc, 30, 100, "R"));
+    if (type == 'L') list.push_back(MakeElement(etLine, 50));
+    if (type == 'S') list.push_back(MakeElement(etClothoid, 20));
+    if (type == 'A') list.push_back(MakeElement(etArc, 30, 100, "R"));
   }
   list[0].StartMileage = 500;
   list[0].North = 1000;
@@ -43,19 +43,20 @@ std::vector<PlaneInfo> FromTypes(const std::string& types) {
   return list;
 }
 
-std::string Types(const std::vector<PlaneInfo>& list) {
+std::string Types(const std::vector<Element>& list) {
   std::string types;
-  for (const PlaneInfo& element : list) types += "LAS"[element.ElementType];
+  for (const Element& element : list) types += "LAS"[element.ElementType];
   return types;
 }
 
-std::string Roles(const std::vector<PlaneInfo>& list) {
+std::string Roles(const std::vector<Element>& list) {
   std::string roles;
-  for (const PlaneInfo& element : list) roles += static_cast<char>('0' + element.GroupRole);
+  for (const Element& element : list) roles += static_cast<char>('0' + element.GroupRole);
   return roles;
 }
 
-TEST(MainPileBuilder, ScanCompletesOrRefusesTheChain) {
+TEST(ElementChainBuilder, ScanCompletesOrRefusesTheChain) {
+  std::vector<Element> elements;
   struct Case {
     const char* entered;
     bool built;
@@ -80,24 +81,24 @@ TEST(MainPileBuilder, ScanCompletesOrRefusesTheChain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entered);
-    MainPileList = FromTypes(c.entered);
+    elements = FromTypes(c.entered);
     std::string error;
-    EXPECT_EQ(BuildMainPiles(error), c.built);
+    EXPECT_EQ(CompleteElementChain(elements, error), c.built);
     EXPECT_EQ(error, c.error);
-    EXPECT_EQ(Types(MainPileList), c.after);
+    EXPECT_EQ(Types(elements), c.after);
     if (!c.built) continue;
-    EXPECT_EQ(Roles(MainPileList), c.roles);
-    EXPECT_EQ(MainPileList[0].StartMileage, 500);
-    for (std::size_t k = 1; k < MainPileList.size(); ++k) {
-      const PlaneInfo& before = MainPileList[k - 1];
-      EXPECT_DOUBLE_EQ(MainPileList[k].StartMileage, before.StartMileage + before.Length) << k;
+    EXPECT_EQ(Roles(elements), c.roles);
+    EXPECT_EQ(elements[0].StartMileage, 500);
+    for (std::size_t k = 1; k < elements.size(); ++k) {
+      const Element& before = elements[k - 1];
+      EXPECT_DOUBLE_EQ(elements[k].StartMileage, before.StartMileage + before.Length) << k;
     }
   }
 }
 
-IntersectionPointInfo Point(double N, double E, double R = 0.0, double Ls1 = 0.0,
+IntersectionPoint Point(double N, double E, double R = 0.0, double Ls1 = 0.0,
                             double Ls2 = 0.0) {
-  IntersectionPointInfo point;
+  IntersectionPoint point;
   point.North = N;
   point.East = E;
   point.Radius = R;
@@ -109,13 +110,13 @@ IntersectionPointInfo Point(double N, double E, double R = 0.0, double Ls1 = 0.0
 // The elements of a chain as a user types them: types, lengths, radii (times
 // `radiusSign`) and turn texts, the start point and azimuth of the first element
 // only.
-std::vector<PlaneInfo> AsEntered(const std::vector<PlaneInfo>& chain, double radiusSign,
+std::vector<Element> AsEntered(const std::vector<Element>& chain, double radiusSign,
                                  bool omitZeroClothoids) {
-  std::vector<PlaneInfo> list;
-  for (const PlaneInfo& element : chain) {
+  std::vector<Element> list;
+  for (const Element& element : chain) {
     if (omitZeroClothoids && element.ElementType == etClothoid && element.Length == 0) continue;
     const double R = radiusSign * std::fabs(element.StartRadius);
-    list.push_back(Element(element.ElementType, element.Length, element.ElementType == etArc ? R : 0,
+    list.push_back(MakeElement(element.ElementType, element.Length, element.ElementType == etArc ? R : 0,
                            element.TurnDirection.c_str()));
   }
   list[0].StartMileage = chain[0].StartMileage;
@@ -132,10 +133,10 @@ struct Station {
 
 // Centre-line points of `chain` at `mileages`. The alignment keeps one working
 // list for the program, so one chain is evaluated at a time.
-std::vector<Station> Stations(const std::vector<PlaneInfo>& chain,
+std::vector<Station> Stations(const std::vector<Element>& chain,
                               const std::vector<double>& mileages) {
-  DesignAxisCalculate axis;
-  axis.SetPlaneInfo(chain.front().StartMileage, chain);
+  Alignment axis;
+  axis.SetElements(chain.front().StartMileage, chain);
   std::vector<Station> stations;
   for (double m : mileages) {
     Station s;
@@ -146,10 +147,11 @@ std::vector<Station> Stations(const std::vector<PlaneInfo>& chain,
   return stations;
 }
 
-TEST(MainPileBuilder, GivesTheStationsOfTheIntersectionPointPath) {
+TEST(ElementChainBuilder, GivesTheStationsOfTheIntersectionPointPath) {
+  std::vector<Element> elements;
   struct Case {
     const char* name;
-    std::vector<IntersectionPointInfo> points;
+    std::vector<IntersectionPoint> points;
     double radiusSign;  // the turn text decides the side, not this sign
     bool omitZeroClothoids;
   };
@@ -170,23 +172,23 @@ TEST(MainPileBuilder, GivesTheStationsOfTheIntersectionPointPath) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<IntersectionPointInfo> points = c.points;
-    std::vector<PlaneInfo> chain;
+    std::vector<IntersectionPoint> points = c.points;
+    std::vector<Element> chain;
     std::string error;
     ASSERT_TRUE(ConvertIntersectionsToPlanes(1000, points, chain, error));
-    MainPileList = AsEntered(chain, c.radiusSign, c.omitZeroClothoids);
-    ASSERT_TRUE(BuildMainPiles(error));
-    ASSERT_EQ(MainPileList.size(), chain.size());
-    EXPECT_EQ(Roles(MainPileList).substr(0, 5), "01020");
+    elements = AsEntered(chain, c.radiusSign, c.omitZeroClothoids);
+    ASSERT_TRUE(CompleteElementChain(elements, error));
+    ASSERT_EQ(elements.size(), chain.size());
+    EXPECT_EQ(Roles(elements).substr(0, 5), "01020");
     for (std::size_t k = 2; k < chain.size(); k += 4) {
-      EXPECT_EQ(MainPileList[k].StartRadius, chain[k].StartRadius) << k;
+      EXPECT_EQ(elements[k].StartRadius, chain[k].StartRadius) << k;
     }
 
     std::vector<double> stations = {chain.back().StartMileage};
-    for (const PlaneInfo& element : chain) stations.push_back(element.StartMileage);
+    for (const Element& element : chain) stations.push_back(element.StartMileage);
     for (double m = 1000; m < chain.back().StartMileage; m += 7.3) stations.push_back(m);
     const std::vector<Station> byPoints = Stations(chain, stations);
-    const std::vector<Station> byElements = Stations(MainPileList, stations);
+    const std::vector<Station> byElements = Stations(elements, stations);
     for (std::size_t k = 0; k < stations.size(); ++k) {
       EXPECT_NEAR(byElements[k].N, byPoints[k].N, 1e-6) << stations[k];
       EXPECT_NEAR(byElements[k].E, byPoints[k].E, 1e-6) << stations[k];
@@ -197,10 +199,10 @@ TEST(MainPileBuilder, GivesTheStationsOfTheIntersectionPointPath) {
 // Line 100 from N 1000, E 2000 heading 0.3, then clothoid `Ls`, an arc of
 // radius `R` and length `Lc` turning right, clothoid `Ls`, line 80 and the end
 // line, as the element dialog gives them: the start point of the first only.
-std::vector<PlaneInfo> RightCurve(double R, double Ls, double Lc, double lineLength = 100) {
-  std::vector<PlaneInfo> list = {Element(etLine, lineLength), Element(etClothoid, Ls),
-                                 Element(etArc, Lc, R, "R"), Element(etClothoid, Ls),
-                                 Element(etLine, 80),        Element(etLine, 0)};
+std::vector<Element> RightCurve(double R, double Ls, double Lc, double lineLength = 100) {
+  std::vector<Element> list = {MakeElement(etLine, lineLength), MakeElement(etClothoid, Ls),
+                                 MakeElement(etArc, Lc, R, "R"), MakeElement(etClothoid, Ls),
+                                 MakeElement(etLine, 80),        MakeElement(etLine, 0)};
   list[0].North = 1000;
   list[0].East = 2000;
   list[0].Azimuth = 0.3;
@@ -208,22 +210,23 @@ std::vector<PlaneInfo> RightCurve(double R, double Ls, double Lc, double lineLen
   return list;
 }
 
-TEST(MainPileBuilder, EditedChainGivesTheStationsOfTheSameChainEnteredAfresh) {
+TEST(ElementChainBuilder, EditedChainGivesTheStationsOfTheSameChainEnteredAfresh) {
+  std::vector<Element> elements;
   const std::vector<double> mileages = {120, 150, 190, 210, 230, 260, 320};
   std::string error;
-  MainPileList = RightCurve(300, 40, 60);
-  ASSERT_TRUE(BuildMainPiles(error));
+  elements = RightCurve(300, 40, 60);
+  ASSERT_TRUE(CompleteElementChain(elements, error));
   // The arc row deleted and an arc of radius 150 inserted in its place.
-  MainPileList.erase(MainPileList.begin() + 2);
-  MainPileList.insert(MainPileList.begin() + 2, Element(etArc, 60, 150, "R"));
-  ASSERT_TRUE(BuildMainPiles(error));
+  elements.erase(elements.begin() + 2);
+  elements.insert(elements.begin() + 2, MakeElement(etArc, 60, 150, "R"));
+  ASSERT_TRUE(CompleteElementChain(elements, error));
   std::size_t misfit = 0;
-  ASSERT_TRUE(CheckStartPoints(MainPileList, misfit, error)) << error;
-  const std::vector<Station> edited = Stations(MainPileList, mileages);
+  ASSERT_TRUE(CheckStartPoints(elements, misfit, error)) << error;
+  const std::vector<Station> edited = Stations(elements, mileages);
 
-  MainPileList = RightCurve(150, 40, 60);
-  ASSERT_TRUE(BuildMainPiles(error));
-  const std::vector<Station> fresh = Stations(MainPileList, mileages);
+  elements = RightCurve(150, 40, 60);
+  ASSERT_TRUE(CompleteElementChain(elements, error));
+  const std::vector<Station> fresh = Stations(elements, mileages);
   for (std::size_t k = 0; k < mileages.size(); ++k) {
     EXPECT_NEAR(edited[k].N, fresh[k].N, 1e-9) << mileages[k];
     EXPECT_NEAR(edited[k].E, fresh[k].E, 1e-9) << mileages[k];
@@ -233,13 +236,14 @@ TEST(MainPileBuilder, EditedChainGivesTheStationsOfTheSameChainEnteredAfresh) {
 // Reference points from adaptive quadrature of cos and sin of the heading
 // along the whole chain at 40 significant digits, independent of the clothoid
 // and arc elements under test.
-TEST(MainPileBuilder, StationsMatchTheQuadratureReference) {
+TEST(ElementChainBuilder, StationsMatchTheQuadratureReference) {
+  std::vector<Element> elements;
   struct Reference {
     double m, N, E;
   };
   struct Case {
     const char* name;
-    std::vector<PlaneInfo> entered;
+    std::vector<Element> entered;
     std::vector<Reference> stations;
   };
   const std::vector<Case> cases = {
@@ -272,12 +276,12 @@ TEST(MainPileBuilder, StationsMatchTheQuadratureReference) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MainPileList = c.entered;
+    elements = c.entered;
     std::string error;
-    ASSERT_TRUE(BuildMainPiles(error));
+    ASSERT_TRUE(CompleteElementChain(elements, error));
     std::vector<double> mileages;
     for (const Reference& r : c.stations) mileages.push_back(r.m);
-    const std::vector<Station> stations = Stations(MainPileList, mileages);
+    const std::vector<Station> stations = Stations(elements, mileages);
     for (std::size_t k = 0; k < mileages.size(); ++k) {
       EXPECT_NEAR(stations[k].N, c.stations[k].N, 1e-6) << mileages[k];
       EXPECT_NEAR(stations[k].E, c.stations[k].E, 1e-6) << mileages[k];
@@ -285,11 +289,12 @@ TEST(MainPileBuilder, StationsMatchTheQuadratureReference) {
   }
 }
 
-TEST(MainPileBuilder, EnteredStartPointOffTheCurveIsRefused) {
-  MainPileList = RightCurve(300, 40, 60);
+TEST(ElementChainBuilder, EnteredStartPointOffTheCurveIsRefused) {
+  std::vector<Element> elements;
+  elements = RightCurve(300, 40, 60);
   std::string error;
-  ASSERT_TRUE(BuildMainPiles(error));
-  const std::vector<PlaneInfo> computed = MainPileList;
+  ASSERT_TRUE(CompleteElementChain(elements, error));
+  const std::vector<Element> computed = elements;
   struct Case {
     const char* name;
     std::size_t row;  // from 0
@@ -314,53 +319,54 @@ TEST(MainPileBuilder, EnteredStartPointOffTheCurveIsRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetLanguageIndex(c.language);
-    MainPileList = RightCurve(300, 40, 60);
-    MainPileList[c.row].North = computed[c.row].North + c.offNorth;
-    MainPileList[c.row].East = computed[c.row].East;
-    MainPileList[c.row].StartPointEntered = true;
-    ASSERT_TRUE(BuildMainPiles(error));
-    EXPECT_EQ(MainPileList[c.row].North, computed[c.row].North + c.offNorth);
+    elements = RightCurve(300, 40, 60);
+    elements[c.row].North = computed[c.row].North + c.offNorth;
+    elements[c.row].East = computed[c.row].East;
+    elements[c.row].StartPointEntered = true;
+    ASSERT_TRUE(CompleteElementChain(elements, error));
+    EXPECT_EQ(elements[c.row].North, computed[c.row].North + c.offNorth);
     std::string refusal;
     std::size_t misfit = 0;
-    EXPECT_EQ(CheckStartPoints(MainPileList, misfit, refusal), c.error.empty());
+    EXPECT_EQ(CheckStartPoints(elements, misfit, refusal), c.error.empty());
     EXPECT_EQ(refusal, c.error);
   }
   SetLanguageIndex(0);
 }
 
-TEST(MainPileBuilder, ElementAfterTheLastGroupLeavesAlongItsStraight) {
-  MainPileList = FromTypes("LSASLSA");
+TEST(ElementChainBuilder, ElementAfterTheLastGroupLeavesAlongItsStraight) {
+  std::vector<Element> elements;
+  elements = FromTypes("LSASLSA");
   std::string error;
-  ASSERT_TRUE(BuildMainPiles(error));
-  const std::vector<PlaneInfo> computed = MainPileList;
+  ASSERT_TRUE(CompleteElementChain(elements, error));
+  const std::vector<Element> computed = elements;
 
   // The same chain with the trailing clothoid's start point entered, as the
   // element dialog gives it: azimuth 0.
-  MainPileList = FromTypes("LSASLSA");
-  MainPileList[5].North = computed[5].North;
-  MainPileList[5].East = computed[5].East;
-  MainPileList[5].StartPointEntered = true;
-  ASSERT_TRUE(BuildMainPiles(error));
-  EXPECT_EQ(MainPileList[5].North, computed[5].North);
-  EXPECT_NEAR(MainPileList[5].Azimuth, MainPileList[4].Azimuth, 1e-12);
-  EXPECT_NEAR(MainPileList[5].Azimuth, computed[5].Azimuth, 1e-12);
+  elements = FromTypes("LSASLSA");
+  elements[5].North = computed[5].North;
+  elements[5].East = computed[5].East;
+  elements[5].StartPointEntered = true;
+  ASSERT_TRUE(CompleteElementChain(elements, error));
+  EXPECT_EQ(elements[5].North, computed[5].North);
+  EXPECT_NEAR(elements[5].Azimuth, elements[4].Azimuth, 1e-12);
+  EXPECT_NEAR(elements[5].Azimuth, computed[5].Azimuth, 1e-12);
   // The trailing arc starts where the clothoid ends, not at (0, 0).
   std::size_t misfit = 0;
-  EXPECT_TRUE(CheckStartPoints(MainPileList, misfit, error)) << error;
-  EXPECT_GT(MainPileList[6].North, 1000);
+  EXPECT_TRUE(CheckStartPoints(elements, misfit, error)) << error;
+  EXPECT_GT(elements[6].North, 1000);
 }
 
-TEST(MainPileBuilder, GroupOfAnotherSpanShowsItsMessage) {
+TEST(ElementChainBuilder, GroupOfAnotherSpanIsRefusedWithoutAMessage) {
+  std::vector<Element> elements;
   ScriptedDialogs dialogs;
-  MainPileList = FromTypes("LSASL");
-  const std::vector<PlaneInfo> before = MainPileList;
-  EXPECT_FALSE(CalcMainPileGroup(0, 3));
-  EXPECT_FALSE(CalcMainPileGroup(1, 5));
-  EXPECT_EQ(dialogs.Notices(), std::vector<std::string>(2, test::Gbk("不是直-缓-圆-缓-直!")));
-  EXPECT_EQ(MainPileList[4].North, before[4].North);
-  EXPECT_TRUE(CalcMainPileGroup(0, 4));
-  EXPECT_EQ(dialogs.Notices().size(), 2u);
-  EXPECT_NE(MainPileList[4].North, before[4].North);
+  elements = FromTypes("LSASL");
+  const std::vector<Element> before = elements;
+  EXPECT_FALSE(ComputeElementGroup(elements, 0, 3));
+  EXPECT_FALSE(ComputeElementGroup(elements, 1, 5));
+  EXPECT_EQ(elements[4].North, before[4].North);
+  EXPECT_TRUE(ComputeElementGroup(elements, 0, 4));
+  EXPECT_TRUE(dialogs.shown.empty()) << "the chain builder tells no one";
+  EXPECT_NE(elements[4].North, before[4].North);
 }
 
 }  // namespace

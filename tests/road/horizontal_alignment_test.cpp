@@ -11,9 +11,9 @@
 namespace velmora {
 namespace {
 
-PlaneInfo Element(double mileage, std::int32_t type, double N, double E, double azimuth = 0,
+Element MakeElement(double mileage, std::int32_t type, double N, double E, double azimuth = 0,
                   double radius = 0, double length = 0) {
-  PlaneInfo element;
+  Element element;
   element.StartMileage = mileage;
   element.ElementType = type;
   element.North = N;
@@ -47,10 +47,10 @@ void ExpectUntouched(const PlanePoint& p) {
 
 // A straight from mileage 0 heading north, then an eighth of a right-turning
 // circle of radius 100.
-std::vector<PlaneInfo> LineThenArc() {
+std::vector<Element> LineThenArc() {
   const double arcEnd = 100 + 25 * kPi;
-  return {Element(0, etLine, 0, 0), Element(100, etArc, 100, 0, 0, 100),
-          Element(arcEnd, etLine, 100 + 100 * std::sin(kPi / 4), 100 - 100 * std::cos(kPi / 4))};
+  return {MakeElement(0, etLine, 0, 0), MakeElement(100, etArc, 100, 0, 0, 100),
+          MakeElement(arcEnd, etLine, 100 + 100 * std::sin(kPi / 4), 100 - 100 * std::cos(kPi / 4))};
 }
 
 TEST(CalcPlanePoint, FindsTheElementAndGivesBoundariesToTheEarlierOne) {
@@ -97,22 +97,22 @@ TEST(CalcPlanePoint, FindsTheElementAndGivesBoundariesToTheEarlierOne) {
 }
 
 TEST(CalcPlanePoint, RefusesWhatCannotBeEvaluated) {
-  const PlaneInfo end = Element(200, etLine, 200, 0);
+  const Element end = MakeElement(200, etLine, 200, 0);
   struct Case {
     const char* name;
-    std::vector<PlaneInfo> elements;
+    std::vector<Element> elements;
     double m;
   } cases[] = {
       {"empty list", {}, 0},
-      {"one record", {Element(0, etLine, 0, 0)}, 0},
-      {"arc of radius 0", {Element(0, etArc, 0, 0, 0, 0), end}, 50},
+      {"one record", {MakeElement(0, etLine, 0, 0)}, 0},
+      {"arc of radius 0", {MakeElement(0, etArc, 0, 0, 0, 0), end}, 50},
       {"entry clothoid before an arc of radius 0",
-       {Element(0, etClothoid, 0, 0, 0, 0, 100), Element(100, etArc, 100, 0, 0, 0), end}, 50},
-      {"exit clothoid as first record", {Element(0, etClothoid, 0, 0, 0, 0, 100), end}, 50},
+       {MakeElement(0, etClothoid, 0, 0, 0, 0, 100), MakeElement(100, etArc, 100, 0, 0, 0), end}, 50},
+      {"exit clothoid as first record", {MakeElement(0, etClothoid, 0, 0, 0, 0, 100), end}, 50},
       {"exit clothoid after radius 0",
-       {Element(0, etLine, 0, 0), Element(100, etClothoid, 100, 0, 0, 0, 100), end}, 150},
-      {"unknown type", {Element(0, 7, 0, 0), end}, 50},
-      {"not finite", {Element(0, etLine, 0, 0), Element(100, etLine, NAN, 0)}, 50},
+       {MakeElement(0, etLine, 0, 0), MakeElement(100, etClothoid, 100, 0, 0, 0, 100), end}, 150},
+      {"unknown type", {MakeElement(0, 7, 0, 0), end}, 50},
+      {"not finite", {MakeElement(0, etLine, 0, 0), MakeElement(100, etLine, NAN, 0)}, 50},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,17 +125,17 @@ TEST(CalcPlanePoint, RefusesWhatCannotBeEvaluated) {
 
 TEST(CalcPlanePoint, ZeroLengthElementsAndDecreasingMileages) {
   // A zero-length element is evaluated only as the first one, at its start.
-  SetPlaneData(0, {Element(0, etArc, 0, 0, 0, 50), Element(0, etLine, 0, 0),
-                   Element(100, etLine, 100, 0), Element(100, etLine, 100, 0),
-                   Element(200, etLine, 100, 100)});
+  SetPlaneData(0, {MakeElement(0, etArc, 0, 0, 0, 50), MakeElement(0, etLine, 0, 0),
+                   MakeElement(100, etLine, 100, 0), MakeElement(100, etLine, 100, 0),
+                   MakeElement(200, etLine, 100, 100)});
   EXPECT_EQ(PointAt(0, 0).type, etArc);
   EXPECT_NEAR(PointAt(100, 0).N, 100, 1e-12);
   EXPECT_NEAR(PointAt(100, 0).azimuth, 0, 1e-12);
   EXPECT_NEAR(PointAt(150, 0).E, 50, 1e-12);
 
   // Mileages that decrease are searched in order: the first fitting pair wins.
-  SetPlaneData(0, {Element(0, etLine, 0, 0), Element(100, etLine, 100, 0),
-                   Element(50, etLine, 100, 0), Element(200, etLine, 100, 150)});
+  SetPlaneData(0, {MakeElement(0, etLine, 0, 0), MakeElement(100, etLine, 100, 0),
+                   MakeElement(50, etLine, 100, 0), MakeElement(200, etLine, 100, 150)});
   EXPECT_NEAR(PointAt(75, 0).N, 75, 1e-12);
   const PlanePoint late = PointAt(150, 0);
   ASSERT_TRUE(late.ok);
@@ -143,13 +143,13 @@ TEST(CalcPlanePoint, ZeroLengthElementsAndDecreasingMileages) {
 }
 
 TEST(CheckPlaneElements, RefusesTheShapesTheEvaluationCannotTake) {
-  const PlaneInfo line = Element(0, etLine, 0, 0);
-  const PlaneInfo arc = Element(0, etArc, 0, 0, 0, 100);
-  const PlaneInfo flatArc = Element(0, etArc, 0, 0, 0, 0);
-  const PlaneInfo clothoid = Element(0, etClothoid, 0, 0);
+  const Element line = MakeElement(0, etLine, 0, 0);
+  const Element arc = MakeElement(0, etArc, 0, 0, 0, 100);
+  const Element flatArc = MakeElement(0, etArc, 0, 0, 0, 0);
+  const Element clothoid = MakeElement(0, etClothoid, 0, 0);
   struct Case {
     const char* name;
-    std::vector<PlaneInfo> elements;
+    std::vector<Element> elements;
     bool ok;
   } cases[] = {
       {"line, clothoid, arc, clothoid, line", {line, clothoid, arc, clothoid, line, line}, true},
@@ -201,13 +201,13 @@ TEST(CalcPlanePoint, CurveChainIsContinuousAtEveryBoundary) {
     along(zhN, zhE, az1, -150, 0, aN, aE);
     along(hzN, hzE, az2, 120, 0, bN, bE);
     const double Lc = R * (deflection - 2 * beta);
-    const std::vector<PlaneInfo> chain = {
-        Element(0, etLine, aN, aE, az1),
-        Element(150, etClothoid, zhN, zhE, az1, 0, Ls),
-        Element(150 + Ls, etArc, hyN, hyE, az1 + side * beta, side * R, Lc),
-        Element(150 + Ls + Lc, etClothoid, yhN, yhE, az2 - side * beta, 0, Ls),
-        Element(150 + 2 * Ls + Lc, etLine, hzN, hzE, az2),
-        Element(270 + 2 * Ls + Lc, etLine, bN, bE, az2),
+    const std::vector<Element> chain = {
+        MakeElement(0, etLine, aN, aE, az1),
+        MakeElement(150, etClothoid, zhN, zhE, az1, 0, Ls),
+        MakeElement(150 + Ls, etArc, hyN, hyE, az1 + side * beta, side * R, Lc),
+        MakeElement(150 + Ls + Lc, etClothoid, yhN, yhE, az2 - side * beta, 0, Ls),
+        MakeElement(150 + 2 * Ls + Lc, etLine, hzN, hzE, az2),
+        MakeElement(270 + 2 * Ls + Lc, etLine, bN, bE, az2),
     };
     SetPlaneData(0, chain);
     ASSERT_TRUE(CheckPlaneData());

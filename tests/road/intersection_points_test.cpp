@@ -16,9 +16,9 @@
 namespace velmora {
 namespace {
 
-IntersectionPointInfo Point(const char* name, double N, double E, double R = 0.0,
+IntersectionPoint Point(const char* name, double N, double E, double R = 0.0,
                             double Ls1 = 0.0, double Ls2 = 0.0) {
-  IntersectionPointInfo point;
+  IntersectionPoint point;
   point.Name = name;
   point.North = N;
   point.East = E;
@@ -28,15 +28,15 @@ IntersectionPointInfo Point(const char* name, double N, double E, double R = 0.0
   return point;
 }
 
-std::vector<IntersectionPointInfo> Route(double R, double Ls1, double Ls2) {
+std::vector<IntersectionPoint> Route(double R, double Ls1, double Ls2) {
   return {Point("JD0", 1000, 1000), Point("JD1", 1400, 1300, R, Ls1, Ls2),
           Point("JD2", 1450, 1800)};
 }
 
 // Every element boundary is passed without a step or a kink.
-void ExpectContinuous(const std::vector<PlaneInfo>& chain) {
-  DesignAxisCalculate axis;
-  axis.SetPlaneInfo(chain.front().StartMileage, chain);
+void ExpectContinuous(const std::vector<Element>& chain) {
+  Alignment axis;
+  axis.SetElements(chain.front().StartMileage, chain);
   for (std::size_t k = 1; k < chain.size(); ++k) {
     const double m = chain[k].StartMileage;
     double N = 0, E = 0, Z = 0, side = 0;
@@ -53,14 +53,14 @@ void ExpectContinuous(const std::vector<PlaneInfo>& chain) {
 }
 
 TEST(IntersectionPoints, ReferenceRouteGivesItsCurveAndMainPoints) {
-  std::vector<IntersectionPointInfo> points = Route(300, 100, 60);
+  std::vector<IntersectionPoint> points = Route(300, 100, 60);
   points[0].Mileage = 77;
-  std::vector<PlaneInfo> chain;
+  std::vector<Element> chain;
   std::string error = "untouched";
   ASSERT_TRUE(ConvertIntersectionsToPlanes(1000, points, chain, error));
   EXPECT_EQ(error, "untouched");
 
-  const IntersectionPointInfo& jd = points[1];
+  const IntersectionPoint& jd = points[1];
   EXPECT_EQ(jd.TurnDirection, "R");
   EXPECT_NEAR(jd.DeflectionAngle, 0.82762656551045021, 1e-12);
   EXPECT_NEAR(jd.TangentLength1, 181.109246, 1e-5);
@@ -105,10 +105,10 @@ TEST(IntersectionPoints, ReferenceRouteGivesItsCurveAndMainPoints) {
 
 // The distance from the intersection point to the chain's centre line, sampled
 // every millimetre from ZH to HZ.
-double SampledNearestDistance(const std::vector<PlaneInfo>& chain,
-                              const IntersectionPointInfo& jd) {
-  DesignAxisCalculate axis;
-  axis.SetPlaneInfo(chain.front().StartMileage, chain);
+double SampledNearestDistance(const std::vector<Element>& chain,
+                              const IntersectionPoint& jd) {
+  Alignment axis;
+  axis.SetElements(chain.front().StartMileage, chain);
   double nearest = INFINITY;
   for (double m = jd.ZH; m <= jd.HZ; m += 0.001) {
     double N = 0, E = 0, Z = 0, side = 0;
@@ -121,7 +121,7 @@ double SampledNearestDistance(const std::vector<PlaneInfo>& chain,
 TEST(IntersectionPoints, ExternalDistanceIsTheNearestDistanceToTheCurve) {
   struct Case {
     const char* name;
-    std::vector<IntersectionPointInfo> points;
+    std::vector<IntersectionPoint> points;
   };
   const std::vector<Case> cases = {
       {"unequal clothoids", Route(300, 100, 60)},
@@ -132,15 +132,15 @@ TEST(IntersectionPoints, ExternalDistanceIsTheNearestDistanceToTheCurve) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<IntersectionPointInfo> points = c.points;
-    std::vector<PlaneInfo> chain;
+    std::vector<IntersectionPoint> points = c.points;
+    std::vector<Element> chain;
     std::string error;
     ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, error)) << error;
     EXPECT_NEAR(points[1].ExternalLength, SampledNearestDistance(chain, points[1]), 1e-6);
   }
   // Equal clothoids keep the value of the symmetric curve's formula.
-  std::vector<IntersectionPointInfo> points = Route(300, 80, 80);
-  std::vector<PlaneInfo> chain;
+  std::vector<IntersectionPoint> points = Route(300, 80, 80);
+  std::vector<Element> chain;
   std::string error;
   ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, error));
   double external = 0;
@@ -151,7 +151,7 @@ TEST(IntersectionPoints, ExternalDistanceIsTheNearestDistanceToTheCurve) {
 TEST(IntersectionPoints, ChainsAreContinuousOnEveryKindOfCurve) {
   struct Case {
     const char* name;
-    std::vector<IntersectionPointInfo> points;
+    std::vector<IntersectionPoint> points;
     const char* side;
   };
   const std::vector<Case> cases = {
@@ -174,8 +174,8 @@ TEST(IntersectionPoints, ChainsAreContinuousOnEveryKindOfCurve) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<IntersectionPointInfo> points = c.points;
-    std::vector<PlaneInfo> chain;
+    std::vector<IntersectionPoint> points = c.points;
+    std::vector<Element> chain;
     std::string error;
     ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, error)) << error;
     ASSERT_EQ(chain.size(), 4 * points.size() - 6);
@@ -190,7 +190,7 @@ TEST(IntersectionPoints, ChainsAreContinuousOnEveryKindOfCurve) {
 TEST(IntersectionPoints, RefusesRoutesThatCannotBeBuiltAndKeepsTheOldChain) {
   struct Case {
     const char* name;
-    std::vector<IntersectionPointInfo> points;
+    std::vector<IntersectionPoint> points;
     std::string error;  // UTF-8
   };
   const std::vector<Case> cases = {
@@ -228,24 +228,24 @@ TEST(IntersectionPoints, RefusesRoutesThatCannotBeBuiltAndKeepsTheOldChain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<IntersectionPointInfo> points = c.points;
-    std::vector<PlaneInfo> chain(1);
+    std::vector<IntersectionPoint> points = c.points;
+    std::vector<Element> chain(1);
     chain[0].StartMileage = 42;
     std::string error;
     EXPECT_FALSE(ConvertIntersectionsToPlanes(0, points, chain, error));
     EXPECT_EQ(error, test::Gbk(c.error));
     ASSERT_EQ(chain.size(), 1u);
     EXPECT_EQ(chain[0].StartMileage, 42);
-    for (const IntersectionPointInfo& point : points) EXPECT_EQ(point.TurnDirection, "");
+    for (const IntersectionPoint& point : points) EXPECT_EQ(point.TurnDirection, "");
   }
 }
 
 TEST(IntersectionPoints, TangentsJustMeetingOnALegAreAccepted) {
   // Right then left by 90 degrees, radius 100 without clothoids: T = 100 on
   // each side of a leg of 200.
-  std::vector<IntersectionPointInfo> points = {Point("A", 0, 0), Point("B", 500, 0, 100),
+  std::vector<IntersectionPoint> points = {Point("A", 0, 0), Point("B", 500, 0, 100),
                                                Point("C", 500, 200, 100), Point("D", 1000, 200)};
-  std::vector<PlaneInfo> chain;
+  std::vector<Element> chain;
   std::string error;
   ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, error)) << error;
   EXPECT_NEAR(points[1].TangentLength2, 100, 1e-9);

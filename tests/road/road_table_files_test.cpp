@@ -16,8 +16,8 @@ Cells Headers(int count) {
   return headers;
 }
 
-PlaneInfo Element(std::int32_t type, double startRadius, double endRadius, double length, const char* side) {
-  PlaneInfo element;
+Element MakeElement(std::int32_t type, double startRadius, double endRadius, double length, const char* side) {
+  Element element;
   element.ElementType = type;
   element.StartRadius = startRadius;
   element.EndRadius = endRadius;
@@ -51,12 +51,12 @@ TEST(SplitRoadLine, TakesTrimmedFieldsUpToTheLayoutsCount) {
 }
 
 TEST(RoadTableFiles, IntersectionPointsReloadWithTheirEnteredValues) {
-  IntersectionPointInfo start;
+  IntersectionPoint start;
   start.Name = "JD0";
   start.North = 1000.125;
   start.East = 500.25;
   start.Mileage = 100;
-  IntersectionPointInfo curve;
+  IntersectionPoint curve;
   curve.Name = "JD1";
   curve.North = 1300.0 / 3.0;
   curve.East = 800.5;
@@ -73,7 +73,7 @@ TEST(RoadTableFiles, IntersectionPointsReloadWithTheirEnteredValues) {
   EXPECT_EQ(lines[0], "H0,H1,H2,H3,H4,H5,H6,H7,H8,H9,H10,H11,H12,H13,H14,H15,H16");
   EXPECT_EQ(lines[2], "JD1,433.333333333333,800.5,523.4,250,40,35,R,0.7,0,0,0,0,480,0,0,0");
 
-  std::vector<IntersectionPointInfo> read;
+  std::vector<IntersectionPoint> read;
   ASSERT_TRUE(ReadIntersectionLines(TextLines::OfText(text), read));
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read[0].Name, "JD0");
@@ -94,7 +94,7 @@ TEST(RoadTableFiles, IntersectionPointsReloadWithTheirEnteredValues) {
 }
 
 TEST(RoadTableFiles, IntersectionEmptyOrMissingNumbersReadAsZero) {
-  std::vector<IntersectionPointInfo> read;
+  std::vector<IntersectionPoint> read;
   ASSERT_TRUE(ReadIntersectionLines(Lines{"header", "JD1,1,2,3,,,", "", "JD2,4,5"}, read));
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read[0].Mileage, 3);
@@ -107,15 +107,15 @@ TEST(RoadTableFiles, IntersectionEmptyOrMissingNumbersReadAsZero) {
 }
 
 TEST(RoadTableFiles, ElementsReloadOnlyTheFirstKeepingStartMileageAndAzimuth) {
-  PlaneInfo line = Element(etLine, 0, 0, 150, "");
+  Element line = MakeElement(etLine, 0, 0, 150, "");
   line.StartMileage = 1200.5;
   line.North = 4000.125;
   line.East = 300.75;
   line.Azimuth = 0.785398163397448;
-  PlaneInfo spiral = Element(etClothoid, 0, -400, 60, "L");
+  Element spiral = MakeElement(etClothoid, 0, -400, 60, "L");
   spiral.StartMileage = 1350.5;
   spiral.Azimuth = 0.9;
-  PlaneInfo arc = Element(etArc, -400, -400, 80, "L");
+  Element arc = MakeElement(etArc, -400, -400, 80, "L");
   arc.StartMileage = 1410.5;
   arc.North = 7.25;
   arc.East = 12.5;
@@ -127,7 +127,7 @@ TEST(RoadTableFiles, ElementsReloadOnlyTheFirstKeepingStartMileageAndAzimuth) {
   EXPECT_EQ(lines[2], "H0,H1,H2,H3,H4,H5,H6,H7,H8");
   EXPECT_EQ(lines[4], "S,0,-400,60,L,0,0,1350.5,0.9");
 
-  std::vector<PlaneInfo> read;
+  std::vector<Element> read;
   int skipped = 0;
   ASSERT_TRUE(ReadMainPileLines(TextLines::OfText(text), read, skipped));
   EXPECT_EQ(skipped, 0);
@@ -154,7 +154,7 @@ TEST(RoadTableFiles, ElementsReloadOnlyTheFirstKeepingStartMileageAndAzimuth) {
 }
 
 TEST(RoadTableFiles, ElementLinesWithoutFieldsAreSkippedAndShortFilesStillGiveTheFirst) {
-  std::vector<PlaneInfo> read;
+  std::vector<Element> read;
   int skipped = 0;
   ASSERT_TRUE(ReadMainPileLines(Lines{"X0", "1,2,3,0.5", "h", "L,0,0,100,", "no comma", ",A,1", "A,-50,-50,30,L",
                                  "Q,1,1,1,R,9,8"},
@@ -176,13 +176,13 @@ TEST(RoadTableFiles, ElementLinesWithoutFieldsAreSkippedAndShortFilesStillGiveTh
 }
 
 TEST(RoadTableFiles, GradeBreaksReloadAndMarkTheirCurves) {
-  std::vector<LongSlopesInfo> slopes = {
+  std::vector<GradeBreak> slopes = {
       {.Mileage = 0, .HasCurve = 0, .Elevation = 50.5, .Radius = -1, .Grade1 = 0, .Grade2 = 12.5},
       {.Mileage = 400, .HasCurve = 1, .Elevation = 55.5, .Radius = 500, .Grade1 = 12.5, .Grade2 = -8},
       {.Mileage = 900, .HasCurve = 0, .Elevation = 51.5, .Radius = 0, .Grade1 = -8, .Grade2 = 0}};
   const std::string text = SlopeFileText(Headers(5), slopes);
   EXPECT_EQ(text, "H0,H1,H2,H3,H4\r\n0,50.5,0,12.5,-1\r\n400,55.5,12.5,-8,500\r\n900,51.5,-8,0,0\r\n");
-  std::vector<LongSlopesInfo> read;
+  std::vector<GradeBreak> read;
   ASSERT_TRUE(ReadSlopeLines(TextLines::OfText(text), read));
   ASSERT_EQ(read.size(), 3u);
   for (std::size_t i = 0; i < read.size(); ++i) {
@@ -197,12 +197,12 @@ TEST(RoadTableFiles, GradeBreaksReloadAndMarkTheirCurves) {
 }
 
 TEST(RoadTableFiles, StationsReloadTheirMileagesOnly) {
-  Pile computed{.Mileage = 120.5, .East = 2, .North = 1, .Elevation = 3, .LeftEast = 5, .LeftNorth = 4,
+  Station computed{.Mileage = 120.5, .East = 2, .North = 1, .Elevation = 3, .LeftEast = 5, .LeftNorth = 4,
                 .LeftElevation = 6, .RightEast = 8, .RightNorth = 7, .RightElevation = 9};
   const std::string text = PileFileText(Headers(10), {computed});
   const Lines lines = SplitLines(text);
   EXPECT_EQ(lines[1], "120.5,1,2,3,4,5,6,7,8,9");
-  std::vector<Pile> read;
+  std::vector<Station> read;
   ASSERT_TRUE(ReadPileLines(TextLines::OfText(text), read));
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read[0].Mileage, 120.5);
@@ -216,31 +216,31 @@ TEST(RoadTableFiles, StationsReloadTheirMileagesOnly) {
 }
 
 TEST(RoadTableFiles, AFieldThatIsNotANumberStopsReadingAndKeepsWhatCameBefore) {
-  std::vector<IntersectionPointInfo> points;
+  std::vector<IntersectionPoint> points;
   EXPECT_FALSE(ReadIntersectionLines(Lines{"h", "A,1,2,3", "B,x,2,3", "C,1,2,3"}, points));
   EXPECT_EQ(points.size(), 1u);
 
-  std::vector<PlaneInfo> elements;
+  std::vector<Element> elements;
   int skipped = 0;
   // No empty-means-0 rule for elements.
   EXPECT_FALSE(ReadMainPileLines(Lines{"X0", "1,2,3,4", "h", "L,0,0,100,", "A,,1,5,R"}, elements, skipped));
   EXPECT_EQ(elements.size(), 1u);
 
-  std::vector<LongSlopesInfo> slopes;
+  std::vector<GradeBreak> slopes;
   EXPECT_FALSE(ReadSlopeLines(Lines{"h", "0,1,2,3,4", "5,1,,3,4"}, slopes));
   EXPECT_EQ(slopes.size(), 1u);
 
-  std::vector<Pile> piles;
+  std::vector<Station> piles;
   EXPECT_FALSE(ReadPileLines(Lines{"h", "1", "1e400", "3"}, piles));
   EXPECT_EQ(piles.size(), 1u);
 }
 
 TEST(RoadTableFiles, RowsWithMoreFieldsThanTheLayoutAreRefused) {
-  std::vector<LongSlopesInfo> slopes;
+  std::vector<GradeBreak> slopes;
   EXPECT_FALSE(ReadSlopeLines(Lines{"h", "0,1,2,3,4", "5,1,2,3,4,6"}, slopes));
   EXPECT_EQ(slopes.size(), 1u);
 
-  std::vector<PlaneInfo> elements;
+  std::vector<Element> elements;
   int skipped = 0;
   EXPECT_TRUE(ReadMainPileLines(Lines{"X0", "1,2,3,4", "h", "L,0,0,100,,0,0,0,0"}, elements, skipped));
   EXPECT_FALSE(ReadMainPileLines(Lines{"X0", "1,2,3,4,5", "h", "L,0,0,100,"}, elements, skipped));

@@ -40,25 +40,25 @@ TEST(CalcElevation, DecisionTable) {
   curveOnFirst[0] = Break(0, true, 100, 1000, 0, 20);
   auto curveOnLast = FourBreaks();
   curveOnLast[3] = Break(300, true, 102.5, 2000, 15, 0);
-  const std::vector<LongSlopesInfo> plainThenCurveOnLast = {Break(0, false, 100, 0, 0, 20),
+  const std::vector<GradeBreak> plainThenCurveOnLast = {Break(0, false, 100, 0, 0, 20),
                                                             Break(100, true, 102, 2000, 20, 0)};
-  const std::vector<LongSlopesInfo> flaggedRadiusZero = {Break(0, false, 100, 0, 0, 20),
+  const std::vector<GradeBreak> flaggedRadiusZero = {Break(0, false, 100, 0, 0, 20),
                                                          Break(100, true, 102, 0, 20, -10),
                                                          Break(200, false, 101, 0, -10, 0)};
   const auto noCurves = [](double firstGrade2) {
-    return std::vector<LongSlopesInfo>{Break(0, false, 100, 0, 5, firstGrade2),
+    return std::vector<GradeBreak>{Break(0, false, 100, 0, 5, firstGrade2),
                                        Break(100, false, 102, 0, 20, 0)};
   };
-  const std::vector<LongSlopesInfo> sameMileageAndElevation = {
+  const std::vector<GradeBreak> sameMileageAndElevation = {
       Break(0, false, 100, 0, 0, 0), Break(0, false, 100, 0, 0, 20),
       Break(100, false, 102, 0, 20, 0)};
-  const std::vector<LongSlopesInfo> decreasing = {
+  const std::vector<GradeBreak> decreasing = {
       Break(0, false, 100, 0, 0, 20), Break(100, false, 102, 0, 20, 0),
       Break(50, false, 101, 0, 0, 0), Break(200, false, 103, 0, 0, 0)};
   constexpr bool kNone = false;
   struct Case {
     const char* name;
-    std::vector<LongSlopesInfo> profile;
+    std::vector<GradeBreak> profile;
     double m;
     bool ok;
     double Z;
@@ -96,7 +96,7 @@ TEST(CalcElevation, DecisionTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.name << ", m " << c.m);
-    SetLongSlopesData(c.profile);
+    SetGradeBreakData(c.profile);
     double Z = -1, leftZ = -2, rightZ = -3;
     ASSERT_EQ(CalcElevation(c.m, Z, leftZ, rightZ), c.ok);
     if (c.ok) {
@@ -112,7 +112,7 @@ TEST(CalcElevation, DecisionTable) {
 }
 
 TEST(CalcElevation, CurvesJoinTheirGradeLinesWithoutAStep) {
-  SetLongSlopesData(FourBreaks());
+  SetGradeBreakData(FourBreaks());
   double leftZ = 0, rightZ = 0;
   // Both halves of a curve meet at its break, and each curve meets its grade
   // lines at its ends.
@@ -125,25 +125,25 @@ TEST(CalcElevation, CurvesJoinTheirGradeLinesWithoutAStep) {
   }
 }
 
-TEST(CheckLongSlopesOrder, NeedsTwoBreaksInNonDecreasingOrder) {
-  EXPECT_TRUE(CheckLongSlopesOrder(FourBreaks()));
-  EXPECT_TRUE(CheckLongSlopesOrder({Break(0, true, 1, 0, 0, 0), Break(0, true, 5, -1, 9, 9)}));
-  EXPECT_FALSE(CheckLongSlopesOrder({Break(0, false, 100, 0, 0, 0)}));
-  EXPECT_FALSE(CheckLongSlopesOrder({}));
-  EXPECT_FALSE(CheckLongSlopesOrder({Break(100, false, 0, 0, 0, 0), Break(50, false, 0, 0, 0, 0)}));
-  SetLongSlopesData({Break(100, false, 0, 0, 0, 0), Break(50, false, 0, 0, 0, 0)});
-  EXPECT_FALSE(CheckLongSlopesData());
+TEST(CheckGradeBreakOrder, NeedsTwoBreaksInNonDecreasingOrder) {
+  EXPECT_TRUE(CheckGradeBreakOrder(FourBreaks()));
+  EXPECT_TRUE(CheckGradeBreakOrder({Break(0, true, 1, 0, 0, 0), Break(0, true, 5, -1, 9, 9)}));
+  EXPECT_FALSE(CheckGradeBreakOrder({Break(0, false, 100, 0, 0, 0)}));
+  EXPECT_FALSE(CheckGradeBreakOrder({}));
+  EXPECT_FALSE(CheckGradeBreakOrder({Break(100, false, 0, 0, 0, 0), Break(50, false, 0, 0, 0, 0)}));
+  SetGradeBreakData({Break(100, false, 0, 0, 0, 0), Break(50, false, 0, 0, 0, 0)});
+  EXPECT_FALSE(CheckGradeBreakData());
 }
 
 TEST(CheckVerticalCurves, RefusesCurvesThatOverlapOrReachPastTheEnds) {
   struct Case {
     const char* name;
-    std::vector<LongSlopesInfo> points;
+    std::vector<GradeBreak> points;
     std::string error;  // UTF-8; "" when the profile is taken
   };
-  std::vector<LongSlopesInfo> overlapping = FourBreaks();
+  std::vector<GradeBreak> overlapping = FourBreaks();
   overlapping[1].Radius = 10000;  // tangent 150 m, past the curve at 200
-  std::vector<LongSlopesInfo> touching = FourBreaks();
+  std::vector<GradeBreak> touching = FourBreaks();
   touching[1].Radius = 4166.6666666666667;  // tangent 62.5 m, to the start of the curve at 200
   touching[2].Radius = 2000;  // tangent 25 m
   const std::vector<Case> cases = {
@@ -167,8 +167,8 @@ TEST(CheckVerticalCurves, RefusesCurvesThatOverlapOrReachPastTheEnds) {
     std::string error;
     EXPECT_EQ(CheckVerticalCurves(c.points, error), c.error.empty());
     EXPECT_EQ(error, test::Gbk(c.error));
-    SetLongSlopesData(c.points);
-    EXPECT_EQ(CheckLongSlopesData(), c.error.empty());
+    SetGradeBreakData(c.points);
+    EXPECT_EQ(CheckGradeBreakData(), c.error.empty());
   }
   SetLanguageIndex(1);
   std::string error;

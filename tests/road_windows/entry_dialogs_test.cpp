@@ -20,7 +20,7 @@ using ::testing::IsEmpty;
 using EntryDialogs = test::RoadWindowTest;
 
 TEST_F(EntryDialogs, AMissingEntryIsReportedAndTheOthersStay) {
-  TFormIntersectionInport& dialog = intersectionDialog;
+  IntersectionDialog& dialog = window->intersectionDialog;
   dialog.FormActivate();
   EXPECT_EQ(dialog.Caption(), "FormIntersectionInport");
   EXPECT_EQ(dialog.Label6.Caption(), "ClothoidLength1");
@@ -39,8 +39,8 @@ TEST_F(EntryDialogs, AMissingEntryIsReportedAndTheOthersStay) {
   dialog.Edit4.SetText(" 12.5 ");
   dialog.Button1Click();
   EXPECT_EQ(dialog.ModalResult(), mrOk);
-  EXPECT_EQ(window->CurIntersection.Mileage, 12.5);
-  EXPECT_EQ(window->CurIntersection.Name, "1");
+  EXPECT_EQ(window->intersectionDialog.Entered()->Mileage, 12.5);
+  EXPECT_EQ(window->intersectionDialog.Entered()->Name, "1");
 
   dialog.FormActivate();  // opened again: empty
   EXPECT_EQ(dialog.Edit1.Text(), "");
@@ -62,7 +62,7 @@ TEST_F(EntryDialogs, ElementDialogGivesTypeSideAndAStartPointOnlyWithBothCoordin
       {1, 1, "100", "", "R", 0, 0},
       {2, 1, " 100 ", " 200.5 ", "R", 100, 200.5},
   };
-  TFormMainPileInport& dialog = mainPileDialog;
+  ElementDialog& dialog = window->elementDialog;
   for (const Case& c : cases) {
     dialog.FormActivate();
     EXPECT_EQ(dialog.ComboBox1.ItemIndex(), 0);
@@ -75,7 +75,8 @@ TEST_F(EntryDialogs, ElementDialogGivesTypeSideAndAStartPointOnlyWithBothCoordin
     dialog.Edit1.SetText(c.north);
     dialog.Edit5.SetText(c.east);
     dialog.Button1Click();
-    const PlaneInfo& element = window->CurMainPile;
+    ASSERT_TRUE(window->elementDialog.Entered());
+    const Element& element = *window->elementDialog.Entered();
     EXPECT_EQ(element.ElementType, c.type);
     EXPECT_EQ(element.TurnDirection, c.turn);
     EXPECT_EQ(element.North, c.N);
@@ -88,13 +89,13 @@ TEST_F(EntryDialogs, ElementDialogGivesTypeSideAndAStartPointOnlyWithBothCoordin
 
 TEST_F(EntryDialogs, GradeBreakHasACurveUnlessItsRadiusIsZeroOrMinusOne) {
   for (const auto& [radius, hasCurve] : {std::pair{"0", 0}, {"-1", 0}, {"0.0001", 1}, {"-500", 1}}) {
-    slopeDialog.FormActivate();
-    for (TEdit* edit : {&slopeDialog.Edit1, &slopeDialog.Edit2, &slopeDialog.Edit4, &slopeDialog.Edit5})
+    window->gradeBreakDialog.FormActivate();
+    for (TEdit* edit : {&window->gradeBreakDialog.Edit1, &window->gradeBreakDialog.Edit2, &window->gradeBreakDialog.Edit4, &window->gradeBreakDialog.Edit5})
       edit->SetText("2");
-    slopeDialog.Edit3.SetText(radius);
-    slopeDialog.Button1Click();
-    EXPECT_EQ(window->CurLongSlope.HasCurve, hasCurve) << radius;
-    EXPECT_EQ(window->CurLongSlope.Radius, StrToFloat(radius));
+    window->gradeBreakDialog.Edit3.SetText(radius);
+    window->gradeBreakDialog.Button1Click();
+    EXPECT_EQ(window->gradeBreakDialog.Entered()->HasCurve, hasCurve) << radius;
+    EXPECT_EQ(window->gradeBreakDialog.Entered()->Radius, StrToFloat(radius));
   }
 }
 
@@ -104,36 +105,36 @@ TEST_F(EntryDialogs, ClosingOrLeavingAShownDialogAddsNothing) {
   window->ShowEntryDialog = [](TForm& dialog) { return dialog.ShowModal(); };
   OnTab(3);
   QTimer::singleShot(0, [this] {
-    pileDialog.Edit1.SetText("5");
-    pileDialog.Close();
+    window->stationDialog.Edit1.SetText("5");
+    window->stationDialog.Close();
   });
-  window->BtnAppendClick();
+  window->AppendButtonClick();
   QTimer::singleShot(0, [this] {
-    pileDialog.Edit1.SetText("5");
-    pileDialog.Button2.Click();
+    window->stationDialog.Edit1.SetText("5");
+    window->stationDialog.Button2.Click();
   });
-  window->BtnAppendClick();
+  window->AppendButtonClick();
   QTimer::singleShot(0, [this] {
-    pileDialog.Edit1.SetText("5");
+    window->stationDialog.Edit1.SetText("5");
     bool escaped = false;
-    for (QShortcut* shortcut : pileDialog.Widget()->findChildren<QShortcut*>()) {
+    for (QShortcut* shortcut : window->stationDialog.Widget()->findChildren<QShortcut*>()) {
       if (shortcut->key() != QKeySequence(Qt::Key_Escape)) continue;
       emit shortcut->activated();
       escaped = true;
     }
-    if (!escaped) pileDialog.Button1.Click();  // no Esc: the entry is added
+    if (!escaped) window->stationDialog.Button1.Click();  // no Esc: the entry is added
   });
-  window->BtnAppendClick();
-  EXPECT_TRUE(window->Piles.empty());
-  EXPECT_EQ(pileDialog.ModalResult(), mrCancel);
+  window->AppendButtonClick();
+  EXPECT_TRUE(window->design.Stations.empty());
+  EXPECT_EQ(window->stationDialog.ModalResult(), mrCancel);
 
   QTimer::singleShot(0, [this] {
-    pileDialog.Edit1.SetText("5");
-    pileDialog.Button1.Click();
+    window->stationDialog.Edit1.SetText("5");
+    window->stationDialog.Button1.Click();
   });
-  window->BtnAppendClick();
-  ASSERT_EQ(window->Piles.size(), 1u);
-  EXPECT_EQ(window->Piles[0].Mileage, 5);
+  window->AppendButtonClick();
+  ASSERT_EQ(window->design.Stations.size(), 1u);
+  EXPECT_EQ(window->design.Stations[0].Mileage, 5);
   EXPECT_THAT(dialogs.Notices(), IsEmpty());
 }
 

@@ -27,20 +27,20 @@ class RoadEditing : public test::RoadUserTest {
  protected:
   // Line, entry clothoid, arc of `radius` turning right, exit clothoid,
   // line, and the end of the road; the first line starts at N 1000, E 2000.
-  static std::vector<Element> Chain(const std::string& radius) {
+  static std::vector<ElementEntry> Chain(const std::string& radius) {
     return {{0, "0", "0", "100", 0, "1000", "2000"}, {2, "0", "0", "40", 1, "", ""},
             {1, radius, radius, "60", 1, "", ""},     {2, "0", "0", "40", 1, "", ""},
             {0, "0", "0", "80", 0, "", ""},           {0, "0", "0", "0", 0, "", ""}};
   }
 
   void EnterChain(const std::string& radius) {
-    for (const Element& e : Chain(radius)) AppendElement(e);
-    Retype(window->Edit4, "0.3");
+    for (const ElementEntry& e : Chain(radius)) AppendElement(e);
+    Retype(window->startAzimuthEdit, "0.3");
   }
 
   // Cells 1 to 9 of a station row: the centre, left and right points.
   std::vector<std::string> Results(int row) const {
-    std::vector<std::string> cells = Row(window->SGPile, row);
+    std::vector<std::string> cells = Row(window->stationGrid, row);
     return {cells.begin() + 1, cells.end()};
   }
 
@@ -66,27 +66,27 @@ TEST_F(RoadEditing, AnEditedChainGivesTheStationsOfTheSameChainEnteredFresh) {
   Calculate();
 
   ClickTab(kElements);
-  ClickRow(window->SGMainPile, 3);
-  ASSERT_EQ(window->SGMainPile.Cells(0, 3), "A");
+  ClickRow(window->elementGrid, 3);
+  ASSERT_EQ(window->elementGrid.Cells(0, 3), "A");
   dialogs.askAnswers = {AnswerConfirm};
-  Click(window->BtnDelete);
-  ClickRow(window->SGMainPile, 3);
-  EnterElement({1, "150", "150", "60", 1, "", ""}, window->BtnInsert);
-  ASSERT_EQ(MainPileList.size(), 6u);
+  Click(window->deleteButton);
+  ClickRow(window->elementGrid, 3);
+  EnterElement({1, "150", "150", "60", 1, "", ""}, window->insertButton);
+  ASSERT_EQ(window->design.Elements.size(), 6u);
   Calculate();
-  const std::vector<Pile> edited = window->Piles;
+  const std::vector<Station> edited = window->design.Stations;
 
   dialogs.askAnswers = {AnswerConfirm};
-  Click(window->BtnClear);
+  Click(window->clearButton);
   EnterChain("150");
   AppendStations(stations);
   Calculate();
   EXPECT_THAT(dialogs.Notices(), IsEmpty());
-  ASSERT_EQ(window->Piles.size(), edited.size());
+  ASSERT_EQ(window->design.Stations.size(), edited.size());
   for (std::size_t i = 0; i < edited.size(); ++i) {
     SCOPED_TRACE(edited[i].Mileage);
-    EXPECT_NEAR(edited[i].North, window->Piles[i].North, 1e-9);
-    EXPECT_NEAR(edited[i].East, window->Piles[i].East, 1e-9);
+    EXPECT_NEAR(edited[i].North, window->design.Stations[i].North, 1e-9);
+    EXPECT_NEAR(edited[i].East, window->design.Stations[i].East, 1e-9);
   }
 }
 
@@ -101,7 +101,7 @@ TEST_F(RoadEditing, NegativeRadiiAndLengthsAreRefusedAndTheDialogKeepsTheEntries
       {"entry clothoid", {"JD1", "1400", "1300", "0", "300", "-60", "60"}, 5},
       {"exit clothoid", {"JD1", "1400", "1300", "0", "300", "60", "-60"}, 6},
   };
-  TFormIntersectionInport& jd = intersectionDialog;
+  IntersectionDialog& jd = window->intersectionDialog;
   const std::vector<TEdit*> jdEdits{&jd.Edit1, &jd.Edit2, &jd.Edit3, &jd.Edit4, &jd.Edit5, &jd.Edit6, &jd.Edit7};
   ClickTab(kIntersections);
   for (const Case& c : points) {
@@ -114,14 +114,14 @@ TEST_F(RoadEditing, NegativeRadiiAndLengthsAreRefusedAndTheDialogKeepsTheEntries
       for (std::size_t i = 0; i < jdEdits.size(); ++i) EXPECT_EQ(jdEdits[i]->Text(), c.entries[i]);
       Click(jd.Button2);
     });
-    Click(window->BtnAppend);
+    Click(window->appendButton);
     EXPECT_THAT(seen.Notices(), ElementsAre(RoadText_negative_value()));
-    EXPECT_TRUE(window->Intersections.empty());
+    EXPECT_TRUE(window->design.Intersections.empty());
   }
 
   struct ElementCase {
     const char* what;
-    Element element;
+    ElementEntry element;
     int refused;  // 0 start radius, 1 end radius, 2 length
   };
   const ElementCase elements[] = {
@@ -129,7 +129,7 @@ TEST_F(RoadEditing, NegativeRadiiAndLengthsAreRefusedAndTheDialogKeepsTheEntries
       {"start radius", {1, "-300", "300", "120", 1, "", ""}, 0},
       {"end radius", {2, "0", "-300", "40", 1, "", ""}, 1},
   };
-  TFormMainPileInport& el = mainPileDialog;
+  ElementDialog& el = window->elementDialog;
   for (const ElementCase& c : elements) {
     SCOPED_TRACE(c.what);
     ScriptedDialogs seen;
@@ -145,9 +145,9 @@ TEST_F(RoadEditing, NegativeRadiiAndLengthsAreRefusedAndTheDialogKeepsTheEntries
       EXPECT_EQ(el.ComboBox1.ItemIndex(), c.element.type);
       Click(el.Button2);
     });
-    Click(window->BtnAppend);
+    Click(window->appendButton);
     EXPECT_THAT(seen.Notices(), ElementsAre(RoadText_negative_value()));
-    EXPECT_TRUE(MainPileList.empty());
+    EXPECT_TRUE(window->design.Elements.empty());
   }
 }
 
@@ -156,7 +156,7 @@ TEST_F(RoadEditing, StationsOutsideTheProfileShowTheirPointsWithoutElevation) {
   AppendSlope({"100", "50", "0", "0", "10"});
   AppendSlope({"250", "51.5", "0", "10", "0"});
   AppendStations({"50", "150", "300"});
-  Retype(window->Edit5, "2");
+  Retype(window->offsetEdit, "2");
   Calculate();
 
   EXPECT_THAT(dialogs.Notices(), ElementsAre(RoadText_no_elevation(2)));
@@ -173,26 +173,26 @@ TEST_F(RoadEditing, AfterARefillDeleteAndInsertActOnNoRow) {
   EnterChain("300");
   AppendStations({"100", "120", "150", "180"});
   ClickTab(kStations);
-  ClickRow(window->SGPile, 3);
+  ClickRow(window->stationGrid, 3);
   Calculate();  // refills the grid
 
-  EXPECT_FALSE(DialogOpened(window->BtnInsert, pileDialog));
+  EXPECT_FALSE(DialogOpened(window->insertButton, window->stationDialog));
   dialogs.askAnswers = {AnswerConfirm};
-  Click(window->BtnDelete);
+  Click(window->deleteButton);
   EXPECT_THAT(Asked(), IsEmpty());
-  EXPECT_THAT(Row(window->SGPile, 1)[0], "100");
-  ASSERT_EQ(window->Piles.size(), 4u);
+  EXPECT_THAT(Row(window->stationGrid, 1)[0], "100");
+  ASSERT_EQ(window->design.Stations.size(), 4u);
 
-  ClickRow(window->SGPile, 3);
-  Click(window->BtnDelete);
+  ClickRow(window->stationGrid, 3);
+  Click(window->deleteButton);
   EXPECT_THAT(Asked(), ElementsAre("if_delete_data_desc"));
-  ASSERT_EQ(window->Piles.size(), 3u);
-  EXPECT_EQ(window->Piles[2].Mileage, 180);
+  ASSERT_EQ(window->design.Stations.size(), 3u);
+  EXPECT_EQ(window->design.Stations[2].Mileage, 180);
 }
 
 TEST_F(RoadEditing, ATypedElementTypeThatIsNoItemCountsAsEmpty) {
   ClickTab(kElements);
-  TFormMainPileInport& d = mainPileDialog;
+  ElementDialog& d = window->elementDialog;
   WhenOpen(d, [&] {
     Retype(d.ComboBox1, "Spiral");
     TypeAndConfirm({&d.Edit2, &d.Edit3, &d.Edit4}, {"0", "0", "40"}, d.Button1);
@@ -200,9 +200,9 @@ TEST_F(RoadEditing, ATypedElementTypeThatIsNoItemCountsAsEmpty) {
     EXPECT_EQ(d.Edit4.Text(), "40");
     Click(d.Button2);
   });
-  Click(window->BtnAppend);
+  Click(window->appendButton);
   EXPECT_THAT(dialogs.Notices(), ElementsAre("data_empty"));
-  EXPECT_TRUE(MainPileList.empty());
+  EXPECT_TRUE(window->design.Elements.empty());
 }
 
 TEST_F(RoadEditing, ClosingTheWindowByItsCloseBoxReturnsToTheMainWindow) {
@@ -211,7 +211,7 @@ TEST_F(RoadEditing, ClosingTheWindowByItsCloseBoxReturnsToTheMainWindow) {
   mainForm.SetEnabled(false);
   bool helpCleared = false;
   bool raised = false;
-  SetRoadMainWindow({[&] { helpCleared = true; }, [&] { mainForm.SetEnabled(true); }, [&] { raised = true; }});
+  window->SetMainWindow({[&] { helpCleared = true; }, [&] { mainForm.SetEnabled(true); }, [&] { raised = true; }});
   AppendStations({"12.5"});
 
   window->Widget()->close();  // the close event a window manager's close box sends
@@ -219,10 +219,10 @@ TEST_F(RoadEditing, ClosingTheWindowByItsCloseBoxReturnsToTheMainWindow) {
   EXPECT_TRUE(helpCleared);
   EXPECT_TRUE(raised);
   EXPECT_FALSE(window->Visible());
-  SetRoadMainWindow({});
+  window->SetMainWindow({});
 
   window->Show();
-  EXPECT_EQ(window->SGPile.Cells(0, 1), "12.5") << "nothing is reset";
+  EXPECT_EQ(window->stationGrid.Cells(0, 1), "12.5") << "nothing is reset";
 }
 
 TEST_F(RoadEditing, AStationThatFailsKeepsNoEarlierResult) {
@@ -231,16 +231,16 @@ TEST_F(RoadEditing, AStationThatFailsKeepsNoEarlierResult) {
   AppendIntersection({"JD2", "1450", "1800", "0", "0", "0", "0"});
   AppendStations({"25", "1025"});
   Calculate();
-  ASSERT_NE(window->SGPile.Cells(1, 1), "");
+  ASSERT_NE(window->stationGrid.Cells(1, 1), "");
 
-  Retype(window->Edit1, "1000");
+  Retype(window->startMileageEdit, "1000");
   Calculate();
   EXPECT_THAT(Results(1), ::testing::Each(""));
-  EXPECT_NE(window->SGPile.Cells(1, 2), "");
+  EXPECT_NE(window->stationGrid.Cells(1, 2), "");
 
   ClickTab(kStations);
   dialogs.fileAnswers.push_back({true, files.File("stations.csv"), 1});
-  Click(window->BtnSave);
+  Click(window->saveButton);
   Lines saved;
   std::string error;
   ASSERT_TRUE(LoadLines(files.File("stations.csv"), saved, error));
@@ -250,7 +250,7 @@ TEST_F(RoadEditing, AStationThatFailsKeepsNoEarlierResult) {
 
 TEST_F(RoadEditing, ANameHoldingACommaIsRefused) {
   ClickTab(kIntersections);
-  TFormIntersectionInport& d = intersectionDialog;
+  IntersectionDialog& d = window->intersectionDialog;
   WhenOpen(d, [&] {
     TypeAndConfirm({&d.Edit1, &d.Edit2, &d.Edit3, &d.Edit4, &d.Edit5, &d.Edit6, &d.Edit7},
                    {"P,1", "1", "10", "0", "0", "0", "0"}, d.Button1);
@@ -259,9 +259,9 @@ TEST_F(RoadEditing, ANameHoldingACommaIsRefused) {
     EXPECT_EQ(d.Edit3.Text(), "10");
     Click(d.Button2);
   });
-  Click(window->BtnAppend);
+  Click(window->appendButton);
   EXPECT_THAT(dialogs.Notices(), ElementsAre(RoadText_comma_in_name()));
-  EXPECT_TRUE(window->Intersections.empty());
+  EXPECT_TRUE(window->design.Intersections.empty());
 }
 
 TEST_F(RoadEditing, ALoadThatCannotFinishChangesNoTableModeOrFlag) {
@@ -271,34 +271,34 @@ TEST_F(RoadEditing, ALoadThatCannotFinishChangesNoTableModeOrFlag) {
   const auto load = [this](int tab, const std::string& name) {
     ClickTab(tab);
     dialogs.fileAnswers.push_back({true, files.File(name), 1});
-    Click(window->BtnLoad);
+    Click(window->loadButton);
   };
 
   // A start mileage that is not a number ends the load before it starts.
-  Retype(window->Edit1, "abc");
+  Retype(window->startMileageEdit, "abc");
   load(kIntersections, "road.PHI");
   EXPECT_THAT(dialogs.Notices(), ElementsAre("'abc' is not a valid floating point value"));
-  EXPECT_TRUE(window->Intersections.empty());
-  EXPECT_EQ(window->InputMode, rimNone);
+  EXPECT_TRUE(window->design.Intersections.empty());
+  EXPECT_EQ(window->design.InputMode, rimNone);
 
-  Retype(window->Edit1, "");
+  Retype(window->startMileageEdit, "");
   AppendIntersection({"JD0", "1000", "1000", "0", "0", "0", "0"});
-  Retype(window->Edit1, "abc");
+  Retype(window->startMileageEdit, "abc");
   load(kElements, "road.SEC");
   EXPECT_THAT(Asked(), IsEmpty());
-  EXPECT_EQ(window->Intersections.size(), 1u);
-  EXPECT_TRUE(MainPileList.empty());
-  EXPECT_EQ(window->InputMode, rimIntersections);
+  EXPECT_EQ(window->design.Intersections.size(), 1u);
+  EXPECT_TRUE(window->design.Elements.empty());
+  EXPECT_EQ(window->design.InputMode, rimIntersections);
 
   // A file that cannot be read is told in the user's language.
-  Retype(window->Edit1, "");
+  Retype(window->startMileageEdit, "");
   dialogs.shown.clear();
   load(kElements, "folder.SEC");
   load(kStations, "missing.csv");
   EXPECT_THAT(dialogs.Notices(), ElementsAre("file_unable_open", "file_unable_open"));
   EXPECT_THAT(Asked(), IsEmpty());
-  EXPECT_EQ(window->Intersections.size(), 1u);
-  EXPECT_EQ(window->InputMode, rimIntersections);
+  EXPECT_EQ(window->design.Intersections.size(), 1u);
+  EXPECT_EQ(window->design.InputMode, rimIntersections);
 }
 
 }  // namespace

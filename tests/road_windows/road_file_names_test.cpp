@@ -15,11 +15,11 @@ TEST_F(RoadFileNames, SaveNoticeNamesAChineseFileInCodePage936) {
   test::TempDir files;
   EnterRoute();
   AppendOn(3, {"12.5"});
-  window->BtnCalculateClick();
+  window->CalculateButtonClick();
   OnTab(3);
   const std::string path = files.File("道路.csv");
   dialogs.fileAnswers.push_back({true, path, 1});
-  window->BtnSaveClick();
+  window->SaveButtonClick();
   ASSERT_FALSE(dialogs.Notices().empty());
   EXPECT_EQ(dialogs.Notices().back(), "savebtn" + test::Gbk(path) + "Success");
 }

@@ -47,13 +47,13 @@ class RoadPrintedDesign : public test::RoadUserTest {
   void LoadFile(int tab, const std::string& name) {
     ClickTab(tab);
     dialogs.fileAnswers.push_back({true, files.File(name), 1});
-    Click(window->BtnLoad);
+    Click(window->loadButton);
   }
 
   void SaveFile(int tab, const std::string& name) {
     ClickTab(tab);
     dialogs.fileAnswers.push_back({true, files.File(name), 1});
-    Click(window->BtnSave);
+    Click(window->saveButton);
   }
 
   void LoadStations(const std::vector<std::string>& mileages) {
@@ -70,18 +70,18 @@ class RoadPrintedDesign : public test::RoadUserTest {
 
   // The cell of column `col` in station row `row`, as a number; NaN when empty.
   double Cell(int col, int row) const {
-    const std::string text = window->SGPile.Cells(col, row);
+    const std::string text = window->stationGrid.Cells(col, row);
     return text.empty() ? std::nan("") : StrToFloat(text);
   }
 
   // Centre, left and right points of every station row against `reference`.
   void ExpectStations(const std::vector<test::ReferenceStation>& reference, double tolerance) const {
-    ASSERT_EQ(window->SGPile.RowCount(), static_cast<int>(reference.size()) + 1);
+    ASSERT_EQ(window->stationGrid.RowCount(), static_cast<int>(reference.size()) + 1);
     for (std::size_t i = 0; i < reference.size(); ++i) {
       const test::ReferenceStation& s = reference[i];
       const int row = static_cast<int>(i) + 1;
       SCOPED_TRACE(s.mileage);
-      EXPECT_EQ(window->SGPile.Cells(0, row), s.mileage);
+      EXPECT_EQ(window->stationGrid.Cells(0, row), s.mileage);
       EXPECT_NEAR(Cell(1, row), s.N, tolerance);
       EXPECT_NEAR(Cell(2, row), s.E, tolerance);
       EXPECT_NEAR(Cell(4, row), s.leftN, tolerance);
@@ -92,7 +92,7 @@ class RoadPrintedDesign : public test::RoadUserTest {
   }
 
   void ExpectCentres(const std::vector<test::ReferenceCentre>& reference, double tolerance) const {
-    ASSERT_EQ(window->SGPile.RowCount(), static_cast<int>(reference.size()) + 1);
+    ASSERT_EQ(window->stationGrid.RowCount(), static_cast<int>(reference.size()) + 1);
     for (std::size_t i = 0; i < reference.size(); ++i) {
       const int row = static_cast<int>(i) + 1;
       SCOPED_TRACE(reference[i].mileage);
@@ -104,17 +104,17 @@ class RoadPrintedDesign : public test::RoadUserTest {
   // Every cell of every station row, as shown.
   std::vector<std::vector<std::string>> StationRows() const {
     std::vector<std::vector<std::string>> rows;
-    for (int row = 1; row < window->SGPile.RowCount(); ++row) rows.push_back(Row(window->SGPile, row));
+    for (int row = 1; row < window->stationGrid.RowCount(); ++row) rows.push_back(Row(window->stationGrid, row));
     return rows;
   }
 
   std::vector<std::vector<std::string>> ElementRows() const {
     std::vector<std::vector<std::string>> rows;
-    for (int row = 1; row < window->SGMainPile.RowCount(); ++row) rows.push_back(Row(window->SGMainPile, row));
+    for (int row = 1; row < window->elementGrid.RowCount(); ++row) rows.push_back(Row(window->elementGrid, row));
     return rows;
   }
 
-  void TypeOffset(double offset) { Retype(window->Edit5, FloatToStr(offset)); }
+  void TypeOffset(double offset) { Retype(window->offsetEdit, FloatToStr(offset)); }
 
   test::TempDir files;
 };
@@ -142,7 +142,7 @@ TEST_F(RoadPrintedDesign, AReportRoundedRoadIsTakenWithinTwoMillimetresOfTheDesi
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     dialogs.askAnswers = {AnswerConfirm};
-    Click(window->BtnClear);
+    Click(window->clearButton);
     Load(kElements, "road.SEC", c.table);
     LoadStations(Mileages(kReportStations));
     TypeOffset(test::kPrintedRoadOffset);
@@ -194,12 +194,12 @@ TEST_F(RoadPrintedDesign, AnEditedChainOfSavedPointsIsComputedOnConfirmAsTheSame
   LoadFile(kElements, "saved.SEC");
 
   // The first arc, R 1200, deleted and R 1250 inserted in its place.
-  ClickRow(window->SGMainPile, 3);
-  ASSERT_EQ(window->SGMainPile.Cells(1, 3), "1200");
+  ClickRow(window->elementGrid, 3);
+  ASSERT_EQ(window->elementGrid.Cells(1, 3), "1200");
   dialogs.askAnswers = {AnswerConfirm};
-  Click(window->BtnDelete);
-  ClickRow(window->SGMainPile, 3);
-  EnterElement({1, "1250", "1250", "412.587", 1, "", ""}, window->BtnInsert);
+  Click(window->deleteButton);
+  ClickRow(window->elementGrid, 3);
+  EnterElement({1, "1250", "1250", "412.587", 1, "", ""}, window->insertButton);
   const auto stationsBefore = StationRows();
 
   // The exit clothoid's saved start no longer meets the new arc. Cancel
@@ -221,20 +221,20 @@ TEST_F(RoadPrintedDesign, AnEditedChainOfSavedPointsIsComputedOnConfirmAsTheSame
   Calculate();
   EXPECT_EQ(dialogs.Notices().size(), 1u);
   EXPECT_THAT(Asked(), ElementsAre(RoadText_compute_start_points(4)));
-  const std::vector<Pile> edited = window->Piles;
+  const std::vector<Station> edited = window->design.Stations;
 
   dialogs.askAnswers = {AnswerConfirm};
-  Click(window->BtnClear);
+  Click(window->clearButton);
   Load(kElements, "fresh.SEC", Replaced(test::kPrintedRoadFirstPoint, "A,1200,1200", "A,1250,1250"));
   LoadStations(Mileages(kReportStations));
   TypeOffset(test::kPrintedRoadOffset);
   dialogs.shown.clear();
   Calculate();
   EXPECT_THAT(dialogs.Notices(), IsEmpty());
-  ASSERT_EQ(window->Piles.size(), edited.size());
+  ASSERT_EQ(window->design.Stations.size(), edited.size());
   for (std::size_t i = 0; i < edited.size(); ++i) {
-    const Pile& a = edited[i];
-    const Pile& b = window->Piles[i];
+    const Station& a = edited[i];
+    const Station& b = window->design.Stations[i];
     SCOPED_TRACE(a.Mileage);
     for (auto [x, y] : {std::pair{a.North, b.North}, {a.East, b.East}, {a.LeftNorth, b.LeftNorth},
                         {a.LeftEast, b.LeftEast}, {a.RightNorth, b.RightNorth}, {a.RightEast, b.RightEast}}) {
@@ -315,15 +315,15 @@ TEST_F(RoadPrintedDesign, AStationTypedAsThePrintedFirstOrLastMileageIsComputedT
     LoadStations({c.station});
     dialogs.shown.clear();
     Calculate();
-    const std::vector<std::string> last = Row(window->SGMainPile, 6);
+    const std::vector<std::string> last = Row(window->elementGrid, 6);
     EXPECT_EQ(last[7], c.end);
     if (!c.computed) {
       EXPECT_THAT(dialogs.Notices(), ElementsAre("Data_OutLimit"));
-      EXPECT_EQ(window->SGPile.Cells(1, 1), "");
+      EXPECT_EQ(window->stationGrid.Cells(1, 1), "");
       continue;
     }
     EXPECT_THAT(dialogs.Notices(), IsEmpty());
-    const std::vector<std::string> point = c.atEnd ? last : Row(window->SGMainPile, 1);
+    const std::vector<std::string> point = c.atEnd ? last : Row(window->elementGrid, 1);
     EXPECT_NEAR(Cell(1, 1), StrToFloat(point[5]), 1e-6);
     EXPECT_NEAR(Cell(2, 1), StrToFloat(point[6]), 1e-6);
   }
@@ -351,7 +351,7 @@ TEST_F(RoadPrintedDesign, ReverseCurvesFromRoundedIntersectionPointsMeetWithinAH
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     dialogs.askAnswers = {AnswerConfirm};
-    Click(window->BtnClear);
+    Click(window->clearButton);
     AppendIntersection({"JD0", "10000", "20000", "0", "0", "0", "0"});
     AppendIntersection({"JD1", "10800", "20350", "0", "600", "100", "100"});
     AppendIntersection({"JD2", c.north, c.east, "0", "500", "90", "90"});
@@ -365,10 +365,10 @@ TEST_F(RoadPrintedDesign, ReverseCurvesFromRoundedIntersectionPointsMeetWithinAH
     }
     EXPECT_THAT(dialogs.Notices(), IsEmpty());
     // The line after JD1's exit clothoid, row 5, leads into JD2's curve.
-    const std::vector<std::string> between = Row(window->SGMainPile, 5);
+    const std::vector<std::string> between = Row(window->elementGrid, 5);
     EXPECT_EQ(between[0], "L");
     EXPECT_THAT(between[3], ::testing::StartsWith(c.straight));
-    EXPECT_NE(window->SGPile.Cells(1, 2), "");
+    EXPECT_NE(window->stationGrid.Cells(1, 2), "");
   }
 }
 

@@ -24,10 +24,10 @@ TEST_F(RoadRefusals, OverlappingVerticalCurvesAreNamedAndNoElevationIsShown) {
   AppendOn(2, {"300", "102.5", "0", "15", "0"});
   AppendOn(3, {"200"});
   AppendOn(3, {"200.0001"});
-  window->BtnCalculateClick();
+  window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), Contains(test::Gbk("里程100与200处的竖曲线重叠!")));
-  EXPECT_EQ(window->Piles[0].Elevation, 0);
-  EXPECT_EQ(window->Piles[1].Elevation, 0);
+  EXPECT_EQ(window->design.Stations[0].Elevation, 0);
+  EXPECT_EQ(window->design.Stations[1].Elevation, 0);
 }
 
 }  // namespace

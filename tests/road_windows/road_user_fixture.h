@@ -110,15 +110,15 @@ class RoadUserTest : public RoadWindowTest {
 
   // One element: type 0 line, 1 arc, 2 clothoid; side 0 left, 1 right; N and
   // E may be left empty.
-  struct Element {
+  struct ElementEntry {
     int type;
     std::string startRadius, endRadius, length;
     int side;
     std::string north, east;
   };
 
-  void EnterElement(const Element& e, TButton& button) {
-    TFormMainPileInport& d = mainPileDialog;
+  void EnterElement(const ElementEntry& e, TButton& button) {
+    ElementDialog& d = window->elementDialog;
     WhenOpen(d, [&d, e] {
       Choose(d.ComboBox1, e.type);
       Choose(d.ComboBox2, e.side);
@@ -128,41 +128,41 @@ class RoadUserTest : public RoadWindowTest {
     Click(button);
   }
 
-  void AppendElement(const Element& e) {
+  void AppendElement(const ElementEntry& e) {
     ClickTab(kElements);
-    EnterElement(e, window->BtnAppend);
+    EnterElement(e, window->appendButton);
   }
 
   // Name, N, E, mileage, radius and both clothoid lengths.
   void AppendIntersection(const std::vector<std::string>& entries) {
     ClickTab(kIntersections);
-    TFormIntersectionInport& d = intersectionDialog;
+    IntersectionDialog& d = window->intersectionDialog;
     WhenOpen(d, [&d, entries] {
       TypeAndConfirm({&d.Edit1, &d.Edit2, &d.Edit3, &d.Edit4, &d.Edit5, &d.Edit6, &d.Edit7}, entries, d.Button1);
     });
-    Click(window->BtnAppend);
+    Click(window->appendButton);
   }
 
   // Mileage, elevation, radius of the vertical curve, grade before, grade after.
   void AppendSlope(const std::vector<std::string>& entries) {
     ClickTab(kSlopes);
-    TFormlongSlopesInport& d = slopeDialog;
+    GradeBreakDialog& d = window->gradeBreakDialog;
     WhenOpen(d, [&d, entries] {
       TypeAndConfirm({&d.Edit1, &d.Edit2, &d.Edit3, &d.Edit4, &d.Edit5}, entries, d.Button1);
     });
-    Click(window->BtnAppend);
+    Click(window->appendButton);
   }
 
   void AppendStations(const std::vector<std::string>& mileages) {
     ClickTab(kStations);
     for (const std::string& mileage : mileages) {
-      TFormPileInport& d = pileDialog;
+      StationDialog& d = window->stationDialog;
       WhenOpen(d, [&d, mileage] { TypeAndConfirm({&d.Edit1}, {mileage}, d.Button1); });
-      Click(window->BtnAppend);
+      Click(window->appendButton);
     }
   }
 
-  void Calculate() { Click(window->BtnCalculate); }
+  void Calculate() { Click(window->calculateButton); }
 };
 
 }  // namespace velmora::test

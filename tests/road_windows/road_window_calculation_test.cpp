@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "road/design_axis.h"
+#include "road/element_chain.h"
 #include "road/intersection_points.h"
 #include "tests/road_windows/road_window_fixture.h"
 #include "toolkit/core/convert.h"
@@ -21,8 +22,8 @@ using ::testing::IsEmpty;
 using RoadCalculation = test::RoadWindowTest;
 
 // The station as the geometry layer computes it for `axis`.
-Pile Expected(DesignAxisCalculate& axis, double mileage, double offset) {
-  Pile p;
+Station Expected(Alignment& axis, double mileage, double offset) {
+  Station p;
   p.Mileage = mileage;
   EXPECT_TRUE(axis.Calculate(mileage, offset, p.North, p.East, p.Elevation, p.LeftNorth, p.LeftEast,
                              p.LeftElevation, p.RightNorth, p.RightEast, p.RightElevation))
@@ -30,7 +31,7 @@ Pile Expected(DesignAxisCalculate& axis, double mileage, double offset) {
   return p;
 }
 
-void ExpectStation(const Pile& actual, const Pile& expected) {
+void ExpectStation(const Station& actual, const Station& expected) {
   SCOPED_TRACE(actual.Mileage);
   EXPECT_NEAR(actual.North, expected.North, 1e-9);
   EXPECT_NEAR(actual.East, expected.East, 1e-9);
@@ -48,81 +49,81 @@ TEST_F(RoadCalculation, ElementsComputeEveryStationAsTheGeometryDoes) {
   AppendOn(2, {"0", "10", "0", "0", "10"});
   AppendOn(2, {"200", "12", "0", "10", "0"});
   for (const char* mileage : {"0", "10", "60", "85", "120"}) AppendOn(3, {mileage});
-  window->Edit2.SetText("9999");  // the first element has its own N
-  window->Edit4.SetText("0.3");
-  window->Edit5.SetText("2.5");
-  const std::vector<PlaneInfo> entered = MainPileList;
+  window->startNorthEdit.SetText("9999");  // the first element has its own N
+  window->startAzimuthEdit.SetText("0.3");
+  window->offsetEdit.SetText("2.5");
+  const std::vector<Element> entered = window->design.Elements;
 
-  window->BtnCalculateClick();
+  window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), IsEmpty());
-  EXPECT_TRUE(window->MainPilesChecked);
-  EXPECT_TRUE(window->AxisReady);
-  EXPECT_FALSE(window->LongSlopesChanged);
-  EXPECT_EQ(MainPileList.front().North, 1000);
-  EXPECT_EQ(MainPileList.front().Azimuth, 0.3);
-  const std::vector<Pile> computed = window->Piles;
-  EXPECT_EQ(window->SGPile.Cells(0, 5), "120");
-  EXPECT_EQ(window->SGPile.Cells(1, 2), FloatToStr(computed[1].North));
+  EXPECT_TRUE(window->design.ElementsChecked);
+  EXPECT_TRUE(window->design.AxisReady);
+  EXPECT_FALSE(window->design.GradeBreaksChanged);
+  EXPECT_EQ(window->design.Elements.front().North, 1000);
+  EXPECT_EQ(window->design.Elements.front().Azimuth, 0.3);
+  const std::vector<Station> computed = window->design.Stations;
+  EXPECT_EQ(window->stationGrid.Cells(0, 5), "120");
+  EXPECT_EQ(window->stationGrid.Cells(1, 2), FloatToStr(computed[1].North));
 
   // On the first straight: 10 m along azimuth 0.3, grade 10 per mille.
   EXPECT_NEAR(computed[1].North, 1000 + 10 * std::cos(0.3), 1e-9);
   EXPECT_NEAR(computed[1].East, 2000 + 10 * std::sin(0.3), 1e-9);
   EXPECT_NEAR(computed[1].Elevation, 10.1, 1e-9);
 
-  std::vector<PlaneInfo> reference = entered;
+  std::vector<Element> reference = entered;
   reference.front().Azimuth = 0.3;
-  MainPileList = reference;
+  window->design.Elements = reference;
   std::string error;
-  ASSERT_TRUE(BuildMainPiles(error));
-  DesignAxisCalculate axis;
-  ASSERT_TRUE(axis.SetPlaneInfo(0, MainPileList));
-  ASSERT_TRUE(axis.SetLongSlopesInfo(window->LongSlopes));
-  for (const Pile& pile : computed) ExpectStation(pile, Expected(axis, pile.Mileage, 2.5));
+  ASSERT_TRUE(CompleteElementChain(window->design.Elements, error));
+  Alignment axis;
+  ASSERT_TRUE(axis.SetElements(0, window->design.Elements));
+  ASSERT_TRUE(axis.SetGradeBreaks(window->design.GradeBreaks));
+  for (const Station& pile : computed) ExpectStation(pile, Expected(axis, pile.Mileage, 2.5));
 }
 
 TEST_F(RoadCalculation, IntersectionPointsComputeTheirChainAndStations) {
   EnterRoute();
   for (const char* mileage : {"0", "100", "500"}) AppendOn(3, {mileage});
-  window->Edit5.SetText("   ");  // offset 0
-  window->BtnCalculateClick();
+  window->offsetEdit.SetText("   ");  // offset 0
+  window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), IsEmpty());
-  ASSERT_EQ(MainPileList.size(), 6u);
-  EXPECT_EQ(window->Intersections[1].TurnDirection, "R");
-  EXPECT_EQ(window->SGIntersection.Cells(7, 2), "R");
-  EXPECT_EQ(window->SGMainPile.Cells(0, 3), "A");
-  EXPECT_NEAR(window->Piles[1].North, 1080, 1e-9);
-  EXPECT_NEAR(window->Piles[1].East, 1060, 1e-9);
-  EXPECT_EQ(window->Piles[1].LeftNorth, 0);  // no side points at offset 0
+  ASSERT_EQ(window->design.Elements.size(), 6u);
+  EXPECT_EQ(window->design.Intersections[1].TurnDirection, "R");
+  EXPECT_EQ(window->intersectionGrid.Cells(7, 2), "R");
+  EXPECT_EQ(window->elementGrid.Cells(0, 3), "A");
+  EXPECT_NEAR(window->design.Stations[1].North, 1080, 1e-9);
+  EXPECT_NEAR(window->design.Stations[1].East, 1060, 1e-9);
+  EXPECT_EQ(window->design.Stations[1].LeftNorth, 0);  // no side points at offset 0
 
-  std::vector<IntersectionPointInfo> points = window->Intersections;
-  std::vector<PlaneInfo> chain;
+  std::vector<IntersectionPoint> points = window->design.Intersections;
+  std::vector<Element> chain;
   std::string error;
   ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, error));
-  DesignAxisCalculate axis;
-  ASSERT_TRUE(axis.SetPlaneInfo(0, chain));
-  for (const Pile& pile : window->Piles) ExpectStation(pile, Expected(axis, pile.Mileage, 0));
+  Alignment axis;
+  ASSERT_TRUE(axis.SetElements(0, chain));
+  for (const Station& pile : window->design.Stations) ExpectStation(pile, Expected(axis, pile.Mileage, 0));
 
   // A second calculation reuses the chain and gives the same stations.
-  const std::vector<Pile> first = window->Piles;
-  MainPileList.back().Length = 0;
-  window->BtnCalculateClick();
-  ASSERT_EQ(window->Piles.size(), first.size());
-  for (std::size_t i = 0; i < first.size(); ++i) ExpectStation(window->Piles[i], first[i]);
+  const std::vector<Station> first = window->design.Stations;
+  window->design.Elements.back().Length = 0;
+  window->CalculateButtonClick();
+  ASSERT_EQ(window->design.Stations.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) ExpectStation(window->design.Stations[i], first[i]);
 }
 
 TEST_F(RoadCalculation, StationsOutsideTheRoadLoseTheirValuesAndAreReportedOnce) {
   EnterElementChain();
   for (const char* mileage : {"-1", "0", "120", "120.001", "400"}) AppendOn(3, {mileage});
-  window->Piles[0].North = 77;
-  window->BtnCalculateClick();
+  window->design.Stations[0].North = 77;
+  window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), ElementsAre("Data_OutLimit"));
-  EXPECT_EQ(window->Piles[0].North, 0);
-  EXPECT_FALSE(window->Piles[0].HasPosition);
-  EXPECT_EQ(window->Piles[1].North, 1000);
-  EXPECT_NE(window->Piles[2].North, 0);  // the last mileage of the road
-  EXPECT_FALSE(window->Piles[3].HasPosition);
-  EXPECT_EQ(window->SGPile.Cells(1, 1), "");
-  EXPECT_EQ(window->SGPile.Cells(1, 2), "1000");
+  EXPECT_EQ(window->design.Stations[0].North, 0);
+  EXPECT_FALSE(window->design.Stations[0].HasPosition);
+  EXPECT_EQ(window->design.Stations[1].North, 1000);
+  EXPECT_NE(window->design.Stations[2].North, 0);  // the last mileage of the road
+  EXPECT_FALSE(window->design.Stations[3].HasPosition);
+  EXPECT_EQ(window->stationGrid.Cells(1, 1), "");
+  EXPECT_EQ(window->stationGrid.Cells(1, 2), "1000");
 }
 
 TEST_F(RoadCalculation, GradeBreaksAreHandedOverOnlyWhenTheyChanged) {
@@ -130,55 +131,55 @@ TEST_F(RoadCalculation, GradeBreaksAreHandedOverOnlyWhenTheyChanged) {
   AppendOn(2, {"0", "10", "0", "0", "10"});
   AppendOn(2, {"100", "11", "0", "10", "0"});
   AppendOn(3, {"10"});
-  window->BtnCalculateClick();
-  EXPECT_EQ(window->DesignAxis->Slopes.size(), 2u);
-  EXPECT_NEAR(window->Piles[0].Elevation, 10.1, 1e-9);
+  window->CalculateButtonClick();
+  EXPECT_EQ(window->design.Axis.Slopes.size(), 2u);
+  EXPECT_NEAR(window->design.Stations[0].Elevation, 10.1, 1e-9);
 
-  window->DesignAxis->Slopes.clear();
-  window->BtnCalculateClick();
-  EXPECT_TRUE(window->DesignAxis->Slopes.empty());
+  window->design.Axis.Slopes.clear();
+  window->CalculateButtonClick();
+  EXPECT_TRUE(window->design.Axis.Slopes.empty());
 
   AppendOn(2, {"150", "11", "0", "0", "0"});
-  window->BtnCalculateClick();
-  EXPECT_EQ(window->DesignAxis->Slopes.size(), 3u);
+  window->CalculateButtonClick();
+  EXPECT_EQ(window->design.Axis.Slopes.size(), 3u);
 
   // Deleting every grade break takes the profile away: elevations become 0.
   dialogs.askAnswers = {AnswerConfirm, AnswerConfirm, AnswerConfirm};
   OnTab(2);
   for (int i = 0; i < 3; ++i) {
-    window->SGSlope.SetRow(1);
-    window->BtnDeleteClick();
+    window->gradeBreakGrid.SetRow(1);
+    window->DeleteButtonClick();
   }
-  ASSERT_TRUE(window->LongSlopes.empty());
-  window->BtnCalculateClick();
-  EXPECT_TRUE(window->DesignAxis->Slopes.empty());
-  EXPECT_EQ(window->Piles[0].Elevation, 0);
+  ASSERT_TRUE(window->design.GradeBreaks.empty());
+  window->CalculateButtonClick();
+  EXPECT_TRUE(window->design.Axis.Slopes.empty());
+  EXPECT_EQ(window->design.Stations[0].Elevation, 0);
 }
 
 TEST_F(RoadCalculation, TheStartBlockCompletesOnlyAMissingStart) {
   EnterElementChain();
-  MainPileList.front().North = 0;
-  MainPileList.front().East = 0;
+  window->design.Elements.front().North = 0;
+  window->design.Elements.front().East = 0;
   AppendOn(3, {"0"});
-  window->Edit3.SetText("300");
-  window->Edit4.SetText("1.5");
-  window->BtnCalculateClick();
-  EXPECT_EQ(MainPileList.front().North, 0);  // Edit2 empty
-  EXPECT_EQ(MainPileList.front().East, 300);
-  EXPECT_EQ(MainPileList.front().Azimuth, 1.5);
-  EXPECT_NEAR(window->Piles[0].East, 300, 1e-9);
+  window->startEastEdit.SetText("300");
+  window->startAzimuthEdit.SetText("1.5");
+  window->CalculateButtonClick();
+  EXPECT_EQ(window->design.Elements.front().North, 0);  // Edit2 empty
+  EXPECT_EQ(window->design.Elements.front().East, 300);
+  EXPECT_EQ(window->design.Elements.front().Azimuth, 1.5);
+  EXPECT_NEAR(window->design.Stations[0].East, 300, 1e-9);
 
   // A start value that is not a number stops the calculation.
-  MainPileList.front().North = 0;
-  window->MainPilesChecked = false;
-  window->Piles[0].East = -1;
-  window->Edit2.SetText("12a");
-  window->BtnCalculateClick();
+  window->design.Elements.front().North = 0;
+  window->design.ElementsChecked = false;
+  window->design.Stations[0].East = -1;
+  window->startNorthEdit.SetText("12a");
+  window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), ElementsAre("wrong_format"));
-  EXPECT_EQ(window->Piles[0].East, -1);
+  EXPECT_EQ(window->design.Stations[0].East, -1);
 
-  window->Edit1.SetText("x");
-  EXPECT_THROW(window->BtnCalculateClick(), EConvertError);
+  window->startMileageEdit.SetText("x");
+  EXPECT_THROW(window->CalculateButtonClick(), EConvertError);
 }
 
 TEST_F(RoadCalculation, RoutesThatCannotBeBuiltAreReported) {
@@ -198,34 +199,34 @@ TEST_F(RoadCalculation, RoutesThatCannotBeBuiltAreReported) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedDialogs seen;
-    window->Intersections.clear();
+    window->design.Intersections.clear();
     AppendOn(0, c.start);
     AppendOn(0, c.curve);
     AppendOn(0, {"JD2", "1450", "1800", "0", "0", "0", "0"});
-    window->BtnCalculateClick();
+    window->CalculateButtonClick();
     EXPECT_THAT(seen.Notices(), ElementsAre(c.notice));
-    EXPECT_TRUE(MainPileList.empty());
+    EXPECT_TRUE(window->design.Elements.empty());
   }
 
   // Two points: the intersection-point method's own message.
   ScriptedDialogs seen;
-  window->Intersections.resize(2);
-  window->BtnCalculateClick();
+  window->design.Intersections.resize(2);
+  window->CalculateButtonClick();
   ASSERT_EQ(seen.Notices().size(), 1u);
   EXPECT_NE(seen.Notices()[0], "");
-  EXPECT_FALSE(window->AxisReady);
+  EXPECT_FALSE(window->design.AxisReady);
 }
 
 TEST_F(RoadCalculation, ARefusedProfileStopsTheElementPathAsItStopsTheIntersectionPath) {
   EnterElementChain();
   AppendOn(2, {"0", "10", "0", "0", "10"});  // one grade break is no profile
   AppendOn(3, {"10"});
-  window->Piles[0].North = -1;
-  window->BtnCalculateClick();
+  window->design.Stations[0].North = -1;
+  window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), ElementsAre("\xCA\xE4\xC8\xEB\xB5\xC4\xD7\xDD\xC6\xC2\xB2\xCE\xCA\xFD\xD3\xD0\xCE\xF3"));
-  EXPECT_FALSE(window->AxisReady);
-  EXPECT_TRUE(window->LongSlopesChanged);
-  EXPECT_EQ(window->Piles[0].North, -1);
+  EXPECT_FALSE(window->design.AxisReady);
+  EXPECT_TRUE(window->design.GradeBreaksChanged);
+  EXPECT_EQ(window->design.Stations[0].North, -1);
 }
 
 }  // namespace

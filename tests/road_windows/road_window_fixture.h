@@ -13,12 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "road/element_chain.h"
-#include "road/windows/element_dialog.h"
-#include "road/windows/grade_break_dialog.h"
-#include "road/windows/intersection_dialog.h"
 #include "road/windows/road_window.h"
-#include "road/windows/station_dialog.h"
 #include "settings/lang_accessors.h"
 #include "settings/translation_table.h"
 #include "tests/support/scripted_dialogs.h"
@@ -53,35 +48,23 @@ class RoadWindowTest : public ::testing::Test {
     table = std::make_unique<TLanguage>();
     table->SelectLanguage(0);
     SetLanguageTable(table.get());
-    MainPileList.clear();
 
-    window = std::make_unique<TFormRoadCalculate>();
-    FormRoadCalculate = window.get();
-    FormIntersectionInport = &intersectionDialog;
-    FormMainPileInport = &mainPileDialog;
-    FormlongSlopesInport = &slopeDialog;
-    FormPileInport = &pileDialog;
+    window = std::make_unique<RoadWindow>();
     window->ShowEntryDialog = [this](TForm& dialog) { return Answer(dialog); };
   }
 
   ~RoadWindowTest() override {
-    FormRoadCalculate = nullptr;
-    FormIntersectionInport = nullptr;
-    FormMainPileInport = nullptr;
-    FormlongSlopesInport = nullptr;
-    FormPileInport = nullptr;
-    MainPileList.clear();
     SetLanguageTable(nullptr);
     SetProgramPath(previousProgram_);
   }
 
   // Makes `tab` the active tab, the one every button works on.
-  void OnTab(int tab) { window->PageControl1.SetActivePageIndex(tab); }
+  void OnTab(int tab) { window->tabs.SetActivePageIndex(tab); }
 
   void AppendOn(int tab, std::vector<std::string> answer) {
     OnTab(tab);
     entries.push_back(std::move(answer));
-    window->BtnAppendClick();
+    window->AppendButtonClick();
   }
 
   void EnterElementChain() {
@@ -106,11 +89,11 @@ class RoadWindowTest : public ::testing::Test {
       answer = std::move(entries.front());
       entries.pop_front();
     }
-    if (auto* d = dynamic_cast<TFormIntersectionInport*>(&dialog)) {
+    if (auto* d = dynamic_cast<IntersectionDialog*>(&dialog)) {
       d->FormActivate();
       Submit(answer, {&d->Edit1, &d->Edit2, &d->Edit3, &d->Edit4, &d->Edit5, &d->Edit6, &d->Edit7}, d->Button1,
              d->Button2);
-    } else if (auto* d = dynamic_cast<TFormMainPileInport*>(&dialog)) {
+    } else if (auto* d = dynamic_cast<ElementDialog*>(&dialog)) {
       d->FormActivate();
       if (!answer.empty()) {
         d->ComboBox1.SetItemIndex(std::stoi(answer[0]));
@@ -118,10 +101,10 @@ class RoadWindowTest : public ::testing::Test {
         answer = {answer[1], answer[2], answer[3], answer[5], answer[6]};
       }
       Submit(answer, {&d->Edit2, &d->Edit3, &d->Edit4, &d->Edit1, &d->Edit5}, d->Button1, d->Button2);
-    } else if (auto* d = dynamic_cast<TFormlongSlopesInport*>(&dialog)) {
+    } else if (auto* d = dynamic_cast<GradeBreakDialog*>(&dialog)) {
       d->FormActivate();
       Submit(answer, {&d->Edit1, &d->Edit2, &d->Edit3, &d->Edit4, &d->Edit5}, d->Button1, d->Button2);
-    } else if (auto* d = dynamic_cast<TFormPileInport*>(&dialog)) {
+    } else if (auto* d = dynamic_cast<StationDialog*>(&dialog)) {
       d->FormActivate();
       Submit(answer, {&d->Edit1}, d->Button1, d->Button2);
     }
@@ -145,11 +128,7 @@ class RoadWindowTest : public ::testing::Test {
   TempDir folder;
   ScriptedDialogs dialogs;
   std::unique_ptr<TLanguage> table;
-  TFormIntersectionInport intersectionDialog;
-  TFormMainPileInport mainPileDialog;
-  TFormlongSlopesInport slopeDialog;
-  TFormPileInport pileDialog;
-  std::unique_ptr<TFormRoadCalculate> window;
+  std::unique_ptr<RoadWindow> window;
   std::deque<std::vector<std::string>> entries;
 
  private:

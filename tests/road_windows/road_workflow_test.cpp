@@ -55,14 +55,14 @@ class RoadWorkflow : public test::RoadWindowTest {
   }
 
   void StartBlock(const std::string& mileage, const std::string& azimuth) {
-    window->Edit1.SetText(mileage);
-    window->Edit4.SetText(azimuth);
-    window->Edit5.SetText(FloatToStr(kOffset));
+    window->startMileageEdit.SetText(mileage);
+    window->startAzimuthEdit.SetText(azimuth);
+    window->offsetEdit.SetText(FloatToStr(kOffset));
   }
 
   void ExpectStationsOfTheRoad() {
-    ASSERT_EQ(window->Piles.size(), 18u);
-    for (const Pile& pile : window->Piles) {
+    ASSERT_EQ(window->design.Stations.size(), 18u);
+    for (const Station& pile : window->design.Stations) {
       SCOPED_TRACE(pile.Mileage);
       const PlanePoint centre = road.At(pile.Mileage);
       const PlanePoint left = ReferenceRoad::Side(centre, kOffset, true);
@@ -80,15 +80,15 @@ class RoadWorkflow : public test::RoadWindowTest {
     }
   }
 
-  void ExpectSameStations(const std::vector<Pile>& expected) {
-    ASSERT_EQ(window->Piles.size(), expected.size());
+  void ExpectSameStations(const std::vector<Station>& expected) {
+    ASSERT_EQ(window->design.Stations.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-      const Pile& a = window->Piles[i];
-      const Pile& b = expected[i];
+      const Station& a = window->design.Stations[i];
+      const Station& b = expected[i];
       SCOPED_TRACE(b.Mileage);
       EXPECT_EQ(a.Mileage, b.Mileage);
-      for (auto field : {&Pile::North, &Pile::East, &Pile::Elevation, &Pile::LeftNorth, &Pile::LeftEast,
-                         &Pile::LeftElevation, &Pile::RightNorth, &Pile::RightEast, &Pile::RightElevation})
+      for (auto field : {&Station::North, &Station::East, &Station::Elevation, &Station::LeftNorth, &Station::LeftEast,
+                         &Station::LeftElevation, &Station::RightNorth, &Station::RightEast, &Station::RightElevation})
         EXPECT_NEAR(a.*field, b.*field, kTolerance);
     }
   }
@@ -96,20 +96,20 @@ class RoadWorkflow : public test::RoadWindowTest {
   void Save(int tab, const std::string& name) {
     OnTab(tab);
     dialogs.fileAnswers.push_back({true, files.File(name), 1});
-    window->BtnSaveClick();
+    window->SaveButtonClick();
   }
 
   void Load(int tab, const std::string& name) {
     OnTab(tab);
     dialogs.fileAnswers.push_back({true, files.File(name), 1});
-    window->BtnLoadClick();
+    window->LoadButtonClick();
   }
 
-  const Pile& StationAt(double mileage) const {
-    for (const Pile& pile : window->Piles)
+  const Station& StationAt(double mileage) const {
+    for (const Station& pile : window->design.Stations)
       if (std::abs(pile.Mileage - mileage) < 1e-9) return pile;
     ADD_FAILURE() << "no station at " << mileage;
-    return window->Piles.front();
+    return window->design.Stations.front();
   }
 
   ReferenceRoad road;
@@ -121,30 +121,30 @@ TEST_F(RoadWorkflow, IntersectionPointsGiveTheStationsOfTheRoad) {
   EnterProfile();
   EnterStations();
   StartBlock("1000", "");
-  window->BtnCalculateClick();
+  window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), IsEmpty());
   ExpectStationsOfTheRoad();
 
-  const IntersectionPointInfo& jd1 = window->Intersections[1];
-  const IntersectionPointInfo& jd2 = window->Intersections[2];
+  const IntersectionPoint& jd1 = window->design.Intersections[1];
+  const IntersectionPoint& jd2 = window->design.Intersections[2];
   EXPECT_EQ(jd1.TurnDirection, "R");
   EXPECT_EQ(jd2.TurnDirection, "L");
   EXPECT_NEAR(jd1.ZH, road.ZH, kTolerance);
   EXPECT_NEAR(jd1.HZ, road.HZ, kTolerance);
   EXPECT_NEAR(jd2.ZH, road.ZY, kTolerance);
   EXPECT_NEAR(jd2.HZ, road.YZ, kTolerance);
-  EXPECT_NEAR(MainPileList.back().StartMileage, road.End, kTolerance);
-  EXPECT_EQ(window->SGPile.Cells(1, 2), FloatToStr(window->Piles[1].North));
+  EXPECT_NEAR(window->design.Elements.back().StartMileage, road.End, kTolerance);
+  EXPECT_EQ(window->stationGrid.Cells(1, 2), FloatToStr(window->design.Stations[1].North));
 
   // On the right-turning circle the right side point lies inside the curve,
   // on the left-turning one the left side point does.
-  const Pile& onRightTurn = StationAt(road.HY + 100);
+  const Station& onRightTurn = StationAt(road.HY + 100);
   const PlanePoint centre1 = ReferenceRoad::Centre(road.At(road.HY), ReferenceRoad::R1);
   EXPECT_NEAR(std::hypot(onRightTurn.RightNorth - centre1.N, onRightTurn.RightEast - centre1.E),
               ReferenceRoad::R1 - kOffset, kTolerance);
   EXPECT_NEAR(std::hypot(onRightTurn.LeftNorth - centre1.N, onRightTurn.LeftEast - centre1.E),
               ReferenceRoad::R1 + kOffset, kTolerance);
-  const Pile& onLeftTurn = StationAt(road.ZY + 120);
+  const Station& onLeftTurn = StationAt(road.ZY + 120);
   const PlanePoint centre2 = ReferenceRoad::Centre(road.At(road.ZY), -ReferenceRoad::R2);
   EXPECT_NEAR(std::hypot(onLeftTurn.LeftNorth - centre2.N, onLeftTurn.LeftEast - centre2.E),
               ReferenceRoad::R2 - kOffset, kTolerance);
@@ -157,8 +157,8 @@ TEST_F(RoadWorkflow, SavedTablesLoadedAfterClearGiveTheSameStations) {
   EnterProfile();
   EnterStations();
   StartBlock("1000", "");
-  window->BtnCalculateClick();
-  const std::vector<Pile> computed = window->Piles;
+  window->CalculateButtonClick();
+  const std::vector<Station> computed = window->design.Stations;
   Save(0, "road.PHI");
   Save(1, "road.SEC");
   Save(2, "road.PVI");
@@ -167,32 +167,32 @@ TEST_F(RoadWorkflow, SavedTablesLoadedAfterClearGiveTheSameStations) {
   EXPECT_EQ(dialogs.Notices()[3], "savebtn" + files.File("road.csv") + "Success");
 
   dialogs.askAnswers = {AnswerConfirm};
-  window->BtnClearClick();
-  EXPECT_TRUE(window->Intersections.empty());
-  EXPECT_TRUE(MainPileList.empty());
-  EXPECT_TRUE(window->LongSlopes.empty());
-  EXPECT_TRUE(window->Piles.empty());
-  EXPECT_EQ(window->Edit1.Text(), "");
-  EXPECT_EQ(window->Edit5.Text(), "");
-  EXPECT_EQ(window->InputMode, rimNone);
+  window->ClearButtonClick();
+  EXPECT_TRUE(window->design.Intersections.empty());
+  EXPECT_TRUE(window->design.Elements.empty());
+  EXPECT_TRUE(window->design.GradeBreaks.empty());
+  EXPECT_TRUE(window->design.Stations.empty());
+  EXPECT_EQ(window->startMileageEdit.Text(), "");
+  EXPECT_EQ(window->offsetEdit.Text(), "");
+  EXPECT_EQ(window->design.InputMode, rimNone);
 
   // By intersection points: the start block comes back from the first point;
   // the offset is typed again.
   Load(0, "road.PHI");
   Load(2, "road.PVI");
   Load(3, "road.csv");
-  EXPECT_EQ(window->Edit1.Text(), "1000.000000");
-  window->Edit5.SetText(FloatToStr(kOffset));
-  window->BtnCalculateClick();
+  EXPECT_EQ(window->startMileageEdit.Text(), "1000.000000");
+  window->offsetEdit.SetText(FloatToStr(kOffset));
+  window->CalculateButtonClick();
   EXPECT_EQ(dialogs.Notices().size(), 4u) << "nothing more shown";
   ExpectSameStations(computed);
 
   // By the element chain that the first calculation built.
-  for (Pile& pile : window->Piles) pile = Pile{pile.Mileage};
+  for (Station& pile : window->design.Stations) pile = Station{pile.Mileage};
   dialogs.askAnswers = {AnswerConfirm};
   Load(1, "road.SEC");
-  EXPECT_EQ(window->InputMode, rimElements);
-  window->BtnCalculateClick();
+  EXPECT_EQ(window->design.InputMode, rimElements);
+  window->CalculateButtonClick();
   EXPECT_EQ(dialogs.Notices().size(), 4u);
   ExpectSameStations(computed);
 }
@@ -211,10 +211,10 @@ TEST_F(RoadWorkflow, TheRoadEnteredElementByElementGivesTheSameStations) {
   EnterProfile();
   EnterStations();
   StartBlock("1000", FloatToStr(road.az[0]));
-  window->BtnCalculateClick();
+  window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), IsEmpty());
-  EXPECT_EQ(MainPileList.size(), 10u) << "the two clothoids of JD2 are added";
-  EXPECT_EQ(MainPileList.front().StartMileage, road.kStart);
+  EXPECT_EQ(window->design.Elements.size(), 10u) << "the two clothoids of JD2 are added";
+  EXPECT_EQ(window->design.Elements.front().StartMileage, road.kStart);
   ExpectStationsOfTheRoad();
 }
 
@@ -222,15 +222,15 @@ TEST_F(RoadWorkflow, ANewStartMileageMovesTheStationsOfACalculatedRoute) {
   EnterIntersections();
   AppendOn(3, {"1200"});
   StartBlock("1000", "");
-  window->BtnCalculateClick();
-  EXPECT_NEAR(window->Piles[0].North, road.At(1200).N, kTolerance);
+  window->CalculateButtonClick();
+  EXPECT_NEAR(window->design.Stations[0].North, road.At(1200).N, kTolerance);
 
-  window->Edit1.SetText("1100");
-  window->BtnCalculateClick();
+  window->startMileageEdit.SetText("1100");
+  window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), IsEmpty());
-  EXPECT_NEAR(MainPileList.front().StartMileage, 1100, kTolerance);
-  EXPECT_NEAR(window->Piles[0].North, road.At(1100).N, kTolerance);
-  EXPECT_NEAR(window->Piles[0].East, road.At(1100).E, kTolerance);
+  EXPECT_NEAR(window->design.Elements.front().StartMileage, 1100, kTolerance);
+  EXPECT_NEAR(window->design.Stations[0].North, road.At(1100).N, kTolerance);
+  EXPECT_NEAR(window->design.Stations[0].East, road.At(1100).E, kTolerance);
 }
 
 TEST_F(RoadWorkflow, StationsBeyondTheRoadOrItsProfile) {
@@ -238,67 +238,67 @@ TEST_F(RoadWorkflow, StationsBeyondTheRoadOrItsProfile) {
   EnterProfile();
   for (double m : {road.kStart - 0.01, road.kStart, 1200.0, road.End - 1e-6, road.End + 0.01}) AppendOn(3, {FloatToStr(m)});
   StartBlock("1000", "");
-  window->BtnCalculateClick();
+  window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), ElementsAre("Data_OutLimit"));
-  EXPECT_EQ(window->Piles[0].North, 0);
-  EXPECT_EQ(window->Piles[4].North, 0);
-  EXPECT_NEAR(window->Piles[3].East, road.At(road.End).E, kTolerance);
-  EXPECT_EQ(window->SGPile.Cells(1, 4), FloatToStr(window->Piles[3].North)) << "the grids are refilled";
+  EXPECT_EQ(window->design.Stations[0].North, 0);
+  EXPECT_EQ(window->design.Stations[4].North, 0);
+  EXPECT_NEAR(window->design.Stations[3].East, road.At(road.End).E, kTolerance);
+  EXPECT_EQ(window->stationGrid.Cells(1, 4), FloatToStr(window->design.Stations[3].North)) << "the grids are refilled";
 
   // A profile from 1100 to 2000 leaves the stations outside it without
   // elevation, not at what the earlier profile gave them, and says how many.
   dialogs.askAnswers = {AnswerConfirm, AnswerConfirm, AnswerConfirm, AnswerConfirm};
   OnTab(2);
   for (int i = 0; i < 4; ++i) {
-    window->SGSlope.SetRow(1);
-    window->BtnDeleteClick();
+    window->gradeBreakGrid.SetRow(1);
+    window->DeleteButtonClick();
   }
   AppendOn(2, {"1100", "60", "0", "0", "10"});
   AppendOn(2, {"2000", "69", "0", "10", "0"});
   ScriptedDialogs seen;
-  window->BtnCalculateClick();
+  window->CalculateButtonClick();
   EXPECT_THAT(seen.Notices(), ElementsAre("Data_OutLimit", RoadText_no_elevation(2)));
-  EXPECT_FALSE(window->Piles[1].HasElevation);
-  EXPECT_EQ(window->SGPile.Cells(3, 2), "");
-  EXPECT_EQ(window->SGPile.Cells(6, 2), "");
-  EXPECT_NE(window->SGPile.Cells(5, 2), "") << "its plan position is shown";
-  EXPECT_NEAR(window->Piles[2].Elevation, 61, kTolerance);
-  EXPECT_FALSE(window->Piles[3].HasElevation);
+  EXPECT_FALSE(window->design.Stations[1].HasElevation);
+  EXPECT_EQ(window->stationGrid.Cells(3, 2), "");
+  EXPECT_EQ(window->stationGrid.Cells(6, 2), "");
+  EXPECT_NE(window->stationGrid.Cells(5, 2), "") << "its plan position is shown";
+  EXPECT_NEAR(window->design.Stations[2].Elevation, 61, kTolerance);
+  EXPECT_FALSE(window->design.Stations[3].HasElevation);
 }
 
 TEST_F(RoadWorkflow, ACurveWhoseClothoidsDoNotFitComputesNothing) {
   EnterIntersections();
   EnterStations();
   StartBlock("1000", "");
-  window->BtnCalculateClick();
-  const std::vector<Pile> computed = window->Piles;
-  const std::string shownNorth = window->SGPile.Cells(1, 2);
+  window->CalculateButtonClick();
+  const std::vector<Station> computed = window->design.Stations;
+  const std::string shownNorth = window->stationGrid.Cells(1, 2);
 
   // JD1 replaced by a curve whose clothoids turn more than its deflection,
   // though each is shorter than half its circle.
   dialogs.askAnswers = {AnswerConfirm};
   OnTab(0);
-  window->SGIntersection.SetRow(2);
-  window->BtnDeleteClick();
-  window->SGIntersection.SetRow(2);
+  window->intersectionGrid.SetRow(2);
+  window->DeleteButtonClick();
+  window->intersectionGrid.SetRow(2);
   entries.push_back({"JD1", "1400", "1300", "0", "300", "250", "250"});
-  window->BtnInsertClick();
-  ASSERT_EQ(window->Intersections[1].EntryClothoidLength, 250);
+  window->InsertButtonClick();
+  ASSERT_EQ(window->design.Intersections[1].EntryClothoidLength, 250);
 
   for (int attempt = 0; attempt < 2; ++attempt) {
     ScriptedDialogs seen;
-    window->BtnCalculateClick();
+    window->CalculateButtonClick();
     ASSERT_EQ(seen.Notices().size(), 1u);
     EXPECT_THAT(seen.Notices()[0], HasSubstr("JD1"));
-    EXPECT_FALSE(window->AxisReady);
+    EXPECT_FALSE(window->design.AxisReady);
     ExpectSameStations(computed);
-    EXPECT_EQ(window->SGPile.Cells(1, 2), shownNorth);
+    EXPECT_EQ(window->stationGrid.Cells(1, 2), shownNorth);
   }
 
   // A clothoid longer than half its circle is refused before any conversion.
-  window->Intersections[1].ExitClothoidLength = 943;
+  window->design.Intersections[1].ExitClothoidLength = 943;
   ScriptedDialogs seen;
-  window->BtnCalculateClick();
+  window->CalculateButtonClick();
   EXPECT_THAT(seen.Notices(), ElementsAre("wrong_format"));
   ExpectSameStations(computed);
 }
