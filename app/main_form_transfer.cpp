@@ -7,9 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_edition.h"
 #include "app/main_form.h"
-#include "main_texts.h"
+#include "app/main_texts.h"
 #include "app/transfer_classify.h"
 #include "app/transfer_lines.h"
 #include "app/transfer_upload_lines.h"
@@ -50,7 +49,7 @@ void ClearRxBuffer(TForm1& form) {
 bool ViewSends(int dataMode) { return dataMode != dmRecords && dataMode != dmCoords3; }
 
 bool NoPortChosen(const TForm1& form) {
-  return kMainEdition.sessionsWantAChosenPort && form.ComComboBox7.Text().empty();
+  return form.WindowEdition().sessionsWantAChosenPort && form.ComComboBox7.Text().empty();
 }
 
 // Only the full edition fills the road rows.

@@ -1,15 +1,19 @@
 #pragma once
-// The start of both programs: the application object, its title, the user
-// dialogs and the main window, then the event loop.
+// The start of both programs: the application object, its title, the
+// edition's user dialogs and texts, its windows, then the event loop.
 
 namespace velmora {
 
-// Returns the exit code of the event loop.
-int RunProgram(int argc, char** argv);
+struct Edition;
+class TForm1;
 
-// Gives the settings dialog and the road window what they need of the main
-// window Form1: enabling it again, rebuilding its view, its status hint and
-// its help flag.
-void ConnectMainWindow();
+// Returns the exit code of the event loop, or the code of a program that
+// cannot start.
+int RunProgram(int argc, char** argv, const Edition& edition);
+
+// Gives the settings dialog and, where the edition has it, the road window
+// what they need of the main window `window`: enabling it again, rebuilding
+// its view, its status hint and its help flag.
+void ConnectMainWindow(TForm1& window);
 
 }  // namespace velmora

@@ -68,7 +68,7 @@ class RoadTablesTest : public MainWindowTest {
 };
 
 TEST_F(RoadTablesTest, RoadWindowKeepsItsTablesWhileTheMainWindowWaits) {
-  ConnectMainWindow();
+  ConnectMainWindow(*form);
   road = std::make_unique<TFormRoadCalculate>();
   FormRoadCalculate = road.get();
   road->DoCreate();

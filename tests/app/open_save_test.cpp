@@ -68,7 +68,7 @@ class OpenSaveTest : public MainWindowTest {
 
   std::vector<std::string> ShownText() const { return form->MeasText.Lines().ToVector(); }
 
-  UserAnswers answers;
+  UserAnswers answers{edition};
 };
 
 TEST_F(OpenSaveTest, AnInstrumentFileWithoutAWholeRecordLeavesTheHeldJob) {
