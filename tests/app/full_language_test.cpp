@@ -12,7 +12,7 @@
 namespace velmora::test {
 namespace {
 
-class LanguageChangeTest : public MainWindowTest {
+class LanguageChangeTest : public FullWindowTest {
  protected:
   void Choose(int index) {
     form->vLanguage->SetItemIndex(index);

@@ -18,7 +18,7 @@
 namespace velmora::test {
 namespace {
 
-class RoadTablesTest : public MainWindowTest {
+class RoadTablesTest : public FullWindowTest {
  protected:
   // The pseudo-terminal is listed and chosen as the window's port.
   RoadTablesTest() {

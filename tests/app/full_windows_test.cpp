@@ -7,7 +7,7 @@
 namespace velmora::test {
 namespace {
 
-class OtherWindowsTest : public MainWindowTest {
+class OtherWindowsTest : public FullWindowTest {
  protected:
   void StartAll() { opened = std::make_unique<OpenedWindows>(Start()); }
   TForm2& SettingsDialog() { return *opened->settingsDialog; }

@@ -21,7 +21,7 @@ class FullWorkflowTest : public WorkflowTest {
   TForm2& settingsDialog = *opened.settingsDialog;
 };
 
-TEST_F(FullWorkflowTest, PointsInFeetAndEastFirstAreEditedSavedOpenedAgainAndSent) {
+TEST_P(FullWorkflowTest, PointsInFeetAndEastFirstAreEditedSavedOpenedAgainAndSent) {
   // Metres that are whole international feet, so the 4 decimals of the files
   // in feet carry them exactly.
   Open(dir.Write("site.txt", "P1,KERB,30.4800,60.9600,3.0480\r\nP2,,91.4400,121.9200,6.0960\r\n"));
@@ -69,6 +69,8 @@ TEST_F(FullWorkflowTest, PointsInFeetAndEastFirstAreEditedSavedOpenedAgainAndSen
   EXPECT_EQ(Panel(0), UiText("operation_is_complete"));
   EXPECT_TRUE(Notices().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, FullWorkflowTest, ::testing::Values(&kFullEdition), EditionName);
 
 }  // namespace
 }  // namespace velmora::test

@@ -26,6 +26,10 @@ namespace velmora::test {
 
 // The edition whose records library the test program links (CMake names it).
 inline const Edition& kProgramEdition = VELMORA_TEST_EDITION;
+// The editions a window suite runs over: those the test program can show.
+// The record formats still differ by the records library a program links,
+// so each test program runs over the edition of its library.
+inline const Edition* const kEditionsUnderTest[] = {&kProgramEdition};
 
 // Every line of the record view, in order.
 inline std::vector<std::string> ShownLines(const TLineView& view) {
@@ -70,6 +74,11 @@ class WindowTest : public ::testing::Test {
   std::string Panel(int index) { return form->StatusBar1.Panels(index).Text(); }
   std::string Cell(int col, int row) const { return form->StrGrid.Cells(col, row); }
   std::vector<std::string> Notices() const { return dialogs.Notices(); }
+  // The key of the notice that a point commit stopped by a coordinate that
+  // is not a number ends with.
+  const char* CommitFaultKey() const {
+    return edition.commitStopsAtFirstFault ? "wrong_coord_format" : "wrong_format";
+  }
 
   const Edition& edition;
   TempDir dir;
@@ -86,5 +95,22 @@ class MainWindowTest : public WindowTest {
  protected:
   MainWindowTest() : WindowTest(kProgramEdition) {}
 };
+
+// The window of the full edition, for the suites of that edition alone.
+class FullWindowTest : public WindowTest {
+ protected:
+  FullWindowTest() : WindowTest(kFullEdition) {}
+};
+
+// The window of each edition under test, one body for all: TEST_P, and the
+// suite instantiated over kEditionsUnderTest, named by EditionName.
+class EditionWindowTest : public WindowTest, public ::testing::WithParamInterface<const Edition*> {
+ protected:
+  EditionWindowTest() : WindowTest(*GetParam()) {}
+};
+
+inline std::string EditionName(const ::testing::TestParamInfo<const Edition*>& info) {
+  return std::string(info.param->name);
+}
 
 }  // namespace velmora::test

@@ -15,7 +15,7 @@
 namespace velmora::test {
 namespace {
 
-class OwnedWindowsTest : public MainWindowTest {
+class OwnedWindowsTest : public EditionWindowTest {
  protected:
   void StartAll() {
     opened = std::make_unique<OpenedWindows>(Start());
@@ -55,7 +55,7 @@ class OwnedWindowsTest : public MainWindowTest {
   std::unique_ptr<OpenedWindows> opened;
 };
 
-TEST_F(OwnedWindowsTest, SettingsDialogStaysBeforeTheMainWindowItDisabled) {
+TEST_P(OwnedWindowsTest, SettingsDialogStaysBeforeTheMainWindowItDisabled) {
   StartAll();
   TForm2& dialog = *opened->settingsDialog;
   Click(form->SettingBtn.Widget());
@@ -66,7 +66,7 @@ TEST_F(OwnedWindowsTest, SettingsDialogStaysBeforeTheMainWindowItDisabled) {
   EXPECT_TRUE(form->Enabled());
 }
 
-TEST_F(OwnedWindowsTest, RoadWindowStaysBeforeTheMainWindowItDisabled) {
+TEST_P(OwnedWindowsTest, RoadWindowStaysBeforeTheMainWindowItDisabled) {
   if (!edition.hasRoadWindow) GTEST_SKIP() << "the edition has no road window";
   StartAll();
   TFormRoadCalculate& road = *opened->road;
@@ -77,6 +77,8 @@ TEST_F(OwnedWindowsTest, RoadWindowStaysBeforeTheMainWindowItDisabled) {
   Click(road.BtnExit.Widget());
   EXPECT_TRUE(form->Enabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, OwnedWindowsTest, ::testing::ValuesIn(kEditionsUnderTest), EditionName);
 
 }  // namespace
 }  // namespace velmora::test
