@@ -228,9 +228,9 @@ class TForm1 : public TForm {
   // Selects the interface language for the index stored in the
   // initialisation file (-1 when missing) and returns the index selected.
   int StartLanguage(int storedIndex);
-  // The text-pair index and Qt's own texts follow the interface language;
-  // index 0 is Chinese.
-  static void FollowLanguage(int index);
+  // The window's language index, the text-pair index and Qt's own texts
+  // follow the interface language; index 0 is Chinese.
+  void FollowLanguage(int index);
 
   // Where the editions differ.
   // Makes the texts ready before anything is shown; false when the program
@@ -263,6 +263,9 @@ class TForm1 : public TForm {
   void HideRecordText();
 
   TForm2* settingsDialog_ = nullptr;
+  // The interface language: 0 Chinese, 1 English, or the translation
+  // table's index.
+  int languageIndex_ = 0;
   // MeasText holds the help text from the translation files that ShowHelp
   // put there.
   bool helpShowing_ = false;

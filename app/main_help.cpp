@@ -59,7 +59,7 @@ void TForm1::ShowTranslatedHelp() {
 }
 
 void TForm1::ShowBuiltInHelp() {
-  if (ShowBuiltinHelp(Data.Memo1, MeasText, !helpDamageTold_)) helpDamageTold_ = true;
+  if (ShowBuiltinHelp(Data.Memo1, MeasText, languageIndex_, !helpDamageTold_)) helpDamageTold_ = true;
 }
 
 }  // namespace velmora

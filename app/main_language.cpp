@@ -40,6 +40,7 @@ int TForm1::StartLanguage(int storedIndex) {
 }
 
 void TForm1::FollowLanguage(int index) {
+  languageIndex_ = index;
   SetLanguageIndex(index);
   UseQtChinese(index == 0);
 }
