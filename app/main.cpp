@@ -1,5 +1,6 @@
 // The full edition.
 
 #include "app/start_up.h"
+#include "edition/edition.h"
 
-int main(int argc, char** argv) { return velmora::RunProgram(argc, argv); }
+int main(int argc, char** argv) { return velmora::RunProgram(argc, argv, velmora::kFullEdition); }

@@ -1,8 +1,7 @@
 // The Open, Save, Points and Codes commands.
 
-#include "app/main_edition.h"
 #include "app/main_form.h"
-#include "main_texts.h"
+#include "app/main_texts.h"
 #include "records/open_file_kind.h"
 #include "records/save_files.h"
 #include "toolkit/core/line_file.h"
@@ -32,7 +31,7 @@ void TForm1::OpenBtnClick() {
 }
 
 void TForm1::SaveBtnClick() {
-  if (kMainEdition.saveForgetsLastName) SaveDialog1.fileName.clear();
+  if (edition_.saveForgetsLastName) SaveDialog1.fileName.clear();
   switch (Data.DataMode) {
     case dmRecords:
       if (MeasText.Lines().Count() == 0 && Data.Records.empty()) {

@@ -1,16 +1,15 @@
 #include "app/main_form.h"
 
-#include "main_texts.h"
-// The full edition's LanguageTable member is built and destroyed with the window.
+#include "app/main_texts.h"
+#include "settings/lang_accessors.h"
 #include "settings/settings_not_saved.h"
+// The LanguageTable member is built and destroyed with the window.
 #include "settings/translation_table.h"
 #include "toolkit/core/ini_file.h"
 #include "toolkit/core/program_path.h"
 #include "toolkit/ui/application.h"
 
 namespace velmora {
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -20,7 +19,7 @@ constexpr int kDefaultBaudIndex = br115200;
 
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1(const Edition& edition) : edition_(edition) {
   LayOut();
   BindEvents();
   Transfer.Port().SetPort("COM3");
@@ -31,7 +30,9 @@ TForm1::TForm1() {
   ClearGridModified();
 }
 
-// The destructor is the edition's: it lets go of the edition's texts.
+TForm1::~TForm1() {
+  if (LanguageTable && velmora::LanguageTable() == LanguageTable.get()) SetLanguageTable(nullptr);
+}
 
 void TForm1::BindEvents() {
   OnCreate = [this] { FormCreate(); };

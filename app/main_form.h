@@ -1,21 +1,21 @@
 #pragma once
-// The main window TForm1: the port and transfer buttons, the file commands and
-// the view of the working data it owns, reached by the other windows through
-// the global pointer Form1. The view of the data set that Data.DataMode names
-// is either the record text (MeasText) or the grid (StrGrid).
+// The main window TForm1, built for one edition (edition/edition.h). It owns
+// the working data of the whole program; the view of the data set that
+// Data.DataMode names is either the record text (MeasText) or the grid
+// (StrGrid).
 //
 // The members are defined by concern: main_form.cpp (construction, create,
-// close), main_language.cpp (captions, settings), main_views.cpp and
-// main_grid_*.cpp (views and grid editing), main_commands.cpp (open, save,
-// points, codes), main_form_transfer.cpp (the serial sessions). What an
-// edition does its own way is in its folder, app/full_edition/ or
-// app/transfer_only_edition/, which CMake builds into that edition's library
-// only: the help, the language, the file controls' layout and the edition's
-// own controls; app/main_edition.h holds the rules that differ.
+// close), main_language.cpp (texts, captions, settings), main_help.cpp (the
+// help), main_edition_controls.cpp (the controls only one edition has),
+// main_views.cpp and main_grid_*.cpp (views and grid editing),
+// main_commands.cpp (open, save, points, codes), main_form_transfer.cpp (the
+// serial sessions). Where the editions differ the window reads the edition
+// description it was built with.
 
 #include <memory>
 #include <string>
 
+#include "edition/edition.h"
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/user_dialogs.h"
@@ -36,13 +36,26 @@
 
 namespace velmora {
 
+class TForm2;
 class TIniFile;
 class TLanguage;
 
+// A control that exists only when `wanted`: null otherwise.
+template <class Control, class Parent>
+std::unique_ptr<Control> ControlIf(bool wanted, Parent* parent) {
+  return wanted ? std::make_unique<Control>(parent) : nullptr;
+}
+
 class TForm1 : public TForm {
+  // First, so that the controls below can read it as they are built.
+  const Edition& edition_;
+
  public:
-  TForm1();
+  explicit TForm1(const Edition& edition);
   ~TForm1() override;
+
+  // The edition the window was built for.
+  const Edition& WindowEdition() const { return edition_; }
 
   // Components, in the order they are created.
   TStatusBar StatusBar1{this};
@@ -62,20 +75,16 @@ class TForm1 : public TForm {
   TGroupBox FileControlGroup{&TabSheet1};
   TButton CoordBtn{&FileControlGroup};
   TButton CodeBtn{&FileControlGroup};
-  // The full edition's own controls stand where they are built, in the order
-  // the keyboard reaches them; the transfer-only edition has none of them.
-#ifndef VELMORA_TRANSFER_EDITION
-  TButton RoadCalcBtn{&FileControlGroup};
-#endif
+  // The controls only one edition has (null in the other) stand where they
+  // are built, in the order the keyboard reaches them.
+  std::unique_ptr<TButton> RoadCalcBtn = ControlIf<TButton>(edition_.hasRoadWindow, &FileControlGroup);
   TButton OpenBtn{&FileControlGroup};
   TButton SaveBtn{&FileControlGroup};
   TButton SettingBtn{&FileControlGroup};
   TButton HelpBtn{&FileControlGroup};
-#ifndef VELMORA_TRANSFER_EDITION
-  TLabel LblLanguage{&TabSheet1};
-  TComboBox vLanguage{&TabSheet1};
-  TButton ExitBtn{&TabSheet1};
-#endif
+  std::unique_ptr<TLabel> LblLanguage = ControlIf<TLabel>(edition_.hasLanguageSelector, &TabSheet1);
+  std::unique_ptr<TComboBox> vLanguage = ControlIf<TComboBox>(edition_.hasLanguageSelector, &TabSheet1);
+  std::unique_ptr<TButton> ExitBtn = ControlIf<TButton>(edition_.hasExitButton, &TabSheet1);
   TButton AppendBtn{&TabSheet2};
   TButton InsertBtn{&TabSheet2};
   TButton DelBtn{&TabSheet2};
@@ -95,25 +104,29 @@ class TForm1 : public TForm {
   // The working data: the data sets, JobName, InstName, DataMode and the
   // grid's flag.
   WorkingData Data;
-#ifndef VELMORA_TRANSFER_EDITION
-  // The translation table; every text accessor reads it.
+  // The translation table of an edition whose texts come from the
+  // translation files; every text accessor reads it. Null otherwise.
   std::unique_ptr<TLanguage> LanguageTable;
-  // The help text is the content of MeasText: repainting the window and
-  // changing the language show it again. Cleared by the first completed open,
-  // the first receive session, a grid view and the road window's exit.
+  // The help from the translation files is the content of MeasText:
+  // repainting the window and changing the language show it again. Cleared by
+  // the first completed open, the first receive session, a grid view and the
+  // road window's exit.
   bool HelpOnStart = false;
-  // The road window the Road button opens; owned by whoever created it.
+  // The built-in help has been shown by the first paint.
+  bool HelpShownOnce = false;
+  // The road window the Road button opens, in an edition that has one; owned
+  // by whoever created it.
   TForm* Road = nullptr;
-  // The full edition's own handlers (app/full_edition/).
+  // The handlers of the controls only one edition has.
   void ExitBtnClick();
   void RoadCalcBtnClick();
   void vLanguageChange();
-#else
-  // The help view has been shown by the first paint.
-  bool HelpShownOnce = false;
-#endif
 
-  // Start-up and closing (main_form.cpp; the paint is the edition's).
+  // The settings dialog that the Settings button opens (not owned); the
+  // start-up hands it over once it is built.
+  void SetSettingsDialog(TForm2& dialog) { settingsDialog_ = &dialog; }
+
+  // Start-up and closing (main_form.cpp; the paint is main_help.cpp's).
   void FormCreate();
   void FormPaint();
   void FormClose();
@@ -141,7 +154,7 @@ class TForm1 : public TForm {
   void SaveCoords();
   void SaveCodes();
 
-  // Captions, help, settings (main_language.cpp; the help is the edition's).
+  // Captions, help, settings (main_language.cpp, main_help.cpp).
   void ApplyLanguage();
   void ShowHelp();
   void HelpBtnClick();
@@ -184,7 +197,7 @@ class TForm1 : public TForm {
   void ReceiveBtnClick();
   void SendBtnClick();
   void StopBtnClick();
-  // The edition's own controls that a session locks (the edition's).
+  // The controls only one edition has that a session locks.
   void EnableEditionControls(bool enabled);
 
  private:
@@ -203,12 +216,11 @@ class TForm1 : public TForm {
   // Selects the interface language for the index stored in the
   // initialisation file (-1 when missing) and returns the index selected.
   int StartLanguage(int storedIndex);
-  // The text-pair index and Qt's own texts follow the interface language;
-  // index 0 is Chinese.
-  static void FollowLanguage(int index);
+  // The window's language index, the text-pair index and Qt's own texts
+  // follow the interface language; index 0 is Chinese.
+  void FollowLanguage(int index);
 
-  // The edition's own part of the shared members, each defined in the
-  // edition's folder.
+  // Where the editions differ.
   // Makes the texts ready before anything is shown; false when the program
   // cannot speak, and start-up ends it. The destructor lets go of them.
   bool OpenTexts();
@@ -219,6 +231,8 @@ class TForm1 : public TForm {
   void ApplyEditionCaptions();
   // The help comes up at the first paint.
   void StartHelp();
+  void ShowTranslatedHelp();
+  void ShowBuiltInHelp();
   // The window shows the user's data from now on: the help stays away.
   void EndHelpOnStart();
   // MeasText no longer holds the help text.
@@ -236,10 +250,13 @@ class TForm1 : public TForm {
   // RecordText shows nothing and lets go of what it held.
   void HideRecordText();
 
-#ifndef VELMORA_TRANSFER_EDITION
-  // MeasText holds the help text that ShowHelp put there.
+  TForm2* settingsDialog_ = nullptr;
+  // The interface language: 0 Chinese, 1 English, or the translation
+  // table's index.
+  int languageIndex_ = 0;
+  // MeasText holds the help text from the translation files that ShowHelp
+  // put there.
   bool helpShowing_ = false;
-#endif
   // The first cell of the last point commit whose coordinate is not a
   // number; -1 when there was none.
   int faultCol_ = -1;
@@ -247,7 +264,5 @@ class TForm1 : public TForm {
   // The user was told once in this run that the help text is damaged.
   bool helpDamageTold_ = false;
 };
-
-extern TForm1* Form1;
 
 }  // namespace velmora

@@ -6,9 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_edition.h"
 #include "app/main_form.h"
-#include "main_texts.h"
+#include "app/main_texts.h"
 #include "transfer/transfer_classify.h"
 #include "transfer/transfer_lines.h"
 #include "transfer/transfer_upload_lines.h"
@@ -38,7 +37,7 @@ void LockForSession(TForm1& form) {
 bool ViewSends(int dataMode) { return dataMode != dmRecords && dataMode != dmCoords3; }
 
 bool NoPortChosen(const TForm1& form) {
-  return kMainEdition.sessionsWantAChosenPort && form.ComComboBox7.Text().empty();
+  return form.WindowEdition().sessionsWantAChosenPort && form.ComComboBox7.Text().empty();
 }
 
 // Only the full edition fills the road rows.

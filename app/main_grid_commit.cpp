@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "app/main_edition.h"
 #include "app/main_form.h"
-#include "main_texts.h"
+#include "app/main_texts.h"
 #include "records/units.h"
 #include "toolkit/core/convert.h"
 
@@ -56,7 +55,7 @@ std::string TForm1::GridToCoords() {
         faultCol_ = badCol;
         faultRow_ = row;
       }
-      if (kMainEdition.commitStopsAtFirstFault) break;
+      if (edition_.commitStopsAtFirstFault) break;
       MainShow(wrong_format);
     }
   }
@@ -88,7 +87,7 @@ void TForm1::OKBtnClick() {
   if (mode == dmCoords) status = GridToCoords();
   if (mode == dmCodes) status = GridToCodes();
   if (status != "OK") {
-    if (kMainEdition.commitStopsAtFirstFault) MainShow(wrong_coord_format);
+    if (edition_.commitStopsAtFirstFault) MainShow(wrong_coord_format);
     // Editing goes on with every typed cell, at the first one at fault.
     if (faultRow_ >= 0) {
       StrGrid.SetRow(faultRow_);

@@ -4,7 +4,7 @@
 
 #include "app/main_form.h"
 #include "app/main_grid_rows.h"
-#include "main_texts.h"
+#include "app/main_texts.h"
 #include "toolkit/core/convert.h"
 
 namespace velmora {

@@ -1,21 +1,52 @@
-// Captions, the Help button and the button that opens the settings dialog.
+// Texts and languages, captions, the Help button and the button that opens
+// the settings dialog. An edition whose texts come from the translation files
+// builds its table here and lets the user pick its languages in the
+// selector; the built-in texts, which the start-up installs, know Chinese (0)
+// and English (1).
 
 #include "app/main_form.h"
-#include "main_texts.h"
+#include "app/main_texts.h"
+#include "settings/lang_accessors.h"
 #include "settings/language_index.h"
 #include "settings/setting.h"
+#include "settings/translation_table.h"
 #include "toolkit/core/settings_source.h"
 #include "toolkit/ui/qt_translation.h"
 
 namespace velmora {
 
+bool TForm1::OpenTexts() {
+  if (edition_.texts != EditionTexts::TranslationFiles) return true;
+  LanguageTable = CreateLanguageTable();
+  if (!LanguageTable) return false;
+  SetLanguageTable(LanguageTable.get());
+  if (vLanguage) {
+    vLanguage->Items().Clear();
+    for (const std::string& name : LanguageTable->LanguageNames) vLanguage->Items().Add(name);
+  }
+  return true;
+}
+
+int TForm1::StartLanguage(int storedIndex) {
+  if (!LanguageTable) {
+    const int index = storedIndex == 0 ? 0 : 1;
+    FollowLanguage(index);
+    return index;
+  }
+  const int index = StartLanguageIndex(*LanguageTable, storedIndex);
+  LanguageTable->SelectLanguage(index);
+  FollowLanguage(index);
+  return index;
+}
+
 void TForm1::FollowLanguage(int index) {
+  languageIndex_ = index;
   SetLanguageIndex(index);
   UseQtChinese(index == 0);
 }
 
 void TForm1::ApplyLanguage() {
-  SetCaption(MainText(app_title));
+  SetCaption(MainTitle());
   MeasText.Lines().Clear();
   ForgetHelpShown();
   ComportSettingGroup.SetCaption(MainText(comportgroup));
@@ -39,6 +70,28 @@ void TForm1::ApplyLanguage() {
   ApplyEditionCaptions();
 }
 
+void TForm1::ApplyEditionCaptions() {
+  if (ExitBtn) ExitBtn->SetCaption(MainText(Exit));
+  if (LanguageTable) FileControlGroup.SetCaption(MainText(DataManage));
+  if (LblLanguage) LblLanguage->SetCaption(MainText(Language));
+  if (vLanguage) vLanguage->SetItemIndex(LanguageTable->CurrentIndex);
+  if (RoadCalcBtn) RoadCalcBtn->SetCaption(MainText(road_calculate));
+}
+
+void TForm1::vLanguageChange() {
+  const int index = vLanguage->ItemIndex();
+  if (index < 0 || index >= static_cast<int>(LanguageTable->LanguageNames.size())) return;
+  LanguageTable->SelectLanguage(index);
+  FollowLanguage(index);
+  ApplyLanguage();
+  if (HelpOnStart) {
+    ShowHelp();
+  } else {
+    InitDataShowView();
+    RefleshDataShowView();
+  }
+}
+
 void TForm1::HelpBtnClick() {
   Data.DataMode = dmRecords;
   InitDataShowView();
@@ -46,11 +99,12 @@ void TForm1::HelpBtnClick() {
 }
 
 void TForm1::SettingBtnClick() {
+  TForm2& dialog = *settingsDialog_;
   SetEnabled(false);
-  Form2->SetPopupParent(this);
-  Form2->SetBounds(Left() + Width() / 2 - Form2->Width() / 2, Top() + Height() / 2 - Form2->Height() / 2,
-                   Form2->Width(), Form2->Height());
-  Form2->Show();
+  dialog.SetPopupParent(this);
+  dialog.SetBounds(Left() + Width() / 2 - dialog.Width() / 2, Top() + Height() / 2 - dialog.Height() / 2,
+                   dialog.Width(), dialog.Height());
+  dialog.Show();
 }
 
 void TForm1::SettingBtnMouseMove(int, int) {

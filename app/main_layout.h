@@ -1,8 +1,8 @@
 #pragma once
 // The measures of the main window's right column, shared by the layout and
-// each edition's file controls.
+// the file controls.
 
-#include <initializer_list>
+#include <vector>
 
 #include "toolkit/ui/button.h"
 
@@ -10,6 +10,10 @@ namespace velmora {
 
 constexpr int kButtonHeight = 30;
 constexpr int kButtonStep = 34;
+// A group's first button stands this far below its top, and the group ends
+// this far below its last button.
+constexpr int kGroupTop = 22;
+constexpr int kGroupBottom = 4;
 // Below this the window cuts the right column's controls or the status bar's
 // panels; the text view and the grid scroll.
 constexpr int kMinWidth = 640;
@@ -17,7 +21,7 @@ constexpr int kMinWidth = 640;
 constexpr int kFrameAndStatusHeight = 40;
 
 // One button under the other from (left, top), each `width` wide.
-inline void PlaceButtons(std::initializer_list<TButton*> buttons, int left, int top, int width) {
+inline void PlaceButtons(const std::vector<TButton*>& buttons, int left, int top, int width) {
   for (TButton* button : buttons) {
     button->SetBounds(left, top, width, kButtonHeight);
     top += kButtonStep;

@@ -5,9 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/main_edition.h"
 #include "app/main_form.h"
-#include "main_texts.h"
+#include "app/main_texts.h"
 #include "records/job_text_lines.h"
 #include "records/point_texts.h"
 #include "records/units.h"
@@ -22,7 +21,8 @@ struct RecordTextWriter {
   int distUnit;
   Lines& lines;
   // A NOTE "name:code:..." names the code of a following shot of that name
-  // that has none.
+  // that has none (when the edition's notes name shots' codes).
+  bool notesNameShotCodes;
   std::string pendingName;
   std::string pendingCode;
 
@@ -75,7 +75,7 @@ struct RecordTextWriter {
   void WriteShot(const sc_data& sc) {
     const std::string name = PointNameText(sc.name);
     std::string code = CodeText(sc.code);
-    if (kMainEdition.notesNameShotCodes && code.empty() && name == pendingName && !pendingCode.empty())
+    if (notesNameShotCodes && code.empty() && name == pendingName && !pendingCode.empty())
       code = pendingCode;
     lines.push_back(RecordLine("SC", {name, Length(sc.target_height), code}));
     if (sc.has_hvd) Hvd(sc.h, sc.v, sc.slope_dist);
@@ -127,11 +127,12 @@ constexpr std::uint32_t kNoNote = UINT32_MAX;
 // moment the view was built.
 class RecordLines : public LineSource {
  public:
-  RecordLines(const WorkingData& data, int angUnit, int distUnit)
+  RecordLines(const WorkingData& data, int angUnit, int distUnit, bool notesNameShotCodes)
       : records_(data.Records),
         header_{RecordLine("JOB", {data.JobName}), RecordLine("INST", {data.InstName})},
         angUnit_(angUnit),
-        distUnit_(distUnit) {
+        distUnit_(distUnit),
+        notesNameShotCodes_(notesNameShotCodes) {
     firstLine_.reserve(records_.size());
     lastNote_.reserve(records_.size());
     std::size_t line = header_.size();
@@ -155,7 +156,7 @@ class RecordLines : public LineSource {
     // The window rebuilds the view whenever its records change.
     if (record >= records_.size()) return {};
     Lines lines;
-    RecordTextWriter writer{angUnit_, distUnit_, lines, {}, {}};
+    RecordTextWriter writer{angUnit_, distUnit_, lines, notesNameShotCodes_, {}, {}};
     if (lastNote_[record] != kNoNote) writer.TakeNote(NoteText(records_[lastNote_[record]].note.text));
     writer.Write(records_[record]);
     const std::size_t part = index - firstLine_[record];
@@ -167,6 +168,7 @@ class RecordLines : public LineSource {
   const std::array<std::string, 2> header_;
   const int angUnit_;
   const int distUnit_;
+  const bool notesNameShotCodes_;
   std::vector<std::uint32_t> firstLine_;  // per record
   std::vector<std::uint32_t> lastNote_;   // per record: the NOTE before it, if any
   std::size_t count_ = 0;
@@ -178,7 +180,8 @@ void TForm1::ShowRecordsText() {
   ShowCount(Data.Records.size());
   if (Data.Records.empty()) return;
   MeasText.Hide();
-  RecordText.SetSource(std::make_unique<RecordLines>(Data, CurrentAngUnit(), CurrentDistUnit()));
+  RecordText.SetSource(std::make_unique<RecordLines>(Data, CurrentAngUnit(), CurrentDistUnit(),
+                                                      edition_.notesNameShotCodes));
   RecordText.Show();
 }
 

@@ -10,7 +10,7 @@
 
 #include "app/main_form.h"
 #include "app/main_grid_rows.h"
-#include "main_texts.h"
+#include "app/main_texts.h"
 #include "records/point_texts.h"
 #include "records/units.h"
 

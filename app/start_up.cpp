@@ -1,40 +1,108 @@
 #include "app/start_up.h"
 
 #include <exception>
+#include <memory>
 
 #include "app/main_form.h"
-#include "app/start_up_edition.h"
+#include "edition/builtin_texts.h"
+#include "edition/edition.h"
+#include "road/windows/road_window.h"
+#include "settings/confirmation_dialog.h"
 #include "settings/setting.h"
+#include "settings/translation_table.h"
 #include "toolkit/ui/application.h"
 #include "toolkit/ui/dispatch.h"
+#include "toolkit/ui/qt_user_dialogs.h"
 
 namespace velmora {
 
 namespace {
 
-void ConnectSettingsDialog() {
+bool TextsFromTranslationFiles(const Edition& edition) {
+  return edition.texts == EditionTexts::TranslationFiles;
+}
+
+// What the edition installs for the program's life: its user dialogs (the
+// confirmation dialog asks the questions of an edition with translation
+// files, plain message boxes those of the other) and its built-in texts,
+// where it has them; the translation table is the main window's. The
+// destructor restores what was there.
+class EditionServices {
+ public:
+  explicit EditionServices(const Edition& edition) {
+    if (!TextsFromTranslationFiles(edition)) {
+      builtinTexts_ = std::make_unique<BuiltinTexts>();
+      previousTexts_ = InstallTextSource(builtinTexts_.get());
+    }
+    if (TextsFromTranslationFiles(edition)) {
+      auto confirmations = std::make_unique<ConfirmationDialogs>();
+      confirmations_ = confirmations.get();
+      dialogs_ = std::move(confirmations);
+    } else {
+      dialogs_ = std::make_unique<QtUserDialogs>();
+    }
+    previousDialogs_ = InstallDialogs(dialogs_.get());
+  }
+  ~EditionServices() {
+    InstallDialogs(previousDialogs_);
+    if (builtinTexts_) InstallTextSource(previousTexts_);
+  }
+  EditionServices(const EditionServices&) = delete;
+  EditionServices& operator=(const EditionServices&) = delete;
+
+  // Null in an edition whose questions need no confirmation dialog.
+  ConfirmationDialogs* Confirmations() const { return confirmations_; }
+
+ private:
+  std::unique_ptr<BuiltinTexts> builtinTexts_;
+  const TextSource* previousTexts_ = nullptr;
+  std::unique_ptr<QtUserDialogs> dialogs_;
+  ConfirmationDialogs* confirmations_ = nullptr;
+  UserDialogs* previousDialogs_ = nullptr;
+};
+
+void ConnectSettingsDialog(TForm1& window) {
   SetSettingsMainWindow({
-      [] { Form1->SetEnabled(true); },
-      [] { Form1->InitDataShowView(); },
-      [] { Form1->RefleshDataShowView(); },
-      [](const std::string& hint) { Form1->StatusBar1.Panels(2).SetText(hint); },
+      [&window] { window.SetEnabled(true); },
+      [&window] { window.InitDataShowView(); },
+      [&window] { window.RefleshDataShowView(); },
+      [&window](const std::string& hint) { window.StatusBar1.Panels(2).SetText(hint); },
   });
+}
+
+// Creates the edition's windows in the order the others rely on; 0, or the
+// exit code when the program cannot start.
+int CreateWindows(TApplication& application, const Edition& edition, EditionServices& services) {
+  TForm1& window = application.CreateForm<TForm1>(edition);
+  if (TextsFromTranslationFiles(edition) && !window.LanguageTable) return kLanguageTableExitCode;
+  ConnectMainWindow(window);
+  window.SetSettingsDialog(application.CreateForm<TForm2>(edition.settingsDialog));
+  if (edition.hasRoadWindow) ConnectRoadWindow(window, application.CreateForm<RoadWindow>());
+  if (ConfirmationDialogs* confirmations = services.Confirmations())
+    confirmations->Use(&application.CreateForm<TFormMessage>());
+  return 0;
 }
 
 }  // namespace
 
-void ConnectMainWindow() {
-  ConnectSettingsDialog();
-  ConnectEditionWindows();
+void ConnectMainWindow(TForm1& window) { ConnectSettingsDialog(window); }
+
+void ConnectRoadWindow(TForm1& window, RoadWindow& road) {
+  road.SetMainWindow({
+      [&window] { window.HelpOnStart = false; },
+      [&window] { window.SetEnabled(true); },
+      [&window] { window.Show(); },
+  });
+  window.Road = &road;
 }
 
-int RunProgram(int argc, char** argv) {
+int RunProgram(int argc, char** argv, const Edition& edition) {
   TApplication application(argc, argv);
-  EditionServices services;
+  EditionServices services(edition);
   int result = 0;
   try {
     application.SetTitle("Velmora II");
-    result = CreateWindows(application);
+    result = CreateWindows(application, edition, services);
     if (result == 0) result = application.Run();
   } catch (const std::exception& e) {
     ShowException(e.what());

@@ -1,15 +1,24 @@
 #pragma once
-// The start of both programs: the application object, its title, the user
-// dialogs and the main window, then the event loop.
+// The start of both programs: the application object, its title, the
+// edition's user dialogs and texts, its windows, then the event loop.
 
 namespace velmora {
 
-// Returns the exit code of the event loop.
-int RunProgram(int argc, char** argv);
+struct Edition;
+class RoadWindow;
+class TForm1;
 
-// Gives the settings dialog and the road window what they need of the main
-// window Form1: enabling it again, rebuilding its view, its status hint and
-// its help flag.
-void ConnectMainWindow();
+// Returns the exit code of the event loop, or the code of a program that
+// cannot start.
+int RunProgram(int argc, char** argv, const Edition& edition);
+
+// Gives the settings dialog what it needs of the main window `window`:
+// enabling it again, rebuilding its view and its status hint.
+void ConnectMainWindow(TForm1& window);
+
+// Joins the road window to the main window: the road window's exit enables
+// and shows `window` again and ends its help on start, and `window`'s Road
+// button opens `road`, which must outlive the window's use of it.
+void ConnectRoadWindow(TForm1& window, RoadWindow& road);
 
 }  // namespace velmora

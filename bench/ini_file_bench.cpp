@@ -24,6 +24,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "edition/edition.h"
 #include "bench/peak_memory.h"
 #include "settings/setting.h"
 #include "tests/support/scripted_dialogs.h"
@@ -86,17 +87,14 @@ class ProgramFolder {
 
 struct Windows {
   Windows() {
-    main = std::make_unique<TForm1>();
-    Form1 = main.get();
+    main = std::make_unique<TForm1>(kFullEdition);
     main->DoCreate();
-    settings = std::make_unique<TForm2>();
-    Form2 = settings.get();
+    settings = std::make_unique<TForm2>(kFullEdition.settingsDialog);
+    main->SetSettingsDialog(*settings);
     settings->DoCreate();
   }
   ~Windows() {
-    Form2 = nullptr;
     settings.reset();
-    Form1 = nullptr;
     main.reset();
   }
 

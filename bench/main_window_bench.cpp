@@ -33,6 +33,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "edition/edition.h"
 #include "bench/bench_jobs.h"
 #include "bench/peak_memory.h"
 #include "records/dxf_points.h"
@@ -160,15 +161,13 @@ class ShownWindow {
     for (const char* file : {"Language.cfg", "FileType.cfg", "HELP.txt"})
       fs::copy_file(fs::path(VELMORA_DATA_DIR) / file, folder / file, fs::copy_options::overwrite_existing);
     SetProgramPath((folder / "velmora").string());
-    window = std::make_unique<TForm1>();
-    Form1 = window.get();
+    window = std::make_unique<TForm1>(kFullEdition);
     window->DoCreate();
     window->Show();
     Drain();
   }
   ~ShownWindow() {
     window.reset();
-    Form1 = nullptr;
   }
 
   // Runs every pending event and paints the window as a screen would: into

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "edition/edition.h"
 #include "bench/peak_memory.h"
 #include "tests/serial/pty_pair.h"
 #include "tests/support/scripted_dialogs.h"
@@ -66,8 +67,7 @@ class Session {
       fs::copy_file(fs::path(VELMORA_DATA_DIR) / file, folder_ / file, fs::copy_options::overwrite_existing);
     SetProgramPath((folder_ / "velmora").string());
     setenv("VELMORA_EXTRA_PORTS", pty.SlavePath().c_str(), 1);
-    window = std::make_unique<TForm1>();
-    Form1 = window.get();
+    window = std::make_unique<TForm1>(kFullEdition);
     window->DoCreate();
     unsetenv("VELMORA_EXTRA_PORTS");
     window->ComComboBox7.SetItemIndex(window->ComComboBox7.Items().IndexOf(pty.SlavePath()));

@@ -54,10 +54,10 @@ endfunction()
 
 # One test program per test source file of the calling folder, so a suite
 # builds and runs on its own: velmora_tests(LINK libs... [DEFINES defs...]
-# [PREFIX name] [EXCLUDE regex]); EXCLUDE leaves out the suites whose file
-# name matches.
+# [PREFIX name] [EXCLUDE regex] [PROPERTIES name value...]); EXCLUDE leaves
+# out the suites whose file name matches; PROPERTIES are set on each program.
 function(velmora_tests)
-  cmake_parse_arguments(ARG "" "PREFIX;EXCLUDE" "LINK;DEFINES;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "PREFIX;EXCLUDE" "LINK;DEFINES;ENVIRONMENT;PROPERTIES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   if(ARG_PREFIX)
@@ -70,7 +70,7 @@ function(velmora_tests)
     endif()
     set(target ${folder}_${name})
     add_executable(${target} ${source})
-    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests ${ARG_PROPERTIES})
     target_link_libraries(${target} PRIVATE ${ARG_LINK} velmora_test_support GTest::gmock GTest::gtest_main)
     target_compile_definitions(${target} PRIVATE
       VELMORA_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"

@@ -34,13 +34,13 @@ std::vector<std::string> SplitHelpSections(std::string_view text) {
   return sections;
 }
 
-std::string PickHelpSection(const std::vector<std::string>& sections) {
-  if (LanguageIndex < 0 || static_cast<std::size_t>(LanguageIndex) >= sections.size())
-    throw std::out_of_range("List index out of bounds (" + std::to_string(LanguageIndex) + ")");
-  return sections[static_cast<std::size_t>(LanguageIndex)];
+std::string PickHelpSection(const std::vector<std::string>& sections, int language) {
+  if (language < 0 || static_cast<std::size_t>(language) >= sections.size())
+    throw std::out_of_range("List index out of bounds (" + std::to_string(language) + ")");
+  return sections[static_cast<std::size_t>(language)];
 }
 
-bool ShowBuiltinHelp(Lines& memo1, TMemo& measText, bool tellDamage) {
+bool ShowBuiltinHelp(Lines& memo1, TMemo& measText, int language, bool tellDamage) {
   memo1.clear();
   std::string error;
   if (!LoadLines(ProgramFolder() + "HELP.txt", memo1, error)) {
@@ -54,7 +54,7 @@ bool ShowBuiltinHelp(Lines& memo1, TMemo& measText, bool tellDamage) {
 
   bool damaged = false;
   try {
-    measText.Lines().SetText(PickHelpSection(SplitHelpSections(text)));
+    measText.Lines().SetText(PickHelpSection(SplitHelpSections(text), language));
     damaged = Trim(measText.Lines().Text()).empty();
   } catch (const std::out_of_range&) {
     damaged = true;

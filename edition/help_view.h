@@ -1,8 +1,8 @@
 #pragma once
-// The transfer-only edition's help view. Its HELP.txt, beside the program,
-// holds the Chinese help text, a separator of eight "=" and the English help
-// text; further "=" and blanks after a separator belong to it, and blanks
-// around each text are dropped.
+// The built-in help view, the help of an edition without translation files.
+// Its HELP.txt, beside the program, holds the Chinese help text, a separator
+// of eight "=" and the English help text; further "=" and blanks after a
+// separator belong to it, and blanks around each text are dropped.
 
 #include <string>
 #include <string_view>
@@ -18,15 +18,16 @@ class TMemo;
 // skipped; the text after the last separator always counts, even when empty.
 std::vector<std::string> SplitHelpSections(std::string_view text);
 
-// Section LanguageIndex; throws std::out_of_range when the list has none.
-std::string PickHelpSection(const std::vector<std::string>& sections);
+// Section `language` (0 Chinese, 1 English); throws std::out_of_range when
+// the list has none.
+std::string PickHelpSection(const std::vector<std::string>& sections, int language);
 
 // Loads HELP.txt from the program's folder into `memo1` (the main window's
-// scratch lines) and shows the current language's section in `measText`.
+// scratch lines) and shows the section of `language` in `measText`.
 // Tells the user (no_helptext) when the file cannot be read, leaving
 // `measText` as it was. Returns true when the section is missing or blank,
 // which it tells (helptext_damage) only when `tellDamage` is set. The caller
 // empties its data sets first.
-bool ShowBuiltinHelp(Lines& memo1, TMemo& measText, bool tellDamage = true);
+bool ShowBuiltinHelp(Lines& memo1, TMemo& measText, int language, bool tellDamage = true);
 
 }  // namespace velmora

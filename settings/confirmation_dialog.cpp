@@ -6,8 +6,6 @@
 
 namespace velmora {
 
-TFormMessage* FormMessage = nullptr;
-
 TFormMessage::TFormMessage()
     : Button1(std::make_unique<TButton>(this)),
       Button2(std::make_unique<TButton>(this)),
@@ -41,20 +39,19 @@ void TFormMessage::FormActivate() {
 
 void TFormMessage::Button1Click() { SetModalResult(AnswerConfirm); }
 
-int ShowConfirmation(const std::string& text, const std::string& title) {
-  if (!FormMessage) return AnswerCancel;
-  FormMessage->SetCaption(title);
-  FormMessage->Label1->SetCaption(text);
+int ShowConfirmation(TFormMessage& dialog, const std::string& text, const std::string& title) {
+  dialog.SetCaption(title);
+  dialog.Label1->SetCaption(text);
   // The window keeps the focus where the last answer left it; Enter alone
   // must confirm each question.
-  FormMessage->Button1->SetFocus();
+  dialog.Button1->SetFocus();
   // Callers that stop only on AnswerCancel must never go on when the dialog
   // ended some other way.
-  return FormMessage->ShowModal() == AnswerConfirm ? AnswerConfirm : AnswerCancel;
+  return dialog.ShowModal() == AnswerConfirm ? AnswerConfirm : AnswerCancel;
 }
 
 int ConfirmationDialogs::AskText(const std::string& text, const std::string& title) {
-  return ShowConfirmation(text, title);
+  return dialog_ ? ShowConfirmation(*dialog_, text, title) : AnswerCancel;
 }
 
 }  // namespace velmora

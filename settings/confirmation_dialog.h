@@ -25,17 +25,21 @@ class TFormMessage : public TForm {
   void Button1Click();
 };
 
-extern TFormMessage* FormMessage;
-
-// Shows `text` under the caption `title` in FormMessage and returns its modal
-// result: AnswerConfirm, or AnswerCancel for the cancel button, a closed
-// dialog, or no dialog at all.
-int ShowConfirmation(const std::string& text, const std::string& title);
+// Shows `text` under the caption `title` in `dialog` and returns its modal
+// result: AnswerConfirm, or AnswerCancel for the cancel button or a closed
+// dialog.
+int ShowConfirmation(TFormMessage& dialog, const std::string& text, const std::string& title);
 
 // The full edition's user dialogs: questions go to the confirmation dialog.
 class ConfirmationDialogs : public QtUserDialogs {
  public:
+  // Questions go to `dialog` (not owned) from now on; without one, or after
+  // nullptr, every question is answered AnswerCancel.
+  void Use(TFormMessage* dialog) { dialog_ = dialog; }
   int AskText(const std::string& text, const std::string& title) override;
+
+ private:
+  TFormMessage* dialog_ = nullptr;
 };
 
 }  // namespace velmora

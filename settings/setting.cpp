@@ -12,22 +12,12 @@
 #include "toolkit/core/program_path.h"
 #include "toolkit/core/user_dialogs.h"
 
-// Both editions ask the same keys: the full edition its translation table, the
-// transfer-only edition its built-in texts.
-#if VELMORA_TRANSFER_EDITION
-#include "edition/builtin_accessors.h"
-#define SETTING_TEXT(key) Builtin_##key()
-#define SETTING_NOTICE(key) BuiltinShow_##key()
-#define SETTING_FILL(list, items) BuiltinFill_##list(items)
-// Read only when the dialog is created.
-constexpr bool kReloadsWhenShown = false;
-#else
-#include "settings/lang_accessors.h"
-#define SETTING_TEXT(key) Lang_##key()
-#define SETTING_NOTICE(key) LangShow_##key()
-#define SETTING_FILL(list, items) LangFill_##list(items)
-constexpr bool kReloadsWhenShown = true;
-#endif
+#include "toolkit/core/ui_texts.h"
+
+// Both editions ask the same keys of the installed text source: the full
+// edition its translation table, the transfer-only edition its built-in texts.
+#define SETTING_TEXT(key) UiText(#key)
+#define SETTING_NOTICE(key) ShowNotice(#key)
 
 namespace velmora {
 namespace {
@@ -61,13 +51,10 @@ void PlaceButton(TButton& button, int left, const char* caption) {
 
 }  // namespace
 
-double LastValidGridScale = 0.0;
-TForm2* Form2 = nullptr;
-
 void SetSettingsMainWindow(SettingsMainWindow hooks) { mainWindow = std::move(hooks); }
 
 // The design captions; every load replaces them.
-TForm2::TForm2()
+TForm2::TForm2(const SettingsDialogEdition& edition)
     : AngUnitLAB(std::make_unique<TLabel>(this)),
       DistUnitLAB(std::make_unique<TLabel>(this)),
       TwoDiffLAB(std::make_unique<TLabel>(this)),
@@ -80,6 +67,7 @@ TForm2::TForm2()
       Reset(std::make_unique<TButton>(this)),
       Confirm(std::make_unique<TButton>(this)),
       GridScaleEdit(std::make_unique<TEdit>(this)),
+      edition_(edition),
       previousSource_(InstallSettingsSource(this)) {
   SetBounds(0, 0, 446, 246);
   SetCaption(SourceText(design_caption::kSettings));
@@ -100,7 +88,7 @@ TForm2::TForm2()
   GridScaleEdit->SetText("1.00");
 
   OnCreate = [this] { FormCreate(); };
-  if (kReloadsWhenShown) OnActivate = [this] { FormActivate(); };
+  if (edition_.reloadsWhenShown) OnActivate = [this] { FormActivate(); };
   OnClose = [this] { FormClose(); };
   Reset->OnClick = [this] { ResetClick(); };
   Confirm->OnClick = [this] { ConfirmClick(); };
@@ -130,10 +118,10 @@ void TForm2::LoadSettings() {
   Confirm->SetCaption(SETTING_TEXT(confirmbtn));
 
   std::vector<std::string> angleUnits;
-  SETTING_FILL(ANGLE_UNIT, angleUnits);
+  edition_.fillAngleUnits(angleUnits);
   AngUnitCBB->Items().Assign(std::move(angleUnits));
   std::vector<std::string> distUnits;
-  SETTING_FILL(DIST_UNIT, distUnits);
+  edition_.fillDistUnits(distUnits);
   DistUnitCBB->Items().Assign(std::move(distUnits));
 
   AngUnitCBB->SetItemIndex(stored.angleUnit);
@@ -142,7 +130,7 @@ void TForm2::LoadSettings() {
   CoordOrderCBB->SetItemIndex(stored.coordOrder);
   GridScaleEdit->SetText(GridScaleShown(stored.gridScale));
   // A refused entry then puts back the stored factor, never the 0 of start-up.
-  LastValidGridScale = stored.gridScale;
+  lastValidGridScale_ = stored.gridScale;
 }
 
 void TForm2::ConfirmClick() {
@@ -182,8 +170,8 @@ bool TForm2::CheckGridScale() {
 bool TForm2::AcceptGridScale() {
   double value = 0.0;
   const bool valid = TryStrToFloat(GridScaleEdit->Text(), value) && GridScaleInRange(value);
-  if (valid) LastValidGridScale = value;
-  GridScaleEdit->SetText(GridScaleShown(LastValidGridScale));
+  if (valid) lastValidGridScale_ = value;
+  GridScaleEdit->SetText(GridScaleShown(lastValidGridScale_));
   return valid;
 }
 

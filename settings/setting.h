@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "settings/settings_dialog_edition.h"
 #include "toolkit/core/settings_source.h"
 #include "toolkit/ui/button.h"
 #include "toolkit/ui/combo_box.h"
@@ -28,14 +29,10 @@ struct SettingsMainWindow {
 };
 void SetSettingsMainWindow(SettingsMainWindow mainWindow);
 
-// The last grid scale that GridScaleEditExit accepted or the dialog loaded;
-// closing the dialog other than by Confirm puts it back into the edit.
-extern double LastValidGridScale;
-
 class TForm2 : public TForm, public SettingsSource {
  public:
   // Installs itself as the settings source for its lifetime.
-  TForm2();
+  explicit TForm2(const SettingsDialogEdition& edition);
   ~TForm2() override;
 
   std::unique_ptr<TLabel> AngUnitLAB;
@@ -52,7 +49,7 @@ class TForm2 : public TForm, public SettingsSource {
   std::unique_ptr<TEdit> GridScaleEdit;
 
   void FormCreate();
-  // Reloads once per showing (the full edition only), so the focus coming back
+  // Reloads once per showing (where the edition wants it), so the focus coming back
   // from one of the dialog's own notices keeps the user's unconfirmed choices.
   void FormActivate();
   void ConfirmClick();
@@ -68,6 +65,10 @@ class TForm2 : public TForm, public SettingsSource {
   std::string AngleUnitName() const override;
   std::string DistUnitName() const override;
 
+  // The last grid scale that GridScaleEditExit accepted or the dialog loaded;
+  // closing the dialog other than by Confirm puts it back into the edit.
+  double LastValidGridScale() const { return lastValidGridScale_; }
+
  private:
   void LoadSettings();
   // Accepts the edit's grid scale (shown again as "%.2f") or puts the last
@@ -76,12 +77,12 @@ class TForm2 : public TForm, public SettingsSource {
   // The same without the notice.
   bool AcceptGridScale();
 
+  const SettingsDialogEdition edition_;
   const SettingsSource* previousSource_;
+  double lastValidGridScale_ = 0.0;
   // ConfirmClick is closing the dialog.
   bool confirming_ = false;
   bool loadedForShowing_ = false;
 };
-
-extern TForm2* Form2;
 
 }  // namespace velmora

@@ -9,9 +9,9 @@
 namespace velmora::test {
 namespace {
 
-using FileNamesTest = MainWindowTest;
+using FileNamesTest = EditionWindowTest;
 
-TEST_F(FileNamesTest, AJobOpenedFromAChineseFileNameIsNamedAfterIt) {
+TEST_P(FileNamesTest, AJobOpenedFromAChineseFileNameIsNamedAfterIt) {
   Start();
   ByteBuilder job;  // a 136-byte-record job: its header and one point
   job.Zeros(48).U8(5).Zeros(15).Text("S1", 10).Zeros(22).F32(1.5f).Zeros(4).F64(1).F64(2).F64(3).Zeros(56);
@@ -24,7 +24,7 @@ TEST_F(FileNamesTest, AJobOpenedFromAChineseFileNameIsNamedAfterIt) {
   EXPECT_EQ(form->RecordText.Line(0), "JOB     " + Gbk("测量1"));
 }
 
-TEST_F(FileNamesTest, ASaveFailureNamesTheChinesePath) {
+TEST_P(FileNamesTest, ASaveFailureNamesTheChinesePath) {
   Start();
   ASSERT_TRUE(form->TryLoadRecordText({"JOB     J1", "INST    I1", "STA     S1,1.5,C", "XYZ     1,2,3"}));
   form->Data.DataMode = dmRecords;
@@ -37,6 +37,8 @@ TEST_F(FileNamesTest, ASaveFailureNamesTheChinesePath) {
   ASSERT_EQ(Notices().size(), 1u);
   EXPECT_NE(Notices()[0].find("'" + Gbk(path) + "'"), std::string::npos) << Notices()[0];
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, FileNamesTest, ::testing::ValuesIn(kEditionsUnderTest), EditionName);
 
 }  // namespace
 }  // namespace velmora::test

@@ -12,18 +12,18 @@
 namespace velmora::test {
 namespace {
 
-class LanguageChangeTest : public MainWindowTest {
+class LanguageChangeTest : public FullWindowTest {
  protected:
   void Choose(int index) {
-    form->vLanguage.SetItemIndex(index);
+    form->vLanguage->SetItemIndex(index);
     form->vLanguageChange();
   }
 };
 
 TEST_F(LanguageChangeTest, SelectorListsTheTableAndShowsTheCurrentLanguage) {
   TForm1& window = Start();
-  ASSERT_EQ(window.vLanguage.Items().Count(), static_cast<int>(window.LanguageTable->LanguageNames.size()));
-  EXPECT_EQ(window.vLanguage.ItemIndex(), 1);
+  ASSERT_EQ(window.vLanguage->Items().Count(), static_cast<int>(window.LanguageTable->LanguageNames.size()));
+  EXPECT_EQ(window.vLanguage->ItemIndex(), 1);
 }
 
 TEST_F(LanguageChangeTest, WhileTheHelpShowsTheHelpReturnsInTheNewLanguage) {
@@ -61,10 +61,10 @@ TEST_F(LanguageChangeTest, ADamagedHelpIsToldOnceHoweverOftenTheLanguageChanges)
   TForm1& window = Start();
   ShowActive(window.Widget());
   ASSERT_EQ(Notices(), std::vector<std::string>{UiText("helptext_damage")});
-  QWidget* selector = window.vLanguage.Widget();
+  QWidget* selector = window.vLanguage->Widget();
   selector->setFocus();
   for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Up}) PressKey(window.Widget(), key);
-  ASSERT_EQ(window.vLanguage.ItemIndex(), 0) << "the keys reached the selector";
+  ASSERT_EQ(window.vLanguage->ItemIndex(), 0) << "the keys reached the selector";
   window.HelpBtnClick();
   EXPECT_EQ(Notices().size(), 1u);
 }
@@ -77,9 +77,9 @@ TEST_F(LanguageChangeTest, QtsOwnButtonsFollowTheSelector) {
   TForm1& window = Start();
   ShowActive(window.Widget());
   EXPECT_EQ(cancelText(), "Cancel");
-  window.vLanguage.Widget()->setFocus();
+  window.vLanguage->Widget()->setFocus();
   PressKey(window.Widget(), Qt::Key_Up);
-  ASSERT_EQ(window.vLanguage.ItemIndex(), 0);
+  ASSERT_EQ(window.vLanguage->ItemIndex(), 0);
   EXPECT_EQ(cancelText(), QStringLiteral("取消"));
   PressKey(window.Widget(), Qt::Key_Down);
   EXPECT_EQ(cancelText(), "Cancel");

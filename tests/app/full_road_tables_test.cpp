@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/start_up.h"
-#include "app/full_edition/road_window_link.h"
 #include "road/windows/road_window.h"
 #include "tests/app/instrument_simulator.h"
 #include "tests/app/main_window_fixture.h"
@@ -19,7 +18,7 @@
 namespace velmora::test {
 namespace {
 
-class RoadTablesTest : public MainWindowTest {
+class RoadTablesTest : public FullWindowTest {
  protected:
   // The pseudo-terminal is listed and chosen as the window's port.
   RoadTablesTest() {
@@ -68,9 +67,9 @@ class RoadTablesTest : public MainWindowTest {
 };
 
 TEST_F(RoadTablesTest, RoadWindowKeepsItsTablesWhileTheMainWindowWaits) {
-  ConnectMainWindow();
+  ConnectMainWindow(*form);
   road = std::make_unique<RoadWindow>();
-  ConnectRoadWindow(*road);
+  ConnectRoadWindow(*form, *road);
   road->DoCreate();
 
   form->RoadCalcBtnClick();

@@ -1,34 +1,17 @@
 // The settings dialog and the road window opened from the main window: the
 // main window waits disabled and comes back when they close.
 
-#include "app/start_up.h"
-#include "app/full_edition/road_window_link.h"
-#include "road/windows/road_window.h"
-#include "settings/setting.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/app/opened_windows.h"
 
 namespace velmora::test {
 namespace {
 
-class OtherWindowsTest : public MainWindowTest {
+class OtherWindowsTest : public FullWindowTest {
  protected:
-  ~OtherWindowsTest() override {
-    road.reset();
-    settingsDialog.reset();
-    Form2 = nullptr;
-  }
-  void StartAll() {
-    Start();
-    ConnectMainWindow();
-    settingsDialog = std::make_unique<TForm2>();
-    Form2 = settingsDialog.get();
-    settingsDialog->DoCreate();
-    road = std::make_unique<RoadWindow>();
-    ConnectRoadWindow(*road);
-    road->DoCreate();
-  }
-  std::unique_ptr<TForm2> settingsDialog;
-  std::unique_ptr<RoadWindow> road;
+  void StartAll() { opened = std::make_unique<OpenedWindows>(Start()); }
+  TForm2& SettingsDialog() { return *opened->settingsDialog; }
+  std::unique_ptr<OpenedWindows> opened;
 };
 
 TEST_F(OtherWindowsTest, SettingsDialogOpensCentredAndItsCloseRebuildsTheView) {
@@ -36,13 +19,13 @@ TEST_F(OtherWindowsTest, SettingsDialogOpensCentredAndItsCloseRebuildsTheView) {
   form->SetBounds(100, 50, 1000, 660);
   form->SettingBtnClick();
   EXPECT_FALSE(form->Enabled());
-  EXPECT_TRUE(Form2->Visible());
-  EXPECT_EQ(Form2->Left(), 100 + 1000 / 2 - Form2->Width() / 2);
-  EXPECT_EQ(Form2->Top(), 50 + 660 / 2 - Form2->Height() / 2);
+  EXPECT_TRUE(SettingsDialog().Visible());
+  EXPECT_EQ(SettingsDialog().Left(), 100 + 1000 / 2 - SettingsDialog().Width() / 2);
+  EXPECT_EQ(SettingsDialog().Top(), 50 + 660 / 2 - SettingsDialog().Height() / 2);
 
   form->Data.Coords.push_back(coord_item{});
   form->Data.DataMode = dmCoords;
-  Form2->Close();
+  SettingsDialog().Close();
   EXPECT_TRUE(form->Enabled());
   EXPECT_EQ(Cell(1, 1), "NONAME") << "the view was rebuilt";
 }
@@ -52,11 +35,11 @@ TEST_F(OtherWindowsTest, RoadWindowExitEndsTheHelpAndEnablesTheMainWindow) {
   form->FormPaint();
   form->RoadCalcBtnClick();
   EXPECT_FALSE(form->Enabled());
-  EXPECT_TRUE(road->Visible());
+  EXPECT_TRUE(opened->road->Visible());
 
-  road->ExitButtonClick();
+  opened->road->ExitButtonClick();
   EXPECT_TRUE(form->Enabled());
-  EXPECT_FALSE(road->Visible());
+  EXPECT_FALSE(opened->road->Visible());
   EXPECT_FALSE(form->HelpOnStart);
 }
 

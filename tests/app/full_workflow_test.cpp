@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/start_up.h"
-#include "settings/setting.h"
+#include "tests/app/opened_windows.h"
 #include "tests/app/workflow_fixture.h"
 #include "toolkit/core/ui_texts.h"
 
@@ -18,29 +17,19 @@ namespace {
 
 class FullWorkflowTest : public WorkflowTest {
  protected:
-  FullWorkflowTest() {
-    ConnectMainWindow();
-    settingsDialog = std::make_unique<TForm2>();
-    Form2 = settingsDialog.get();
-    settingsDialog->DoCreate();
-  }
-  ~FullWorkflowTest() override {
-    settingsDialog.reset();
-    Form2 = nullptr;
-  }
-
-  std::unique_ptr<TForm2> settingsDialog;
+  OpenedWindows opened{*form};
+  TForm2& settingsDialog = *opened.settingsDialog;
 };
 
-TEST_F(FullWorkflowTest, PointsInFeetAndEastFirstAreEditedSavedOpenedAgainAndSent) {
+TEST_P(FullWorkflowTest, PointsInFeetAndEastFirstAreEditedSavedOpenedAgainAndSent) {
   // Metres that are whole international feet, so the 4 decimals of the files
   // in feet carry them exactly.
   Open(dir.Write("site.txt", "P1,KERB,30.4800,60.9600,3.0480\r\nP2,,91.4400,121.9200,6.0960\r\n"));
   ASSERT_EQ(form->Data.DataMode, dmCoords);
   form->SettingBtnClick();
-  Form2->DistUnitCBB->SetItemIndex(2);
-  Form2->CoordOrderCBB->SetItemIndex(1);
-  Form2->ConfirmClick();
+  settingsDialog.DistUnitCBB->SetItemIndex(2);
+  settingsDialog.CoordOrderCBB->SetItemIndex(1);
+  settingsDialog.ConfirmClick();
   EXPECT_TRUE(form->Enabled());
   EXPECT_EQ(Cell(2, 0), UiText("strgrid_E"));
   EXPECT_EQ(Cell(3, 0), UiText("strgrid_N"));
@@ -80,6 +69,8 @@ TEST_F(FullWorkflowTest, PointsInFeetAndEastFirstAreEditedSavedOpenedAgainAndSen
   EXPECT_EQ(Panel(0), UiText("operation_is_complete"));
   EXPECT_TRUE(Notices().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, FullWorkflowTest, ::testing::Values(&kFullEdition), EditionName);
 
 }  // namespace
 }  // namespace velmora::test

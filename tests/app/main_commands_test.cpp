@@ -12,7 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class MainCommandsTest : public MainWindowTest {
+class MainCommandsTest : public EditionWindowTest {
  protected:
   void Open(const std::string& path) {
     dialogs.fileAnswers.push_back({true, path, 1});
@@ -24,12 +24,10 @@ class MainCommandsTest : public MainWindowTest {
     form->InitDataShowView();
     form->RefleshDataShowView();
   }
-#ifndef VELMORA_TRANSFER_EDITION
   bool HelpOnStart() const { return form->HelpOnStart; }
-#endif
 };
 
-TEST_F(MainCommandsTest, OpeningAJobShowsItsRecordsAndEndsTheHelp) {
+TEST_P(MainCommandsTest, OpeningAJobShowsItsRecordsAndEndsTheHelp) {
   Start();
   form->FormPaint();
   const std::string path = dir.Write("site.txt", "JOB     J1\r\nINST    I1\r\nSTA     S1,1.5,\r\nXYZ     1,2,3\r\n");
@@ -39,21 +37,19 @@ TEST_F(MainCommandsTest, OpeningAJobShowsItsRecordsAndEndsTheHelp) {
   EXPECT_EQ(form->Data.Records.size(), 1u);
   EXPECT_EQ(form->Data.DataMode, dmRecords);
   EXPECT_EQ(form->RecordText.Line(0), "JOB     J1");
-#ifndef VELMORA_TRANSFER_EDITION
   EXPECT_FALSE(HelpOnStart());
-#endif
   form->FormPaint();
   EXPECT_EQ(form->Data.Records.size(), 1u) << "a paint after an open keeps the job";
 }
 
-TEST_F(MainCommandsTest, OpeningACodeListShowsTheCodeGrid) {
+TEST_P(MainCommandsTest, OpeningACodeListShowsTheCodeGrid) {
   Start();
   Open(dir.Write("codes.txt", "TREE\r\nWALL\r\n"));
   EXPECT_EQ(form->Data.DataMode, dmCodes);
   EXPECT_EQ(Cell(1, 2), "WALL");
 }
 
-TEST_F(MainCommandsTest, FilesThatCannotBeReadKeepTheViewAndData) {
+TEST_P(MainCommandsTest, FilesThatCannotBeReadKeepTheViewAndData) {
   Start();
   LoadJob({"JOB     J1", "INST    I1", "NOTE    kept"});
   const std::vector<std::string> shown = ShownLines(form->RecordText);
@@ -74,7 +70,7 @@ TEST_F(MainCommandsTest, FilesThatCannotBeReadKeepTheViewAndData) {
   EXPECT_EQ(form->Data.Records.size(), 1u);
 }
 
-TEST_F(MainCommandsTest, SavingTheHelpWritesPlainText) {
+TEST_P(MainCommandsTest, SavingTheHelpWritesPlainText) {
   Start();
   form->FormPaint();
   dialogs.fileAnswers.push_back({true, dir.File("help.txt"), 1});
@@ -85,14 +81,14 @@ TEST_F(MainCommandsTest, SavingTheHelpWritesPlainText) {
   EXPECT_FALSE(dir.Read("help.txt").empty());
 }
 
-TEST_F(MainCommandsTest, SavingAnEmptyTextViewSaysThereIsNothingToSave) {
+TEST_P(MainCommandsTest, SavingAnEmptyTextViewSaysThereIsNothingToSave) {
   Start();
   form->SaveBtnClick();
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText("no_data_to_save")});
   EXPECT_TRUE(dialogs.fileDialogs.empty());
 }
 
-TEST_F(MainCommandsTest, SavedJobOpensAgainAsTheSameRecords) {
+TEST_P(MainCommandsTest, SavedJobOpensAgainAsTheSameRecords) {
   Start();
   LoadJob({"JOB     J1", "INST    I1", "STA     S1,1.5,C", "XYZ     1,2,3", "NOTE    n"});
   dialogs.fileAnswers.push_back({true, dir.File("job.txt"), 9});
@@ -104,7 +100,7 @@ TEST_F(MainCommandsTest, SavedJobOpensAgainAsTheSameRecords) {
   EXPECT_EQ(form->Data.Records.size(), 2u);
 }
 
-TEST_F(MainCommandsTest, PointsFromAJobWithoutCoordinatesKeepTheJob) {
+TEST_P(MainCommandsTest, PointsFromAJobWithoutCoordinatesKeepTheJob) {
   Start();
   LoadJob({"JOB     J1", "INST    I1", "SA      A,1,", "HV      0,0", "SD      D,1,", "HVD     0,0,5"});
   dialogs.askAnswers = {AnswerConfirm};
@@ -115,7 +111,7 @@ TEST_F(MainCommandsTest, PointsFromAJobWithoutCoordinatesKeepTheJob) {
   EXPECT_TRUE(form->Data.Coords.empty());
 }
 
-TEST_F(MainCommandsTest, PointsFromAJobAreShownFirstAndEditedOnTheSecondPress) {
+TEST_P(MainCommandsTest, PointsFromAJobAreShownFirstAndEditedOnTheSecondPress) {
   Start();
   LoadJob({"JOB     J1", "INST    I1", "SC      P1,0,K", "ENZ     2,1,3"});
   form->CoordBtnClick();  // the question is cancelled
@@ -135,7 +131,7 @@ TEST_F(MainCommandsTest, PointsFromAJobAreShownFirstAndEditedOnTheSecondPress) {
   EXPECT_EQ(Cell(1, 1), "P1");
 }
 
-TEST_F(MainCommandsTest, CodesButtonAsksBeforeDiscardingPoints) {
+TEST_P(MainCommandsTest, CodesButtonAsksBeforeDiscardingPoints) {
   Start();
   form->Data.Coords.push_back(coord_item{});
   form->Data.DataMode = dmCoords;
@@ -153,7 +149,7 @@ TEST_F(MainCommandsTest, CodesButtonAsksBeforeDiscardingPoints) {
   EXPECT_EQ(form->StrGrid.ColCount(), 2);
 }
 
-TEST_F(MainCommandsTest, PointsButtonOverCodesAsksAndStartsAnEmptyPointGrid) {
+TEST_P(MainCommandsTest, PointsButtonOverCodesAsksAndStartsAnEmptyPointGrid) {
   Start();
   code_item code{};
   StoreFieldText(code.code, "TREE");
@@ -171,6 +167,8 @@ TEST_F(MainCommandsTest, PointsButtonOverCodesAsksAndStartsAnEmptyPointGrid) {
   EXPECT_EQ(Cell(0, 1), "#1");
   EXPECT_EQ(Cell(1, 1), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, MainCommandsTest, ::testing::ValuesIn(kEditionsUnderTest), EditionName);
 
 }  // namespace
 }  // namespace velmora::test

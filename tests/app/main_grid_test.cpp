@@ -12,7 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class MainGridTest : public MainWindowTest {
+class MainGridTest : public EditionWindowTest {
  protected:
   // A point grid in editing with `rows` data rows named "P1", "P2", ...
   void EditPoints(int rows) {
@@ -38,7 +38,7 @@ class MainGridTest : public MainWindowTest {
   }
 };
 
-TEST_F(MainGridTest, EditedCellIsCheckedByColumn) {
+TEST_P(MainGridTest, EditedCellIsCheckedByColumn) {
   EditPoints(1);
   struct Case {
     int col;
@@ -76,7 +76,7 @@ TEST_F(MainGridTest, EditedCellIsCheckedByColumn) {
   }
 }
 
-TEST_F(MainGridTest, DeletingMovesLaterRowsUpAndRenumbersThem) {
+TEST_P(MainGridTest, DeletingMovesLaterRowsUpAndRenumbersThem) {
   EditPoints(4);
   form->StrGrid.SetRow(2);
   dialogs.boxAnswers = {MessageResult::No};
@@ -95,7 +95,7 @@ TEST_F(MainGridTest, DeletingMovesLaterRowsUpAndRenumbersThem) {
   EXPECT_EQ(Panel(1), UiText("total") + "3");
 }
 
-TEST_F(MainGridTest, DeletingTheOnlyRowEmptiesItNumberIncluded) {
+TEST_P(MainGridTest, DeletingTheOnlyRowEmptiesItNumberIncluded) {
   EditPoints(1);
   dialogs.boxAnswers = {MessageResult::Yes};
   form->DelBtnClick();
@@ -104,7 +104,7 @@ TEST_F(MainGridTest, DeletingTheOnlyRowEmptiesItNumberIncluded) {
   EXPECT_THAT(Column(1), ElementsAre(""));
 }
 
-TEST_F(MainGridTest, AppendAndInsertNumberTheirRows) {
+TEST_P(MainGridTest, AppendAndInsertNumberTheirRows) {
   EditPoints(2);
   form->AppendBtnClick();
   EXPECT_THAT(Column(0), ElementsAre("#1", "#2", "#3"));
@@ -119,8 +119,8 @@ TEST_F(MainGridTest, AppendAndInsertNumberTheirRows) {
   EXPECT_FALSE(form->IsGridModified());
 }
 
-#ifndef VELMORA_TRANSFER_EDITION
-TEST_F(MainGridTest, RoadRowsThatMoveAreNumberedByTheirNewPlaceAndTheOthersKeepTheirNumbers) {
+TEST_P(MainGridTest, RoadRowsThatMoveAreNumberedByTheirNewPlaceAndTheOthersKeepTheirNumbers) {
+  if (!edition.hasRoadAndExtraPointViews) GTEST_SKIP() << "the edition has no such view";
   Start();
   form->Data.RoadRows = {{"0"}, {"50"}, {"90"}, {"120"}};
   form->Data.DataMode = dmStations;
@@ -140,9 +140,8 @@ TEST_F(MainGridTest, RoadRowsThatMoveAreNumberedByTheirNewPlaceAndTheOthersKeepT
   EXPECT_EQ(form->StrGrid.Row(), 1);
   EXPECT_EQ(Panel(1), UiText("total") + "4");
 }
-#endif
 
-TEST_F(MainGridTest, CommitTakesNamedRowsInTheUsersOrderAndLeavesEditing) {
+TEST_P(MainGridTest, CommitTakesNamedRowsInTheUsersOrderAndLeavesEditing) {
   EditPoints(3);
   settings.coordOrderIndex = 1;  // east first
   SetRow(2, {"", "", "", "", ""});
@@ -162,7 +161,7 @@ TEST_F(MainGridTest, CommitTakesNamedRowsInTheUsersOrderAndLeavesEditing) {
   EXPECT_EQ(Cell(1, 2), "P3");  // the view was rebuilt from the points
 }
 
-TEST_F(MainGridTest, CommitOfAnUneditedGridKeepsThePointsAndAnEditedEmptyGridEmptiesThem) {
+TEST_P(MainGridTest, CommitOfAnUneditedGridKeepsThePointsAndAnEditedEmptyGridEmptiesThem) {
   EditPoints(1);
   form->Data.Coords.push_back(coord_item{});
   form->ClearGridModified();
@@ -176,26 +175,22 @@ TEST_F(MainGridTest, CommitOfAnUneditedGridKeepsThePointsAndAnEditedEmptyGridEmp
   EXPECT_TRUE(form->Data.Coords.empty());
 }
 
-TEST_F(MainGridTest, CommitWithACoordinateThatIsNoNumberKeepsThePoints) {
+TEST_P(MainGridTest, CommitWithACoordinateThatIsNoNumberKeepsThePoints) {
   EditPoints(2);
   form->Data.Coords.push_back(coord_item{});
   SetRow(2, {"P2", "1", "", "3", ""});
   form->SetGridModified();
   form->OKBtnClick();
   EXPECT_EQ(form->Data.Coords.size(), 1u);
-#ifdef VELMORA_TRANSFER_EDITION
-  // This edition names each bad row.
-  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("wrong_format")});
-#else
-  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("wrong_coord_format")});
-#endif
+  // An edition whose commit goes on past a bad row names each one as it is met.
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText(CommitFaultKey())});
   EXPECT_TRUE(form->StrGrid.Editing());
   EXPECT_EQ(form->PageControl1.ActivePageIndex(), 1);
 }
 
 // Typed into the shown grid: a row whose coordinate is missing and a whole
 // row, then Return. Nothing typed is lost and the cell at fault is current.
-TEST_F(MainGridTest, ATypedPointGridThatDoesNotConvertStaysInEditingWithEveryTypedCell) {
+TEST_P(MainGridTest, ATypedPointGridThatDoesNotConvertStaysInEditingWithEveryTypedCell) {
   Start();
   ShowActive(form->Widget());
   Click(form->CoordBtn.Widget());
@@ -215,11 +210,7 @@ TEST_F(MainGridTest, ATypedPointGridThatDoesNotConvertStaysInEditingWithEveryTyp
   ASSERT_EQ(Cell(4, 2), "6") << "the keys reached the grid";
 
   Click(form->OKBtn.Widget());
-#ifdef VELMORA_TRANSFER_EDITION
-  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("wrong_format")});
-#else
-  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("wrong_coord_format")});
-#endif
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText(CommitFaultKey())});
   EXPECT_TRUE(form->Data.Coords.empty());
   EXPECT_TRUE(form->StrGrid.Editing());
   EXPECT_EQ(form->PageControl1.ActivePageIndex(), 1);
@@ -232,7 +223,7 @@ TEST_F(MainGridTest, ATypedPointGridThatDoesNotConvertStaysInEditingWithEveryTyp
 
 // The keys the user types next go where the window pointed: into the cell at
 // fault after a refused commit, into the new row after Append.
-TEST_F(MainGridTest, KeysTypedAfterARefusedCommitOrAppendGoIntoTheGrid) {
+TEST_P(MainGridTest, KeysTypedAfterARefusedCommitOrAppendGoIntoTheGrid) {
   Start();
   ShowActive(form->Widget());
   Click(form->CoordBtn.Widget());
@@ -257,7 +248,7 @@ TEST_F(MainGridTest, KeysTypedAfterARefusedCommitOrAppendGoIntoTheGrid) {
   EXPECT_EQ(Cell(1, 2), "WALL");
 }
 
-TEST_F(MainGridTest, InvisibleCharacterInACodeStopsAtThatCellAfterReplacingTheSet) {
+TEST_P(MainGridTest, InvisibleCharacterInACodeStopsAtThatCellAfterReplacingTheSet) {
   Start();
   form->CodeBtnClick();
   form->AppendBtnClick();
@@ -271,7 +262,7 @@ TEST_F(MainGridTest, InvisibleCharacterInACodeStopsAtThatCellAfterReplacingTheSe
   EXPECT_TRUE(form->StrGrid.Editing());
 }
 
-TEST_F(MainGridTest, CodeGridWithoutCodesKeepsThePreviousCodes) {
+TEST_P(MainGridTest, CodeGridWithoutCodesKeepsThePreviousCodes) {
   Start();
   form->CodeBtnClick();
   code_item kept{};
@@ -282,12 +273,14 @@ TEST_F(MainGridTest, CodeGridWithoutCodesKeepsThePreviousCodes) {
   EXPECT_EQ(FieldText(form->Data.Codes[0].code), "OLD");
 }
 
-TEST_F(MainGridTest, GridToCoordsOutsidePointModeReportsIt) {
+TEST_P(MainGridTest, GridToCoordsOutsidePointModeReportsIt) {
   Start();
   form->Data.DataMode = dmCodes;
   form->SetGridModified();
   EXPECT_EQ(form->GridToCoords(), "ERROR: coordinate mode expected.");
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, MainGridTest, ::testing::ValuesIn(kEditionsUnderTest), EditionName);
 
 }  // namespace
 }  // namespace velmora::test

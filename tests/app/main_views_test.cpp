@@ -18,7 +18,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class MainViewsTest : public MainWindowTest {
+class MainViewsTest : public EditionWindowTest {
  protected:
   void Show(int mode) {
     form->Data.DataMode = mode;
@@ -32,7 +32,7 @@ class MainViewsTest : public MainWindowTest {
   }
 };
 
-TEST_F(MainViewsTest, EmptyPointSetGivesTitleAndOneNumberedRow) {
+TEST_P(MainViewsTest, EmptyPointSetGivesTitleAndOneNumberedRow) {
   Start();
   Show(dmCoords);
   EXPECT_TRUE(form->StrGrid.Visible());
@@ -45,7 +45,7 @@ TEST_F(MainViewsTest, EmptyPointSetGivesTitleAndOneNumberedRow) {
   EXPECT_EQ(form->SaveDialog1.filter, UiText("SAVE_COORD_FILTER"));
 }
 
-TEST_F(MainViewsTest, PointsFillNumberedRowsInTheUsersOrderAndUnit) {
+TEST_P(MainViewsTest, PointsFillNumberedRowsInTheUsersOrderAndUnit) {
   Start();
   form->Data.Coords = {MakeCoord("A", "C1", 1, 2, 3), MakeCoord("", "", 10, 20, 30), MakeCoord("C", "", -1.5, 0, 0)};
   Show(dmCoords);
@@ -64,7 +64,7 @@ TEST_F(MainViewsTest, PointsFillNumberedRowsInTheUsersOrderAndUnit) {
   EXPECT_EQ(Cell(3, 1), FormatLength(1, duIntlFoot));
 }
 
-TEST_F(MainViewsTest, CodesFillTheirGridAndChooseTheCodeFilter) {
+TEST_P(MainViewsTest, CodesFillTheirGridAndChooseTheCodeFilter) {
   Start();
   code_item code{};
   StoreFieldText(code.code, "TREE");
@@ -76,8 +76,8 @@ TEST_F(MainViewsTest, CodesFillTheirGridAndChooseTheCodeFilter) {
   EXPECT_EQ(form->SaveDialog1.filter, UiText("SAVE_CODE_FILTER"));
 }
 
-#ifndef VELMORA_TRANSFER_EDITION
-TEST_F(MainViewsTest, RoadRowsAreNumberedFromZeroUnderTheCornerNumberOne) {
+TEST_P(MainViewsTest, RoadRowsAreNumberedFromZeroUnderTheCornerNumberOne) {
+  if (!edition.hasRoadAndExtraPointViews) GTEST_SKIP() << "the edition has no such view";
   Start();
   Show(dmPviRows);
   EXPECT_EQ(Cell(0, 0), "#1");
@@ -97,7 +97,8 @@ TEST_F(MainViewsTest, RoadRowsAreNumberedFromZeroUnderTheCornerNumberOne) {
   EXPECT_EQ(form->Data.DataMode, dmPviRows);
 }
 
-TEST_F(MainViewsTest, PointsWithThreeExtraValuesCannotBeSent) {
+TEST_P(MainViewsTest, PointsWithThreeExtraValuesCannotBeSent) {
+  if (!edition.hasRoadAndExtraPointViews) GTEST_SKIP() << "the edition has no such view";
   Start();
   coord3_item point{};
   StoreFieldText(point.name, "P");
@@ -108,11 +109,10 @@ TEST_F(MainViewsTest, PointsWithThreeExtraValuesCannotBeSent) {
   EXPECT_EQ(Cell(7, 1), "2.5000");
   EXPECT_FALSE(form->SendBtn.Enabled());
 }
-#endif
 
 // The Codes and Points buttons clicked over held data: the empty grid they
 // leave counts 0, not the set it replaced.
-TEST_F(MainViewsTest, AnEmptyGridCountsNothing) {
+TEST_P(MainViewsTest, AnEmptyGridCountsNothing) {
   Start();
   ShowActive(form->Widget());
   form->Data.Coords = {MakeCoord("A", "", 1, 2, 3)};
@@ -122,18 +122,18 @@ TEST_F(MainViewsTest, AnEmptyGridCountsNothing) {
   Click(form->CodeBtn.Widget());
   ASSERT_EQ(form->Data.DataMode, dmCodes);
   EXPECT_EQ(Panel(1), UiText("total") + "0");
-#ifndef VELMORA_TRANSFER_EDITION
-  form->Data.Coords3 = {coord3_item{}};
-  Show(dmCoords3);
-  ASSERT_EQ(Panel(1), UiText("total") + "1");
-  dialogs.askAnswers = {AnswerConfirm};
-  Click(form->CoordBtn.Widget());
-  ASSERT_EQ(form->Data.DataMode, dmCoords);
-  EXPECT_EQ(Panel(1), UiText("total") + "0");
-#endif
+  if (edition.hasRoadAndExtraPointViews) {
+    form->Data.Coords3 = {coord3_item{}};
+    Show(dmCoords3);
+    ASSERT_EQ(Panel(1), UiText("total") + "1");
+    dialogs.askAnswers = {AnswerConfirm};
+    Click(form->CoordBtn.Widget());
+    ASSERT_EQ(form->Data.DataMode, dmCoords);
+    EXPECT_EQ(Panel(1), UiText("total") + "0");
+  }
 }
 
-TEST_F(MainViewsTest, CellAlignmentByModeAndColumn) {
+TEST_P(MainViewsTest, CellAlignmentByModeAndColumn) {
   Start();
   struct Case {
     int mode;
@@ -157,7 +157,7 @@ TEST_F(MainViewsTest, CellAlignmentByModeAndColumn) {
   }
 }
 
-TEST_F(MainViewsTest, TransferButtonHintsFollowThePointer) {
+TEST_P(MainViewsTest, TransferButtonHintsFollowThePointer) {
   Start();
   form->ReceiveBtnMouseMove(10, 30);
   EXPECT_EQ(Panel(2), UiText("hint_receivebtn"));
@@ -176,7 +176,7 @@ class RecordTextTest : public MainViewsTest {
   std::vector<std::string> Text() { return ShownLines(form->RecordText); }
 };
 
-TEST_F(RecordTextTest, EveryRecordTypeInTheUsersUnits) {
+TEST_P(RecordTextTest, EveryRecordTypeInTheUsersUnits) {
   Start();
   settings.angleUnitIndex = 1;  // gon
   form->TryLoadRecordText({"JOB     J1", "INST    I1",
@@ -198,7 +198,7 @@ TEST_F(RecordTextTest, EveryRecordTypeInTheUsersUnits) {
   EXPECT_FALSE(form->SendBtn.Enabled());
 }
 
-TEST_F(RecordTextTest, NoteNamesTheCodeOfAFollowingShotWithoutCode) {
+TEST_P(RecordTextTest, NoteNamesTheCodeOfAFollowingShotWithoutCode) {
   Start();
   form->TryLoadRecordText({"JOB     J1", "INST    I1",
                            "NOTE    P7:WALL:x", "SC      P7,0,", "ENZ     1,2,3",
@@ -206,15 +206,11 @@ TEST_F(RecordTextTest, NoteNamesTheCodeOfAFollowingShotWithoutCode) {
   Show(dmRecords);
   const std::vector<std::string> text = Text();
   ASSERT_EQ(text.size(), 8u);
-#ifdef VELMORA_TRANSFER_EDITION
-  EXPECT_EQ(text[3], "SC      P7,0.0000,");
-#else
-  EXPECT_EQ(text[3], "SC      P7,0.0000,WALL");
-#endif
+  EXPECT_EQ(text[3], edition.notesNameShotCodes ? "SC      P7,0.0000,WALL" : "SC      P7,0.0000,");
   EXPECT_EQ(text[6], "SC      P7,0.0000,");
 }
 
-TEST_F(RecordTextTest, TheUserSeesTheJobWrappedAtTheViewsWidthAndCopiesItWhole) {
+TEST_P(RecordTextTest, TheUserSeesTheJobWrappedAtTheViewsWidthAndCopiesItWhole) {
   Start();
   form->SetBounds(0, 0, 520, 420);
   ShowActive(form->Widget());  // the first paint shows the help
@@ -243,7 +239,7 @@ TEST_F(RecordTextTest, TheUserSeesTheJobWrappedAtTheViewsWidthAndCopiesItWhole) 
   EXPECT_EQ(FromDisplay(QApplication::clipboard()->text()), all);
 }
 
-TEST_F(RecordTextTest, LeavingTheRecordViewLetsGoOfItsText) {
+TEST_P(RecordTextTest, LeavingTheRecordViewLetsGoOfItsText) {
   Start();
   for (bool toPoints : {true, false}) {
     SCOPED_TRACE(toPoints ? "to points" : "to the help");
@@ -268,7 +264,7 @@ TEST_F(RecordTextTest, LeavingTheRecordViewLetsGoOfItsText) {
 
 // Tab and Shift+Tab leave the read-only text for the controls beside it,
 // with the help shown at start and after Help.
-TEST_F(MainViewsTest, TabMovesFromTheTextToTheNextAndPreviousControl) {
+TEST_P(MainViewsTest, TabMovesFromTheTextToTheNextAndPreviousControl) {
   Start();
   ShowActive(form->Widget());
   QWidget* text = form->MeasText.Widget();
@@ -287,6 +283,9 @@ TEST_F(MainViewsTest, TabMovesFromTheTextToTheNextAndPreviousControl) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, MainViewsTest, ::testing::ValuesIn(kEditionsUnderTest), EditionName);
+INSTANTIATE_TEST_SUITE_P(Editions, RecordTextTest, ::testing::ValuesIn(kEditionsUnderTest), EditionName);
 
 }  // namespace
 }  // namespace velmora::test

@@ -1,8 +1,9 @@
 #pragma once
-// The main window as start-up builds it, in a fresh folder that stands for
-// the program's folder and holds the delivered translation and help files.
-// Dialogs are scripted and the measurement settings stubbed; notices are
-// compared with UiText of their key, which reads the same texts.
+// The main window as start-up builds it for an edition, in a fresh folder
+// that stands for the program's folder and holds the edition's delivered
+// translation and help files. Dialogs are scripted and the measurement
+// settings stubbed; notices are compared with UiText of their key, which
+// reads the same texts.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "edition/builtin_texts.h"
+#include "edition/edition.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/settings_stub.h"
 #include "tests/support/temp_dir.h"
@@ -19,11 +22,14 @@
 #include "toolkit/core/program_path.h"
 #include "toolkit/core/ui_texts.h"
 
-#ifdef VELMORA_TRANSFER_EDITION
-#include "edition/builtin_texts.h"
-#endif
-
 namespace velmora::test {
+
+// The edition whose records library the test program links (CMake names it).
+inline const Edition& kProgramEdition = VELMORA_TEST_EDITION;
+// The editions a window suite runs over: those the test program can show.
+// The record formats still differ by the records library a program links,
+// so each test program runs over the edition of its library.
+inline const Edition* const kEditionsUnderTest[] = {&kProgramEdition};
 
 // Every line of the record view, in order.
 inline std::vector<std::string> ShownLines(const TLineView& view) {
@@ -32,33 +38,34 @@ inline std::vector<std::string> ShownLines(const TLineView& view) {
   return lines;
 }
 
-class MainWindowTest : public ::testing::Test {
+inline bool TextsFromTranslationFiles(const Edition& edition) {
+  return edition.texts == EditionTexts::TranslationFiles;
+}
+
+class WindowTest : public ::testing::Test {
  protected:
-  MainWindowTest() {
+  explicit WindowTest(const Edition& edition) : edition(edition) {
     namespace fs = std::filesystem;
     const fs::path data = VELMORA_DATA_DIR;
-#ifdef VELMORA_TRANSFER_EDITION
-    fs::copy_file(data / "transfer" / "HELP.txt", dir.File("HELP.txt"));
-    previousTexts = InstallTextSource(&builtinTexts);
-#else
-    for (const char* name : {"Language.cfg", "FileType.cfg", "HELP.txt"})
-      fs::copy_file(data / name, dir.File(name));
-#endif
+    if (TextsFromTranslationFiles(edition)) {
+      for (const char* name : {"Language.cfg", "FileType.cfg", "HELP.txt"})
+        fs::copy_file(data / name, dir.File(name));
+    } else {
+      fs::copy_file(data / "transfer" / "HELP.txt", dir.File("HELP.txt"));
+      previousTexts = InstallTextSource(&builtinTexts);
+    }
     SetProgramPath(dir.File("velmora"));
   }
 
-  ~MainWindowTest() override {
+  ~WindowTest() override {
     form.reset();
     SetProgramPath(previousPath);
-#ifdef VELMORA_TRANSFER_EDITION
-    InstallTextSource(previousTexts);
-#endif
+    if (!TextsFromTranslationFiles(edition)) InstallTextSource(previousTexts);
   }
 
   // Constructs the window and runs its create handler, as start-up does.
   TForm1& Start() {
-    form = std::make_unique<TForm1>();
-    Form1 = form.get();
+    form = std::make_unique<TForm1>(edition);
     form->DoCreate();
     return *form;
   }
@@ -67,16 +74,43 @@ class MainWindowTest : public ::testing::Test {
   std::string Panel(int index) { return form->StatusBar1.Panels(index).Text(); }
   std::string Cell(int col, int row) const { return form->StrGrid.Cells(col, row); }
   std::vector<std::string> Notices() const { return dialogs.Notices(); }
+  // The key of the notice that a point commit stopped by a coordinate that
+  // is not a number ends with.
+  const char* CommitFaultKey() const {
+    return edition.commitStopsAtFirstFault ? "wrong_coord_format" : "wrong_format";
+  }
 
+  const Edition& edition;
   TempDir dir;
   std::string previousPath = ProgramPath();
-#ifdef VELMORA_TRANSFER_EDITION
   BuiltinTexts builtinTexts;
   const TextSource* previousTexts = nullptr;
-#endif
   ScriptedDialogs dialogs;
   SettingsStub settings;
   std::unique_ptr<TForm1> form;
 };
+
+// The window of the edition the test program was built for.
+class MainWindowTest : public WindowTest {
+ protected:
+  MainWindowTest() : WindowTest(kProgramEdition) {}
+};
+
+// The window of the full edition, for the suites of that edition alone.
+class FullWindowTest : public WindowTest {
+ protected:
+  FullWindowTest() : WindowTest(kFullEdition) {}
+};
+
+// The window of each edition under test, one body for all: TEST_P, and the
+// suite instantiated over kEditionsUnderTest, named by EditionName.
+class EditionWindowTest : public WindowTest, public ::testing::WithParamInterface<const Edition*> {
+ protected:
+  EditionWindowTest() : WindowTest(*GetParam()) {}
+};
+
+inline std::string EditionName(const ::testing::TestParamInfo<const Edition*>& info) {
+  return std::string(info.param->name);
+}
 
 }  // namespace velmora::test

@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "tests/app/main_window_fixture.h"
 #include "tests/app/window_look.h"
@@ -34,15 +35,18 @@
 namespace velmora::test {
 namespace {
 
-#ifdef VELMORA_TRANSFER_EDITION
-constexpr const char* kShot = VELMORA_TEST_BINARY_DIR "/main_window_transfer.png";
-constexpr const char* kShotStem = VELMORA_TEST_BINARY_DIR "/main_window_transfer_";
-constexpr int kGridModes[] = {dmCoords, dmCodes};
-#else
-constexpr const char* kShot = VELMORA_TEST_BINARY_DIR "/main_window.png";
-constexpr const char* kShotStem = VELMORA_TEST_BINARY_DIR "/main_window_";
-constexpr int kGridModes[] = {dmCoords, dmCodes, dmCoords3, dmPhiRows, dmSecRows, dmPviRows, dmStations};
-#endif
+// The pictures of the window are kept as main_window<rest> for the full
+// edition and main_window_transfer<rest> for the transfer-only edition.
+QString ShotPath(const Edition& edition, const QString& rest) {
+  return QString(VELMORA_TEST_BINARY_DIR "/main_window") + (&edition == &kTransferOnlyEdition ? "_transfer" : "") +
+         rest;
+}
+
+// The grid views the edition shows.
+std::vector<int> GridModes(const Edition& edition) {
+  if (!edition.hasRoadAndExtraPointViews) return {dmCoords, dmCodes};
+  return {dmCoords, dmCodes, dmCoords3, dmPhiRows, dmSecRows, dmPviRows, dmStations};
+}
 
 // The controls of `window` that are shown but not whole: cut by the edge of
 // the window or of the panel that holds them.
@@ -60,9 +64,9 @@ std::vector<std::string> CutControls(QWidget& window) {
   return cut;
 }
 
-using StartUpTest = MainWindowTest;
+using StartUpTest = EditionWindowTest;
 
-TEST_F(StartUpTest, WithoutInitialisationFileStartsInEnglishOnTheHelpAndWritesTheSectionOnClose) {
+TEST_P(StartUpTest, WithoutInitialisationFileStartsInEnglishOnTheHelpAndWritesTheSectionOnClose) {
   TForm1& window = Start();
   EXPECT_EQ(Ini().ReadString("Form", "Language", ""), "1");
   EXPECT_EQ(window.Caption(), UiText("app_title") + " v1.5");
@@ -86,7 +90,7 @@ TEST_F(StartUpTest, WithoutInitialisationFileStartsInEnglishOnTheHelpAndWritesTh
   EXPECT_EQ(Ini().ReadString("Form", "Port", ""), std::to_string(window.ComComboBox7.ItemIndex()));
 }
 
-TEST_F(StartUpTest, StoredLanguageOutsideTheTableBecomesOneAndIsWrittenBack) {
+TEST_P(StartUpTest, StoredLanguageOutsideTheTableBecomesOneAndIsWrittenBack) {
   struct Case {
     const char* stored;
     const char* expected;
@@ -99,7 +103,7 @@ TEST_F(StartUpTest, StoredLanguageOutsideTheTableBecomesOneAndIsWrittenBack) {
   }
 }
 
-TEST_F(StartUpTest, ChineseStartShowsChineseCaptions) {
+TEST_P(StartUpTest, ChineseStartShowsChineseCaptions) {
   ASSERT_TRUE(Ini().WriteString("Form", "Language", "0"));
   TForm1& window = Start();
   EXPECT_EQ(window.ReceiveBtn.Caption(), UiText("receivebtn"));
@@ -107,7 +111,7 @@ TEST_F(StartUpTest, ChineseStartShowsChineseCaptions) {
   EXPECT_EQ(window.Caption(), UiText("app_title") + " v1.5");
 }
 
-TEST_F(StartUpTest, StoredBaudRateIsRestoredAndOneThatNamesNoRateShowsNoComport) {
+TEST_P(StartUpTest, StoredBaudRateIsRestoredAndOneThatNamesNoRateShowsNoComport) {
   ASSERT_TRUE(Ini().WriteString("Form", "Baudrate", "9"));
   Start();
   EXPECT_EQ(form->Transfer.Port().BaudRate(), br19200);
@@ -122,7 +126,7 @@ TEST_F(StartUpTest, StoredBaudRateIsRestoredAndOneThatNamesNoRateShowsNoComport)
   EXPECT_EQ(form->Caption(), UiText("app_title") + " v1.5");
 }
 
-TEST_F(StartUpTest, StoredPortIsChosenAtTheNextStart) {
+TEST_P(StartUpTest, StoredPortIsChosenAtTheNextStart) {
   const std::string first = dir.File("portA");
   const std::string second = dir.File("portB");
   setenv("VELMORA_EXTRA_PORTS", (first + ":" + second).c_str(), 1);
@@ -137,7 +141,7 @@ TEST_F(StartUpTest, StoredPortIsChosenAtTheNextStart) {
   EXPECT_TRUE(Notices().empty());
 }
 
-TEST_F(StartUpTest, HelpButtonReturnsToTheTextViewAndEmptiesTheDataSets) {
+TEST_P(StartUpTest, HelpButtonReturnsToTheTextViewAndEmptiesTheDataSets) {
   TForm1& window = Start();
   window.Data.Coords.push_back(coord_item{});
   window.Data.DataMode = dmCoords;
@@ -150,7 +154,7 @@ TEST_F(StartUpTest, HelpButtonReturnsToTheTextViewAndEmptiesTheDataSets) {
   EXPECT_FALSE(Trim(window.MeasText.Lines().Text()).empty());
 }
 
-TEST_F(StartUpTest, HelpFileWithoutTextShowsHelptextDamage) {
+TEST_P(StartUpTest, HelpFileWithoutTextShowsHelptextDamage) {
   dir.Write("HELP.txt", "");
   TForm1& window = Start();
   window.HelpBtnClick();
@@ -161,7 +165,7 @@ TEST_F(StartUpTest, HelpFileWithoutTextShowsHelptextDamage) {
   EXPECT_EQ(Notices().size(), 1u) << "told once per run";
 }
 
-TEST_F(StartUpTest, PaintAfterLeavingTheHelpForAGridKeepsTheUsersPoints) {
+TEST_P(StartUpTest, PaintAfterLeavingTheHelpForAGridKeepsTheUsersPoints) {
   TForm1& window = Start();
   window.FormPaint();
   window.CoordBtnClick();
@@ -179,7 +183,7 @@ TEST_F(StartUpTest, PaintAfterLeavingTheHelpForAGridKeepsTheUsersPoints) {
   EXPECT_TRUE(window.StrGrid.Visible());
 }
 
-TEST_F(StartUpTest, SettingsButtonHintNamesTheUnits) {
+TEST_P(StartUpTest, SettingsButtonHintNamesTheUnits) {
   TForm1& window = Start();
   settings.angleUnitName = "Gon";
   settings.distUnitName = "US-Ft";
@@ -187,13 +191,13 @@ TEST_F(StartUpTest, SettingsButtonHintNamesTheUnits) {
   EXPECT_EQ(Panel(2), UiText("hint_settingbtn") + "Gon, US-Ft");
 }
 
-TEST_F(StartUpTest, WindowShowsItsComponents) {
+TEST_P(StartUpTest, WindowShowsItsComponents) {
   TForm1& window = Start();
   window.Show();
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   QImage shot = window.Widget()->grab().toImage();
   ASSERT_FALSE(shot.isNull());
-  EXPECT_TRUE(shot.save(kShot));
+  EXPECT_TRUE(shot.save(ShotPath(edition, ".png")));
 
   QSet<QRgb> colours;
   for (int y = 0; y < shot.height(); y += 2)
@@ -202,7 +206,7 @@ TEST_F(StartUpTest, WindowShowsItsComponents) {
   window.Hide();
 }
 
-TEST_F(StartUpTest, ClosingWhenTheSettingsFileCannotBeWrittenTellsWhichFileAndWhy) {
+TEST_P(StartUpTest, ClosingWhenTheSettingsFileCannotBeWrittenTellsWhichFileAndWhy) {
   TForm1& window = Start();
   ShowActive(window.Widget());
   std::filesystem::remove(IniPath());
@@ -214,7 +218,7 @@ TEST_F(StartUpTest, ClosingWhenTheSettingsFileCannotBeWrittenTellsWhichFileAndWh
   EXPECT_GT(Notices()[0].size(), IniPath().size()) << "the reason follows the name";
 }
 
-TEST_F(StartUpTest, AtItsSmallestSizeEveryControlIsWhole) {
+TEST_P(StartUpTest, AtItsSmallestSizeEveryControlIsWhole) {
   TForm1& window = Start();
   ShowActive(window.Widget());
   window.SetBounds(0, 0, 1, 1);
@@ -229,7 +233,7 @@ TEST_F(StartUpTest, AtItsSmallestSizeEveryControlIsWhole) {
 // Each language at the start size and at the smallest: the help scrolls down
 // only, and every grid title fits its column. The pictures are kept as
 // main_window[_transfer]_<language>.png.
-TEST_F(StartUpTest, InEachLanguageNoHelpLineAndNoGridTitleIsCut) {
+TEST_P(StartUpTest, InEachLanguageNoHelpLineAndNoGridTitleIsCut) {
   for (int language : {0, 1}) {
     SCOPED_TRACE(testing::Message() << "language " << language);
     ASSERT_TRUE(Ini().WriteString("Form", "Language", std::to_string(language)));
@@ -246,9 +250,9 @@ TEST_F(StartUpTest, InEachLanguageNoHelpLineAndNoGridTitleIsCut) {
       EXPECT_THAT(CutLines(text), ::testing::IsEmpty());
       EXPECT_EQ(text.horizontalScrollBar()->maximum(), 0);
       if (!smallest) {
-        EXPECT_TRUE(window.Widget()->grab().save(kShotStem + QString::number(language) + ".png"));
+        EXPECT_TRUE(window.Widget()->grab().save(ShotPath(edition, "_" + QString::number(language) + ".png")));
       }
-      for (int mode : kGridModes) {
+      for (int mode : GridModes(edition)) {
         window.Data.DataMode = mode;
         window.InitDataShowView();
         Settle();
@@ -261,7 +265,7 @@ TEST_F(StartUpTest, InEachLanguageNoHelpLineAndNoGridTitleIsCut) {
 
 // Qt's own texts (standard buttons, file dialogs) follow the interface
 // language.
-TEST_F(StartUpTest, QtsOwnButtonsSpeakTheInterfaceLanguage) {
+TEST_P(StartUpTest, QtsOwnButtonsSpeakTheInterfaceLanguage) {
   auto okText = [] {
     QMessageBox box(QMessageBox::NoIcon, "", "", QMessageBox::Ok | QMessageBox::Cancel);
     return box.button(QMessageBox::Ok)->text();
@@ -276,7 +280,7 @@ TEST_F(StartUpTest, QtsOwnButtonsSpeakTheInterfaceLanguage) {
 
 // Qt's file dialog in Chinese, its details shown: the dates in Chinese, and
 // the type and date columns wide enough for what they show.
-TEST_F(StartUpTest, QtsFileDialogFollowsTheChineseLocaleWithWholeColumns) {
+TEST_P(StartUpTest, QtsFileDialogFollowsTheChineseLocaleWithWholeColumns) {
   const std::string job = dir.Write("job.txt", "x");
   ASSERT_TRUE(Ini().WriteString("Form", "Language", "0"));
   Start();
@@ -320,6 +324,8 @@ TEST_F(StartUpTest, QtsFileDialogFollowsTheChineseLocaleWithWholeColumns) {
   ASSERT_TRUE(Ini().WriteString("Form", "Language", "1"));
   Start();  // Qt speaks English again for the suites that follow
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, StartUpTest, ::testing::ValuesIn(kEditionsUnderTest), EditionName);
 
 }  // namespace
 }  // namespace velmora::test

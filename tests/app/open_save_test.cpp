@@ -32,7 +32,7 @@ std::string EightRecordJob() {
   return job;
 }
 
-class OpenSaveTest : public MainWindowTest {
+class OpenSaveTest : public EditionWindowTest {
  protected:
   // Starts the window in `language` (0 Chinese, 1 English).
   void StartIn(int language) {
@@ -68,10 +68,10 @@ class OpenSaveTest : public MainWindowTest {
 
   std::vector<std::string> ShownText() const { return form->MeasText.Lines().ToVector(); }
 
-  UserAnswers answers;
+  UserAnswers answers{edition};
 };
 
-TEST_F(OpenSaveTest, AnInstrumentFileWithoutAWholeRecordLeavesTheHeldJob) {
+TEST_P(OpenSaveTest, AnInstrumentFileWithoutAWholeRecordLeavesTheHeldJob) {
   StartIn(1);
   HoldJob();
   const std::vector<std::string> shown = ShownText();
@@ -91,7 +91,7 @@ TEST_F(OpenSaveTest, AnInstrumentFileWithoutAWholeRecordLeavesTheHeldJob) {
   }
 }
 
-TEST_F(OpenSaveTest, Utf8TextsShowTheirChineseNamesAndSaveAsCodePage936) {
+TEST_P(OpenSaveTest, Utf8TextsShowTheirChineseNamesAndSaveAsCodePage936) {
   StartIn(0);
   // The name of the CASS file starts with a character of three bytes that
   // code page 936 pairs cannot all cover.
@@ -121,7 +121,7 @@ TEST_F(OpenSaveTest, Utf8TextsShowTheirChineseNamesAndSaveAsCodePage936) {
   EXPECT_EQ(dir.Read("job-out.vqj").substr(0, 14), "JOB     " + Gbk("测量") + "\r\n");
 }
 
-TEST_F(OpenSaveTest, ADrawingCutShortIsRefusedAndNothingHeldChanges) {
+TEST_P(OpenSaveTest, ADrawingCutShortIsRefusedAndNothingHeldChanges) {
   StartIn(1);
   Open(dir.Write("codes.txt", "TREE\r\nWALL\r\n"));
   ASSERT_EQ(form->Data.Codes.size(), 2u);
@@ -137,7 +137,7 @@ TEST_F(OpenSaveTest, ADrawingCutShortIsRefusedAndNothingHeldChanges) {
   }
 }
 
-TEST_F(OpenSaveTest, Gts7ExportTakesItsExtensionInEitherCaseAndGivesItToANameWithout) {
+TEST_P(OpenSaveTest, Gts7ExportTakesItsExtensionInEitherCaseAndGivesItToANameWithout) {
   StartIn(1);
   HoldJob();
   Save(dir.File("JOB.GT7"), 7);
@@ -147,7 +147,7 @@ TEST_F(OpenSaveTest, Gts7ExportTakesItsExtensionInEitherCaseAndGivesItToANameWit
   EXPECT_FALSE(std::filesystem::exists(dir.File("job")));
 }
 
-TEST_F(OpenSaveTest, ASaveOverALinkWritesTheFileItPointsTo) {
+TEST_P(OpenSaveTest, ASaveOverALinkWritesTheFileItPointsTo) {
   StartIn(1);
   HoldJob();
   std::filesystem::create_directory(dir.File("real"));
@@ -160,7 +160,7 @@ TEST_F(OpenSaveTest, ASaveOverALinkWritesTheFileItPointsTo) {
 
 // Shared survey folders: the folder is not the user's to write, some files
 // in it are.
-TEST_F(OpenSaveTest, InAFolderTheUserMayNotWriteAWritableFileIsSavedAndAReadOnlyOneRefused) {
+TEST_P(OpenSaveTest, InAFolderTheUserMayNotWriteAWritableFileIsSavedAndAReadOnlyOneRefused) {
   StartIn(0);
   HoldJob();
   const std::string folder = dir.File("shared");
@@ -185,7 +185,7 @@ TEST_F(OpenSaveTest, InAFolderTheUserMayNotWriteAWritableFileIsSavedAndAReadOnly
   EXPECT_EQ(form->Data.Records.size(), 8u);
 }
 
-TEST_F(OpenSaveTest, SettingsThatCannotBeWrittenAtExitAreToldInTheUsersLanguage) {
+TEST_P(OpenSaveTest, SettingsThatCannotBeWrittenAtExitAreToldInTheUsersLanguage) {
   StartIn(0);
   std::filesystem::remove(IniPath());
   std::filesystem::create_directory(IniPath());
@@ -194,6 +194,8 @@ TEST_F(OpenSaveTest, SettingsThatCannotBeWrittenAtExitAreToldInTheUsersLanguage)
   EXPECT_FALSE(form->Visible());
   EXPECT_EQ(answers.notices, std::vector<std::string>{Gbk("未能保存设置文件 '" + IniPath() + "'\n这是一个文件夹")});
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, OpenSaveTest, ::testing::ValuesIn(kEditionsUnderTest), EditionName);
 
 }  // namespace
 }  // namespace velmora::test

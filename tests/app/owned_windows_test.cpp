@@ -8,39 +8,17 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/start_up.h"
-#include "settings/setting.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/app/opened_windows.h"
 #include "tests/ui/user_input.h"
-
-#ifndef VELMORA_TRANSFER_EDITION
-#include "app/full_edition/road_window_link.h"
-#include "road/windows/road_window.h"
-#endif
 
 namespace velmora::test {
 namespace {
 
-class OwnedWindowsTest : public MainWindowTest {
+class OwnedWindowsTest : public EditionWindowTest {
  protected:
-  ~OwnedWindowsTest() override {
-#ifndef VELMORA_TRANSFER_EDITION
-    road.reset();
-#endif
-    settingsDialog.reset();
-    Form2 = nullptr;
-  }
   void StartAll() {
-    Start();
-    ConnectMainWindow();
-    settingsDialog = std::make_unique<TForm2>();
-    Form2 = settingsDialog.get();
-    settingsDialog->DoCreate();
-#ifndef VELMORA_TRANSFER_EDITION
-    road = std::make_unique<RoadWindow>();
-    ConnectRoadWindow(*road);
-    road->DoCreate();
-#endif
+    opened = std::make_unique<OpenedWindows>(Start());
     ShowActive(form->Widget());
   }
 
@@ -74,34 +52,33 @@ class OwnedWindowsTest : public MainWindowTest {
     EXPECT_TRUE(window->isVisible());
   }
 
-  std::unique_ptr<TForm2> settingsDialog;
-#ifndef VELMORA_TRANSFER_EDITION
-  std::unique_ptr<RoadWindow> road;
-#endif
+  std::unique_ptr<OpenedWindows> opened;
 };
 
-TEST_F(OwnedWindowsTest, SettingsDialogStaysBeforeTheMainWindowItDisabled) {
+TEST_P(OwnedWindowsTest, SettingsDialogStaysBeforeTheMainWindowItDisabled) {
   StartAll();
+  TForm2& dialog = *opened->settingsDialog;
   Click(form->SettingBtn.Widget());
-  ExpectOwnedByTheMainWindow(*Form2);
-  EXPECT_TRUE(Form2->Widget()->windowFlags() & Qt::WindowCloseButtonHint) << "its close box stays";
+  ExpectOwnedByTheMainWindow(dialog);
+  EXPECT_TRUE(dialog.Widget()->windowFlags() & Qt::WindowCloseButtonHint) << "its close box stays";
 
-  CloseByWindowManager(Form2->Widget());
+  CloseByWindowManager(dialog.Widget());
   EXPECT_TRUE(form->Enabled());
 }
 
-#ifndef VELMORA_TRANSFER_EDITION
-TEST_F(OwnedWindowsTest, RoadWindowStaysBeforeTheMainWindowItDisabled) {
+TEST_P(OwnedWindowsTest, RoadWindowStaysBeforeTheMainWindowItDisabled) {
+  if (!edition.hasRoadWindow) GTEST_SKIP() << "the edition has no road window";
   StartAll();
-  Click(form->RoadCalcBtn.Widget());
-  ExpectOwnedByTheMainWindow(*road);
-  EXPECT_FALSE(road->Widget()->windowFlags() & Qt::WindowCloseButtonHint)
-      << "Exit is its only way back";
+  RoadWindow& road = *opened->road;
+  Click(form->RoadCalcBtn->Widget());
+  ExpectOwnedByTheMainWindow(road);
+  EXPECT_FALSE(road.Widget()->windowFlags() & Qt::WindowCloseButtonHint) << "Exit is its only way back";
 
-  Click(road->exitButton.Widget());
+  Click(road.exitButton.Widget());
   EXPECT_TRUE(form->Enabled());
 }
-#endif
+
+INSTANTIATE_TEST_SUITE_P(Editions, OwnedWindowsTest, ::testing::ValuesIn(kEditionsUnderTest), EditionName);
 
 }  // namespace
 }  // namespace velmora::test

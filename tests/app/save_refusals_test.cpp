@@ -13,9 +13,9 @@
 namespace velmora::test {
 namespace {
 
-using SaveRefusalsTest = MainWindowTest;
+using SaveRefusalsTest = EditionWindowTest;
 
-TEST_F(SaveRefusalsTest, AReadOnlyFileIsRefusedWithTheSaveFailureNotice) {
+TEST_P(SaveRefusalsTest, AReadOnlyFileIsRefusedWithTheSaveFailureNotice) {
   Start();
   ASSERT_TRUE(form->TryLoadRecordText({"JOB     J1", "INST    I1", "STA     S1,1.5,C", "XYZ     1,2,3"}));
   form->Data.DataMode = dmRecords;
@@ -37,6 +37,8 @@ TEST_F(SaveRefusalsTest, AReadOnlyFileIsRefusedWithTheSaveFailureNotice) {
   EXPECT_EQ(folder.Read("old.dat"), "old");
   EXPECT_EQ(form->Data.Records.size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, SaveRefusalsTest, ::testing::ValuesIn(kEditionsUnderTest), EditionName);
 
 }  // namespace
 }  // namespace velmora::test

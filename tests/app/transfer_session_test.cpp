@@ -488,13 +488,13 @@ TEST_F(TransferSessionTest, ALineThatNeverEndsIsDropped) {
 #ifndef VELMORA_TRANSFER_EDITION
 TEST_F(TransferSessionTest, TheLanguageWaitsWhileASessionRuns) {
   window().Show();
-  QWidget* language = window().vLanguage.Widget();
-  const int index = window().vLanguage.ItemIndex();
+  QWidget* language = window().vLanguage->Widget();
+  const int index = window().vLanguage->ItemIndex();
   Click(window().ReceiveBtn);
   ASSERT_EQ(window().Transfer.State(), TransferState::Receiving);
   EXPECT_FALSE(language->isEnabled());
   QTest::keyClick(language, index == 0 ? Qt::Key_Down : Qt::Key_Up);
-  EXPECT_EQ(window().vLanguage.ItemIndex(), index);
+  EXPECT_EQ(window().vLanguage->ItemIndex(), index);
   EXPECT_EQ(Panel(1), Text("receive_point_count") + "0");
   Click(window().StopBtn);
   EXPECT_TRUE(language->isEnabled()) << "after Stop";

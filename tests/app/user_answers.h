@@ -22,33 +22,36 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "toolkit/ui/text_codec.h"
-
-#ifdef VELMORA_TRANSFER_EDITION
-#include "toolkit/ui/qt_user_dialogs.h"
-#else
+#include "edition/edition.h"
 #include "settings/confirmation_dialog.h"
-#endif
+#include "toolkit/ui/qt_user_dialogs.h"
+#include "toolkit/ui/text_codec.h"
 
 namespace velmora::test {
 
 class UserAnswers {
  public:
-  UserAnswers() : previous_(InstallDialogs(&dialogs_)) {
-#ifndef VELMORA_TRANSFER_EDITION
-    FormMessage = &confirmation_;
-#endif
+  // The dialogs of `edition`: questions in the confirmation dialog where its
+  // texts come from the translation files, in message boxes otherwise.
+  explicit UserAnswers(const Edition& edition) {
+    if (edition.texts == EditionTexts::TranslationFiles) {
+      confirmation_ = std::make_unique<TFormMessage>();
+      auto confirmations = std::make_unique<ConfirmationDialogs>();
+      confirmations->Use(confirmation_.get());
+      dialogs_ = std::move(confirmations);
+    } else {
+      dialogs_ = std::make_unique<QtUserDialogs>();
+    }
+    previous_ = InstallDialogs(dialogs_.get());
     QObject::connect(&poll_, &QTimer::timeout, [this] { AnswerShownDialog(); });
     poll_.start(5);
   }
   ~UserAnswers() {
     poll_.stop();
-#ifndef VELMORA_TRANSFER_EDITION
-    FormMessage = nullptr;
-#endif
     InstallDialogs(previous_);
   }
   UserAnswers(const UserAnswers&) = delete;
@@ -83,21 +86,15 @@ class UserAnswers {
 
   // The question: Enter, which confirms, or Escape, which cancels.
   void Answer(bool confirm) {
-    Queue("question", [confirm](QWidget* shown) {
-#ifdef VELMORA_TRANSFER_EDITION
-      if (!qobject_cast<QMessageBox*>(shown)) return false;
-#else
-      if (shown != FormMessage->Widget()) return false;
-#endif
+    Queue("question", [this, confirm](QWidget* shown) {
+      if (confirmation_ ? shown != confirmation_->Widget() : !qobject_cast<QMessageBox*>(shown)) return false;
       QWidget* focus = shown->focusWidget() ? shown->focusWidget() : shown;
       if (confirm) {
         PressKey(focus, Qt::Key_Return);
+      } else if (confirmation_) {
+        confirmation_->Button2->Click();
       } else {
-#ifdef VELMORA_TRANSFER_EDITION
         PressKey(focus, Qt::Key_Escape);
-#else
-        FormMessage->Button2->Click();
-#endif
       }
       return true;
     });
@@ -186,13 +183,10 @@ class UserAnswers {
     QPointer<QWidget>& answered_;
   };
 
-#ifdef VELMORA_TRANSFER_EDITION
-  QtUserDialogs dialogs_;
-#else
-  ConfirmationDialogs dialogs_;
-  TFormMessage confirmation_;
-#endif
-  UserDialogs* previous_;
+  // Null where questions go to message boxes.
+  std::unique_ptr<TFormMessage> confirmation_;
+  std::unique_ptr<QtUserDialogs> dialogs_;
+  UserDialogs* previous_ = nullptr;
   std::deque<Step> steps_;
   QTimer poll_;
   QPointer<QWidget> answered_;

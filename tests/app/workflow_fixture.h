@@ -18,7 +18,7 @@
 
 namespace velmora::test {
 
-class WorkflowTest : public MainWindowTest {
+class WorkflowTest : public EditionWindowTest {
  protected:
   WorkflowTest() {
     setenv("VELMORA_EXTRA_PORTS", pty.SlavePath().c_str(), 1);

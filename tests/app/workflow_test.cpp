@@ -50,7 +50,7 @@ std::string Record96(int type, const char* name, const char* code = "", double s
       .Str();
 }
 
-TEST_F(WorkflowTest, ReceivedJobIsSavedInEachFormatAndOpensAgain) {
+TEST_P(WorkflowTest, ReceivedJobIsSavedInEachFormatAndOpensAgain) {
   Receive(kDayJob);
   ASSERT_EQ(form->Data.DataMode, dmRecords);
   EXPECT_EQ(form->Data.JobName, "DAY1");
@@ -117,7 +117,7 @@ TEST_F(WorkflowTest, ReceivedJobIsSavedInEachFormatAndOpensAgain) {
   EXPECT_EQ(SaveAs("again.txt", 9), FileText(jobText));
 }
 
-TEST_F(WorkflowTest, HeldJobIsReplacedOrOverwrittenOnlyAfterTheQuestion) {
+TEST_P(WorkflowTest, HeldJobIsReplacedOrOverwrittenOnlyAfterTheQuestion) {
   Receive(kDayJob);
   const std::string firstJob = SaveAs("day.txt", 9);
   const std::vector<std::string> shown = ShownText();
@@ -146,7 +146,7 @@ TEST_F(WorkflowTest, HeldJobIsReplacedOrOverwrittenOnlyAfterTheQuestion) {
   EXPECT_FALSE(overwriteQuestion.first.empty());
 }
 
-TEST_F(WorkflowTest, InstrumentJobFileIsSavedAsJobTextAndOpensAgain) {
+TEST_P(WorkflowTest, InstrumentJobFileIsSavedAsJobTextAndOpensAgain) {
   Open(dir.Write("site 7.dat", kHeader96 + Record96(1, "ST1", "", 0, 0, 0, 2000, 1000, 50, 1.5) +
                                    Record96(4, "P1", "KERB", 25.25, 162000, 302400, 0, 0, 0, 0, 1.75) +
                                    Record96(7, "P2", "TREE", 0, 0, 0, 2005, 1010, 49.5, 0, 1.2)));
@@ -169,7 +169,7 @@ TEST_F(WorkflowTest, InstrumentJobFileIsSavedAsJobTextAndOpensAgain) {
   EXPECT_TRUE(Notices().empty());
 }
 
-TEST_F(WorkflowTest, ReceivedCodeListIsEditedSavedAndSentBack) {
+TEST_P(WorkflowTest, ReceivedCodeListIsEditedSavedAndSentBack) {
   Receive({"TREE", "WALL", "FENCE"});
   ASSERT_EQ(form->Data.DataMode, dmCodes);
   form->CodeBtnClick();
@@ -196,7 +196,7 @@ TEST_F(WorkflowTest, ReceivedCodeListIsEditedSavedAndSentBack) {
   EXPECT_TRUE(Notices().empty());
 }
 
-TEST_F(WorkflowTest, CutOffTransferAndDamagedFilesLoseNothingHeld) {
+TEST_P(WorkflowTest, CutOffTransferAndDamagedFilesLoseNothingHeld) {
   Open(dir.Write("codes.txt", "TREE\r\nWALL\r\n"));
   ASSERT_EQ(form->Data.Codes.size(), 2u);
   // The line cut off in the middle of the last record never ends; what came
@@ -231,7 +231,7 @@ TEST_F(WorkflowTest, CutOffTransferAndDamagedFilesLoseNothingHeld) {
   }
 }
 
-TEST_F(WorkflowTest, WrongNumberInAPointCellIsRefusedAndTheHeldPointsStay) {
+TEST_P(WorkflowTest, WrongNumberInAPointCellIsRefusedAndTheHeldPointsStay) {
   Open(dir.Write("points.txt", "P1,KERB,100.0000,200.0000,10.0000\r\n"));
   ASSERT_EQ(form->Data.DataMode, dmCoords);
   form->CoordBtnClick();
@@ -248,12 +248,8 @@ TEST_F(WorkflowTest, WrongNumberInAPointCellIsRefusedAndTheHeldPointsStay) {
   form->OKBtnClick();
   ASSERT_EQ(form->Data.Coords.size(), 1u);
   EXPECT_EQ(PointNameText(form->Data.Coords[0].name), "P1");
-#ifdef VELMORA_TRANSFER_EDITION
-  // This edition names each row at fault.
-  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("wrong_format")});
-#else
-  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("wrong_coord_format")});
-#endif
+  // An edition whose commit goes on past a row at fault names each one.
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText(CommitFaultKey())});
   ASSERT_TRUE(form->StrGrid.Editing()) << "the edits wait to be put right";
   Edit(2, 2, "7.5");
   form->OKBtnClick();
@@ -261,6 +257,8 @@ TEST_F(WorkflowTest, WrongNumberInAPointCellIsRefusedAndTheHeldPointsStay) {
   EXPECT_EQ(form->Data.Coords[1].n, 7.5);
   EXPECT_FALSE(form->StrGrid.Editing());
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, WorkflowTest, ::testing::ValuesIn(kEditionsUnderTest), EditionName);
 
 }  // namespace
 }  // namespace velmora::test

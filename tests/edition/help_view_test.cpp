@@ -43,11 +43,9 @@ TEST(HelpSectionsTest, SeparatorsSplitTheTextIntoTrimmedSections) {
 }
 
 TEST(HelpSectionsTest, PickingASectionTheListLacksIsAListIndexError) {
-  SetLanguageIndex(1);
-  EXPECT_THROW(PickHelpSection({"zh"}), std::out_of_range);
-  EXPECT_EQ(PickHelpSection({"zh", "en"}), "en");
-  SetLanguageIndex(0);
-  EXPECT_EQ(PickHelpSection({"zh", "en"}), "zh");
+  EXPECT_THROW(PickHelpSection({"zh"}, 1), std::out_of_range);
+  EXPECT_EQ(PickHelpSection({"zh", "en"}, 1), "en");
+  EXPECT_EQ(PickHelpSection({"zh", "en"}, 0), "zh");
 }
 
 // A HELP.txt beside the program, a text view and the scratch lines.
@@ -59,9 +57,10 @@ class HelpViewTest : public ::testing::Test {
     SetLanguageIndex(0);
   }
 
+  // The notices speak the language of the help.
   void Show(int languageIndex) {
     SetLanguageIndex(languageIndex);
-    ShowBuiltinHelp(memo1, measText);
+    ShowBuiltinHelp(memo1, measText, languageIndex);
   }
 
   test::TempDir dir;

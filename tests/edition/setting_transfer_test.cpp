@@ -10,6 +10,7 @@
 
 #include "edition/builtin_accessors.h"
 #include "edition/builtin_texts.h"
+#include "edition/edition.h"
 #include "tests/support/gbk.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
@@ -23,23 +24,24 @@ namespace {
 using ::testing::ElementsAre;
 
 // The transfer-only edition's settings dialog, its initialisation file in a
-// fresh folder.
+// fresh folder and its built-in texts installed, as its start-up does.
 class TransferSettingsTest : public ::testing::Test {
  protected:
-  TransferSettingsTest() : previousPath_(ProgramPath()) {
+  TransferSettingsTest() : previousPath_(ProgramPath()), previousTexts_(InstallTextSource(&texts_)) {
     SetProgramPath(dir.File("velmora-transfer"));
     SetSettingsMainWindow({{}, {}, {}, [this](const std::string& hint) { hints.push_back(hint); }});
   }
   ~TransferSettingsTest() override {
     SetSettingsMainWindow({});
     SetProgramPath(previousPath_);
+    InstallTextSource(previousTexts_);
     SetLanguageIndex(0);
   }
 
   void Create(int languageIndex, const std::string& section) {
     SetLanguageIndex(languageIndex);
     dir.Write("velmora-transfer.INI", "[Setting]\r\n" + section);
-    form = std::make_unique<TForm2>();
+    form = std::make_unique<TForm2>(kTransferOnlyEdition.settingsDialog);
     form->FormCreate();
   }
 
@@ -50,6 +52,8 @@ class TransferSettingsTest : public ::testing::Test {
 
  private:
   std::string previousPath_;
+  BuiltinTexts texts_;
+  const TextSource* previousTexts_;
 };
 
 TEST_F(TransferSettingsTest, TextsAndThreeUnitItemsComeFromTheBuiltInPairs) {

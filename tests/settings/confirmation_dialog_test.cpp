@@ -25,12 +25,11 @@ class ConfirmationDialogTest : public ::testing::Test {
     table->SelectLanguage(1);
     SetLanguageTable(table.get());
     form = std::make_unique<TFormMessage>();
-    FormMessage = form.get();
+    dialogs.Use(form.get());
     previous = InstallDialogs(&dialogs);
   }
   ~ConfirmationDialogTest() override {
     InstallDialogs(previous);
-    FormMessage = nullptr;
     SetLanguageTable(nullptr);
   }
 
@@ -125,7 +124,10 @@ TEST_F(ConfirmationDialogTest, EnterAloneConfirmsEachTimeTheDialogOpens) {
   EXPECT_EQ(AskText("Sure?", "Title"), AnswerConfirm);
 }
 
-TEST(ConfirmationWithoutDialogTest, AnswersCancel) { EXPECT_EQ(ShowConfirmation("q", "t"), AnswerCancel); }
+TEST(ConfirmationWithoutDialogTest, AnswersCancel) {
+  ConfirmationDialogs dialogs;
+  EXPECT_EQ(dialogs.AskText("q", "t"), AnswerCancel);
+}
 
 }  // namespace
 }  // namespace velmora

@@ -19,6 +19,10 @@ namespace {
 
 using ::testing::ElementsAre;
 
+// The full edition's dialog: it reloads when shown and lists the translation
+// table's unit names.
+const SettingsDialogEdition kTranslatedDialog{true, LangFill_ANGLE_UNIT, LangFill_DIST_UNIT};
+
 // The dialog with the delivered texts, English selected, its initialisation
 // file in a fresh folder.
 class SettingsDialogTest : public ::testing::Test {
@@ -42,7 +46,7 @@ class SettingsDialogTest : public ::testing::Test {
   // Creates the dialog as start-up does, after writing section Setting.
   void Create(const std::string& section) {
     if (!section.empty()) folder.Write("velmora.INI", "[Setting]\r\n" + section);
-    form = std::make_unique<TForm2>();
+    form = std::make_unique<TForm2>(kTranslatedDialog);
     form->FormCreate();
   }
 
@@ -93,7 +97,7 @@ TEST_F(SettingsDialogTest, ShowsTheTextsOfTheSelectedLanguage) {
 }
 
 TEST_F(SettingsDialogTest, DesignCaptionsAreCodePage936) {
-  TForm2 designed;
+  TForm2 designed(kTranslatedDialog);
   EXPECT_EQ(designed.Caption(), test::Gbk("设置"));
   EXPECT_EQ(designed.GridScaleLAB->Caption(), test::Gbk("格网因子"));
   EXPECT_EQ(designed.Reset->Caption(), test::Gbk("重置"));
@@ -133,7 +137,7 @@ TEST_F(SettingsDialogTest, ConfirmStoresTheShownGridScale) {
   Create("");
   form->GridScaleEdit->SetText("1.034");
   form->GridScaleEditExit();
-  EXPECT_EQ(LastValidGridScale, 1.034);
+  EXPECT_EQ(form->LastValidGridScale(), 1.034);
   form->ConfirmClick();
   EXPECT_THAT(Ini(), ::testing::HasSubstr("GridScale=1.03\r\n"));
 }

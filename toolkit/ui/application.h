@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/core/user_dialogs.h"
@@ -34,6 +35,16 @@ class TApplication {
     auto form = std::make_unique<T>();
     reference = form.get();
     Adopt(std::move(form)).DoCreate();
+  }
+
+  // Constructs a T from `args`, keeps it for the application's life, raises
+  // its OnCreate and returns it.
+  template <class T, class... Args>
+  T& CreateForm(Args&&... args) {
+    auto form = std::make_unique<T>(std::forward<Args>(args)...);
+    T& created = *form;
+    Adopt(std::move(form)).DoCreate();
+    return created;
   }
 
   TForm* MainForm() const { return mainForm_; }

@@ -1,13 +1,14 @@
-// The columns of the full edition's own grid views: points with extra values
-// and the road tables.
+// The columns of the grid views only one edition has: points with extra
+// values and the road tables.
 
 #include "app/main_form.h"
 #include "app/main_grid_rows.h"
-#include "main_texts.h"
+#include "app/main_texts.h"
 
 namespace velmora {
 
 void TForm1::SetEditionColumns(int mode, const std::string& first, const std::string& second) {
+  if (!edition_.hasRoadAndExtraPointViews) return;
   switch (mode) {
     case dmCoords3:
       SetColumns(StrGrid,

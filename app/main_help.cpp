@@ -1,0 +1,66 @@
+// The help in the text view. From the translation files: the table's help
+// text, shown again by a paint or a language change until the window shows
+// the user's data. Built in: the section of HELP.txt in the current language,
+// shown by the first paint and by the Help button.
+
+#include "app/main_form.h"
+#include "app/main_texts.h"
+#include "edition/help_view.h"
+#include "settings/translation_table.h"
+#include "toolkit/core/line_file.h"
+#include "toolkit/core/text.h"
+
+namespace velmora {
+
+namespace {
+
+bool HelpIsTranslated(const Edition& edition) { return edition.texts == EditionTexts::TranslationFiles; }
+
+}  // namespace
+
+// The built-in help needs nothing here: HelpShownOnce starts false.
+void TForm1::StartHelp() {
+  if (HelpIsTranslated(edition_)) HelpOnStart = true;
+}
+
+void TForm1::EndHelpOnStart() { HelpOnStart = false; }
+
+void TForm1::ForgetHelpShown() { helpShowing_ = false; }
+
+void TForm1::FormPaint() {
+  if (HelpIsTranslated(edition_)) {
+    if (HelpOnStart && !helpShowing_) ShowHelp();
+    return;
+  }
+  if (HelpShownOnce) return;
+  HelpShownOnce = true;
+  ShowHelp();
+}
+
+void TForm1::ShowHelp() {
+  ClearRecords();
+  ClearCoords();
+  ClearCodes();
+  if (HelpIsTranslated(edition_)) {
+    ShowTranslatedHelp();
+  } else {
+    ShowBuiltInHelp();
+  }
+}
+
+void TForm1::ShowTranslatedHelp() {
+  MeasText.Lines().SetText(LanguageTable->GetText("APP_HELP_TEXT"));
+  helpShowing_ = true;
+  if (Trim(MeasText.Lines().Text()).empty() && !helpDamageTold_) {
+    helpDamageTold_ = true;
+    MainShow(helptext_damage);
+  }
+  MeasText.ScrollToTop();
+}
+
+void TForm1::ShowBuiltInHelp() {
+  Lines helpLines;
+  if (ShowBuiltinHelp(helpLines, MeasText, languageIndex_, !helpDamageTold_)) helpDamageTold_ = true;
+}
+
+}  // namespace velmora

@@ -1,5 +1,0 @@
-// The transfer-only edition.
-
-#include "app/start_up.h"
-
-int main(int argc, char** argv) { return velmora::RunProgram(argc, argv); }

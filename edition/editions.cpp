@@ -1,0 +1,40 @@
+#include "edition/edition.h"
+
+#include "edition/builtin_accessors.h"
+#include "settings/lang_accessors.h"
+
+namespace velmora {
+
+const Edition kFullEdition{
+    .name = "full",
+    .texts = EditionTexts::TranslationFiles,
+    .hasRoadWindow = true,
+    .hasLanguageSelector = true,
+    .hasExitButton = true,
+    .hasRoadAndExtraPointViews = true,
+    .settingsDialog = {.reloadsWhenShown = true,
+                       .fillAngleUnits = LangFill_ANGLE_UNIT,
+                       .fillDistUnits = LangFill_DIST_UNIT},
+    .sessionsWantAChosenPort = true,
+    .commitStopsAtFirstFault = true,
+    .saveForgetsLastName = true,
+    .notesNameShotCodes = true,
+};
+
+const Edition kTransferOnlyEdition{
+    .name = "transfer_only",
+    .texts = EditionTexts::BuiltIn,
+    .hasRoadWindow = false,
+    .hasLanguageSelector = false,
+    .hasExitButton = false,
+    .hasRoadAndExtraPointViews = false,
+    .settingsDialog = {.reloadsWhenShown = false,
+                       .fillAngleUnits = BuiltinFill_ANGLE_UNIT,
+                       .fillDistUnits = BuiltinFill_DIST_UNIT},
+    .sessionsWantAChosenPort = false,
+    .commitStopsAtFirstFault = false,
+    .saveForgetsLastName = false,
+    .notesNameShotCodes = false,
+};
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+#pragma once
+// The windows the main window opens, built and connected as start-up does:
+// the settings dialog and, where the edition has it, the road window.
+
+#include <memory>
+
+#include "app/main_form.h"
+#include "app/start_up.h"
+#include "road/windows/road_window.h"
+#include "settings/setting.h"
+
+namespace velmora::test {
+
+struct OpenedWindows {
+  explicit OpenedWindows(TForm1& window) {
+    const Edition& edition = window.WindowEdition();
+    ConnectMainWindow(window);
+    settingsDialog = std::make_unique<TForm2>(edition.settingsDialog);
+    window.SetSettingsDialog(*settingsDialog);
+    settingsDialog->DoCreate();
+    if (!edition.hasRoadWindow) return;
+    road = std::make_unique<RoadWindow>();
+    ConnectRoadWindow(window, *road);
+    road->DoCreate();
+  }
+  OpenedWindows(const OpenedWindows&) = delete;
+  OpenedWindows& operator=(const OpenedWindows&) = delete;
+
+  // The road window, built last, goes first.
+  std::unique_ptr<TForm2> settingsDialog;
+  std::unique_ptr<RoadWindow> road;
+};
+
+}  // namespace velmora::test
