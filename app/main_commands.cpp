@@ -4,7 +4,7 @@
 #include "app/main_form.h"
 #include "main_texts.h"
 #include "records/open_file_kind.h"
-#include "records/save_files.h"
+#include "app/file_commands.h"
 #include "toolkit/core/line_file.h"
 
 namespace velmora {

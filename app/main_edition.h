@@ -3,6 +3,8 @@
 // folder (app/full_edition/, app/transfer_only_edition/) defines kMainEdition
 // for its library; the shared members read it.
 
+#include "records/formats/records_edition.h"
+
 namespace velmora {
 
 struct MainEdition {
@@ -17,6 +19,8 @@ struct MainEdition {
   // A NOTE "name:code:..." names the code of a following shot of that name
   // that has none, in the record text.
   bool notesNameShotCodes;
+  // The file formats the edition opens and how it writes them.
+  const RecordsEdition* records;
 };
 
 extern const MainEdition kMainEdition;

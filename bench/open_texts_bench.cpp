@@ -7,9 +7,11 @@
 #include <string>
 
 #include "records/dxf_points.h"
+#include "records/formats/records_edition.h"
 #include "records/open_text_data.h"
 #include "records/point_texts.h"
 #include "toolkit/core/format.h"
+#include "toolkit/core/settings_source.h"
 
 namespace velmora {
 namespace {
@@ -32,13 +34,13 @@ const WorkingData& BenchPoints() {
 
 Lines CoordText(int layout) {
   std::string text;
-  WriteCoordText(BenchPoints(), text, layout);
+  WriteCoordText(BenchPoints(), text, layout, FormatSettingsFrom(CurrentSettings(), kFullRecordsEdition));
   return SplitLines(text);
 }
 
 Lines DxfText() {
   Lines lines;
-  WriteDxfPoints(BenchPoints(), lines);
+  WriteDxfPoints(BenchPoints(), lines, FormatSettingsFrom(CurrentSettings(), kFullRecordsEdition));
   return lines;
 }
 
@@ -52,7 +54,7 @@ Lines CodeList() {
 void OpenText(benchmark::State& state, const Lines& lines, int mode, std::size_t count) {
   for (auto _ : state) {
     WorkingData data;
-    OpenTextData(data, lines, "bench.txt");
+    OpenTextData(data, lines, "bench.txt", kFullRecordsEdition, FormatSettingsFrom(CurrentSettings(), kFullRecordsEdition));
     const std::size_t opened = mode == dmCodes ? data.Codes.size() : data.Coords.size();
     if (data.DataMode != mode || opened != count) state.SkipWithError("not opened as expected");
     benchmark::DoNotOptimize(data.Coords.data());
@@ -89,7 +91,7 @@ void BM_WriteDxfPoints(benchmark::State& state) {
   std::size_t lineCount = 0;
   for (auto _ : state) {
     std::string text;
-    WriteDxfPoints(BenchPoints(), text);
+    WriteDxfPoints(BenchPoints(), text, FormatSettingsFrom(CurrentSettings(), kFullRecordsEdition));
     lineCount = TextLines::OfText(text).Count();
     benchmark::DoNotOptimize(text.data());
   }

@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "records/comma_job.h"
+#include "records/formats/records_edition.h"
 #include "records/gts7_job.h"
 #include "records/job_text.h"
 #include "tests/records/save_sample_job.h"
+#include "toolkit/core/settings_source.h"
 
 namespace velmora {
 namespace {
@@ -36,11 +38,13 @@ void RunWriter(benchmark::State& state, Writer writer) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * job.Records.size()));
 }
 
-void BM_CommaJob(benchmark::State& state) { RunWriter(state, WriteCommaJob); }
+void BM_CommaJob(benchmark::State& state) {
+  RunWriter(state, [](const WorkingData& job, std::string& text) { WriteCommaJob(job, text, FormatSettingsFrom(CurrentSettings(), kFullRecordsEdition)); });
+}
 
 void BM_Gts7Job(benchmark::State& state, int selection, bool reduce) {
   RunWriter(state, [&](const WorkingData& job, std::string& text) {
-    ExportGts7Job(job, text, "bench.gt7", selection, reduce);
+    ExportGts7Job(job, text, "bench.gt7", selection, reduce, FormatSettingsFrom(CurrentSettings(), kFullRecordsEdition));
   });
 }
 

@@ -18,7 +18,6 @@
 #include "records/binary_readers.h"
 #include "records/job_text.h"
 #include "records/open_binary_data.h"
-#include "toolkit/core/scripted_dialogs.h"
 
 namespace {
 
@@ -100,11 +99,8 @@ void OpenAsTheUserDoes(std::string_view bytes) {
   const Route& route = kRoutes[bytes.size() % std::size(kRoutes)];
   const std::string path = file.Path(route.name);
 
-  static velmora::ScriptedDialogs dialogs;
-  dialogs.shown.clear();
   WorkingData opened = Sentinel();
-  velmora::OpenBinaryData(opened, path);
-  if (!dialogs.shown.empty()) Check(Unchanged(opened));
+  if (!velmora::OpenBinaryData(opened, path).done) Check(Unchanged(opened));
 
   const WorkingData expected = ThroughLines(bytes, route);
   Check(SameItems(opened.Records, expected.Records));

@@ -14,8 +14,6 @@
 #include "toolkit/core/convert.h"
 #include "toolkit/core/delimited_split.h"
 #include "toolkit/core/text.h"
-#include "toolkit/core/ui_texts.h"
-#include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
 namespace {
@@ -139,44 +137,33 @@ int WithRecords(int result, std::size_t linesRead) { return result == rrOk && li
 
 }  // namespace
 
-void OpenBinaryData(WorkingData& data, const std::string& path) {
+FormatResult OpenBinaryData(WorkingData& data, const std::string& path) {
   const std::string extension = LowerCase(FileNameExtension(path).substr(0, kExtensionWidth));
-  if (IsOneOf(extension, kMeasurementExtensions)) {
-    LoadBinaryJob(data, path);
-  } else if (IsOneOf(extension, kCoordinateExtensions)) {
-    LoadBinaryCoords(data, path);
-  } else {
-    ShowNotice("wrong_format");
-  }
+  if (IsOneOf(extension, kMeasurementExtensions)) return LoadBinaryJob(data, path);
+  if (IsOneOf(extension, kCoordinateExtensions)) return LoadBinaryCoords(data, path);
+  return FormatResult::Refused("wrong_format");
 }
 
-void LoadBinaryJob(WorkingData& data, const std::string& path) {
+FormatResult LoadBinaryJob(WorkingData& data, const std::string& path) {
   data.Memo1.clear();
   JobRecordsSink records(JobNameFromPath(path));
   const int read = ReadMeasurementFile(path, records);
   const int result = WithRecords(read, records.Taken());
-  if (result != rrOk) {
-    Dialogs().ShowText(ReaderErrorText(result));
-  } else if (const std::string answer = records.Finish(data); answer != "OK") {
-    Dialogs().MessageBox(answer, "Error", MessageButtons::Ok);
-    ShowNotice("wrong_format");
-  } else {
-    data.DataMode = dmRecords;
-  }
+  if (result != rrOk) return FormatResult::Refused(ReaderErrorKey(result));
+  if (std::string answer = records.Finish(data); answer != "OK") return {false, "wrong_format", std::move(answer)};
+  data.DataMode = dmRecords;
+  return {};
 }
 
-void LoadBinaryCoords(WorkingData& data, const std::string& path) {
+FormatResult LoadBinaryCoords(WorkingData& data, const std::string& path) {
   data.Memo1.clear();
   ConvertedCoordsSink points(true);
   const int read = ReadCoordinateFile(path, points);
   const int result = WithRecords(read, points.Taken());
-  if (result != rrOk) {
-    Dialogs().ShowText(ReaderErrorText(result));
-  } else if (points.Finish(data)) {
-    data.DataMode = dmCoords;
-  } else {
-    ShowNotice("wrong_format");
-  }
+  if (result != rrOk) return FormatResult::Refused(ReaderErrorKey(result));
+  if (!points.Finish(data)) return FormatResult::Refused("wrong_format");
+  data.DataMode = dmCoords;
+  return {};
 }
 
 bool LoadConvertedCoords(WorkingData& data, const Lines& lines) {

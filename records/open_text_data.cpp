@@ -5,11 +5,9 @@
 
 #include "records/job_text.h"
 #include "records/open_paths.h"
-#include "records/records_edition.h"
 #include "toolkit/core/code_page.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/text.h"
-#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 namespace {
@@ -35,16 +33,16 @@ bool OpenJobTextFile(WorkingData& data, const std::string& path, bool& readable)
   return true;
 }
 
-bool TryReader(WorkingData& data, TextLines lines, const TextReaderStep& step) {
-  if (!step.reader(data, lines)) return false;
+bool TryReader(WorkingData& data, TextLines lines, const TextReaderStep& step, const FormatSettings& settings) {
+  if (!step.reader(data, lines, settings)) return false;
   data.DataMode = step.mode;
   return true;
 }
 
 // The reader that the extension of `fileName` names; nullptr for none.
-const ExtensionReader* ExtensionReaderOf(std::string_view fileName) {
+const ExtensionReader* ExtensionReaderOf(std::string_view fileName, const TextReaders& readers) {
   const std::string extension = UpperCase(FileNameExtension(fileName));
-  for (const ExtensionReader& named : kTextReaders.byExtension)
+  for (const ExtensionReader& named : readers.byExtension)
     if (extension == named.extension) return &named;
   return nullptr;
 }
@@ -62,25 +60,28 @@ bool IsDrawing(TextLines lines, std::string_view fileName) {
 
 // The content readers in order; job text is passed over when the file was
 // already refused as job text.
-bool TryContentReaders(WorkingData& data, TextLines lines, bool jobTextRefused) {
-  for (const TextReaderStep& step : kTextReaders.byContent) {
+bool TryContentReaders(WorkingData& data, TextLines lines, const TextReaders& readers, const FormatSettings& settings,
+                       bool jobTextRefused) {
+  for (const TextReaderStep& step : readers.byContent) {
     if (jobTextRefused && step.reader == LoadJobText) continue;
-    if (TryReader(data, lines, step)) return true;
+    if (TryReader(data, lines, step, settings)) return true;
   }
   return false;
 }
 
-void OpenText(WorkingData& data, TextLines lines, std::string_view fileName, bool jobTextRefused) {
-  if (IsBlankText(lines)) return ShowNotice("open_empty_file");
-  if (IsDrawing(lines, fileName)) {
-    const TextReaderStep* drawing = kTextReaders.drawing;
-    if (!drawing || !TryReader(data, lines, *drawing)) ShowNotice("wrong_format");
-    return;
-  }
-  const ExtensionReader* named = ExtensionReaderOf(fileName);
-  bool accepted = named && TryReader(data, lines, named->step);
-  if (!accepted && !(named && named->only)) accepted = TryContentReaders(data, lines, jobTextRefused);
-  if (!accepted) ShowNotice("wrong_format");
+bool ReadText(WorkingData& data, TextLines lines, std::string_view fileName, const TextReaders& readers,
+              const FormatSettings& settings, bool jobTextRefused) {
+  if (IsDrawing(lines, fileName)) return readers.drawing && TryReader(data, lines, *readers.drawing, settings);
+  const ExtensionReader* named = ExtensionReaderOf(fileName, readers);
+  if (named && TryReader(data, lines, named->step, settings)) return true;
+  return !(named && named->only) && TryContentReaders(data, lines, readers, settings, jobTextRefused);
+}
+
+FormatResult OpenText(WorkingData& data, TextLines lines, std::string_view fileName, const TextReaders& readers,
+                      const FormatSettings& settings, bool jobTextRefused) {
+  if (IsBlankText(lines)) return FormatResult::Refused("open_empty_file");
+  if (!ReadText(data, lines, fileName, readers, settings, jobTextRefused)) return FormatResult::Refused("wrong_format");
+  return {};
 }
 
 bool ReadWhole(const std::string& path, std::string& text) {
@@ -90,21 +91,24 @@ bool ReadWhole(const std::string& path, std::string& text) {
 
 }  // namespace
 
-bool LoadJobText(WorkingData& data, TextLines lines) { return IsRecordText(lines) && TryLoadRecordText(data, lines); }
-
-void OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName) {
-  OpenText(data, lines, fileName, false);
+bool LoadJobText(WorkingData& data, TextLines lines, const FormatSettings&) {
+  return IsRecordText(lines) && TryLoadRecordText(data, lines);
 }
 
-bool OpenTextFile(WorkingData& data, const std::string& path, std::string_view fileName) {
-  const bool byContent = !ExtensionReaderOf(fileName) && !IsDrawingName(fileName);
+FormatResult OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName, const RecordsEdition& edition,
+                          const FormatSettings& settings) {
+  return OpenText(data, lines, fileName, edition.readers, settings, false);
+}
+
+std::optional<FormatResult> OpenTextFile(WorkingData& data, const std::string& path, std::string_view fileName,
+                                         const RecordsEdition& edition, const FormatSettings& settings) {
+  const bool byContent = !ExtensionReaderOf(fileName, edition.readers) && !IsDrawingName(fileName);
   bool readable = true;
-  if (byContent && OpenJobTextFile(data, path, readable)) return true;
+  if (byContent && OpenJobTextFile(data, path, readable)) return FormatResult{};
   std::string text;
-  if (!readable || !ReadWhole(path, text)) return false;
+  if (!readable || !ReadWhole(path, text)) return std::nullopt;
   if (IsUtf8Text(text)) text = SystemTextToCodePage936(WithoutByteOrderMark(text));
-  OpenText(data, TextLines::OfText(text), fileName, byContent);
-  return true;
+  return OpenText(data, TextLines::OfText(text), fileName, edition.readers, settings, byContent);
 }
 
 }  // namespace velmora

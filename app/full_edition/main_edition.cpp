@@ -9,6 +9,7 @@ const MainEdition kMainEdition{
     .commitStopsAtFirstFault = true,
     .saveForgetsLastName = true,
     .notesNameShotCodes = true,
+    .records = &kFullRecordsEdition,
 };
 
 }  // namespace velmora

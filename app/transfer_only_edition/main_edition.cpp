@@ -9,6 +9,7 @@ const MainEdition kMainEdition{
     .commitStopsAtFirstFault = false,
     .saveForgetsLastName = false,
     .notesNameShotCodes = false,
+    .records = &kTransferOnlyRecordsEdition,
 };
 
 }  // namespace velmora
