@@ -53,13 +53,9 @@ inline bool LoadConvertedLines(WorkingData& data, TextLines lines) {
 // A refusing reader changes nothing.
 inline void TryEveryReader(TextLines lines, const RecordsEdition& edition) {
   const FormatSettings settings = FormatSettingsFrom(CurrentSettings(), edition);
-  for (const TextReaderStep& step : edition.readers.byContent) {
+  for (const FileFormat* format : edition.formats.textFormats) {
     WorkingData working = Sentinel();
-    if (!step.reader(working, lines, settings)) Check(Unchanged(working));
-  }
-  for (const ExtensionReader& named : edition.readers.byExtension) {
-    WorkingData working = Sentinel();
-    if (!named.step.reader(working, lines, settings)) Check(Unchanged(working));
+    if (!format->readText(working, lines, settings)) Check(Unchanged(working));
   }
   WorkingData working = Sentinel();
   if (!LoadConvertedLines(working, lines)) Check(Unchanged(working));

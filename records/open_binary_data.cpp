@@ -1,12 +1,13 @@
 #include "records/open_binary_data.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 #include <vector>
 
 #include "records/binary_reader_core.h"
 #include "records/binary_readers.h"
+#include "records/formats/instrument_job_file.h"
+#include "records/formats/instrument_points_file.h"
 #include "records/job_text.h"
 #include "records/open_error_texts.h"
 #include "records/open_paths.h"
@@ -22,12 +23,7 @@ constexpr std::size_t kConvertedFields = 3;
 constexpr std::size_t kExtensionWidth = 4;
 constexpr std::size_t kJobHeaderLines = 2;
 
-constexpr std::array<std::string_view, 4> kMeasurementExtensions = {".mea", ".job", ".dat", ".jbf"};
-constexpr std::array<std::string_view, 4> kCoordinateExtensions = {".coo", ".pts", ".cor", ".ptf"};
-
-bool IsOneOf(std::string_view extension, const std::array<std::string_view, 4>& extensions) {
-  return std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
-}
+constexpr const FileFormat* kInstrumentFormats[] = {&kInstrumentJobFile, &kInstrumentPointsFile};
 
 // The lines of a measurement file, under the job header, become records as
 // they come.
@@ -138,9 +134,9 @@ int WithRecords(int result, std::size_t linesRead) { return result == rrOk && li
 }  // namespace
 
 FormatResult OpenBinaryData(WorkingData& data, const std::string& path) {
-  const std::string extension = LowerCase(FileNameExtension(path).substr(0, kExtensionWidth));
-  if (IsOneOf(extension, kMeasurementExtensions)) return LoadBinaryJob(data, path);
-  if (IsOneOf(extension, kCoordinateExtensions)) return LoadBinaryCoords(data, path);
+  const std::string extension = FileNameExtension(path).substr(0, kExtensionWidth);
+  for (const FileFormat* format : kInstrumentFormats)
+    if (HasExtension(*format, extension)) return format->readFile(data, path);
   return FormatResult::Refused("wrong_format");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "records/formats/job_text_file.h"
 #include "records/job_text.h"
 #include "records/open_paths.h"
 #include "toolkit/core/code_page.h"
@@ -33,54 +34,67 @@ bool OpenJobTextFile(WorkingData& data, const std::string& path, bool& readable)
   return true;
 }
 
-bool TryReader(WorkingData& data, TextLines lines, const TextReaderStep& step, const FormatSettings& settings) {
-  if (!step.reader(data, lines, settings)) return false;
-  data.DataMode = step.mode;
+bool TryReader(WorkingData& data, TextLines lines, const FileFormat& format, const FormatSettings& settings) {
+  if (!format.readText(data, lines, settings)) return false;
+  data.DataMode = format.mode;
   return true;
 }
 
-// The reader that the extension of `fileName` names; nullptr for none.
-const ExtensionReader* ExtensionReaderOf(std::string_view fileName, const TextReaders& readers) {
-  const std::string extension = UpperCase(FileNameExtension(fileName));
-  for (const ExtensionReader& named : readers.byExtension)
-    if (extension == named.extension) return &named;
-  return nullptr;
+bool ClaimsFile(const FileFormat& format, TextLines lines, std::string_view extension) {
+  return (format.extensionDecides && HasExtension(format, extension)) || (format.claimsText && format.claimsText(lines));
 }
 
-// A file named ".dxf", or whose first two lines are "0" and "SECTION", is a
-// drawing: cut short or damaged, its lines would still pass for a code list.
-bool IsDrawingName(std::string_view fileName) { return UpperCase(FileNameExtension(fileName)) == ".DXF"; }
+// The format that alone may read the file, and whether the edition opens it.
+struct Claim {
+  const FileFormat* format;
+  bool opened;
+};
 
-bool IsDrawing(TextLines lines, std::string_view fileName) {
-  if (IsDrawingName(fileName)) return true;
-  auto line = lines.begin();
-  if (line == lines.end() || TrimView(*line) != "0") return false;
-  return ++line != lines.end() && TrimView(*line) == "SECTION";
+Claim ClaimOf(TextLines lines, std::string_view extension, const FormatRegistry& formats) {
+  for (const FileFormat* format : formats.refusedFormats)
+    if (ClaimsFile(*format, lines, extension)) return {format, false};
+  for (const FileFormat* format : formats.textFormats)
+    if (ClaimsFile(*format, lines, extension)) return {format, true};
+  return {nullptr, false};
 }
 
-// The content readers in order; job text is passed over when the file was
-// already refused as job text.
-bool TryContentReaders(WorkingData& data, TextLines lines, const TextReaders& readers, const FormatSettings& settings,
-                       bool jobTextRefused) {
-  for (const TextReaderStep& step : readers.byContent) {
-    if (jobTextRefused && step.reader == LoadJobText) continue;
-    if (TryReader(data, lines, step, settings)) return true;
+// Whether a format the edition knows, opened or refused, is named by
+// `extension`.
+bool IsNamed(std::string_view extension, const FormatRegistry& formats) {
+  const auto named = [&](const FileFormat* format) { return HasExtension(*format, extension); };
+  return std::any_of(formats.textFormats.begin(), formats.textFormats.end(), named) ||
+         std::any_of(formats.refusedFormats.begin(), formats.refusedFormats.end(), named);
+}
+
+// The reader that the extension names, if any, then those that content alone
+// chooses, in order; job text is passed over when the file was already
+// refused as job text.
+bool TryContentReaders(WorkingData& data, TextLines lines, std::string_view extension, const FormatRegistry& formats,
+                       const FormatSettings& settings, bool jobTextRefused) {
+  for (const FileFormat* format : formats.textFormats)
+    if (HasExtension(*format, extension)) {
+      if (TryReader(data, lines, *format, settings)) return true;
+      break;
+    }
+  for (const FileFormat* format : formats.textFormats) {
+    if (!format->readByContent || (jobTextRefused && format == &kJobTextFile)) continue;
+    if (TryReader(data, lines, *format, settings)) return true;
   }
   return false;
 }
 
-bool ReadText(WorkingData& data, TextLines lines, std::string_view fileName, const TextReaders& readers,
+bool ReadText(WorkingData& data, TextLines lines, std::string_view fileName, const FormatRegistry& formats,
               const FormatSettings& settings, bool jobTextRefused) {
-  if (IsDrawing(lines, fileName)) return readers.drawing && TryReader(data, lines, *readers.drawing, settings);
-  const ExtensionReader* named = ExtensionReaderOf(fileName, readers);
-  if (named && TryReader(data, lines, named->step, settings)) return true;
-  return !(named && named->only) && TryContentReaders(data, lines, readers, settings, jobTextRefused);
+  const std::string extension = FileNameExtension(fileName);
+  if (const Claim claim = ClaimOf(lines, extension, formats); claim.format)
+    return claim.opened && TryReader(data, lines, *claim.format, settings);
+  return TryContentReaders(data, lines, extension, formats, settings, jobTextRefused);
 }
 
-FormatResult OpenText(WorkingData& data, TextLines lines, std::string_view fileName, const TextReaders& readers,
+FormatResult OpenText(WorkingData& data, TextLines lines, std::string_view fileName, const FormatRegistry& formats,
                       const FormatSettings& settings, bool jobTextRefused) {
   if (IsBlankText(lines)) return FormatResult::Refused("open_empty_file");
-  if (!ReadText(data, lines, fileName, readers, settings, jobTextRefused)) return FormatResult::Refused("wrong_format");
+  if (!ReadText(data, lines, fileName, formats, settings, jobTextRefused)) return FormatResult::Refused("wrong_format");
   return {};
 }
 
@@ -91,24 +105,20 @@ bool ReadWhole(const std::string& path, std::string& text) {
 
 }  // namespace
 
-bool LoadJobText(WorkingData& data, TextLines lines, const FormatSettings&) {
-  return IsRecordText(lines) && TryLoadRecordText(data, lines);
-}
-
 FormatResult OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName, const RecordsEdition& edition,
                           const FormatSettings& settings) {
-  return OpenText(data, lines, fileName, edition.readers, settings, false);
+  return OpenText(data, lines, fileName, edition.formats, settings, false);
 }
 
 std::optional<FormatResult> OpenTextFile(WorkingData& data, const std::string& path, std::string_view fileName,
                                          const RecordsEdition& edition, const FormatSettings& settings) {
-  const bool byContent = !ExtensionReaderOf(fileName, edition.readers) && !IsDrawingName(fileName);
+  const bool byContent = !IsNamed(FileNameExtension(fileName), edition.formats);
   bool readable = true;
   if (byContent && OpenJobTextFile(data, path, readable)) return FormatResult{};
   std::string text;
   if (!readable || !ReadWhole(path, text)) return std::nullopt;
   if (IsUtf8Text(text)) text = SystemTextToCodePage936(WithoutByteOrderMark(text));
-  return OpenText(data, TextLines::OfText(text), fileName, edition.readers, settings, byContent);
+  return OpenText(data, TextLines::OfText(text), fileName, edition.formats, settings, byContent);
 }
 
 }  // namespace velmora

@@ -1,47 +1,39 @@
 #include "records/formats/records_edition.h"
 
-#include "records/code_texts.h"
-#include "records/dxf_points.h"
-#include "records/point_texts.h"
-#include "records/road_rows.h"
+#include "records/formats/cass_points_file.h"
+#include "records/formats/colon_code_list_file.h"
+#include "records/formats/coord3_points_file.h"
+#include "records/formats/dxf_points_file.h"
+#include "records/formats/element_table_file.h"
+#include "records/formats/grade_break_table_file.h"
+#include "records/formats/gts7_points_file.h"
+#include "records/formats/intersection_table_file.h"
+#include "records/formats/job_text_file.h"
+#include "records/formats/plain_code_list_file.h"
+#include "records/formats/station_list_file.h"
 
 namespace velmora {
 namespace {
 
-// The road tables and station lists read no units.
-template <bool (*Load)(WorkingData&, TextLines)>
-bool WithoutSettings(WorkingData& data, TextLines lines, const FormatSettings&) {
-  return Load(data, lines);
-}
-
-constexpr ExtensionReader kFullByExtension[] = {
-    {".PHI", {WithoutSettings<LoadPhiRows>, dmPhiRows}, true},
-    {".SEC", {WithoutSettings<LoadSecRows>, dmSecRows}, true},
-    {".PVI", {WithoutSettings<LoadPviRows>, dmPviRows}, true},
-    // Only the road designer's station lists are ".csv"; tried on other texts
-    // it would take a code list or a one-word DXF for stations.
-    {".CSV", {WithoutSettings<LoadStationList>, dmStations}, false},
+constexpr const FileFormat* kFullTextFormats[] = {
+    &kDxfPointsFile,
+    &kJobTextFile,
+    &kCassPointsFile,
+    &kGts7PointsFile,
+    &kCoord3PointsFile,
+    &kPlainCodeListFile,
+    &kColonCodeListFile,
+    &kIntersectionTableFile,
+    &kElementTableFile,
+    &kGradeBreakTableFile,
+    &kStationListFile,
 };
 
-constexpr TextReaderStep kFullByContent[] = {
-    {LoadDxfPoints, dmCoords},
-    {LoadJobText, dmRecords},
-    {LoadCassCoords, dmCoords},
-    {LoadGts7Coords, dmCoords},
-    {LoadCoord3Text, dmCoords3},
-    {WithoutSettings<LoadPlainCodeList>, dmCodes},
-    {WithoutSettings<LoadColonCodeList>, dmCodes},
+constexpr const FileFormat* kTransferOnlyTextFormats[] = {
+    &kJobTextFile, &kCassPointsFile, &kGts7PointsFile, &kPlainCodeListFile, &kColonCodeListFile,
 };
 
-constexpr TextReaderStep kDrawing = {LoadDxfPoints, dmCoords};
-
-constexpr TextReaderStep kTransferOnlyByContent[] = {
-    {LoadJobText, dmRecords},
-    {LoadCassCoords, dmCoords},
-    {LoadGts7Coords, dmCoords},
-    {WithoutSettings<LoadPlainCodeList>, dmCodes},
-    {WithoutSettings<LoadColonCodeList>, dmCodes},
-};
+constexpr const FileFormat* kTransferOnlyRefusedFormats[] = {&kDxfPointsFile};
 
 // An index outside the selector's offered items (none chosen, or the list's
 // fourth item) gives 0, a code that every converter takes as its default.
@@ -50,10 +42,22 @@ int UnitCodeOfIndex(int index) { return index >= 0 && index <= 2 ? index + 1 : 0
 }  // namespace
 
 constinit const RecordsEdition kFullRecordsEdition{
-    true, true, {0.0, 1.0}, {0.0, 0.0}, {0.0, -1.0}, {kFullByExtension, kFullByContent, &kDrawing}};
+    .pointTextsFollowOrder = true,
+    .drawingsFollowSettings = true,
+    .nameText = {0.0, 1.0},
+    .heightText = {0.0, 0.0},
+    .codeText = {0.0, -1.0},
+    .formats = {.textFormats = kFullTextFormats},
+};
 
 constinit const RecordsEdition kTransferOnlyRecordsEdition{
-    false, false, {1.0, -1.0}, {1.0, -2.0}, {1.0, -3.0}, {{}, kTransferOnlyByContent, nullptr}};
+    .pointTextsFollowOrder = false,
+    .drawingsFollowSettings = false,
+    .nameText = {1.0, -1.0},
+    .heightText = {1.0, -2.0},
+    .codeText = {1.0, -3.0},
+    .formats = {.textFormats = kTransferOnlyTextFormats, .refusedFormats = kTransferOnlyRefusedFormats},
+};
 
 FormatSettings FormatSettingsFrom(const SettingsSource& settings, const RecordsEdition& edition) {
   FormatSettings format;

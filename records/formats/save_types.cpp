@@ -3,85 +3,38 @@
 #include <utility>
 #include <vector>
 
-#include "records/code_texts.h"
-#include "records/comma_job.h"
-#include "records/dxf_points.h"
-#include "records/gts7_job.h"
-#include "records/job_text.h"
-#include "records/point_texts.h"
+#include "records/formats/cass_points_file.h"
+#include "records/formats/comma_job_file.h"
+#include "records/formats/dxf_points_file.h"
+#include "records/formats/gts7_job_file.h"
+#include "records/formats/gts7_points_file.h"
+#include "records/formats/job_text_file.h"
+#include "records/formats/plain_code_list_file.h"
 
 namespace velmora {
 namespace {
 
-FormatResult WriteComma(const WorkingData& data, std::string& text, const std::string&, const FormatSettings& settings) {
-  WriteCommaJob(data, text, settings);
-  return {};
-}
-
-FormatResult WriteCass(const WorkingData& data, std::string& text, const std::string&, const FormatSettings& settings) {
-  WriteCoordText(data, text, CassCoordText, settings);
-  return {};
-}
-
-FormatResult WriteGts7Points(const WorkingData& data, std::string& text, const std::string&,
-                             const FormatSettings& settings) {
-  WriteCoordText(data, text, Gts7CoordText, settings);
-  return {};
-}
-
-FormatResult WriteDxf(const WorkingData& data, std::string& text, const std::string&, const FormatSettings& settings) {
-  WriteDxfPoints(data, text, settings);
-  return {};
-}
-
-template <int Selection, bool ReduceToHorizontal>
-FormatResult WriteGts7(const WorkingData& data, std::string& text, const std::string& fileName,
-                       const FormatSettings& settings) {
-  return ExportGts7Job(data, text, fileName, Selection, ReduceToHorizontal, settings);
-}
-
-FormatResult WriteJob(const WorkingData& data, std::string& text, const std::string&, const FormatSettings&) {
-  WriteJobText(data, text);
-  return {};
-}
-
-FormatResult WriteCodes(const WorkingData& data, std::string& text, const std::string&, const FormatSettings&) {
-  WriteCodeList(data, text);
-  return {};
-}
-
 constexpr SaveEntry kJobEntries[] = {
-    {WriteComma, false},
-    {WriteComma, false},
-    {WriteCass, true},
-    {WriteDxf, true},
-    {WriteGts7<gsObservations, true>, false},
-    {WriteGts7<gsObservations, false>, false},
-    {WriteGts7<gsAllData, false>, false},
-    {WriteGts7Points, true},
-    {WriteJob, false},
+    {&kCommaJobFile, false},      {&kCommaJobFile, false},      {&kCassPointsFile, true},
+    {&kDxfPointsFile, true},      {&kGts7JobWithHdFile, false}, {&kGts7JobWithSdFile, false},
+    {&kGts7JobAllDataFile, false}, {&kGts7PointsFile, true},     {&kJobTextFile, false},
 };
 
 constexpr SaveEntry kCoordEntries[] = {
-    {WriteCass, false}, {WriteDxf, false}, {WriteCass, false}, {WriteCass, false}, {WriteGts7Points, false},
+    {&kCassPointsFile, false}, {&kDxfPointsFile, false},  {&kCassPointsFile, false},
+    {&kCassPointsFile, false}, {&kGts7PointsFile, false},
 };
 
-constexpr SaveEntry kCodeEntries[] = {{WriteCodes, false}};
+constexpr SaveEntry kCodeEntries[] = {{&kPlainCodeListFile, false}};
 
-const SaveEntry* EntryAt(const SaveTypes& types, int filterIndex) {
-  if (types.entries.size() == 1) return &types.entries.front();
-  if (filterIndex < 1 || static_cast<std::size_t>(filterIndex) > types.entries.size()) return nullptr;
-  return &types.entries[static_cast<std::size_t>(filterIndex) - 1];
-}
-
-// The known points the records carry exist only while `entry` writes; the
+// The known points the records carry exist only while `format` writes; the
 // points held before (none while records are held) are put back.
-FormatResult WritePointsOfRecords(WorkingData& data, std::string& text, const SaveEntry& entry,
+FormatResult WritePointsOfRecords(WorkingData& data, std::string& text, const FileFormat& format,
                                   const std::string& fileName, const FormatSettings& settings) {
   std::vector<coord_item> held;
   held.swap(data.Coords);
   data.RecordsToCoords();
-  FormatResult result = entry.write(data, text, fileName, settings);
+  FormatResult result = format.write(data, text, fileName, settings);
   data.Coords = std::move(held);
   return result;
 }
@@ -92,12 +45,18 @@ constinit const SaveTypes kJobSaveTypes{"SAVE_JOB_FILTER", kJobEntries};
 constinit const SaveTypes kCoordSaveTypes{"SAVE_COORD_FILTER", kCoordEntries};
 constinit const SaveTypes kCodeSaveTypes{"SAVE_CODE_FILTER", kCodeEntries};
 
+const SaveEntry* SaveEntryAt(const SaveTypes& types, int filterIndex) {
+  if (types.entries.size() == 1) return &types.entries.front();
+  if (filterIndex < 1 || static_cast<std::size_t>(filterIndex) > types.entries.size()) return nullptr;
+  return &types.entries[static_cast<std::size_t>(filterIndex) - 1];
+}
+
 FormatResult WriteSaveEntry(WorkingData& data, std::string& text, const SaveTypes& types, int filterIndex,
                             const std::string& fileName, const FormatSettings& settings) {
-  const SaveEntry* entry = EntryAt(types, filterIndex);
+  const SaveEntry* entry = SaveEntryAt(types, filterIndex);
   if (!entry) return FormatResult::Refused({});
-  if (entry->pointsOfRecords) return WritePointsOfRecords(data, text, *entry, fileName, settings);
-  return entry->write(data, text, fileName, settings);
+  if (entry->pointsOfRecords) return WritePointsOfRecords(data, text, *entry->format, fileName, settings);
+  return entry->format->write(data, text, fileName, settings);
 }
 
 }  // namespace velmora

@@ -13,21 +13,15 @@
 #include <string>
 #include <string_view>
 
-#include "records/formats/format_result.h"
-#include "records/formats/format_settings.h"
+#include "records/formats/file_format.h"
 #include "records/working_data.h"
 
 namespace velmora {
 
-// Appends the file's text, each line followed by CR LF, to `text` and answers
-// done; or refuses, appending nothing. `fileName` is the chosen file's path.
-using SaveWriter = FormatResult (*)(const WorkingData& data, std::string& text, const std::string& fileName,
-                                    const FormatSettings& settings);
-
 // One entry of a filter list. The point formats of a job's list write the
 // known points its records carry; they exist only while the writer runs.
 struct SaveEntry {
-  SaveWriter write;
+  const FileFormat* format;
   bool pointsOfRecords;
 };
 
@@ -41,6 +35,9 @@ struct SaveTypes {
 extern const SaveTypes kJobSaveTypes;
 extern const SaveTypes kCoordSaveTypes;
 extern const SaveTypes kCodeSaveTypes;
+
+// The entry of `filterIndex`; nullptr for an index without a writer.
+const SaveEntry* SaveEntryAt(const SaveTypes& types, int filterIndex);
 
 // Appends the text that the writer of `filterIndex` makes of `data`. Refused
 // with no notice for an index without a writer. The points a job's records
