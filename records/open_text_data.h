@@ -1,7 +1,9 @@
 #pragma once
-// Opening a text file: the road tables by extension, every other text by the
-// first reader that accepts its content, among the readers of the program's
-// edition.
+// Opening a text file with the formats of the program's edition
+// (RecordsEdition::formats): a format that claims the file by its extension
+// or its first lines reads it alone; any other text goes to the format its
+// extension names, then to each format read by content, in the registry's
+// order, until one accepts it.
 
 #include <optional>
 #include <string>
@@ -24,7 +26,7 @@ namespace velmora {
 // A drawing (a ".dxf" file, or one whose first two lines are "0" and
 // "SECTION") goes to the DXF reader alone, in the full edition, and is
 // refused with `wrong_format` in the transfer-only edition, which reads no
-// drawings.
+// drawings (its registry lists the DXF format among those it refuses).
 //
 // Full edition: ".PHI", ".SEC" and ".PVI" (compared without case) go to their
 // road-table reader only. Any other text goes through, in order: the station

@@ -35,10 +35,6 @@ constexpr const FileFormat* kTransferOnlyTextFormats[] = {
 
 constexpr const FileFormat* kTransferOnlyRefusedFormats[] = {&kDxfPointsFile};
 
-// An index outside the selector's offered items (none chosen, or the list's
-// fourth item) gives 0, a code that every converter takes as its default.
-int UnitCodeOfIndex(int index) { return index >= 0 && index <= 2 ? index + 1 : 0; }
-
 }  // namespace
 
 constinit const RecordsEdition kFullRecordsEdition{
