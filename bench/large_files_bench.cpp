@@ -21,16 +21,15 @@
 #include <optional>
 #include <string>
 
+#include "bench/bench_formats.h"
 #include "bench/bench_jobs.h"
 #include "bench/peak_memory.h"
 #include "records/dxf_points.h"
-#include "records/formats/records_edition.h"
 #include "records/job_text.h"
 #include "records/open_file_kind.h"
 #include "records/open_text_data.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/scripted_dialogs.h"
-#include "toolkit/core/settings_source.h"
 
 namespace velmora {
 namespace {
@@ -105,7 +104,7 @@ void StoreJobText(const WorkingData& data, const std::string& path) {
 // As the save command stores it: one buffer, one safe write.
 void StoreDxf(const WorkingData& data, const std::string& path) {
   std::string text;
-  WriteDxfPoints(data, text, FormatSettingsFrom(CurrentSettings(), kFullRecordsEdition));
+  WriteDxfPoints(data, text, bench::Formats());
   std::string error;
   if (!SaveFileBytes(path, text, error)) std::abort();
 }
@@ -116,7 +115,7 @@ double TimedOpen(const std::string& path, int mode, std::size_t expected) {
   WorkingData data;
   const auto start = std::chrono::steady_clock::now();
   if (SniffFileKind(path) != fkText) return -1;
-  const std::optional<FormatResult> read = OpenTextFile(data, path, path, kFullRecordsEdition, FormatSettingsFrom(CurrentSettings(), kFullRecordsEdition));
+  const std::optional<FormatResult> read = OpenTextFile(data, path, path, kFullRecordsEdition, bench::Formats());
   if (!read) return -1;
   const double seconds = SecondsSince(start);
   const std::size_t opened = mode == dmRecords ? data.Records.size() : data.Coords.size();

@@ -33,10 +33,10 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "bench/bench_formats.h"
 #include "bench/bench_jobs.h"
 #include "bench/peak_memory.h"
 #include "records/dxf_points.h"
-#include "records/formats/records_edition.h"
 #include "records/job_text.h"
 #include "records/open_binary_data.h"
 #include "records/open_text_data.h"
@@ -44,7 +44,6 @@
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/program_path.h"
 #include "toolkit/core/scripted_dialogs.h"
-#include "toolkit/core/settings_source.h"
 
 namespace velmora {
 namespace {
@@ -130,7 +129,7 @@ std::string DxfFile() {
       WorkingData data;
       data.Coords = bench::LargePoints(kCount);
       std::string text;
-      WriteDxfPoints(data, text, FormatSettingsFrom(CurrentSettings(), kFullRecordsEdition));
+      WriteDxfPoints(data, text, bench::Formats());
       Store(path, text);
       return Measured{0};
     });
@@ -211,7 +210,7 @@ Measured ReadersOpen(const std::string& path, int mode) {
   const double start = CpuSeconds();
   if (mode == dmRecords && path.ends_with(".dat"))
     OpenBinaryData(data, path);
-  else if (!OpenTextFile(data, path, path, kFullRecordsEdition, FormatSettingsFrom(CurrentSettings(), kFullRecordsEdition)))
+  else if (!OpenTextFile(data, path, path, kFullRecordsEdition, bench::Formats()))
     return {};
   if (data.DataMode != mode) return {};
   return {CpuSeconds() - start};

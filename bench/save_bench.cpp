@@ -2,12 +2,11 @@
 // job of 1,000,000 records that mixes every record type.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_formats.h"
 #include "records/comma_job.h"
-#include "records/formats/records_edition.h"
 #include "records/gts7_job.h"
 #include "records/job_text.h"
 #include "tests/records/save_sample_job.h"
-#include "toolkit/core/settings_source.h"
 
 namespace velmora {
 namespace {
@@ -39,12 +38,12 @@ void RunWriter(benchmark::State& state, Writer writer) {
 }
 
 void BM_CommaJob(benchmark::State& state) {
-  RunWriter(state, [](const WorkingData& job, std::string& text) { WriteCommaJob(job, text, FormatSettingsFrom(CurrentSettings(), kFullRecordsEdition)); });
+  RunWriter(state, [](const WorkingData& job, std::string& text) { WriteCommaJob(job, text, bench::Formats()); });
 }
 
 void BM_Gts7Job(benchmark::State& state, int selection, bool reduce) {
   RunWriter(state, [&](const WorkingData& job, std::string& text) {
-    ExportGts7Job(job, text, "bench.gt7", selection, reduce, FormatSettingsFrom(CurrentSettings(), kFullRecordsEdition));
+    ExportGts7Job(job, text, "bench.gt7", selection, reduce, bench::Formats());
   });
 }
 

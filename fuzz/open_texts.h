@@ -1,11 +1,12 @@
 #pragma once
 // Any text as a file the user opens, in the edition the target names: every
-// reader of the edition on its lines (TryEveryReader), and the
-// file opened the way the open command opens it (OpenAsTheUserDoes: sniffed,
-// then read in pieces as job text and whole for the other readers, or read as
-// an instrument file) under one name per input, chosen by its size so that
-// every route is taken across the corpus at the cost of one. A reader that
-// refuses must leave every data set as it was, and a refused open too. Each target takes one of the two, so each runs at its own pace.
+// reader of the edition on its lines (TryEveryReader), and the file opened
+// the way the open command opens it (OpenAsTheUserDoes: sniffed, then read in
+// pieces as job text and whole for the other readers, or read as an
+// instrument file) under one name per input, chosen by its size so that every
+// route is taken across the corpus at the cost of one. A reader that refuses
+// must leave every data set as it was, and a refused open too. Each target
+// takes one of the two, so each runs at its own pace.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

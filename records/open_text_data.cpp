@@ -1,6 +1,7 @@
 #include "records/open_text_data.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "records/formats/job_text_file.h"
@@ -41,7 +42,8 @@ bool TryReader(WorkingData& data, TextLines lines, const FileFormat& format, con
 }
 
 bool ClaimsFile(const FileFormat& format, TextLines lines, std::string_view extension) {
-  return (format.extensionDecides && HasExtension(format, extension)) || (format.claimsText && format.claimsText(lines));
+  const bool byExtension = format.extensionDecides && HasExtension(format, extension);
+  return byExtension || (format.claimsText && format.claimsText(lines));
 }
 
 // The format that alone may read the file, and whether the edition opens it.
@@ -58,12 +60,17 @@ Claim ClaimOf(TextLines lines, std::string_view extension, const FormatRegistry&
   return {nullptr, false};
 }
 
+// The first of `formats` that `extension` names; nullptr for none.
+const FileFormat* NamedFormat(std::string_view extension, std::span<const FileFormat* const> formats) {
+  const auto names = [&](const FileFormat* format) { return HasExtension(*format, extension); };
+  const auto named = std::find_if(formats.begin(), formats.end(), names);
+  return named == formats.end() ? nullptr : *named;
+}
+
 // Whether a format the edition knows, opened or refused, is named by
 // `extension`.
 bool IsNamed(std::string_view extension, const FormatRegistry& formats) {
-  const auto named = [&](const FileFormat* format) { return HasExtension(*format, extension); };
-  return std::any_of(formats.textFormats.begin(), formats.textFormats.end(), named) ||
-         std::any_of(formats.refusedFormats.begin(), formats.refusedFormats.end(), named);
+  return NamedFormat(extension, formats.textFormats) || NamedFormat(extension, formats.refusedFormats);
 }
 
 // The reader that the extension names, if any, then those that content alone
@@ -71,11 +78,8 @@ bool IsNamed(std::string_view extension, const FormatRegistry& formats) {
 // refused as job text.
 bool TryContentReaders(WorkingData& data, TextLines lines, std::string_view extension, const FormatRegistry& formats,
                        const FormatSettings& settings, bool jobTextRefused) {
-  for (const FileFormat* format : formats.textFormats)
-    if (HasExtension(*format, extension)) {
-      if (TryReader(data, lines, *format, settings)) return true;
-      break;
-    }
+  const FileFormat* named = NamedFormat(extension, formats.textFormats);
+  if (named && TryReader(data, lines, *named, settings)) return true;
   for (const FileFormat* format : formats.textFormats) {
     if (!format->readByContent || (jobTextRefused && format == &kJobTextFile)) continue;
     if (TryReader(data, lines, *format, settings)) return true;

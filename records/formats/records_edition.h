@@ -1,10 +1,10 @@
 #pragma once
 // What the two editions' record formats differ in, as data: the formats each
 // opens and the rules they write by. The program's edition picks one of the
-// two values below, and the open and save commands pass it on. The transfer-only edition writes point texts east first and
-// drawings in metres with group 10 north and the texts below the point, and
-// opens texts by content alone, without road tables, drawings or coord3
-// points.
+// two values below, and the open and save commands pass it on. The
+// transfer-only edition writes point texts east first and drawings in metres
+// with group 10 north and the texts below the point, and opens texts by
+// content alone, without road tables, drawings or coord3 points.
 
 #include <span>
 

@@ -47,7 +47,9 @@ TEST(PointTexts, ReadPlaneCoordinatesInTheCurrentOrderAndUnit) {
     settings.coordOrderIndex = c.order;
     settings.distUnitIndex = c.unit;
     WorkingData data;
-    const bool loaded = c.layout == CassCoordText ? LoadCassCoords(data, Lines{c.line}, test::CurrentFormats()) : LoadGts7Coords(data, Lines{c.line}, test::CurrentFormats());
+    const FormatSettings formats = test::CurrentFormats();
+    const bool loaded = c.layout == CassCoordText ? LoadCassCoords(data, Lines{c.line}, formats)
+                                                  : LoadGts7Coords(data, Lines{c.line}, formats);
     ASSERT_TRUE(loaded) << c.line;
     ASSERT_EQ(data.Coords.size(), 1u);
     const coord_item& p = data.Coords[0];
@@ -136,7 +138,8 @@ TEST(PointTexts, AcceptedFileReplacesItsSetAndEmptiesTheOthers) {
   data = FilledData();
   settings.coordOrderIndex = coEnz;
   settings.distUnitIndex = kIntlFoot;
-  ASSERT_TRUE(LoadCoord3Text(data, Lines{"Q1,328.0840,656.1680,3.2808,6.5617,9.8425,13.1234,POLE", "Q2,1,2,3,4,5,6,"}, test::CurrentFormats()));
+  ASSERT_TRUE(LoadCoord3Text(data, Lines{"Q1,328.0840,656.1680,3.2808,6.5617,9.8425,13.1234,POLE", "Q2,1,2,3,4,5,6,"},
+                             test::CurrentFormats()));
   ASSERT_EQ(data.Coords3.size(), 2u);
   const coord3_item& q = data.Coords3[0];
   EXPECT_EQ(FieldText(q.name), "Q1");

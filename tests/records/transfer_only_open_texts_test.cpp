@@ -77,17 +77,18 @@ TEST(TransferPointTexts, PutEastFirstWhateverTheOrderSetting) {
   test::SettingsStub settings;
   settings.coordOrderIndex = coNez;
   settings.distUnitIndex = kIntlFoot;
+  const FormatSettings formats = test::CurrentFormats(kTransferOnlyRecordsEdition);
   WorkingData data;
-  ASSERT_TRUE(LoadCassCoords(data, Lines{"P1,TREE,328.0840,656.1680,16.4042"}, test::CurrentFormats(kTransferOnlyRecordsEdition)));
+  ASSERT_TRUE(LoadCassCoords(data, Lines{"P1,TREE,328.0840,656.1680,16.4042"}, formats));
   EXPECT_NEAR(data.Coords[0].e, 100, 1e-4);
   EXPECT_NEAR(data.Coords[0].n, 200, 1e-4);
-  ASSERT_TRUE(LoadGts7Coords(data, Lines{"P1,328.0840,656.1680,16.4042,TREE"}, test::CurrentFormats(kTransferOnlyRecordsEdition)));
+  ASSERT_TRUE(LoadGts7Coords(data, Lines{"P1,328.0840,656.1680,16.4042,TREE"}, formats));
   EXPECT_NEAR(data.Coords[0].e, 100, 1e-4);
   std::string text;
-  WriteCoordText(data, text, Gts7CoordText, test::CurrentFormats(kTransferOnlyRecordsEdition));
-  WriteCoordText(data, text, CassCoordText, test::CurrentFormats(kTransferOnlyRecordsEdition));
+  WriteCoordText(data, text, Gts7CoordText, formats);
+  WriteCoordText(data, text, CassCoordText, formats);
   EXPECT_EQ(text, "P1,328.0840,656.1680,16.4042,TREE\r\nP1,TREE,328.0840,656.1680,16.4042\r\n");
-  EXPECT_EQ(FormatCoordLine(MakeCoord("", "", 1, 2, 3), CassCoordText, test::CurrentFormats(kTransferOnlyRecordsEdition)), "NONAME,,6.5617,3.2808,9.8425");
+  EXPECT_EQ(FormatCoordLine(MakeCoord("", "", 1, 2, 3), CassCoordText, formats), "NONAME,,6.5617,3.2808,9.8425");
 }
 
 TEST(TransferDxfPoints, WritesMetresNorthFirstWithTextsBelowThePoint) {
