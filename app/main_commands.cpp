@@ -1,10 +1,10 @@
 // The Open, Save, Points and Codes commands.
 
+#include "app/file_commands.h"
 #include "app/main_edition.h"
 #include "app/main_form.h"
 #include "main_texts.h"
 #include "records/open_file_kind.h"
-#include "app/file_commands.h"
 #include "toolkit/core/line_file.h"
 
 namespace velmora {

@@ -1,5 +1,7 @@
 // The main window's thin members over its working data and the record layer.
 
+#include <optional>
+
 #include "app/file_commands.h"
 #include "app/main_edition.h"
 #include "app/main_form.h"
