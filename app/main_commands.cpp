@@ -1,9 +1,9 @@
 // The Open, Save, Points and Codes commands.
 
+#include "app/file_commands.h"
 #include "app/main_form.h"
 #include "app/main_texts.h"
 #include "records/open_file_kind.h"
-#include "records/save_files.h"
 #include "toolkit/core/line_file.h"
 
 namespace velmora {

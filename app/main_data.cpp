@@ -1,14 +1,20 @@
 // The main window's thin members over its working data and the record layer.
 
+#include <optional>
+
+#include "app/file_commands.h"
 #include "app/main_form.h"
 #include "records/job_text.h"
 #include "records/open_binary_data.h"
 #include "records/open_error_texts.h"
 #include "records/open_file_kind.h"
 #include "records/open_text_data.h"
-#include "records/save_files.h"
+#include "toolkit/core/settings_source.h"
 
 namespace velmora {
+FormatSettings TForm1::CurrentFormatSettings() const {
+  return FormatSettingsFrom(CurrentSettings(), *edition_.records);
+}
 
 void TForm1::ClearRecords() {
   Data.ClearRecords();
@@ -33,11 +39,17 @@ bool TForm1::TryLoadRecordText(const Lines& lines) { return velmora::TryLoadReco
 
 int TForm1::SniffFileKind(const std::string& path) const { return velmora::SniffFileKind(path); }
 
-bool TForm1::OpenTextData(const std::string& path) { return OpenTextFile(Data, path, path); }
-void TForm1::OpenBinaryData(const std::string& path) { velmora::OpenBinaryData(Data, path); }
+bool TForm1::OpenTextData(const std::string& path) {
+  const std::optional<FormatResult> opened =
+      OpenTextFile(Data, path, path, *edition_.records, CurrentFormatSettings());
+  if (!opened) return false;
+  ShowFormatResult(*opened);
+  return true;
+}
+void TForm1::OpenBinaryData(const std::string& path) { ShowFormatResult(velmora::OpenBinaryData(Data, path)); }
 std::string TForm1::OpenErrorText(int kind) const { return velmora::OpenErrorText(kind); }
-void TForm1::SaveJob() { velmora::SaveJob(Data, SaveDialog1); }
-void TForm1::SaveCoords() { velmora::SaveCoords(Data, SaveDialog1); }
-void TForm1::SaveCodes() { velmora::SaveCodes(Data, SaveDialog1); }
+void TForm1::SaveJob() { velmora::SaveJob(Data, SaveDialog1, CurrentFormatSettings()); }
+void TForm1::SaveCoords() { velmora::SaveCoords(Data, SaveDialog1, CurrentFormatSettings()); }
+void TForm1::SaveCodes() { velmora::SaveCodes(Data, SaveDialog1, CurrentFormatSettings()); }
 
 }  // namespace velmora

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "edition/edition.h"
+#include "records/formats/format_settings.h"
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/user_dialogs.h"
@@ -153,6 +154,9 @@ class TForm1 : public TForm {
   void SaveJob();
   void SaveCoords();
   void SaveCodes();
+  // The units and rules the formats read and write by, as the settings and
+  // the edition give them now.
+  FormatSettings CurrentFormatSettings() const;
 
   // Captions, help, settings (main_language.cpp, main_help.cpp).
   void ApplyLanguage();

@@ -18,8 +18,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "bench/bench_formats.h"
 #include "bench/bench_jobs.h"
 #include "bench/peak_memory.h"
 #include "records/dxf_points.h"
@@ -103,7 +105,7 @@ void StoreJobText(const WorkingData& data, const std::string& path) {
 // As the save command stores it: one buffer, one safe write.
 void StoreDxf(const WorkingData& data, const std::string& path) {
   std::string text;
-  WriteDxfPoints(data, text);
+  WriteDxfPoints(data, text, bench::Formats());
   std::string error;
   if (!SaveFileBytes(path, text, error)) std::abort();
 }
@@ -113,7 +115,9 @@ double TimedOpen(const std::string& path, int mode, std::size_t expected) {
   ScriptedDialogs dialogs;
   WorkingData data;
   const auto start = std::chrono::steady_clock::now();
-  if (SniffFileKind(path) != fkText || !OpenTextFile(data, path, path)) return -1;
+  if (SniffFileKind(path) != fkText) return -1;
+  const std::optional<FormatResult> read = OpenTextFile(data, path, path, kFullRecordsEdition, bench::Formats());
+  if (!read) return -1;
   const double seconds = SecondsSince(start);
   const std::size_t opened = mode == dmRecords ? data.Records.size() : data.Coords.size();
   return data.DataMode == mode && opened == expected ? seconds : -1;

@@ -33,6 +33,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "bench/bench_formats.h"
 #include "edition/edition.h"
 #include "bench/bench_jobs.h"
 #include "bench/peak_memory.h"
@@ -130,7 +131,7 @@ std::string DxfFile() {
       WorkingData data;
       data.Coords = bench::LargePoints(kCount);
       std::string text;
-      WriteDxfPoints(data, text);
+      WriteDxfPoints(data, text, bench::Formats());
       Store(path, text);
       return Measured{0};
     });
@@ -212,7 +213,7 @@ Measured ReadersOpen(const std::string& path, int mode) {
   const double start = CpuSeconds();
   if (mode == dmRecords && path.ends_with(".dat"))
     OpenBinaryData(data, path);
-  else if (!OpenTextFile(data, path, path))
+  else if (!OpenTextFile(data, path, path, kFullRecordsEdition, bench::Formats()))
     return {};
   if (data.DataMode != mode) return {};
   return {CpuSeconds() - start};

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/bench_formats.h"
 #include "records/dxf_points.h"
 #include "records/open_text_data.h"
 #include "records/point_texts.h"
@@ -32,13 +33,13 @@ const WorkingData& BenchPoints() {
 
 Lines CoordText(int layout) {
   std::string text;
-  WriteCoordText(BenchPoints(), text, layout);
+  WriteCoordText(BenchPoints(), text, layout, bench::Formats());
   return SplitLines(text);
 }
 
 Lines DxfText() {
   Lines lines;
-  WriteDxfPoints(BenchPoints(), lines);
+  WriteDxfPoints(BenchPoints(), lines, bench::Formats());
   return lines;
 }
 
@@ -52,7 +53,7 @@ Lines CodeList() {
 void OpenText(benchmark::State& state, const Lines& lines, int mode, std::size_t count) {
   for (auto _ : state) {
     WorkingData data;
-    OpenTextData(data, lines, "bench.txt");
+    OpenTextData(data, lines, "bench.txt", kFullRecordsEdition, bench::Formats());
     const std::size_t opened = mode == dmCodes ? data.Codes.size() : data.Coords.size();
     if (data.DataMode != mode || opened != count) state.SkipWithError("not opened as expected");
     benchmark::DoNotOptimize(data.Coords.data());
@@ -89,7 +90,7 @@ void BM_WriteDxfPoints(benchmark::State& state) {
   std::size_t lineCount = 0;
   for (auto _ : state) {
     std::string text;
-    WriteDxfPoints(BenchPoints(), text);
+    WriteDxfPoints(BenchPoints(), text, bench::Formats());
     lineCount = TextLines::OfText(text).Count();
     benchmark::DoNotOptimize(text.data());
   }

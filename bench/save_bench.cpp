@@ -2,6 +2,7 @@
 // job of 1,000,000 records that mixes every record type.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_formats.h"
 #include "records/comma_job.h"
 #include "records/gts7_job.h"
 #include "records/job_text.h"
@@ -36,11 +37,13 @@ void RunWriter(benchmark::State& state, Writer writer) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * job.Records.size()));
 }
 
-void BM_CommaJob(benchmark::State& state) { RunWriter(state, WriteCommaJob); }
+void BM_CommaJob(benchmark::State& state) {
+  RunWriter(state, [](const WorkingData& job, std::string& text) { WriteCommaJob(job, text, bench::Formats()); });
+}
 
 void BM_Gts7Job(benchmark::State& state, int selection, bool reduce) {
   RunWriter(state, [&](const WorkingData& job, std::string& text) {
-    ExportGts7Job(job, text, "bench.gt7", selection, reduce);
+    ExportGts7Job(job, text, "bench.gt7", selection, reduce, bench::Formats());
   });
 }
 

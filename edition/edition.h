@@ -2,14 +2,10 @@
 // What sets the two programs apart, as data: each program's main() picks one
 // of the two descriptions and hands it to the start-up, which builds the
 // windows, the texts and the dialogs it names.
-//
-// The record formats (the point texts' coordinate order, how drawings are
-// written, which files open) still differ by the records library a program
-// links: velmora_records for the full edition, velmora_records_transfer for
-// the transfer-only edition.
 
 #include <string_view>
 
+#include "records/formats/records_edition.h"
 #include "settings/settings_dialog_edition.h"
 
 namespace velmora {
@@ -52,6 +48,8 @@ struct Edition {
   // A NOTE "name:code:..." names the code of a following shot of that name
   // that has none, in the record text.
   bool notesNameShotCodes;
+  // The file formats the edition opens and how it writes them.
+  const RecordsEdition* records;
 };
 
 extern const Edition kFullEdition;

@@ -19,6 +19,7 @@ const Edition kFullEdition{
     .commitStopsAtFirstFault = true,
     .saveForgetsLastName = true,
     .notesNameShotCodes = true,
+    .records = &kFullRecordsEdition,
 };
 
 const Edition kTransferOnlyEdition{
@@ -35,6 +36,7 @@ const Edition kTransferOnlyEdition{
     .commitStopsAtFirstFault = false,
     .saveForgetsLastName = false,
     .notesNameShotCodes = false,
+    .records = &kTransferOnlyRecordsEdition,
 };
 
 }  // namespace velmora

@@ -100,11 +100,8 @@ void OpenAsTheUserDoes(std::string_view bytes) {
   const Route& route = kRoutes[bytes.size() % std::size(kRoutes)];
   const std::string path = file.Path(route.name);
 
-  static velmora::ScriptedDialogs dialogs;
-  dialogs.shown.clear();
   WorkingData opened = Sentinel();
-  velmora::OpenBinaryData(opened, path);
-  if (!dialogs.shown.empty()) Check(Unchanged(opened));
+  if (!velmora::OpenBinaryData(opened, path).done) Check(Unchanged(opened));
 
   const WorkingData expected = ThroughLines(bytes, route);
   Check(SameItems(opened.Records, expected.Records));

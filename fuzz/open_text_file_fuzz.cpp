@@ -3,6 +3,6 @@
 #include "fuzz/open_texts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  velmora::fuzz::OpenAsTheUserDoes(velmora::fuzz::Bytes(data, size));
+  velmora::fuzz::OpenAsTheUserDoes(velmora::fuzz::Bytes(data, size), velmora::kFullRecordsEdition);
   return 0;
 }

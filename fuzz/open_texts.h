@@ -1,16 +1,17 @@
 #pragma once
-// Any text as a file the user opens, in the edition the target is linked
-// with: every reader of the edition on its lines (TryEveryReader), and the
-// file opened the way the open command opens it (OpenAsTheUserDoes: sniffed,
-// then read in pieces as job text and whole for the other readers, or read as
-// an instrument file) under one name per input, chosen by its size so that
-// every route is taken across the corpus at the cost of one. A reader that
-// refuses must leave every data set as it was, and an open that shows a
-// notice too. Each target takes one of the two, so each runs at its own pace.
+// Any text as a file the user opens, in the edition the target names: every
+// reader of the edition on its lines (TryEveryReader), and the file opened
+// the way the open command opens it (OpenAsTheUserDoes: sniffed, then read in
+// pieces as job text and whole for the other readers, or read as an
+// instrument file) under one name per input, chosen by its size so that every
+// route is taken across the corpus at the cost of one. A reader that refuses
+// must leave every data set as it was, and a refused open too. Each target
+// takes one of the two, so each runs at its own pace.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,10 @@
 #include "records/open_binary_data.h"
 #include "records/open_file_kind.h"
 #include "records/open_text_data.h"
-#include "records/records_edition.h"
+#include "records/formats/records_edition.h"
 #include "tests/support/scripted_dialogs.h"
 #include "toolkit/core/line_file.h"
+#include "toolkit/core/settings_source.h"
 
 namespace velmora::fuzz {
 
@@ -51,14 +53,11 @@ inline bool LoadConvertedLines(WorkingData& data, TextLines lines) {
 }
 
 // A refusing reader changes nothing.
-inline void TryEveryReader(TextLines lines) {
-  for (const TextReaderStep& step : kTextReaders.byContent) {
+inline void TryEveryReader(TextLines lines, const RecordsEdition& edition) {
+  const FormatSettings settings = FormatSettingsFrom(CurrentSettings(), edition);
+  for (const FileFormat* format : edition.formats.textFormats) {
     WorkingData working = Sentinel();
-    if (!step.reader(working, lines)) Check(Unchanged(working));
-  }
-  for (const ExtensionReader& named : kTextReaders.byExtension) {
-    WorkingData working = Sentinel();
-    if (!named.step.reader(working, lines)) Check(Unchanged(working));
+    if (!format->readText(working, lines, settings)) Check(Unchanged(working));
   }
   WorkingData working = Sentinel();
   if (!LoadConvertedLines(working, lines)) Check(Unchanged(working));
@@ -67,23 +66,25 @@ inline void TryEveryReader(TextLines lines) {
 constexpr const char* kOpenNames[] = {"a.txt", "a.csv", "a.phi", "a.sec", "a.pvi"};
 
 // As the open command: the sniffer decides text or binary.
-inline void OpenAsTheUserDoes(std::string_view bytes) {
+inline void OpenAsTheUserDoes(std::string_view bytes, const RecordsEdition& edition) {
   static ScratchFile file(kOpenNames);
   file.Write(bytes);
   const char* name = kOpenNames[bytes.size() % std::size(kOpenNames)];
   const std::string path = file.Path(name);
-  static ScriptedDialogs dialogs;
-  dialogs.shown.clear();
   WorkingData working = Sentinel();
   const FileKind kind = SniffFileKind(path);
+  FormatResult opened;
   if (kind == fkBinary) {
-    OpenBinaryData(working, path);
+    opened = OpenBinaryData(working, path);
   } else if (kind == fkText) {
-    Check(OpenTextFile(working, path, name));
+    const std::optional<FormatResult> read =
+        OpenTextFile(working, path, name, edition, FormatSettingsFrom(CurrentSettings(), edition));
+    Check(read.has_value());
+    opened = *read;
   } else {
     Check(bytes.empty() && kind == fkEmpty);
   }
-  if (!dialogs.shown.empty()) Check(Unchanged(working));
+  if (!opened.done) Check(Unchanged(working));
 }
 
 inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {

@@ -79,19 +79,17 @@ void AppendCommaRecord(const record_item& record, int angUnitCode, int distUnitC
   }
 }
 
-std::string FormatCommaRecord(const record_item& record) {
+std::string FormatCommaRecord(const record_item& record, const FormatSettings& settings) {
   std::string line;
-  AppendCommaRecord(record, CurrentAngUnit(), CurrentDistUnit(), line);
+  AppendCommaRecord(record, settings.angUnit, settings.distUnit, line);
   return line;
 }
 
-void WriteCommaJob(const WorkingData& data, std::string& text) {
+void WriteCommaJob(const WorkingData& data, std::string& text, const FormatSettings& settings) {
   constexpr std::size_t kBytesPerRecord = 96;
   text.reserve(text.size() + data.Records.size() * kBytesPerRecord);
-  const int angUnit = CurrentAngUnit();
-  const int distUnit = CurrentDistUnit();
   for (const record_item& record : data.Records) {
-    AppendCommaRecord(record, angUnit, distUnit, text);
+    AppendCommaRecord(record, settings.angUnit, settings.distUnit, text);
     text.append("\r\n");
   }
 }

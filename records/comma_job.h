@@ -1,7 +1,7 @@
 #pragma once
 // Measurement records as a comma-separated measured file: one line per record,
 // no header, fields joined by "," with nothing around them. Angles and lengths
-// are written in the units the settings show when the record is formatted.
+// are written in the settings' units.
 //
 //   STA       "STA", name, inst height, code, x (east), y (north), z        (7)
 //   BS        "SC", name, target height, "", h, v, slope dist, e, n, z      (10)
@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "records/formats/format_settings.h"
 #include "records/record_model.h"
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
@@ -23,10 +24,10 @@ namespace velmora {
 
 // Appends the record's line, in the given unit codes, to `line`.
 void AppendCommaRecord(const record_item& record, int angUnitCode, int distUnitCode, std::string& line);
-std::string FormatCommaRecord(const record_item& record);
+std::string FormatCommaRecord(const record_item& record, const FormatSettings& settings);
 
 // Appends one FormatCommaRecord line per record of data.Records, in order,
 // each followed by CR LF.
-void WriteCommaJob(const WorkingData& data, std::string& text);
+void WriteCommaJob(const WorkingData& data, std::string& text, const FormatSettings& settings);
 
 }  // namespace velmora

@@ -6,11 +6,12 @@
 //
 // Groups 10 and 20 carry the plane coordinates in the coordinate order (10
 // north and 20 east for coNez, 10 east and 20 north otherwise), group 30 the
-// height, all in the current distance unit. The transfer-only edition writes
-// metres, group 10 north and group 20 east, whatever the settings hold.
+// height. A drawing is written in the unit and order of the settings' DXF
+// placement, and read in their distance unit and coordinate order.
 
 #include <string>
 
+#include "records/formats/format_settings.h"
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/text_lines.h"
@@ -21,8 +22,8 @@ namespace velmora {
 // $EXTMAX, each coordinate taken separately; 0 for a set without points) and
 // an entity section with four entities per point.
 // The lines end with CR LF in `text`.
-void WriteDxfPoints(const WorkingData& data, std::string& text);
-void WriteDxfPoints(const WorkingData& data, Lines& lines);
+void WriteDxfPoints(const WorkingData& data, std::string& text, const FormatSettings& settings);
+void WriteDxfPoints(const WorkingData& data, Lines& lines, const FormatSettings& settings);
 
 // Reads the POINT entities of a drawing into known points. Each point is named
 // by the nearest "PNTNO" text before it and coded by the nearest "PNTDESC"
@@ -34,7 +35,7 @@ void WriteDxfPoints(const WorkingData& data, Lines& lines);
 // file ends inside a pair or before its entity section ends. Blank lines where
 // a group code is expected are skipped; one line left where a pair would
 // start outside the entity section ends the drawing.
-// Full edition only: the transfer-only edition's library leaves it out.
-bool LoadDxfPoints(WorkingData& data, TextLines lines);
+// Only the full edition opens drawings.
+bool LoadDxfPoints(WorkingData& data, TextLines lines, const FormatSettings& settings);
 
 }  // namespace velmora

@@ -142,9 +142,9 @@ bool ReadDrawing(TextLines lines, PointCollector& collector) {
 
 }  // namespace
 
-bool LoadDxfPoints(WorkingData& data, TextLines lines) {
+bool LoadDxfPoints(WorkingData& data, TextLines lines, const FormatSettings& settings) {
   if (!StartsLikeDxf(lines)) return false;
-  PointCollector collector(CurrentDistUnit(), IsEastFirst(CurrentCoordOrder()));
+  PointCollector collector(settings.distUnit, IsEastFirst(settings.coordOrder));
   try {
     if (!ReadDrawing(lines, collector)) return false;
   } catch (const EConvertError&) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "records/records_edition.h"
 #include "records/units.h"
 
 namespace velmora {
@@ -71,17 +70,17 @@ void AppendPoint(const coord_item& point, const DxfPlacement& place, std::string
 
 }  // namespace
 
-void WriteDxfPoints(const WorkingData& data, std::string& text) {
-  const DxfPlacement place = CurrentDxfPlacement();
+void WriteDxfPoints(const WorkingData& data, std::string& text, const FormatSettings& settings) {
+  const DxfPlacement& place = settings.dxf;
   text.reserve(text.size() + kHeaderBytes + data.Coords.size() * kBytesPerPoint);
   AppendExtents(data, place, text);
   for (const coord_item& point : data.Coords) AppendPoint(point, place, text);
   AppendAll(text, {"0", "ENDSEC", "0", "EOF"});
 }
 
-void WriteDxfPoints(const WorkingData& data, Lines& lines) {
+void WriteDxfPoints(const WorkingData& data, Lines& lines, const FormatSettings& settings) {
   std::string text;
-  WriteDxfPoints(data, text);
+  WriteDxfPoints(data, text, settings);
   for (std::string& line : SplitLines(text)) lines.push_back(std::move(line));
 }
 

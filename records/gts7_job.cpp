@@ -8,9 +8,7 @@
 #include "records/units.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/format.h"
-#include "toolkit/core/settings_source.h"
 #include "toolkit/core/text.h"
-#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 namespace {
@@ -22,15 +20,15 @@ struct Gts7Units {
   const char* distanceToken;
 };
 
-// Read once per export. The export refuses mil before this; any angle unit
+// The export refuses mil before this; any angle unit
 // but gon is written as DMS.
-Gts7Units CurrentGts7Units() {
+Gts7Units Gts7UnitsOf(const FormatSettings& settings) {
   Gts7Units units{FmtAngleDms, FmtLenMetre, "D", "M"};
-  if (CurrentAngUnit() == auGon) {
+  if (settings.angUnit == auGon) {
     units.angle = FmtAngleGon;
     units.angleToken = "G";
   }
-  switch (CurrentDistUnit()) {
+  switch (settings.distUnit) {
     case duUsFoot: units.length = FmtLenUsFoot; units.distanceToken = "F"; break;
     case duIntlFoot: units.length = FmtLenIntlFoot; units.distanceToken = "F"; break;
     default: break;
@@ -121,26 +119,20 @@ void FormatGts7SdRecord(const sd_data& sd, ValueFormatter formatAngle, ValueForm
 
 }  // namespace
 
-bool ExportGts7Job(const WorkingData& data, std::string& text, const std::string& fileName, int selection,
-                   bool reduceToHorizontal) {
-  if (fileName.size() <= 5 || !LowerCase(fileName).ends_with(".gt7")) {
-    ShowNotice("wrong_format");
-    return false;
-  }
-  if (CurrentAngUnit() == auMil) {
-    ShowNotice("gts7_not_support_mil");
-    return false;
-  }
-  const double refraction = StrToFloat(CurrentSettings().RefractionText());
-  const double gridScale = StrToFloat(CurrentSettings().GridScaleText());
-  WriteGts7Job(data, text, selection, gridScale, refraction, reduceToHorizontal);
-  return true;
+FormatResult ExportGts7Job(const WorkingData& data, std::string& text, const std::string& fileName, int selection,
+                           bool reduceToHorizontal, const FormatSettings& settings) {
+  if (fileName.size() <= 5 || !LowerCase(fileName).ends_with(".gt7")) return FormatResult::Refused("wrong_format");
+  if (settings.angUnit == auMil) return FormatResult::Refused("gts7_not_support_mil");
+  const double refraction = StrToFloat(settings.refractionText);
+  const double gridScale = StrToFloat(settings.gridScaleText);
+  WriteGts7Job(data, text, selection, gridScale, refraction, reduceToHorizontal, settings);
+  return {};
 }
 
 void WriteGts7Job(const WorkingData& data, std::string& text, int selection, double gridScale, double refraction,
-                  bool reduceToHorizontal) {
+                  bool reduceToHorizontal, const FormatSettings& settings) {
   constexpr std::size_t kBytesPerRecord = 80;
-  const Gts7Units units = CurrentGts7Units();
+  const Gts7Units units = Gts7UnitsOf(settings);
   const Gts7ReductionSettings reduction{refraction, kGts7EarthRadius, gridScale};
   text.reserve(text.size() + 128 + data.Records.size() * kBytesPerRecord);
   AppendHeader(data, units, text);

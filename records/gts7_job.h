@@ -18,6 +18,8 @@
 #include <span>
 #include <string>
 
+#include "records/formats/format_result.h"
+#include "records/formats/format_settings.h"
 #include "records/job_text_records.h"
 #include "records/record_model.h"
 #include "records/working_data.h"
@@ -44,17 +46,17 @@ constexpr double kGts7EarthRadius = 6370000.0;
 // The export of the save command. Refuses, appending nothing, a file name that
 // is not longer than 5 bytes or does not end in ".gt7" (in either case;
 // notice `wrong_format`) and the angle unit mil (notice `gts7_not_support_mil`).
-// Otherwise reads K and the grid scale from the settings as they stand
+// Otherwise reads K and the grid scale from the settings' texts
 // (EConvertError when either is not a number), appends the file's lines and
-// answers true.
-bool ExportGts7Job(const WorkingData& data, std::string& text, const std::string& fileName, int selection,
-                   bool reduceToHorizontal);
+// answers done.
+FormatResult ExportGts7Job(const WorkingData& data, std::string& text, const std::string& fileName, int selection,
+                           bool reduceToHorizontal, const FormatSettings& settings);
 
-// Appends the header lines and the record lines of data.Records, in the units
-// the settings show (any angle unit but gon is written as DMS), each line
+// Appends the header lines and the record lines of data.Records, in the
+// settings' units (any angle unit but gon is written as DMS), each line
 // followed by CR LF.
 void WriteGts7Job(const WorkingData& data, std::string& text, int selection, double gridScale, double refraction,
-                  bool reduceToHorizontal);
+                  bool reduceToHorizontal, const FormatSettings& settings);
 
 // Gives the job-text lines of one record their GTS-7 keys in place: STA to
 // STN, SA, SD and SC to SS, and in the lines that follow HVD to SD, SC to SS

@@ -1,12 +1,13 @@
 #include "records/open_binary_data.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 #include <vector>
 
 #include "records/binary_reader_core.h"
 #include "records/binary_readers.h"
+#include "records/formats/instrument_job_file.h"
+#include "records/formats/instrument_points_file.h"
 #include "records/job_text.h"
 #include "records/open_error_texts.h"
 #include "records/open_paths.h"
@@ -14,8 +15,6 @@
 #include "toolkit/core/convert.h"
 #include "toolkit/core/delimited_split.h"
 #include "toolkit/core/text.h"
-#include "toolkit/core/ui_texts.h"
-#include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
 namespace {
@@ -24,12 +23,7 @@ constexpr std::size_t kConvertedFields = 3;
 constexpr std::size_t kExtensionWidth = 4;
 constexpr std::size_t kJobHeaderLines = 2;
 
-constexpr std::array<std::string_view, 4> kMeasurementExtensions = {".mea", ".job", ".dat", ".jbf"};
-constexpr std::array<std::string_view, 4> kCoordinateExtensions = {".coo", ".pts", ".cor", ".ptf"};
-
-bool IsOneOf(std::string_view extension, const std::array<std::string_view, 4>& extensions) {
-  return std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
-}
+constexpr const FileFormat* kInstrumentFormats[] = {&kInstrumentJobFile, &kInstrumentPointsFile};
 
 // The lines of a measurement file, under the job header, become records as
 // they come.
@@ -139,42 +133,31 @@ int WithRecords(int result, std::size_t linesRead) { return result == rrOk && li
 
 }  // namespace
 
-void OpenBinaryData(WorkingData& data, const std::string& path) {
-  const std::string extension = LowerCase(FileNameExtension(path).substr(0, kExtensionWidth));
-  if (IsOneOf(extension, kMeasurementExtensions)) {
-    LoadBinaryJob(data, path);
-  } else if (IsOneOf(extension, kCoordinateExtensions)) {
-    LoadBinaryCoords(data, path);
-  } else {
-    ShowNotice("wrong_format");
-  }
+FormatResult OpenBinaryData(WorkingData& data, const std::string& path) {
+  const std::string extension = FileNameExtension(path).substr(0, kExtensionWidth);
+  for (const FileFormat* format : kInstrumentFormats)
+    if (HasExtension(*format, extension)) return format->readFile(data, path);
+  return FormatResult::Refused("wrong_format");
 }
 
-void LoadBinaryJob(WorkingData& data, const std::string& path) {
+FormatResult LoadBinaryJob(WorkingData& data, const std::string& path) {
   JobRecordsSink records(JobNameFromPath(path));
   const int read = ReadMeasurementFile(path, records);
   const int result = WithRecords(read, records.Taken());
-  if (result != rrOk) {
-    Dialogs().ShowText(ReaderErrorText(result));
-  } else if (const std::string answer = records.Finish(data); answer != "OK") {
-    Dialogs().MessageBox(answer, "Error", MessageButtons::Ok);
-    ShowNotice("wrong_format");
-  } else {
-    data.DataMode = dmRecords;
-  }
+  if (result != rrOk) return FormatResult::Refused(ReaderErrorKey(result));
+  if (std::string answer = records.Finish(data); answer != "OK") return {false, "wrong_format", std::move(answer)};
+  data.DataMode = dmRecords;
+  return {};
 }
 
-void LoadBinaryCoords(WorkingData& data, const std::string& path) {
+FormatResult LoadBinaryCoords(WorkingData& data, const std::string& path) {
   ConvertedCoordsSink points(true);
   const int read = ReadCoordinateFile(path, points);
   const int result = WithRecords(read, points.Taken());
-  if (result != rrOk) {
-    Dialogs().ShowText(ReaderErrorText(result));
-  } else if (points.Finish(data)) {
-    data.DataMode = dmCoords;
-  } else {
-    ShowNotice("wrong_format");
-  }
+  if (result != rrOk) return FormatResult::Refused(ReaderErrorKey(result));
+  if (!points.Finish(data)) return FormatResult::Refused("wrong_format");
+  data.DataMode = dmCoords;
+  return {};
 }
 
 bool LoadConvertedCoords(WorkingData& data, const Lines& lines) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "records/formats/format_result.h"
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
 
@@ -13,23 +14,23 @@ namespace velmora {
 
 // By the file name's extension, its first four characters compared without
 // case: ".mea", ".job", ".dat", ".jbf" LoadBinaryJob; ".coo", ".pts", ".cor",
-// ".ptf" LoadBinaryCoords; any other shows the notice `wrong_format`.
-void OpenBinaryData(WorkingData& data, const std::string& path);
+// ".ptf" LoadBinaryCoords; any other is refused with `wrong_format`.
+FormatResult OpenBinaryData(WorkingData& data, const std::string& path);
 
 // Replaces the records with the job read from a measurement file, under the
 // job name taken from the path and the instrument "TotalStation", and sets
-// DataMode dmRecords. A reader failure shows its ReaderErrorText as a notice,
-// and so does a file read to its end without one whole record (that of
-// rrEmpty); job text that does not load shows the loader's answer in the
-// "Error" box, then the notice `wrong_format`. On failure nothing changes,
+// DataMode dmRecords. A reader failure is refused with its ReaderErrorKey,
+// and so is a file read to its end without one whole record (that of
+// rrEmpty); job text that does not load is refused with the loader's answer
+// as the detail and the notice `wrong_format`. On failure nothing changes,
 // DataMode included.
-void LoadBinaryJob(WorkingData& data, const std::string& path);
+FormatResult LoadBinaryJob(WorkingData& data, const std::string& path);
 
 // Replaces the known points with those of a coordinate file and sets DataMode
-// dmCoords. A reader failure, or a file without one whole record, shows its
-// ReaderErrorText as a notice; lines that do not convert show the notice
-// `wrong_format`. On failure nothing changes.
-void LoadBinaryCoords(WorkingData& data, const std::string& path);
+// dmCoords. A reader failure, or a file without one whole record, is refused
+// with its ReaderErrorKey; lines that do not convert with `wrong_format`. On
+// failure nothing changes.
+FormatResult LoadBinaryCoords(WorkingData& data, const std::string& path);
 
 // Reads the job text lines of a coordinate reader: "SC" lines name the points
 // of the "ENZ" and "NEZ" lines after them (name from field 1, code from field

@@ -17,17 +17,19 @@ std::string OpenErrorText(int kind) {
   }
 }
 
-std::string ReaderErrorText(int result) {
+std::string_view ReaderErrorKey(int result) {
   switch (result) {
-    case rrOk: return UiText("load_successfully");
-    case rrNotExist: return UiText("file_not_exist");
-    case rrEmpty: return UiText("file_is_empty");
-    case rrReadError: return UiText("file_read_error");
-    case rrUndefinedType: return UiText("file_undefined_type");
-    case rrBadData: return UiText("file_bad_data");
-    case rrWrongFormat: return UiText("file_wrong_format");
-    default: return UiText("file_undefined_error_code");
+    case rrOk: return "load_successfully";
+    case rrNotExist: return "file_not_exist";
+    case rrEmpty: return "file_is_empty";
+    case rrReadError: return "file_read_error";
+    case rrUndefinedType: return "file_undefined_type";
+    case rrBadData: return "file_bad_data";
+    case rrWrongFormat: return "file_wrong_format";
+    default: return "file_undefined_error_code";
   }
 }
+
+std::string ReaderErrorText(int result) { return UiText(ReaderErrorKey(result)); }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 // and one for each result of the instrument-file readers.
 
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -10,8 +11,8 @@ namespace velmora {
 // `file_undefined_error_code`.
 std::string OpenErrorText(int kind);
 
-// A ReaderResult's text; any other value has the text of
-// `file_undefined_error_code`.
+// A ReaderResult's text key; any other value has `file_undefined_error_code`.
+std::string_view ReaderErrorKey(int result);
 std::string ReaderErrorText(int result);
 
 }  // namespace velmora

@@ -1,15 +1,15 @@
 #include "records/open_text_data.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
+#include "records/formats/job_text_file.h"
 #include "records/job_text.h"
 #include "records/open_paths.h"
-#include "records/records_edition.h"
 #include "toolkit/core/code_page.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/text.h"
-#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 namespace {
@@ -35,52 +35,71 @@ bool OpenJobTextFile(WorkingData& data, const std::string& path, bool& readable)
   return true;
 }
 
-bool TryReader(WorkingData& data, TextLines lines, const TextReaderStep& step) {
-  if (!step.reader(data, lines)) return false;
-  data.DataMode = step.mode;
+bool TryReader(WorkingData& data, TextLines lines, const FileFormat& format, const FormatSettings& settings) {
+  if (!format.readText(data, lines, settings)) return false;
+  data.DataMode = format.mode;
   return true;
 }
 
-// The reader that the extension of `fileName` names; nullptr for none.
-const ExtensionReader* ExtensionReaderOf(std::string_view fileName) {
-  const std::string extension = UpperCase(FileNameExtension(fileName));
-  for (const ExtensionReader& named : kTextReaders.byExtension)
-    if (extension == named.extension) return &named;
-  return nullptr;
+bool ClaimsFile(const FileFormat& format, TextLines lines, std::string_view extension) {
+  const bool byExtension = format.extensionDecides && HasExtension(format, extension);
+  return byExtension || (format.claimsText && format.claimsText(lines));
 }
 
-// A file named ".dxf", or whose first two lines are "0" and "SECTION", is a
-// drawing: cut short or damaged, its lines would still pass for a code list.
-bool IsDrawingName(std::string_view fileName) { return UpperCase(FileNameExtension(fileName)) == ".DXF"; }
+// The format that alone may read the file, and whether the edition opens it.
+struct Claim {
+  const FileFormat* format;
+  bool opened;
+};
 
-bool IsDrawing(TextLines lines, std::string_view fileName) {
-  if (IsDrawingName(fileName)) return true;
-  auto line = lines.begin();
-  if (line == lines.end() || TrimView(*line) != "0") return false;
-  return ++line != lines.end() && TrimView(*line) == "SECTION";
+Claim ClaimOf(TextLines lines, std::string_view extension, const FormatRegistry& formats) {
+  for (const FileFormat* format : formats.refusedFormats)
+    if (ClaimsFile(*format, lines, extension)) return {format, false};
+  for (const FileFormat* format : formats.textFormats)
+    if (ClaimsFile(*format, lines, extension)) return {format, true};
+  return {nullptr, false};
 }
 
-// The content readers in order; job text is passed over when the file was
-// already refused as job text.
-bool TryContentReaders(WorkingData& data, TextLines lines, bool jobTextRefused) {
-  for (const TextReaderStep& step : kTextReaders.byContent) {
-    if (jobTextRefused && step.reader == LoadJobText) continue;
-    if (TryReader(data, lines, step)) return true;
+// The first of `formats` that `extension` names; nullptr for none.
+const FileFormat* NamedFormat(std::string_view extension, std::span<const FileFormat* const> formats) {
+  const auto names = [&](const FileFormat* format) { return HasExtension(*format, extension); };
+  const auto named = std::find_if(formats.begin(), formats.end(), names);
+  return named == formats.end() ? nullptr : *named;
+}
+
+// Whether a format the edition knows, opened or refused, is named by
+// `extension`.
+bool IsNamed(std::string_view extension, const FormatRegistry& formats) {
+  return NamedFormat(extension, formats.textFormats) || NamedFormat(extension, formats.refusedFormats);
+}
+
+// The reader that the extension names, if any, then those that content alone
+// chooses, in order; job text is passed over when the file was already
+// refused as job text.
+bool TryContentReaders(WorkingData& data, TextLines lines, std::string_view extension, const FormatRegistry& formats,
+                       const FormatSettings& settings, bool jobTextRefused) {
+  const FileFormat* named = NamedFormat(extension, formats.textFormats);
+  if (named && TryReader(data, lines, *named, settings)) return true;
+  for (const FileFormat* format : formats.textFormats) {
+    if (!format->readByContent || (jobTextRefused && format == &kJobTextFile)) continue;
+    if (TryReader(data, lines, *format, settings)) return true;
   }
   return false;
 }
 
-void OpenText(WorkingData& data, TextLines lines, std::string_view fileName, bool jobTextRefused) {
-  if (IsBlankText(lines)) return ShowNotice("open_empty_file");
-  if (IsDrawing(lines, fileName)) {
-    const TextReaderStep* drawing = kTextReaders.drawing;
-    if (!drawing || !TryReader(data, lines, *drawing)) ShowNotice("wrong_format");
-    return;
-  }
-  const ExtensionReader* named = ExtensionReaderOf(fileName);
-  bool accepted = named && TryReader(data, lines, named->step);
-  if (!accepted && !(named && named->only)) accepted = TryContentReaders(data, lines, jobTextRefused);
-  if (!accepted) ShowNotice("wrong_format");
+bool ReadText(WorkingData& data, TextLines lines, std::string_view fileName, const FormatRegistry& formats,
+              const FormatSettings& settings, bool jobTextRefused) {
+  const std::string extension = FileNameExtension(fileName);
+  if (const Claim claim = ClaimOf(lines, extension, formats); claim.format)
+    return claim.opened && TryReader(data, lines, *claim.format, settings);
+  return TryContentReaders(data, lines, extension, formats, settings, jobTextRefused);
+}
+
+FormatResult OpenText(WorkingData& data, TextLines lines, std::string_view fileName, const FormatRegistry& formats,
+                      const FormatSettings& settings, bool jobTextRefused) {
+  if (IsBlankText(lines)) return FormatResult::Refused("open_empty_file");
+  if (!ReadText(data, lines, fileName, formats, settings, jobTextRefused)) return FormatResult::Refused("wrong_format");
+  return {};
 }
 
 bool ReadWhole(const std::string& path, std::string& text) {
@@ -90,21 +109,20 @@ bool ReadWhole(const std::string& path, std::string& text) {
 
 }  // namespace
 
-bool LoadJobText(WorkingData& data, TextLines lines) { return IsRecordText(lines) && TryLoadRecordText(data, lines); }
-
-void OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName) {
-  OpenText(data, lines, fileName, false);
+FormatResult OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName, const RecordsEdition& edition,
+                          const FormatSettings& settings) {
+  return OpenText(data, lines, fileName, edition.formats, settings, false);
 }
 
-bool OpenTextFile(WorkingData& data, const std::string& path, std::string_view fileName) {
-  const bool byContent = !ExtensionReaderOf(fileName) && !IsDrawingName(fileName);
+std::optional<FormatResult> OpenTextFile(WorkingData& data, const std::string& path, std::string_view fileName,
+                                         const RecordsEdition& edition, const FormatSettings& settings) {
+  const bool byContent = !IsNamed(FileNameExtension(fileName), edition.formats);
   bool readable = true;
-  if (byContent && OpenJobTextFile(data, path, readable)) return true;
+  if (byContent && OpenJobTextFile(data, path, readable)) return FormatResult{};
   std::string text;
-  if (!readable || !ReadWhole(path, text)) return false;
+  if (!readable || !ReadWhole(path, text)) return std::nullopt;
   if (IsUtf8Text(text)) text = SystemTextToCodePage936(WithoutByteOrderMark(text));
-  OpenText(data, TextLines::OfText(text), fileName, byContent);
-  return true;
+  return OpenText(data, TextLines::OfText(text), fileName, edition.formats, settings, byContent);
 }
 
 }  // namespace velmora

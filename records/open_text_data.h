@@ -1,10 +1,17 @@
 #pragma once
-// Opening a text file: the road tables by extension, every other text by the
-// first reader that accepts its content.
+// Opening a text file with the formats of the program's edition
+// (RecordsEdition::formats): a format that claims the file by its extension
+// or its first lines reads it alone; any other text goes to the format its
+// extension names, then to each format read by content, in the registry's
+// order, until one accepts it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "records/formats/format_result.h"
+#include "records/formats/format_settings.h"
+#include "records/formats/records_edition.h"
 #include "records/working_data.h"
 #include "toolkit/core/text_lines.h"
 
@@ -12,14 +19,14 @@ namespace velmora {
 
 // Loads the lines of a text file (the file's bytes, TextLines::OfText, or a
 // line list) into `data` and sets data.DataMode to the
-// data set that was filled. A blank file shows the notice `open_empty_file`
-// and a file that no reader accepts the notice `wrong_format`; both leave
-// `data` as it was.
+// data set that was filled. A blank file is refused with the notice
+// `open_empty_file` and a file that no reader accepts with `wrong_format`;
+// both leave `data` as it was.
 //
 // A drawing (a ".dxf" file, or one whose first two lines are "0" and
 // "SECTION") goes to the DXF reader alone, in the full edition, and is
 // refused with `wrong_format` in the transfer-only edition, which reads no
-// drawings.
+// drawings (its registry lists the DXF format among those it refuses).
 //
 // Full edition: ".PHI", ".SEC" and ".PVI" (compared without case) go to their
 // road-table reader only. Any other text goes through, in order: the station
@@ -31,13 +38,15 @@ namespace velmora {
 // Transfer-only edition: job text, CASS and GTS-7 points, the plain and the
 // colon code list, whatever `fileName` holds.
 //
-// OpenTextFile does the same with the text file at `path`; false, with
-// nothing shown or changed, when the file cannot be read. A file in UTF-8
+// OpenTextFile does the same with the text file at `path`; nothing, with
+// nothing changed, when the file cannot be read. A file in UTF-8
 // (IsUtf8Text) is read as such: its text becomes code page 936 data before
 // any reader sees it. A text that may be
 // job text is first read in pieces for the job text reader, so that a large
 // job's text is never held beside its records.
-void OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName);
-bool OpenTextFile(WorkingData& data, const std::string& path, std::string_view fileName);
+FormatResult OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName, const RecordsEdition& edition,
+                          const FormatSettings& settings);
+std::optional<FormatResult> OpenTextFile(WorkingData& data, const std::string& path, std::string_view fileName,
+                                         const RecordsEdition& edition, const FormatSettings& settings);
 
 }  // namespace velmora

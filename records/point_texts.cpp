@@ -5,7 +5,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "records/records_edition.h"
 #include "records/units.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/delimited_split.h"
@@ -31,9 +30,10 @@ constexpr PointFields kCoord3Fields{8, 0, 7, 1, 2, 3, 4};
 // Reads every line into `points`; false at the first line that does not fit.
 // Throws EConvertError for a length that is not a number.
 template <class Point>
-bool ReadPointLines(TextLines lines, const PointFields& layout, std::vector<Point>& points) {
-  const int unit = CurrentDistUnit();
-  const bool eastFirst = IsEastFirst(PointTextCoordOrder());
+bool ReadPointLines(TextLines lines, const PointFields& layout, const FormatSettings& settings,
+                    std::vector<Point>& points) {
+  const int unit = settings.distUnit;
+  const bool eastFirst = IsEastFirst(settings.pointTextOrder);
   std::vector<std::string> fields;
   for (std::string_view line : lines) {
     DelimitedSplit(line, ',', fields);
@@ -57,18 +57,19 @@ bool ReadPointLines(TextLines lines, const PointFields& layout, std::vector<Poin
 }
 
 template <class Point>
-bool ReadPointFile(TextLines lines, const PointFields& layout, std::vector<Point>& points) {
+bool ReadPointFile(TextLines lines, const PointFields& layout, const FormatSettings& settings,
+                   std::vector<Point>& points) {
   if (lines.empty()) return false;
   try {
-    return ReadPointLines(lines, layout, points);
+    return ReadPointLines(lines, layout, settings, points);
   } catch (const EConvertError&) {
     return false;
   }
 }
 
-bool LoadCoords(WorkingData& data, TextLines lines, const PointFields& layout) {
+bool LoadCoords(WorkingData& data, TextLines lines, const PointFields& layout, const FormatSettings& settings) {
   std::vector<coord_item> points;
-  if (!ReadPointFile(lines, layout, points)) return false;
+  if (!ReadPointFile(lines, layout, settings, points)) return false;
   data.ClearRecordsCoordsAndCodes();
   data.Coords = std::move(points);
   return true;
@@ -76,22 +77,26 @@ bool LoadCoords(WorkingData& data, TextLines lines, const PointFields& layout) {
 
 }  // namespace
 
-bool LoadCassCoords(WorkingData& data, TextLines lines) { return LoadCoords(data, lines, kCassFields); }
+bool LoadCassCoords(WorkingData& data, TextLines lines, const FormatSettings& settings) {
+  return LoadCoords(data, lines, kCassFields, settings);
+}
 
-bool LoadGts7Coords(WorkingData& data, TextLines lines) { return LoadCoords(data, lines, kGts7Fields); }
+bool LoadGts7Coords(WorkingData& data, TextLines lines, const FormatSettings& settings) {
+  return LoadCoords(data, lines, kGts7Fields, settings);
+}
 
-bool LoadCoord3Text(WorkingData& data, TextLines lines) {
+bool LoadCoord3Text(WorkingData& data, TextLines lines, const FormatSettings& settings) {
   std::vector<coord3_item> points;
-  if (!ReadPointFile(lines, kCoord3Fields, points)) return false;
+  if (!ReadPointFile(lines, kCoord3Fields, settings, points)) return false;
   data.ClearRecords();
   data.ClearCodes();
   data.Coords3 = std::move(points);
   return true;
 }
 
-std::string FormatCoordLine(const coord_item& point, int layout, int coordOrder) {
-  const int unit = CurrentDistUnit();
-  const bool eastFirst = IsEastFirst(coordOrder);
+std::string FormatCoordLine(const coord_item& point, int layout, const FormatSettings& settings) {
+  const int unit = settings.distUnit;
+  const bool eastFirst = IsEastFirst(settings.pointTextOrder);
   const std::string c1 = FormatLength(eastFirst ? point.e : point.n, unit);
   const std::string c2 = FormatLength(eastFirst ? point.n : point.e, unit);
   const std::string height = FormatLength(point.z, unit);
@@ -101,15 +106,11 @@ std::string FormatCoordLine(const coord_item& point, int layout, int coordOrder)
   return name + ',' + code + ',' + c1 + ',' + c2 + ',' + height;
 }
 
-std::string FormatCoordLine(const coord_item& point, int layout) {
-  return FormatCoordLine(point, layout, PointTextCoordOrder());
-}
-
-void WriteCoordText(const WorkingData& data, std::string& text, int layout) {
+void WriteCoordText(const WorkingData& data, std::string& text, int layout, const FormatSettings& settings) {
   constexpr std::size_t kBytesPerPoint = 64;
   text.reserve(text.size() + data.Coords.size() * kBytesPerPoint);
   for (const coord_item& point : data.Coords) {
-    text.append(FormatCoordLine(point, layout));
+    text.append(FormatCoordLine(point, layout, settings));
     text.append("\r\n");
   }
 }

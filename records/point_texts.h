@@ -3,9 +3,9 @@
 // with the instrument. Each line is one point; fields are split by
 // DelimitedSplit at "," (a blank also ends a field, double quotes keep one
 // whole) and the field count must be exact on every line. Lengths are in the
-// current distance unit with 4 decimals when written. The two plane
-// coordinates c1, c2 stand north then east for CoordOrder coNez and east then
-// north for any other order; the transfer-only edition always puts east first.
+// settings' distance unit with 4 decimals when written. The two plane
+// coordinates c1, c2 stand north then east for the settings' point text order
+// coNez and east then north for any other order.
 //
 //   CassCoordText  name, code, c1, c2, height                                 (5)
 //   Gts7CoordText  name, c1, c2, height, code                                 (5)
@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "records/formats/format_settings.h"
 #include "records/record_model.h"
 #include "records/units.h"
 #include "records/working_data.h"
@@ -25,23 +26,20 @@ enum CoordTextLayout : int { CassCoordText = 0, Gts7CoordText = 2 };
 
 // The readers answer true after replacing their data set, or false with every
 // data set unchanged: a wrong field count (an empty line included) or a
-// length that does not read as a number refuses the whole file. The current
-// distance unit and coordinate order are read once per file.
+// length that does not read as a number refuses the whole file.
 
 // Replace Coords; the records and codes are emptied.
-bool LoadCassCoords(WorkingData& data, TextLines lines);
-bool LoadGts7Coords(WorkingData& data, TextLines lines);
+bool LoadCassCoords(WorkingData& data, TextLines lines, const FormatSettings& settings);
+bool LoadGts7Coords(WorkingData& data, TextLines lines, const FormatSettings& settings);
 // Replaces Coords3; the records and codes are emptied, Coords stays. Only
 // the full edition opens coord3 texts.
-bool LoadCoord3Text(WorkingData& data, TextLines lines);
+bool LoadCoord3Text(WorkingData& data, TextLines lines, const FormatSettings& settings);
 
 // One line of `layout` (any layout but Gts7CoordText is written as
-// CassCoordText) in `coordOrder`, or in the edition's order for point texts
-// when none is given; an empty name is written "NONAME".
-std::string FormatCoordLine(const coord_item& point, int layout, int coordOrder);
-std::string FormatCoordLine(const coord_item& point, int layout);
+// CassCoordText); an empty name is written "NONAME".
+std::string FormatCoordLine(const coord_item& point, int layout, const FormatSettings& settings);
 
 // Appends one line per point of data.Coords, in order, each followed by CR LF.
-void WriteCoordText(const WorkingData& data, std::string& text, int layout);
+void WriteCoordText(const WorkingData& data, std::string& text, int layout, const FormatSettings& settings);
 
 }  // namespace velmora

@@ -10,7 +10,7 @@
 //   grade breaks          line 0          every later line                   5
 //   station list          line 0          every later line                   1
 // (line numbers from 0; the count is not checked for the first ".SEC" row)
-// Full edition only: the transfer-only edition's library leaves them out.
+// Only the full edition opens them.
 
 #include <string>
 #include <vector>

@@ -196,15 +196,11 @@ double ParseLength(std::string_view text, int distUnitCode) {
   }
 }
 
-int CurrentAngUnit() {
-  const int index = CurrentSettings().AngleUnitIndex();
-  return index >= 0 && index <= 2 ? index + 1 : 0;
-}
+int UnitCodeOfIndex(int selectorIndex) { return selectorIndex >= 0 && selectorIndex <= 2 ? selectorIndex + 1 : 0; }
 
-int CurrentDistUnit() {
-  const int index = CurrentSettings().DistUnitIndex();
-  return index >= 0 && index <= 2 ? index + 1 : 0;
-}
+int CurrentAngUnit() { return UnitCodeOfIndex(CurrentSettings().AngleUnitIndex()); }
+
+int CurrentDistUnit() { return UnitCodeOfIndex(CurrentSettings().DistUnitIndex()); }
 
 int CurrentCoordOrder() { return CurrentSettings().CoordOrderIndex(); }
 

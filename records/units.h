@@ -61,9 +61,13 @@ double ParseAngle(std::string_view text, int angUnitCode);
 std::string FormatLength(double metres, int distUnitCode);
 double ParseLength(std::string_view text, int distUnitCode);
 
-// Read from the settings dialog on every call. An index outside its offered
-// items (none chosen, or the list's fourth item) gives 0, a code that every
-// converter takes as its default.
+// The unit code of a unit selector's item index: an index outside its
+// offered items (none chosen, or the list's fourth item) gives 0, a code that
+// every converter takes as its default.
+int UnitCodeOfIndex(int selectorIndex);
+
+// Read from the settings dialog on every call, for the main window's views;
+// the file formats are given theirs (FormatSettings).
 int CurrentAngUnit();
 int CurrentDistUnit();
 // The selector's index as it stands; test it with IsEastFirst.

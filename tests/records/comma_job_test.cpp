@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/records/current_formats.h"
 #include "tests/records/save_sample_job.h"
 #include "tests/support/settings_stub.h"
 
@@ -33,7 +34,7 @@ TEST(CommaJob, LineOfEachRecordType) {
       {Note("a note"), ""},
       {unknown, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatCommaRecord(c.record), c.line) << c.line;
+  for (const auto& c : cases) EXPECT_EQ(FormatCommaRecord(c.record, test::CurrentFormats()), c.line) << c.line;
 }
 
 TEST(CommaJob, UnitsAreReadWhenEachRecordIsFormatted) {
@@ -41,17 +42,17 @@ TEST(CommaJob, UnitsAreReadWhenEachRecordIsFormatted) {
   const record_item sd = Sd("P1", "A", 1, 90, 45, 1000);
   settings.angleUnitIndex = 1;  // gon
   settings.distUnitIndex = 2;   // international foot
-  EXPECT_EQ(FormatCommaRecord(sd), "SC,P1,3.2808,A,100.0000,50.0000,3280.8399,,,");
+  EXPECT_EQ(FormatCommaRecord(sd, test::CurrentFormats()), "SC,P1,3.2808,A,100.0000,50.0000,3280.8399,,,");
   settings.angleUnitIndex = 2;  // mil
   settings.distUnitIndex = 1;   // US survey foot
-  EXPECT_EQ(FormatCommaRecord(sd), "SC,P1,3.2808,A,1600.0000,800.0000,3280.8333,,,");
+  EXPECT_EQ(FormatCommaRecord(sd, test::CurrentFormats()), "SC,P1,3.2808,A,1600.0000,800.0000,3280.8333,,,");
 }
 
 TEST(CommaJob, WritesOneLinePerRecordInOrderAfterWhatTheListHolds) {
   SettingsStub settings;
   const WorkingData data = SampleJob();
   std::string text = "kept\r\n";
-  WriteCommaJob(data, text);
+  WriteCommaJob(data, text, test::CurrentFormats());
   const Lines lines = SplitLines(text);
   const Lines expected = {
       "kept",

@@ -7,6 +7,7 @@
 #include "records/open_text_data.h"
 #include "records/units.h"
 #include "records/working_data.h"
+#include "tests/records/current_formats.h"
 #include "tests/records/save_sample_job.h"
 #include "tests/support/key_texts.h"
 #include "tests/support/scripted_dialogs.h"
@@ -25,7 +26,7 @@ WorkingData WithPoints(std::vector<coord_item> points) {
 
 Lines Written(const WorkingData& data) {
   Lines lines;
-  WriteDxfPoints(data, lines);
+  WriteDxfPoints(data, lines, test::CurrentFormats());
   return lines;
 }
 
@@ -72,7 +73,7 @@ TEST(DxfPoints, WrittenDrawingReadsBackInEveryUnitAndOrder) {
       settings.distUnitIndex = unit;
       settings.coordOrderIndex = order;
       WorkingData read;
-      ASSERT_TRUE(LoadDxfPoints(read, Written(written)));
+      ASSERT_TRUE(LoadDxfPoints(read, Written(written), test::CurrentFormats()));
       ASSERT_EQ(read.Coords.size(), written.Coords.size());
       const char* names[] = {"P1", "NONAME", "P3", "P4"};
       const char* codes[] = {"TREE", "", "", "POLE"};
@@ -94,7 +95,7 @@ TEST(DxfPoints, ReadWithTheOtherOrderSwapsNorthAndEast) {
   const Lines lines = Written(WithPoints({MakeCoord("P1", "", 100, 200, 5)}));
   settings.coordOrderIndex = coEnz;
   WorkingData read;
-  ASSERT_TRUE(LoadDxfPoints(read, lines));
+  ASSERT_TRUE(LoadDxfPoints(read, lines, test::CurrentFormats()));
   EXPECT_EQ(read.Coords[0].n, 200);
   EXPECT_EQ(read.Coords[0].e, 100);
 }
@@ -126,7 +127,7 @@ TEST(DxfPoints, ReadThePointsOfAnotherProgramsDrawing) {
   WorkingData data;
   data.Coords.push_back(MakeCoord("OLD", "", 0, 0, 0));
   data.Codes.push_back(code_item{"C"});
-  ASSERT_TRUE(LoadDxfPoints(data, lines));
+  ASSERT_TRUE(LoadDxfPoints(data, lines, test::CurrentFormats()));
   ASSERT_EQ(data.Coords.size(), 3u);
   struct Want {
     const char* name;
@@ -162,7 +163,7 @@ TEST(DxfPoints, OpenADrawingWithOneLineAfterItsLastPair) {
   ASSERT_TRUE(ReadFileBytes(dir.File("points.dxf"), text, error)) << error;
   WorkingData data;
   data.DataMode = dmRecords;
-  OpenTextData(data, TextLines::OfText(text), dir.File("points.dxf"));
+  test::OpenTextShown(data, TextLines::OfText(text), dir.File("points.dxf"));
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(data.DataMode, dmCoords);
   ASSERT_EQ(data.Coords.size(), 1u);
@@ -192,7 +193,7 @@ TEST(DxfPoints, AcceptOddButWholeDrawings) {
   for (const Case& c : cases) {
     WorkingData data;
     data.Coords.push_back(coord_item{});
-    ASSERT_TRUE(LoadDxfPoints(data, c.lines)) << c.name;
+    ASSERT_TRUE(LoadDxfPoints(data, c.lines, test::CurrentFormats())) << c.name;
     EXPECT_EQ(data.Coords.size(), c.points) << c.name;
   }
 }
@@ -217,7 +218,7 @@ TEST(DxfPoints, RefuseADamagedDrawingWithoutChangingAnything) {
     data.Coords.push_back(MakeCoord("OLD", "", 0, 0, 0));
     data.Records.push_back(ZeroedRecord());
     data.Codes.push_back(code_item{"C"});
-    EXPECT_FALSE(LoadDxfPoints(data, c.lines)) << c.name;
+    EXPECT_FALSE(LoadDxfPoints(data, c.lines, test::CurrentFormats())) << c.name;
     ASSERT_EQ(data.Coords.size(), 1u) << c.name;
     EXPECT_EQ(FieldText(data.Coords[0].name), "OLD") << c.name;
     EXPECT_EQ(data.Records.size(), 1u) << c.name;

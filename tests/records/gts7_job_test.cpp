@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/records/current_formats.h"
 #include "tests/records/save_sample_job.h"
 #include "tests/support/key_texts.h"
 #include "tests/support/scripted_dialogs.h"
@@ -24,7 +25,9 @@ class Gts7JobTest : public ::testing::Test {
 
   Lines Export(const WorkingData& data, int selection, bool reduce, const std::string& fileName = "/tmp/job.gt7") {
     std::string text;
-    EXPECT_TRUE(ExportGts7Job(data, text, fileName, selection, reduce));
+    const FormatResult exported = ExportGts7Job(data, text, fileName, selection, reduce, test::CurrentFormats());
+    EXPECT_TRUE(exported.done);
+    ShowFormatResult(exported);
     return SplitLines(text);
   }
 
@@ -151,7 +154,9 @@ TEST_F(Gts7JobTest, RefusedExportAppendsNothingAndSaysWhy) {
     settings.angleUnitIndex = c.angle;
     dialogs.shown.clear();
     std::string text = "kept\r\n";
-    EXPECT_FALSE(ExportGts7Job(data, text, c.fileName, gsAllData, false)) << c.fileName;
+    const FormatResult exported = ExportGts7Job(data, text, c.fileName, gsAllData, false, test::CurrentFormats());
+    EXPECT_FALSE(exported.done) << c.fileName;
+    ShowFormatResult(exported);
     EXPECT_EQ(text, "kept\r\n");
     EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{c.notice}) << c.fileName;
   }

@@ -12,6 +12,7 @@
 #include "records/binary_readers.h"
 #include "records/job_text.h"
 #include "records/working_data.h"
+#include "tests/records/current_formats.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/key_texts.h"
 #include "tests/support/scripted_dialogs.h"
@@ -118,7 +119,7 @@ TEST(StripBlankLines, KeepsTheOtherLinesInOrder) {
 TEST_F(OpenBinaryDataTest, CoordinateFileBecomesKnownPointsInMetres) {
   settings.distUnitIndex = kIntlFoot;
   WorkingData data = HoldingOldData();
-  OpenBinaryData(data, dir.Write("POINTS.PTF", PointList({{"P1", 200, 100, 10}, {"", 1, 2, 3}})));
+  test::OpenBinaryShown(data, dir.Write("POINTS.PTF", PointList({{"P1", 200, 100, 10}, {"", 1, 2, 3}})));
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(data.DataMode, dmCoords);
   ASSERT_EQ(data.Coords.size(), 2u);
@@ -131,7 +132,7 @@ TEST_F(OpenBinaryDataTest, CoordinateFileBecomesKnownPointsInMetres) {
 
 TEST_F(OpenBinaryDataTest, MeasurementFileBecomesRecordsUnderTheFileName) {
   WorkingData data = HoldingOldData();
-  OpenBinaryData(data, dir.Write("JOB1.JBF", JobWithOnePoint("S1", 1, 2, 3)));
+  test::OpenBinaryShown(data, dir.Write("JOB1.JBF", JobWithOnePoint("S1", 1, 2, 3)));
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(data.DataMode, dmRecords);
   ASSERT_EQ(data.Records.size(), 1u);
@@ -147,7 +148,7 @@ TEST_F(OpenBinaryDataTest, JobWhoseLastRecordIsCutShortKeepsItsWholeRecords) {
   for (const char* name : {"P1", "P2", "P3", "P4", "P5", "P6", "P7"}) file += Shot48(name);
   file += Shot48("P8").substr(0, 30);
   WorkingData data = HoldingOldData();
-  OpenBinaryData(data, dir.Write("cut.mea", file));
+  test::OpenBinaryShown(data, dir.Write("cut.mea", file));
   EXPECT_TRUE(dialogs.shown.empty());
   ASSERT_EQ(data.Records.size(), 8u);
   EXPECT_EQ(data.Records[0].type, rtSta);
@@ -160,13 +161,13 @@ TEST_F(OpenBinaryDataTest, CommaInANameOrCodeIsReadAsSemicolon) {
   const std::string record = test::ByteBuilder().U8(1).Text("ST,1", 9).Text("A,B", 22).Zeros(24).F64(2000)
       .F64(1000).F64(50).F64(1.5).Zeros(8).Str();
   WorkingData data = HoldingOldData();
-  OpenBinaryData(data, dir.Write("comma.dat", std::string(96, '\0') + record));
+  test::OpenBinaryShown(data, dir.Write("comma.dat", std::string(96, '\0') + record));
   EXPECT_TRUE(dialogs.shown.empty());
   ASSERT_EQ(data.Records.size(), 1u);
   EXPECT_EQ(FieldText(data.Records[0].sta.name), "ST;1");
   EXPECT_EQ(FieldText(data.Records[0].sta.code), "A;B");
 
-  OpenBinaryData(data, dir.Write("comma.ptf", PointList({{"P,1", 1, 2, 3}})));
+  test::OpenBinaryShown(data, dir.Write("comma.ptf", PointList({{"P,1", 1, 2, 3}})));
   EXPECT_TRUE(dialogs.shown.empty());
   ASSERT_EQ(data.Coords.size(), 1u);
   EXPECT_EQ(FieldText(data.Coords[0].name), "P;1");
@@ -201,7 +202,7 @@ TEST_F(OpenBinaryDataTest, RefusedFileTellsWhyAndChangesNoSet) {
   for (const Case& c : cases) {
     WorkingData data = HoldingOldData();
     const std::string path = c.create ? dir.Write(c.fileName, c.bytes) : dir.File(c.fileName);
-    OpenBinaryData(data, path);
+    test::OpenBinaryShown(data, path);
     ASSERT_EQ(dialogs.shown.size(), c.shown.size()) << c.name;
     for (std::size_t i = 0; i < c.shown.size(); ++i) {
       EXPECT_EQ(dialogs.shown[i].kind, c.shown[i].kind) << c.name;
@@ -273,7 +274,7 @@ TEST_F(OpenBinaryDataTest, LargeFilesOpenAsTheirLinesLoad) {
     SCOPED_TRACE(c.fileName);
     const std::string path = dir.Write(c.fileName, c.bytes);
     WorkingData opened = HoldingOldData();
-    OpenBinaryData(opened, path);
+    test::OpenBinaryShown(opened, path);
     ASSERT_TRUE(dialogs.shown.empty());
 
     WorkingData expected = HoldingOldData();
@@ -310,7 +311,7 @@ TEST_F(OpenBinaryDataTest, UnknownRecordFarIntoALargeFileChangesNoSet) {
   for (int i = 0; i < 20000; ++i) file += test::ByteBuilder().U8(8).Text("NOTE", 95).Str();
   file += test::ByteBuilder().U8(99).Zeros(95).Str();
   WorkingData data = HoldingOldData();
-  OpenBinaryData(data, dir.Write("late.dat", file));
+  test::OpenBinaryShown(data, dir.Write("late.dat", file));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "file_undefined_type");
   EXPECT_EQ(data.Records.size(), 1u);

@@ -7,6 +7,7 @@
 
 #include "records/dxf_points.h"
 #include "records/working_data.h"
+#include "tests/records/current_formats.h"
 #include "tests/support/gbk.h"
 #include "tests/support/key_texts.h"
 #include "tests/support/scripted_dialogs.h"
@@ -40,7 +41,7 @@ Lines DxfOfOnePoint() {
   WorkingData data;
   data.Coords.push_back(MakeCoord("D1", "", 0, 0, 0));
   Lines lines;
-  WriteDxfPoints(data, lines);
+  WriteDxfPoints(data, lines, test::CurrentFormats());
   return lines;
 }
 
@@ -89,14 +90,14 @@ TEST_F(OpenTextDataTest, DispatchesByExtensionThenByContent) {
   test::TempDir dir;
   for (const Case& c : cases) {
     WorkingData data;
-    OpenTextData(data, c.lines, c.fileName);
+    test::OpenTextShown(data, c.lines, c.fileName);
     EXPECT_EQ(data.DataMode, c.mode) << c.name;
     EXPECT_EQ(content(data), c.content) << c.name;
 
     std::string error;
     ASSERT_TRUE(SaveLines(dir.File("text"), c.lines, error)) << error;
     WorkingData fromFile;
-    ASSERT_TRUE(OpenTextFile(fromFile, dir.File("text"), c.fileName)) << c.name;
+    ASSERT_TRUE(test::OpenTextFileShown(fromFile, dir.File("text"), c.fileName)) << c.name;
     EXPECT_EQ(fromFile.DataMode, c.mode) << c.name << ", read from the file";
     EXPECT_EQ(content(fromFile), c.content) << c.name << ", read from the file";
     EXPECT_TRUE(dialogs.shown.empty()) << c.name;
@@ -132,9 +133,9 @@ TEST_F(OpenTextDataTest, RefusedTextTellsWhyAndChangesNothing) {
       data.Codes.push_back(code_item{"KEEP"});
       data.RoadRows = {{"OLD"}};
       if (fromFile) {
-        ASSERT_TRUE(OpenTextFile(data, dir.File("text"), c.fileName)) << c.name;
+        ASSERT_TRUE(test::OpenTextFileShown(data, dir.File("text"), c.fileName)) << c.name;
       } else {
-        OpenTextData(data, c.lines, c.fileName);
+        test::OpenTextShown(data, c.lines, c.fileName);
       }
       EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{c.notice}) << c.name << fromFile;
       dialogs.shown.clear();
@@ -166,7 +167,7 @@ TEST_F(OpenTextDataTest, AUtf8FileIsReadAsUtf8) {
   test::TempDir dir;
   for (const auto& c : cases) {
     WorkingData data;
-    ASSERT_TRUE(OpenTextFile(data, dir.Write("text.txt", c.text), "text.txt")) << c.name;
+    ASSERT_TRUE(test::OpenTextFileShown(data, dir.Write("text.txt", c.text), "text.txt")) << c.name;
     EXPECT_TRUE(dialogs.shown.empty()) << c.name;
     dialogs.shown.clear();
     EXPECT_EQ(c.content(data), c.expected) << c.name;
@@ -177,7 +178,7 @@ TEST_F(OpenTextDataTest, AFileThatCannotBeReadChangesNothing) {
   test::TempDir dir;
   WorkingData data;
   data.DataMode = dmCodes;
-  EXPECT_FALSE(OpenTextFile(data, dir.File("gone.txt"), "gone.txt"));
+  EXPECT_FALSE(test::OpenTextFileShown(data, dir.File("gone.txt"), "gone.txt"));
   EXPECT_EQ(data.DataMode, dmCodes);
   EXPECT_TRUE(dialogs.shown.empty());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/working_data.h"
+#include "tests/records/current_formats.h"
 #include "tests/records/save_sample_job.h"
 #include "tests/support/settings_stub.h"
 
@@ -46,7 +47,9 @@ TEST(PointTexts, ReadPlaneCoordinatesInTheCurrentOrderAndUnit) {
     settings.coordOrderIndex = c.order;
     settings.distUnitIndex = c.unit;
     WorkingData data;
-    const bool loaded = c.layout == CassCoordText ? LoadCassCoords(data, Lines{c.line}) : LoadGts7Coords(data, Lines{c.line});
+    const FormatSettings formats = test::CurrentFormats();
+    const bool loaded = c.layout == CassCoordText ? LoadCassCoords(data, Lines{c.line}, formats)
+                                                  : LoadGts7Coords(data, Lines{c.line}, formats);
     ASSERT_TRUE(loaded) << c.line;
     ASSERT_EQ(data.Coords.size(), 1u);
     const coord_item& p = data.Coords[0];
@@ -68,12 +71,12 @@ TEST(PointTexts, WriteBackWhatTheyReadInEveryOrderAndUnit) {
       settings.coordOrderIndex = order;
       WorkingData data;
       std::string written;
-      ASSERT_TRUE(LoadCassCoords(data, cass));
-      WriteCoordText(data, written, CassCoordText);
+      ASSERT_TRUE(LoadCassCoords(data, cass, test::CurrentFormats()));
+      WriteCoordText(data, written, CassCoordText, test::CurrentFormats());
       EXPECT_EQ(SplitLines(written), cass) << "unit " << unit << " order " << order;
       written.clear();
-      ASSERT_TRUE(LoadGts7Coords(data, gts7));
-      WriteCoordText(data, written, Gts7CoordText);
+      ASSERT_TRUE(LoadGts7Coords(data, gts7, test::CurrentFormats()));
+      WriteCoordText(data, written, Gts7CoordText, test::CurrentFormats());
       EXPECT_EQ(SplitLines(written), gts7) << "unit " << unit << " order " << order;
     }
   }
@@ -82,7 +85,7 @@ TEST(PointTexts, WriteBackWhatTheyReadInEveryOrderAndUnit) {
 TEST(PointTexts, ReadFieldsAsDelimitedTextSplitsThem) {
   test::SettingsStub settings;
   WorkingData data;
-  ASSERT_TRUE(LoadCassCoords(data, Lines{"\"P 1\",\"A,B\",1,2,3", "P2 , , 4 ,5,6"}));
+  ASSERT_TRUE(LoadCassCoords(data, Lines{"\"P 1\",\"A,B\",1,2,3", "P2 , , 4 ,5,6"}, test::CurrentFormats()));
   ASSERT_EQ(data.Coords.size(), 2u);
   EXPECT_EQ(FieldText(data.Coords[0].name), "P 1");
   EXPECT_EQ(FieldText(data.Coords[0].code), "A,B");
@@ -107,9 +110,9 @@ TEST(PointTexts, RefuseADamagedFileWithoutChangingAnything) {
   test::SettingsStub settings;
   for (const Case& c : cases) {
     WorkingData data = FilledData();
-    EXPECT_FALSE(LoadCassCoords(data, c.lines)) << c.why;
-    EXPECT_FALSE(LoadGts7Coords(data, c.lines)) << c.why;
-    EXPECT_FALSE(LoadCoord3Text(data, c.lines)) << c.why;
+    EXPECT_FALSE(LoadCassCoords(data, c.lines, test::CurrentFormats())) << c.why;
+    EXPECT_FALSE(LoadGts7Coords(data, c.lines, test::CurrentFormats())) << c.why;
+    EXPECT_FALSE(LoadCoord3Text(data, c.lines, test::CurrentFormats())) << c.why;
     EXPECT_EQ(data.Records.size(), 1u) << c.why;
     EXPECT_EQ(data.JobName, "J") << c.why;
     ASSERT_EQ(data.Coords.size(), 1u) << c.why;
@@ -122,7 +125,7 @@ TEST(PointTexts, RefuseADamagedFileWithoutChangingAnything) {
 TEST(PointTexts, AcceptedFileReplacesItsSetAndEmptiesTheOthers) {
   test::SettingsStub settings;
   WorkingData data = FilledData();
-  ASSERT_TRUE(LoadCassCoords(data, Lines{"P1,TREE,1,2,3"}));
+  ASSERT_TRUE(LoadCassCoords(data, Lines{"P1,TREE,1,2,3"}, test::CurrentFormats()));
   EXPECT_EQ(data.Coords.size(), 1u);
   EXPECT_EQ(FieldText(data.Coords[0].name), "P1");
   EXPECT_TRUE(data.Records.empty());
@@ -135,7 +138,8 @@ TEST(PointTexts, AcceptedFileReplacesItsSetAndEmptiesTheOthers) {
   data = FilledData();
   settings.coordOrderIndex = coEnz;
   settings.distUnitIndex = kIntlFoot;
-  ASSERT_TRUE(LoadCoord3Text(data, Lines{"Q1,328.0840,656.1680,3.2808,6.5617,9.8425,13.1234,POLE", "Q2,1,2,3,4,5,6,"}));
+  ASSERT_TRUE(LoadCoord3Text(data, Lines{"Q1,328.0840,656.1680,3.2808,6.5617,9.8425,13.1234,POLE", "Q2,1,2,3,4,5,6,"},
+                             test::CurrentFormats()));
   ASSERT_EQ(data.Coords3.size(), 2u);
   const coord3_item& q = data.Coords3[0];
   EXPECT_EQ(FieldText(q.name), "Q1");
@@ -154,11 +158,15 @@ TEST(PointTexts, AcceptedFileReplacesItsSetAndEmptiesTheOthers) {
 
 TEST(PointTexts, WriteNamelessPointsAsNonameAndNothingForNoPoints) {
   test::SettingsStub settings;
-  EXPECT_EQ(FormatCoordLine(MakeCoord("", "", 1, 2, 3), CassCoordText, coNez), "NONAME,,1.0000,2.0000,3.0000");
-  EXPECT_EQ(FormatCoordLine(MakeCoord("", "", 1, 2, 3), Gts7CoordText, coEnz), "NONAME,2.0000,1.0000,3.0000,");
+  FormatSettings nez;
+  nez.pointTextOrder = coNez;
+  FormatSettings enz;
+  enz.pointTextOrder = coEnz;
+  EXPECT_EQ(FormatCoordLine(MakeCoord("", "", 1, 2, 3), CassCoordText, nez), "NONAME,,1.0000,2.0000,3.0000");
+  EXPECT_EQ(FormatCoordLine(MakeCoord("", "", 1, 2, 3), Gts7CoordText, enz), "NONAME,2.0000,1.0000,3.0000,");
   WorkingData data;
   std::string text = "kept\r\n";
-  WriteCoordText(data, text, CassCoordText);
+  WriteCoordText(data, text, CassCoordText, test::CurrentFormats());
   EXPECT_EQ(text, "kept\r\n");
 }
 

@@ -1,4 +1,4 @@
-#include "records/save_files.h"
+#include "app/file_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "records/dxf_points.h"
 #include "records/gts7_job.h"
 #include "records/job_text.h"
+#include "tests/records/current_formats.h"
 #include "tests/records/save_sample_job.h"
 #include "tests/support/key_texts.h"
 #include "tests/support/scripted_dialogs.h"
@@ -61,21 +62,24 @@ TEST_F(SaveFilesTest, EachJobFilterEntryWritesItsFormat) {
   };
   const auto gts7 = [&](int selection, bool reduce) {
     return written([&](const WorkingData& data, std::string& text) {
-      ExportGts7Job(data, text, "/any/job.gt7", selection, reduce);
+      ExportGts7Job(data, text, "/any/job.gt7", selection, reduce, test::CurrentFormats());
     });
+  };
+  const auto commaJob = [](const WorkingData& data, std::string& text) {
+    WriteCommaJob(data, text, test::CurrentFormats());
   };
   WorkingData points = job;
   points.RecordsToCoords();
   Lines dxf;
-  WriteDxfPoints(points, dxf);
+  WriteDxfPoints(points, dxf, test::CurrentFormats());
 
   const struct {
     int index;
     const char* name;
     Lines lines;
   } cases[] = {
-      {1, "job.csv", written(WriteCommaJob)},
-      {2, "job.txt", written(WriteCommaJob)},
+      {1, "job.csv", written(commaJob)},
+      {2, "job.txt", written(commaJob)},
       {3, "job.dat",
        {"P0,,200.0000,100.0000,10.0000", "SC1,,300.0000,100.0000,10.0000", "P3,C,250.0000,150.0000,11.0000",
         "P4,D,210.0000,140.0000,12.0000"}},
@@ -91,7 +95,7 @@ TEST_F(SaveFilesTest, EachJobFilterEntryWritesItsFormat) {
   for (const auto& c : cases) {
     WorkingData data = SampleJob();
     Choose(c.name, c.index);
-    SaveJob(data, saveDialog);
+    SaveJob(data, saveDialog, test::CurrentFormats());
     EXPECT_EQ(folder.Read(c.name), FileText(c.lines)) << c.index;
     EXPECT_TRUE(data.Coords.empty()) << c.index;
     EXPECT_EQ(data.Records.size(), job.Records.size()) << c.index;
@@ -109,7 +113,7 @@ TEST_F(SaveFilesTest, EachCoordFilterEntryWritesItsFormat) {
   const Lines cass = {"P1,TREE,100.0000,200.0000,5.0000", "NONAME,,-1.0000,-2.0000,-3.0000"};
   const Lines gts7 = {"P1,100.0000,200.0000,5.0000,TREE", "NONAME,-1.0000,-2.0000,-3.0000,"};
   Lines dxf;
-  WriteDxfPoints(SamplePoints(), dxf);
+  WriteDxfPoints(SamplePoints(), dxf, test::CurrentFormats());
   const struct {
     int index;
     const char* name;
@@ -120,7 +124,7 @@ TEST_F(SaveFilesTest, EachCoordFilterEntryWritesItsFormat) {
   for (const auto& c : cases) {
     WorkingData data = SamplePoints();
     Choose(c.name, c.index);
-    SaveCoords(data, saveDialog);
+    SaveCoords(data, saveDialog, test::CurrentFormats());
     EXPECT_EQ(folder.Read(c.name), FileText(c.lines)) << c.index;
     EXPECT_EQ(data.Coords.size(), 2u);
   }
@@ -133,7 +137,7 @@ TEST_F(SaveFilesTest, EveryCodeFilterEntryWritesTheCodeList) {
     data.Codes = {code_item{"TREE"}, code_item{""}, code_item{"POLE"}};
     const std::string name = "codes" + std::to_string(index) + ".txt";
     Choose(name, index);
-    SaveCodes(data, saveDialog);
+    SaveCodes(data, saveDialog, test::CurrentFormats());
     EXPECT_EQ(folder.Read(name), "TREE\r\n\r\nPOLE\r\n");
   }
   EXPECT_EQ(dialogs.fileDialogs.at(0).filter, "SAVE_CODE_FILTER");
@@ -141,28 +145,28 @@ TEST_F(SaveFilesTest, EveryCodeFilterEntryWritesTheCodeList) {
 
 TEST_F(SaveFilesTest, EmptyPointsOrCodesShowANoticeAndNoDialog) {
   WorkingData data = SampleJob();
-  SaveCoords(data, saveDialog);
-  SaveCodes(data, saveDialog);
+  SaveCoords(data, saveDialog, test::CurrentFormats());
+  SaveCodes(data, saveDialog, test::CurrentFormats());
   EXPECT_EQ(dialogs.Notices(), (std::vector<std::string>{"no_data_to_save", "no_data_to_save"}));
   EXPECT_TRUE(dialogs.fileDialogs.empty());
 }
 
 TEST_F(SaveFilesTest, NothingIsWrittenWithoutAChosenAndConfirmedTarget) {
   WorkingData data = SampleJob();
-  SaveJob(data, saveDialog);  // the dialog is cancelled
+  SaveJob(data, saveDialog, test::CurrentFormats());  // the dialog is cancelled
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
   EXPECT_TRUE(Asked().empty());
 
   folder.Write("job.csv", "old");
   Choose("job.csv", 1);
   dialogs.askAnswers.push_back(AnswerCancel);
-  SaveJob(data, saveDialog);
+  SaveJob(data, saveDialog, test::CurrentFormats());
   EXPECT_EQ(folder.Read("job.csv"), "old");
   EXPECT_EQ(Asked(), std::vector<std::string>{"if_overwrite_desc|if_overwrite_title"});
 
   Choose("job.csv", 1);
   dialogs.askAnswers.push_back(AnswerConfirm);
-  SaveJob(data, saveDialog);
+  SaveJob(data, saveDialog, test::CurrentFormats());
   EXPECT_EQ(folder.Read("job.csv").substr(0, 4), "STA,");
 }
 
@@ -184,7 +188,7 @@ TEST_F(SaveFilesTest, RefusedExportKeepsAFileWhoseOverwriteWasConfirmed) {
     WorkingData data = SampleJob();
     Choose(c.name, c.index);
     dialogs.askAnswers.push_back(AnswerConfirm);
-    SaveJob(data, saveDialog);
+    SaveJob(data, saveDialog, test::CurrentFormats());
     EXPECT_EQ(folder.Read(c.name), "old") << c.name << " " << c.index;
     EXPECT_EQ(dialogs.Notices(), c.notices) << c.name << " " << c.index;
   }
@@ -202,7 +206,7 @@ TEST_F(SaveFilesTest, FailedStoreKeepsTheTargetAndSaysWhy) {
     WorkingData data = SampleJob();
     Choose(c.name, 1);
     if (c.exists) dialogs.askAnswers.push_back(AnswerConfirm);
-    SaveJob(data, saveDialog);
+    SaveJob(data, saveDialog, test::CurrentFormats());
     const std::vector<std::string> notices = dialogs.Notices();
     ASSERT_EQ(notices.size(), 1u) << c.name;
     EXPECT_NE(notices[0].find(folder.File(c.name)), std::string::npos) << notices[0];

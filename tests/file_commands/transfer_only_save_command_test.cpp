@@ -1,9 +1,10 @@
-#include "records/save_files.h"
+#include "app/file_commands.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "records/units.h"
+#include "tests/records/current_formats.h"
 #include "tests/records/save_sample_job.h"
 #include "tests/support/key_texts.h"
 #include "tests/support/scripted_dialogs.h"
@@ -20,7 +21,7 @@ class TransferSaveFilesTest : public ::testing::Test {
   std::string SaveSampleJob(const std::string& name, int filterIndex) {
     WorkingData data = SampleJob();
     dialogs.fileAnswers.push_back({true, folder.File(name), filterIndex});
-    SaveJob(data, saveDialog);
+    SaveJob(data, saveDialog, test::CurrentFormats(kTransferOnlyRecordsEdition));
     return folder.Read(name);
   }
 

@@ -10,6 +10,7 @@
 #include "records/open_text_data.h"
 #include "records/point_texts.h"
 #include "records/working_data.h"
+#include "tests/records/current_formats.h"
 #include "tests/records/save_sample_job.h"
 #include "tests/support/key_texts.h"
 #include "tests/support/scripted_dialogs.h"
@@ -51,9 +52,9 @@ TEST(TransferOpenTextData, TriesJobTextPointsAndCodeListsOnly) {
       data.DataMode = dmCodes;
       data.Codes.push_back(code_item{"KEEP"});
       if (fromFile) {
-        ASSERT_TRUE(OpenTextFile(data, dir.File("text"), "text")) << c.name;
+        ASSERT_TRUE(test::OpenTextFileShown(data, dir.File("text"), "text", kTransferOnlyRecordsEdition)) << c.name;
       } else {
-        OpenTextData(data, c.lines, "text");
+        test::OpenTextShown(data, c.lines, "text", kTransferOnlyRecordsEdition);
       }
       if (c.mode == 0) {
         EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{"wrong_format"}) << c.name << fromFile;
@@ -68,7 +69,7 @@ TEST(TransferOpenTextData, TriesJobTextPointsAndCodeListsOnly) {
   }
   ScriptedDialogs dialogs;
   WorkingData data;
-  OpenTextData(data, Lines{" ", ""}, "text");
+  test::OpenTextShown(data, Lines{" ", ""}, "text", kTransferOnlyRecordsEdition);
   EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{"open_empty_file"});
 }
 
@@ -76,17 +77,18 @@ TEST(TransferPointTexts, PutEastFirstWhateverTheOrderSetting) {
   test::SettingsStub settings;
   settings.coordOrderIndex = coNez;
   settings.distUnitIndex = kIntlFoot;
+  const FormatSettings formats = test::CurrentFormats(kTransferOnlyRecordsEdition);
   WorkingData data;
-  ASSERT_TRUE(LoadCassCoords(data, Lines{"P1,TREE,328.0840,656.1680,16.4042"}));
+  ASSERT_TRUE(LoadCassCoords(data, Lines{"P1,TREE,328.0840,656.1680,16.4042"}, formats));
   EXPECT_NEAR(data.Coords[0].e, 100, 1e-4);
   EXPECT_NEAR(data.Coords[0].n, 200, 1e-4);
-  ASSERT_TRUE(LoadGts7Coords(data, Lines{"P1,328.0840,656.1680,16.4042,TREE"}));
+  ASSERT_TRUE(LoadGts7Coords(data, Lines{"P1,328.0840,656.1680,16.4042,TREE"}, formats));
   EXPECT_NEAR(data.Coords[0].e, 100, 1e-4);
   std::string text;
-  WriteCoordText(data, text, Gts7CoordText);
-  WriteCoordText(data, text, CassCoordText);
+  WriteCoordText(data, text, Gts7CoordText, formats);
+  WriteCoordText(data, text, CassCoordText, formats);
   EXPECT_EQ(text, "P1,328.0840,656.1680,16.4042,TREE\r\nP1,TREE,328.0840,656.1680,16.4042\r\n");
-  EXPECT_EQ(FormatCoordLine(MakeCoord("", "", 1, 2, 3), CassCoordText), "NONAME,,6.5617,3.2808,9.8425");
+  EXPECT_EQ(FormatCoordLine(MakeCoord("", "", 1, 2, 3), CassCoordText, formats), "NONAME,,6.5617,3.2808,9.8425");
 }
 
 TEST(TransferDxfPoints, WritesMetresNorthFirstWithTextsBelowThePoint) {
@@ -96,7 +98,7 @@ TEST(TransferDxfPoints, WritesMetresNorthFirstWithTextsBelowThePoint) {
   WorkingData data;
   data.Coords.push_back(MakeCoord("P1", "", 100, 200, 5));
   Lines lines;
-  WriteDxfPoints(data, lines);
+  WriteDxfPoints(data, lines, test::CurrentFormats(kTransferOnlyRecordsEdition));
   ASSERT_EQ(lines.size(), 26u + 48u + 4u);
   EXPECT_EQ(Lines(lines.begin() + 4, lines.begin() + 12),
             (Lines{"9", "$EXTMIN", "10", "100.0000", "20", "200.0000", "30", "5.0000"}));

@@ -1,0 +1,68 @@
+#include "app/file_commands.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "toolkit/core/safe_save.h"
+#include "toolkit/core/ui_texts.h"
+
+namespace velmora {
+namespace {
+
+void SaveWith(WorkingData& data, FileDialogOptions& saveDialog, const SaveTypes& types,
+              const FormatSettings& settings) {
+  if (!ChooseSaveFile(saveDialog, UiText(types.filterKey))) return;
+  std::string text;
+  const FormatResult written =
+      WriteSaveEntry(data, text, types, saveDialog.filterIndex, saveDialog.fileName, settings);
+  ShowFormatResult(written);
+  if (written.done) StoreSavedText(saveDialog.fileName, text);
+}
+
+}  // namespace
+
+void ShowFormatResult(const FormatResult& result) {
+  if (!result.detail.empty()) Dialogs().MessageBox(result.detail, "Error", MessageButtons::Ok);
+  if (!result.notice.empty()) ShowNotice(result.notice);
+}
+
+void SaveJob(WorkingData& data, FileDialogOptions& saveDialog, const FormatSettings& settings) {
+  SaveWith(data, saveDialog, kJobSaveTypes, settings);
+}
+
+void SaveCoords(WorkingData& data, FileDialogOptions& saveDialog, const FormatSettings& settings) {
+  if (data.Coords.empty()) return ShowNotice("no_data_to_save");
+  SaveWith(data, saveDialog, kCoordSaveTypes, settings);
+}
+
+void SaveCodes(WorkingData& data, FileDialogOptions& saveDialog, const FormatSettings& settings) {
+  if (data.Codes.empty()) return ShowNotice("no_data_to_save");
+  SaveWith(data, saveDialog, kCodeSaveTypes, settings);
+}
+
+bool ChooseSaveFile(FileDialogOptions& saveDialog, std::string_view filter) {
+  saveDialog.filter = filter;
+  saveDialog.defaultExt = "txt";
+  const FileDialogResult chosen = Dialogs().SaveFile(saveDialog);
+  if (!chosen.accepted) return false;
+  saveDialog.fileName = chosen.fileName;
+  saveDialog.filterIndex = chosen.filterIndex;
+  std::error_code error;
+  return !std::filesystem::exists(chosen.fileName, error) || AskQuestion("if_overwrite") == AnswerConfirm;
+}
+
+bool StoreSavedText(const std::string& path, std::string_view text) {
+  std::string error;
+  if (SaveFileBytes(path, text, error)) return true;
+  Dialogs().ShowText(error);
+  return false;
+}
+
+bool StoreSavedLines(const std::string& path, const Lines& lines) {
+  std::string error;
+  if (SaveLines(path, lines, error)) return true;
+  Dialogs().ShowText(error);
+  return false;
+}
+
+}  // namespace velmora

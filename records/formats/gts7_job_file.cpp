@@ -1,0 +1,31 @@
+#include "records/formats/gts7_job_file.h"
+
+#include "records/gts7_job.h"
+
+namespace velmora {
+namespace {
+
+template <int Selection, bool ReduceToHorizontal>
+FormatResult Write(const WorkingData& data, std::string& text, const std::string& fileName,
+                   const FormatSettings& settings) {
+  return ExportGts7Job(data, text, fileName, Selection, ReduceToHorizontal, settings);
+}
+
+}  // namespace
+
+constinit const FileFormat kGts7JobWithHdFile{
+    .mode = dmRecords,
+    .write = Write<gsObservations, true>,
+};
+
+constinit const FileFormat kGts7JobWithSdFile{
+    .mode = dmRecords,
+    .write = Write<gsObservations, false>,
+};
+
+constinit const FileFormat kGts7JobAllDataFile{
+    .mode = dmRecords,
+    .write = Write<gsAllData, false>,
+};
+
+}  // namespace velmora
