@@ -5,6 +5,7 @@
 
 #include "toolkit/core/safe_save.h"
 #include "toolkit/core/ui_texts.h"
+#include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
 namespace {
@@ -31,12 +32,12 @@ void SaveJob(WorkingData& data, FileDialogOptions& saveDialog, const FormatSetti
 }
 
 void SaveCoords(WorkingData& data, FileDialogOptions& saveDialog, const FormatSettings& settings) {
-  if (data.Coords.empty()) return ShowNotice("no_data_to_save");
+  if (data.Coords.empty()) return ShowNotice(TextKey::no_data_to_save);
   SaveWith(data, saveDialog, kCoordSaveTypes, settings);
 }
 
 void SaveCodes(WorkingData& data, FileDialogOptions& saveDialog, const FormatSettings& settings) {
-  if (data.Codes.empty()) return ShowNotice("no_data_to_save");
+  if (data.Codes.empty()) return ShowNotice(TextKey::no_data_to_save);
   SaveWith(data, saveDialog, kCodeSaveTypes, settings);
 }
 
@@ -48,7 +49,7 @@ bool ChooseSaveFile(FileDialogOptions& saveDialog, std::string_view filter) {
   saveDialog.fileName = chosen.fileName;
   saveDialog.filterIndex = chosen.filterIndex;
   std::error_code error;
-  return !std::filesystem::exists(chosen.fileName, error) || AskQuestion("if_overwrite") == AnswerConfirm;
+  return !std::filesystem::exists(chosen.fileName, error) || Ask(TextKey::if_overwrite_desc) == AnswerConfirm;
 }
 
 bool StoreSavedText(const std::string& path, std::string_view text) {

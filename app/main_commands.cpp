@@ -2,14 +2,15 @@
 
 #include "app/file_commands.h"
 #include "app/main_form.h"
-#include "app/main_texts.h"
 #include "records/open_file_kind.h"
 #include "toolkit/core/line_file.h"
+#include "toolkit/core/ui_texts.h"
+#include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
 
 void TForm1::OpenBtnClick() {
-  OpenDialog1.Filter = MainText(OPEN_FILTER);
+  OpenDialog1.Filter = UiText(TextKey::OPEN_FILTER);
   if (!OpenDialog1.Execute()) return;
   const std::string path = OpenDialog1.FileName;
   const int kind = SniffFileKind(path);
@@ -35,7 +36,7 @@ void TForm1::SaveBtnClick() {
   switch (Data.DataMode) {
     case dmRecords:
       if (MeasText.Lines().Count() == 0 && Data.Records.empty()) {
-        MainShow(no_data_to_save);
+        ShowNotice(TextKey::no_data_to_save);
       } else if (Data.Records.empty()) {
         if (ChooseSaveFile(SaveDialog1, "*.txt|*.txt"))
           StoreSavedLines(SaveDialog1.fileName, MeasText.Lines().ToVector());
@@ -58,11 +59,11 @@ void TForm1::CoordBtnClick() {
   switch (Data.DataMode) {
     case dmRecords:
       if (Data.Records.empty()) break;
-      if (MainAsk(if_job_to_coord) != AnswerConfirm) return;
+      if (Ask(TextKey::if_job_to_coord_desc) != AnswerConfirm) return;
       ClearCoords();
       RecordsToCoords();
       if (Data.Coords.empty()) {
-        MainShow(job_have_no_coord);
+        ShowNotice(TextKey::job_have_no_coord);
         return;
       }
       // The converted points are shown for a look first; a second press edits.
@@ -75,11 +76,11 @@ void TForm1::CoordBtnClick() {
       SetEditing(true);
       return;
     case dmCodes:
-      if (!Data.Codes.empty() && MainAsk(if_change_record_mode) == AnswerCancel) return;
+      if (!Data.Codes.empty() && Ask(TextKey::if_change_record_mode_desc) == AnswerCancel) return;
       ClearCodes();
       break;
     case dmCoords3:
-      if (!Data.Coords3.empty() && MainAsk(if_change_record_mode) == AnswerCancel) return;
+      if (!Data.Coords3.empty() && Ask(TextKey::if_change_record_mode_desc) == AnswerCancel) return;
       break;
     default:
       return;
@@ -91,7 +92,7 @@ void TForm1::CoordBtnClick() {
 
 void TForm1::CodeBtnClick() {
   if (!Data.Records.empty() || !Data.Coords.empty()) {
-    if (MainAsk(if_change_record_mode) == AnswerCancel) return;
+    if (Ask(TextKey::if_change_record_mode_desc) == AnswerCancel) return;
     ClearRecords();
     ClearCoords();
   }

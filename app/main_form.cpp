@@ -1,12 +1,13 @@
 #include "app/main_form.h"
 
-#include "app/main_texts.h"
-#include "settings/lang_accessors.h"
 #include "settings/settings_not_saved.h"
 // The LanguageTable member is built and destroyed with the window.
+#include "settings/table_texts.h"
 #include "settings/translation_table.h"
 #include "toolkit/core/ini_file.h"
 #include "toolkit/core/program_path.h"
+#include "toolkit/core/ui_texts.h"
+#include "toolkit/core/user_dialogs.h"
 #include "toolkit/ui/application.h"
 
 namespace velmora {
@@ -81,7 +82,7 @@ void TForm1::FormCreate() {
   try {
     RestorePortSettings(ini);
   } catch (const std::exception&) {
-    MainShow(no_comport);
+    ShowNotice(TextKey::no_comport);
   }
 }
 

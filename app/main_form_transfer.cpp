@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "app/main_texts.h"
+#include "toolkit/core/ui_texts.h"
 #include "transfer/transfer_classify.h"
 #include "transfer/transfer_lines.h"
 #include "transfer/transfer_upload_lines.h"
@@ -88,28 +88,28 @@ Lines PrepareUploadLines(TForm1& form) {
 
 void TForm1::BindTransferEvents() {
   Transfer.OnReceiveProgress = [this](int linesTaken) { ShowReceiveProgress(linesTaken); };
-  Transfer.OnSendProgress = [this](int linesSent) { SetCount(*this, MainText(sent_point_count), linesSent); };
-  Transfer.OnAllSent = [this] { SetActivity(*this, MainText(sent_successfully)); };
+  Transfer.OnSendProgress = [this](int linesSent) { SetCount(*this, UiText(TextKey::sent_point_count), linesSent); };
+  Transfer.OnAllSent = [this] { SetActivity(*this, UiText(TextKey::sent_successfully)); };
   Transfer.OnFinished = [this] {
     ShowSessionEnded();
-    SetActivity(*this, MainText(operation_is_complete));
+    SetActivity(*this, UiText(TextKey::operation_is_complete));
   };
   // The port's reason is the device's own, in no language of the user's.
   Transfer.OnLinkLost = [this](const std::string&) {
     ShowSessionEnded();
-    MainShow(connection_lost);
+    ShowNotice(TextKey::connection_lost);
   };
-  Transfer.OnFailed = [this](const std::string&) { SetActivity(*this, MainText(port_setting_error)); };
+  Transfer.OnFailed = [this](const std::string&) { SetActivity(*this, UiText(TextKey::port_setting_error)); };
   Transfer.OnLinesReceived = [this](const Lines& lines, bool cutShort) { LoadReceivedSession(lines, cutShort); };
 }
 
 void TForm1::ReceiveBtnClick() {
   if (NoPortChosen(*this)) {
-    MainShow(no_comport);
+    ShowNotice(TextKey::no_comport);
     return;
   }
   const bool replacing = !Data.Records.empty() || !Data.Coords.empty();
-  if (replacing && MainAsk(if_change_record_mode) != AnswerConfirm) return;
+  if (replacing && Ask(TextKey::if_change_record_mode_desc) != AnswerConfirm) return;
   // Only a port that opened may cost the user the data held.
   if (!Transfer.StartReceive()) return;
   if (replacing) {
@@ -120,21 +120,21 @@ void TForm1::ReceiveBtnClick() {
   }
   LockForSession(*this);
   SendBtn.SetEnabled(false);
-  SetActivity(*this, MainText(receiving_data));
-  SetCount(*this, MainText(receive_point_count), 0);
+  SetActivity(*this, UiText(TextKey::receiving_data));
+  SetCount(*this, UiText(TextKey::receive_point_count), 0);
   EndHelpOnStart();
 }
 
 void TForm1::SendBtnClick() {
   if (NoPortChosen(*this)) {
-    MainShow(no_comport);
+    ShowNotice(TextKey::no_comport);
     return;
   }
   Lines lines;
   if (!NothingToSend(Data)) lines = PrepareUploadLines(*this);
   // A session with nothing to send would report a success that never was.
   if (lines.empty()) {
-    MainShow(upload_empty_file);
+    ShowNotice(TextKey::upload_empty_file);
     return;
   }
   const int dataMode = Data.DataMode;
@@ -142,8 +142,8 @@ void TForm1::SendBtnClick() {
     return;
   LockForSession(*this);
   ReceiveBtn.SetEnabled(false);
-  SetActivity(*this, MainText(sending_data));
-  SetCount(*this, MainText(sent_point_count), 0);
+  SetActivity(*this, UiText(TextKey::sending_data));
+  SetCount(*this, UiText(TextKey::sent_point_count), 0);
 }
 
 void TForm1::StopBtnClick() {
@@ -161,7 +161,7 @@ void TForm1::ShowSessionStopped() {
   SendBtn.SetEnabled(ViewSends(Data.DataMode));
   ReceiveBtn.SetEnabled(Data.DataMode == dmRecords || Data.DataMode == dmCoords);
   EnableEditionControls(true);
-  SetActivity(*this, MainText(stop_operation));
+  SetActivity(*this, UiText(TextKey::stop_operation));
 }
 
 void TForm1::ShowSessionEnded() {
@@ -171,7 +171,7 @@ void TForm1::ShowSessionEnded() {
 }
 
 void TForm1::ShowReceiveProgress(int linesTaken) {
-  if (linesTaken > 0) SetCount(*this, MainText(receive_point_count), ReceivedPointCount(Transfer.LineCounter()));
+  if (linesTaken > 0) SetCount(*this, UiText(TextKey::receive_point_count), ReceivedPointCount(Transfer.LineCounter()));
   ReceiveBtn.SetEnabled(true);
 }
 
@@ -179,7 +179,7 @@ void TForm1::ShowReceiveProgress(int linesTaken) {
 // then loads without it.
 void TForm1::LoadReceivedSession(const Lines& lines, bool cutShort) {
   const ReceivedData received = cutShort ? LoadCutShortLines(Data, lines) : LoadReceivedLines(Data, lines);
-  if (received == ReceivedData::NoValidData) MainShow(file_no_valid_data);
+  if (received == ReceivedData::NoValidData) ShowNotice(TextKey::file_no_valid_data);
   InitDataShowView();
   RefleshDataShowView();
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/main_form.h"
-#include "app/main_texts.h"
 #include "records/units.h"
 #include "toolkit/core/convert.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 
@@ -56,7 +56,7 @@ std::string TForm1::GridToCoords() {
         faultRow_ = row;
       }
       if (edition_.commitStopsAtFirstFault) break;
-      MainShow(wrong_format);
+      ShowNotice(TextKey::wrong_format);
     }
   }
   if (faultRow_ >= 0) return "False";
@@ -87,7 +87,7 @@ void TForm1::OKBtnClick() {
   if (mode == dmCoords) status = GridToCoords();
   if (mode == dmCodes) status = GridToCodes();
   if (status != "OK") {
-    if (edition_.commitStopsAtFirstFault) MainShow(wrong_coord_format);
+    if (edition_.commitStopsAtFirstFault) ShowNotice(TextKey::wrong_coord_format);
     // Editing goes on with every typed cell, at the first one at fault.
     if (faultRow_ >= 0) {
       StrGrid.SetRow(faultRow_);
@@ -103,7 +103,7 @@ void TForm1::OKBtnClick() {
       for (int col : checked) {
         const std::string text = StrGrid.Cells(col, row);
         if (std::all_of(text.begin(), text.end(), IsVisibleAsciiByte)) continue;
-        MainShow(only_numbers_and_letters);
+        ShowNotice(TextKey::only_numbers_and_letters);
         StrGrid.SetRow(row);
         StrGrid.SetCol(col);
         StrGrid.SetFocus();

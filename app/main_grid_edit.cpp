@@ -4,8 +4,9 @@
 
 #include "app/main_form.h"
 #include "app/main_grid_rows.h"
-#include "app/main_texts.h"
 #include "toolkit/core/convert.h"
+#include "toolkit/core/ui_texts.h"
+#include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
 
@@ -21,7 +22,7 @@ constexpr std::size_t kMaxNegativeDigits = 14;
 }  // namespace
 
 void TForm1::DelBtnClick() {
-  if (Dialogs().MessageBox(MainText(if_delete_file), MainText(delete), MessageButtons::YesNo) !=
+  if (Dialogs().MessageBox(UiText(TextKey::if_delete_file), UiText(TextKey::delete_), MessageButtons::YesNo) !=
       MessageResult::Yes)
     return;
   SetGridModified();
@@ -67,19 +68,19 @@ void TForm1::StrGridSetEditText(int col, int row, const std::string& text) {
     bool accepted = true;
     if (col == 1 || col == 5) {
       if (text.size() > kMaxNameLength) {
-        MainShow(too_many_cha);
+        ShowNotice(TextKey::too_many_cha);
         accepted = false;
       }
     } else {
       double value = 0;
       if (!TryStrToFloat(text, value)) {
-        MainShow(illegal_data_type);
+        ShowNotice(TextKey::illegal_data_type);
         accepted = false;
       } else if (!(value > -kCoordinateLimit && value < kCoordinateLimit)) {
-        MainShow(oversize_or_undersize);
+        ShowNotice(TextKey::oversize_or_undersize);
         accepted = false;
       } else if (text.size() > (value >= 0 ? kMaxPositiveDigits : kMaxNegativeDigits)) {
-        MainShow(too_many_data);
+        ShowNotice(TextKey::too_many_data);
         accepted = false;
       }
     }

@@ -4,11 +4,11 @@
 // shown by the first paint and by the Help button.
 
 #include "app/main_form.h"
-#include "app/main_texts.h"
 #include "edition/help_view.h"
 #include "settings/translation_table.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/text.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 
@@ -53,7 +53,7 @@ void TForm1::ShowTranslatedHelp() {
   helpShowing_ = true;
   if (Trim(MeasText.Lines().Text()).empty() && !helpDamageTold_) {
     helpDamageTold_ = true;
-    MainShow(helptext_damage);
+    ShowNotice(TextKey::helptext_damage);
   }
   MeasText.ScrollToTop();
 }

@@ -5,12 +5,12 @@
 // and English (1).
 
 #include "app/main_form.h"
-#include "app/main_texts.h"
-#include "settings/lang_accessors.h"
 #include "settings/language_index.h"
 #include "settings/setting.h"
+#include "settings/table_texts.h"
 #include "settings/translation_table.h"
 #include "toolkit/core/settings_source.h"
+#include "toolkit/core/ui_texts.h"
 #include "toolkit/ui/qt_translation.h"
 
 namespace velmora {
@@ -49,33 +49,33 @@ void TForm1::ApplyLanguage() {
   SetCaption(MainTitle());
   MeasText.Lines().Clear();
   ForgetHelpShown();
-  ComportSettingGroup.SetCaption(MainText(comportgroup));
-  Label11.SetCaption(MainText(comportnumlab));
-  Label12.SetCaption(MainText(baudratelab));
-  TransControlGroup.SetCaption(MainText(transcontrolgroup));
-  ReceiveBtn.SetCaption(MainText(receivebtn));
-  SendBtn.SetCaption(MainText(sendbtn));
-  StopBtn.SetCaption(MainText(stopbtn));
-  CoordBtn.SetCaption(MainText(coordbtn));
-  CodeBtn.SetCaption(MainText(codebtn));
-  OpenBtn.SetCaption(MainText(openbtn));
-  SaveBtn.SetCaption(MainText(savebtn));
-  SettingBtn.SetCaption(MainText(settingbtn));
-  HelpBtn.SetCaption(MainText(helpbtn));
-  AppendBtn.SetCaption(MainText(appendbtn));
-  InsertBtn.SetCaption(MainText(insertbtn));
-  DelBtn.SetCaption(MainText(deletebtn));
-  OKBtn.SetCaption(MainText(returnbtn));
+  ComportSettingGroup.SetCaption(UiText(TextKey::comportgroup));
+  Label11.SetCaption(UiText(TextKey::comportnumlab));
+  Label12.SetCaption(UiText(TextKey::baudratelab));
+  TransControlGroup.SetCaption(UiText(TextKey::transcontrolgroup));
+  ReceiveBtn.SetCaption(UiText(TextKey::receivebtn));
+  SendBtn.SetCaption(UiText(TextKey::sendbtn));
+  StopBtn.SetCaption(UiText(TextKey::stopbtn));
+  CoordBtn.SetCaption(UiText(TextKey::coordbtn));
+  CodeBtn.SetCaption(UiText(TextKey::codebtn));
+  OpenBtn.SetCaption(UiText(TextKey::openbtn));
+  SaveBtn.SetCaption(UiText(TextKey::savebtn));
+  SettingBtn.SetCaption(UiText(TextKey::settingbtn));
+  HelpBtn.SetCaption(UiText(TextKey::helpbtn));
+  AppendBtn.SetCaption(UiText(TextKey::appendbtn));
+  InsertBtn.SetCaption(UiText(TextKey::insertbtn));
+  DelBtn.SetCaption(UiText(TextKey::deletebtn));
+  OKBtn.SetCaption(UiText(TextKey::returnbtn));
   ShowCount(0);
   ApplyEditionCaptions();
 }
 
 void TForm1::ApplyEditionCaptions() {
-  if (ExitBtn) ExitBtn->SetCaption(MainText(Exit));
-  if (LanguageTable) FileControlGroup.SetCaption(MainText(DataManage));
-  if (LblLanguage) LblLanguage->SetCaption(MainText(Language));
+  if (ExitBtn) ExitBtn->SetCaption(UiText(TextKey::Exit));
+  if (LanguageTable) FileControlGroup.SetCaption(UiText(TextKey::DataManage));
+  if (LblLanguage) LblLanguage->SetCaption(UiText(TextKey::Language));
   if (vLanguage) vLanguage->SetItemIndex(LanguageTable->CurrentIndex);
-  if (RoadCalcBtn) RoadCalcBtn->SetCaption(MainText(road_calculate));
+  if (RoadCalcBtn) RoadCalcBtn->SetCaption(UiText(TextKey::road_calculate));
 }
 
 void TForm1::vLanguageChange() {
@@ -109,7 +109,7 @@ void TForm1::SettingBtnClick() {
 
 void TForm1::SettingBtnMouseMove(int, int) {
   const SettingsSource& settings = CurrentSettings();
-  StatusBar1.Panels(2).SetText(MainText(hint_settingbtn) + settings.AngleUnitName() + ", " +
+  StatusBar1.Panels(2).SetText(UiText(TextKey::hint_settingbtn) + settings.AngleUnitName() + ", " +
                                settings.DistUnitName());
 }
 

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "app/main_form.h"
-#include "app/main_texts.h"
 #include "records/job_text_lines.h"
 #include "records/point_texts.h"
 #include "records/units.h"

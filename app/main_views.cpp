@@ -10,9 +10,9 @@
 
 #include "app/main_form.h"
 #include "app/main_grid_rows.h"
-#include "app/main_texts.h"
 #include "records/point_texts.h"
 #include "records/units.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 
@@ -39,8 +39,8 @@ void GiveBackFreedMemory() {
 
 // The north and east titles in the user's coordinate order.
 std::pair<std::string, std::string> PlaneTitles() {
-  if (IsEastFirst(CurrentCoordOrder())) return {MainText(strgrid_E), MainText(strgrid_N)};
-  return {MainText(strgrid_N), MainText(strgrid_E)};
+  if (IsEastFirst(CurrentCoordOrder())) return {UiText(TextKey::strgrid_E), UiText(TextKey::strgrid_N)};
+  return {UiText(TextKey::strgrid_N), UiText(TextKey::strgrid_E)};
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void TForm1::InitDataShowView() {
     SendBtn.SetEnabled(false);
     MeasText.Lines().Clear();
     ForgetHelpShown();
-    SaveDialog1.filter = MainText(SAVE_JOB_FILTER);
+    SaveDialog1.filter = UiText(TextKey::SAVE_JOB_FILTER);
     GiveBackFreedMemory();
     return;
   }
@@ -75,20 +75,20 @@ void TForm1::InitDataShowView() {
   switch (mode) {
     case dmCoords:
       SetColumns(StrGrid,
-                 {MainText(strgrid_num), MainText(strgrid_ptno), first, second, MainText(strgrid_Z),
-                  MainText(strgrid_code)},
+                 {UiText(TextKey::strgrid_num), UiText(TextKey::strgrid_ptno), first, second, UiText(TextKey::strgrid_Z),
+                  UiText(TextKey::strgrid_code)},
                  {50, 100, 100, 100, 100, 70});
       break;
     case dmCodes:
-      SetColumns(StrGrid, {MainText(strgrid_num), MainText(strgrid_code)});
+      SetColumns(StrGrid, {UiText(TextKey::strgrid_num), UiText(TextKey::strgrid_code)});
       break;
     default:
       SetEditionColumns(mode, first, second);
       break;
   }
   if (mode == dmCoords || mode == dmCodes || mode == dmCoords3) StrGrid.SetCells(0, 1, RowNumber(1));
-  if (mode == dmCoords || mode == dmCoords3) SaveDialog1.filter = MainText(SAVE_COORD_FILTER);
-  if (mode == dmCodes) SaveDialog1.filter = MainText(SAVE_CODE_FILTER);
+  if (mode == dmCoords || mode == dmCoords3) SaveDialog1.filter = UiText(TextKey::SAVE_COORD_FILTER);
+  if (mode == dmCodes) SaveDialog1.filter = UiText(TextKey::SAVE_CODE_FILTER);
   if (mode == dmCoords3) SendBtn.SetEnabled(false);
   GiveBackFreedMemory();
 }
@@ -225,11 +225,11 @@ bool InHintBand(int x, int y) { return (x >= 1 && x <= 56) || (y >= 1 && y <= 22
 }  // namespace
 
 void TForm1::ReceiveBtnMouseMove(int x, int y) {
-  StatusBar1.Panels(2).SetText(InHintBand(x, y) ? MainText(hint_receivebtn) : "");
+  StatusBar1.Panels(2).SetText(InHintBand(x, y) ? UiText(TextKey::hint_receivebtn) : "");
 }
 
 void TForm1::SendBtnMouseMove(int x, int y) {
-  StatusBar1.Panels(2).SetText(InHintBand(x, y) ? MainText(hint_sendbtn) : "");
+  StatusBar1.Panels(2).SetText(InHintBand(x, y) ? UiText(TextKey::hint_sendbtn) : "");
 }
 
 void TForm1::StopBtnMouseMove(int, int) { StatusBar1.Panels(2).SetText(""); }
@@ -237,7 +237,7 @@ void TForm1::StopBtnMouseMove(int, int) { StatusBar1.Panels(2).SetText(""); }
 void TForm1::FileControlGroupMouseMove(int, int) {}
 
 void TForm1::ShowCount(std::size_t count) {
-  StatusBar1.Panels(1).SetText(MainText(total) + std::to_string(count));
+  StatusBar1.Panels(1).SetText(UiText(TextKey::total) + std::to_string(count));
 }
 
 void TForm1::SetEditing(bool editing) {

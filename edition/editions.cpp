@@ -1,8 +1,5 @@
 #include "edition/edition.h"
 
-#include "edition/builtin_accessors.h"
-#include "settings/lang_accessors.h"
-
 namespace velmora {
 
 const Edition kFullEdition{

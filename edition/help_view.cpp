@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "edition/builtin_accessors.h"
 #include "toolkit/core/program_path.h"
 #include "toolkit/core/text.h"
+#include "toolkit/core/ui_texts.h"
 #include "toolkit/ui/memo.h"
 
 namespace velmora {
@@ -45,7 +45,7 @@ bool ShowBuiltinHelp(Lines& memo1, TMemo& measText, int language, bool tellDamag
   std::string error;
   if (!LoadLines(ProgramFolder() + "HELP.txt", memo1, error)) {
     memo1.clear();
-    BuiltinShow_no_helptext();
+    ShowNotice(TextKey::no_helptext);
     return false;
   }
   measText.Lines().Clear();
@@ -59,7 +59,7 @@ bool ShowBuiltinHelp(Lines& memo1, TMemo& measText, int language, bool tellDamag
   } catch (const std::out_of_range&) {
     damaged = true;
   }
-  if (damaged && tellDamage) BuiltinShow_helptext_damage();
+  if (damaged && tellDamage) ShowNotice(TextKey::helptext_damage);
   measText.ScrollToTop();
   return damaged;
 }

@@ -10,10 +10,10 @@ std::string OpenErrorText(int kind) {
   switch (kind) {
     case fkText: return "NO ERROR(Text File)";
     case fkBinary: return "NO ERROR(Binary File)";
-    case fkCannotOpen: return UiText("file_unable_open");
-    case fkEmpty: return UiText("file_is_empty");
-    case fkReadError: return UiText("file_read_error");
-    default: return UiText("file_undefined_error_code");
+    case fkCannotOpen: return UiText(TextKey::file_unable_open);
+    case fkEmpty: return UiText(TextKey::file_is_empty);
+    case fkReadError: return UiText(TextKey::file_read_error);
+    default: return UiText(TextKey::file_undefined_error_code);
   }
 }
 

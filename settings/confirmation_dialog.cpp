@@ -1,7 +1,7 @@
 #include "settings/confirmation_dialog.h"
 
-#include "settings/lang_accessors.h"
 #include "toolkit/core/code_page.h"
+#include "toolkit/core/ui_texts.h"
 #include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
@@ -33,8 +33,8 @@ TFormMessage::TFormMessage()
 }
 
 void TFormMessage::FormActivate() {
-  Button1->SetCaption(Lang_confirmbtn());
-  Button2->SetCaption(Lang_cancelbtn());
+  Button1->SetCaption(UiText(TextKey::confirmbtn));
+  Button2->SetCaption(UiText(TextKey::cancelbtn));
 }
 
 void TFormMessage::Button1Click() { SetModalResult(AnswerConfirm); }

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "settings/design_captions.h"
 #include "settings/setting_section.h"
 #include "settings/settings_not_saved.h"
 #include "toolkit/core/code_page.h"
@@ -16,8 +15,6 @@
 
 // Both editions ask the same keys of the installed text source: the full
 // edition its translation table, the transfer-only edition its built-in texts.
-#define SETTING_TEXT(key) UiText(#key)
-#define SETTING_NOTICE(key) ShowNotice(#key)
 
 namespace velmora {
 namespace {
@@ -30,11 +27,11 @@ void Call(const std::function<void()>& hook) {
 
 std::string GridScaleShown(double value) { return Sprintf("%.2f", value); }
 
-void PlaceLabel(TLabel& label, int left, int top, const char* caption) {
+void PlaceLabel(TLabel& label, int left, int top, const std::string& caption) {
   label.SetAutoSize(false);
   label.SetAlignment(taRightJustify);
   label.SetBounds(left, top, 80, 16);
-  label.SetCaption(SourceText(caption));
+  label.SetCaption(caption);
 }
 
 void PlaceList(TComboBox& list, int left, int top, std::vector<std::string> items) {
@@ -43,10 +40,10 @@ void PlaceList(TComboBox& list, int left, int top, std::vector<std::string> item
   list.Items().Assign(std::move(items));
 }
 
-void PlaceButton(TButton& button, int left, const char* caption) {
+void PlaceButton(TButton& button, int left, const std::string& caption) {
   button.SetBounds(left, 152, 75, 40);
   button.SetCursor(crHandPoint);
-  button.SetCaption(SourceText(caption));
+  button.SetCaption(caption);
 }
 
 }  // namespace
@@ -70,20 +67,20 @@ TForm2::TForm2(const SettingsDialogEdition& edition)
       edition_(edition),
       previousSource_(InstallSettingsSource(this)) {
   SetBounds(0, 0, 446, 246);
-  SetCaption(SourceText(design_caption::kSettings));
-  PlaceLabel(*AngUnitLAB, 10, 30, design_caption::kAngleUnit);
-  PlaceLabel(*DistUnitLAB, 210, 30, design_caption::kDistanceUnit);
-  PlaceLabel(*TwoDiffLAB, 10, 70, design_caption::kTwoDifferences);
-  PlaceLabel(*GridScaleLAB, 210, 70, design_caption::kGridScale);
-  PlaceLabel(*CoordOrderLAB, 10, 110, design_caption::kCoordinateOrder);
-  PlaceList(*AngUnitCBB, 100, 28, {SourceText(design_caption::kDegreesMinutesSeconds), "GON", "MIL"});
+  SetCaption(BuiltinText(TextKey::settingbtn, kBuiltinChinese));
+  PlaceLabel(*AngUnitLAB, 10, 30, BuiltinText(TextKey::AngUnitLab, kBuiltinChinese));
+  PlaceLabel(*DistUnitLAB, 210, 30, BuiltinText(TextKey::DistUnitLab, kBuiltinChinese));
+  PlaceLabel(*TwoDiffLAB, 10, 70, BuiltinText(TextKey::TwoDiffLab, kBuiltinChinese));
+  PlaceLabel(*GridScaleLAB, 210, 70, BuiltinText(TextKey::GridScaleLab, kBuiltinChinese));
+  PlaceLabel(*CoordOrderLAB, 10, 110, BuiltinText(TextKey::CoordOrderLab, kBuiltinChinese));
+  PlaceList(*AngUnitCBB, 100, 28, {BuiltinText(TextKey::ANGLE_UNIT_DMS, kBuiltinChinese), "GON", "MIL"});
   PlaceList(*DistUnitCBB, 300, 28,
-            {SourceText(design_caption::kMetre), SourceText(design_caption::kUsFoot),
-             SourceText(design_caption::kInternationalFoot)});
+            {BuiltinText(TextKey::DIST_UNIT_Meter, kBuiltinChinese), BuiltinText(TextKey::DIST_UNIT_US_Ft, kBuiltinChinese),
+             BuiltinText(TextKey::DIST_UNIT_INT_Ft, kBuiltinChinese)});
   PlaceList(*KOptionCBB, 100, 68, {"0.00", "0.14", "0.20"});
   PlaceList(*CoordOrderCBB, 100, 108, {"NEZ", "ENZ"});
-  PlaceButton(*Reset, 116, design_caption::kReset);
-  PlaceButton(*Confirm, 232, design_caption::kConfirm);
+  PlaceButton(*Reset, 116, BuiltinText(TextKey::resetbtn, kBuiltinChinese));
+  PlaceButton(*Confirm, 232, BuiltinText(TextKey::confirmbtn, kBuiltinChinese));
   GridScaleEdit->SetBounds(300, 68, 97, 21);
   GridScaleEdit->SetText("1.00");
 
@@ -108,14 +105,14 @@ void TForm2::FormActivate() {
 void TForm2::LoadSettings() {
   StoredSettings stored = ReadSettingSection(TIniFile(IniPath()));
 
-  SetCaption(SETTING_TEXT(settingbtn));
-  AngUnitLAB->SetCaption(SETTING_TEXT(AngUnitLab));
-  DistUnitLAB->SetCaption(SETTING_TEXT(DistUnitLab));
-  TwoDiffLAB->SetCaption(SETTING_TEXT(TwoDiffLab));
-  GridScaleLAB->SetCaption(SETTING_TEXT(GridScaleLab));
-  CoordOrderLAB->SetCaption(SETTING_TEXT(CoordOrderLab));
-  Reset->SetCaption(SETTING_TEXT(resetbtn));
-  Confirm->SetCaption(SETTING_TEXT(confirmbtn));
+  SetCaption(UiText(TextKey::settingbtn));
+  AngUnitLAB->SetCaption(UiText(TextKey::AngUnitLab));
+  DistUnitLAB->SetCaption(UiText(TextKey::DistUnitLab));
+  TwoDiffLAB->SetCaption(UiText(TextKey::TwoDiffLab));
+  GridScaleLAB->SetCaption(UiText(TextKey::GridScaleLab));
+  CoordOrderLAB->SetCaption(UiText(TextKey::CoordOrderLab));
+  Reset->SetCaption(UiText(TextKey::resetbtn));
+  Confirm->SetCaption(UiText(TextKey::confirmbtn));
 
   std::vector<std::string> angleUnits;
   edition_.fillAngleUnits(angleUnits);
@@ -148,7 +145,7 @@ void TForm2::ConfirmClick() {
   Close();
   confirming_ = false;
   if (mainWindow.SetUnitHint)
-    mainWindow.SetUnitHint(SETTING_TEXT(hint_settingbtn) + AngUnitCBB->Text() + ", " + DistUnitCBB->Text());
+    mainWindow.SetUnitHint(UiText(TextKey::hint_settingbtn) + AngUnitCBB->Text() + ", " + DistUnitCBB->Text());
 }
 
 void TForm2::ResetClick() {
@@ -163,7 +160,7 @@ void TForm2::GridScaleEditExit() { CheckGridScale(); }
 
 bool TForm2::CheckGridScale() {
   if (AcceptGridScale()) return true;
-  SETTING_NOTICE(input_wrong_data);
+  ShowNotice(TextKey::input_wrong_data);
   return false;
 }
 

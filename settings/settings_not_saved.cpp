@@ -7,7 +7,7 @@
 namespace velmora {
 
 std::string SettingsNotSavedText(const TIniFile& file) {
-  return UiText("settings_not_saved") + " '" + SystemTextToCodePage936(file.FileName()) + "'\n" +
+  return UiText(TextKey::settings_not_saved) + " '" + SystemTextToCodePage936(file.FileName()) + "'\n" +
          std::string(FailureReasonOf(file.LastError()));
 }
 

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "settings/lang_keys.h"
-
 #include "toolkit/core/code_page.h"
 #include "toolkit/core/ini_file.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/program_path.h"
 #include "toolkit/core/text.h"
+#include "toolkit/core/ui_texts.h"
 #include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
@@ -61,13 +60,15 @@ bool IsSectionLine(const std::string& line, std::string& name) {
 // A file of other content, or one damaged below its first line, names
 // languages yet holds none of the captions and messages the program asks.
 bool HoldsProgramTexts(const TLanguage& table) {
-#define VELMORA_KEY(key) #key,
-  static const char* const kProgramKeys[] = {VELMORA_TEXT_KEYS(VELMORA_KEY) VELMORA_NOTICE_KEYS(VELMORA_KEY)};
-#undef VELMORA_KEY
-  return std::any_of(table.Keys.begin(), table.Keys.end(), [](const std::string& key) {
-    return std::any_of(std::begin(kProgramKeys), std::end(kProgramKeys),
-                       [&key](const char* programKey) { return SameText(key, programKey); });
-  });
+  // The title and the help notice alone are not enough.
+  const auto isProgramKey = [](const std::string& key) {
+    return std::any_of(AllTextKeys().begin(), AllTextKeys().end(), [&key](TextKey programKey) {
+      const TextKind kind = KindOf(programKey);
+      return (kind == TextKind::Text || kind == TextKind::Notice) && programKey != TextKey::app_title &&
+             programKey != TextKey::no_helptext && SameText(key, TextFileKey(programKey));
+    });
+  };
+  return std::any_of(table.Keys.begin(), table.Keys.end(), isProgramKey);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "road/windows/element_dialog.h"
 
 #include "road/windows/entry_dialog_shared.h"
-#include "settings/lang_accessors.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/text.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 
@@ -24,19 +24,19 @@ ElementDialog::ElementDialog() {
 
 void ElementDialog::FormActivate() {
   entered_.reset();
-  Label1.SetCaption(Lang_LineType());
-  Label2.SetCaption(Lang_strgrid_Start() + Lang_Radius());
-  Label3.SetCaption(Lang_strgrid_End() + Lang_Radius());
-  Label4.SetCaption(Lang_strgrid_Length());
-  Label5.SetCaption(Lang_Direction());
-  Label6.SetCaption(Lang_strgrid_N());
-  Label7.SetCaption(Lang_strgrid_E());
-  Button1.SetCaption(Lang_confirmbtn());
-  Button2.SetCaption(Lang_Exit());
+  Label1.SetCaption(UiText(TextKey::LineType));
+  Label2.SetCaption(UiText(TextKey::strgrid_Start) + UiText(TextKey::Radius));
+  Label3.SetCaption(UiText(TextKey::strgrid_End) + UiText(TextKey::Radius));
+  Label4.SetCaption(UiText(TextKey::strgrid_Length));
+  Label5.SetCaption(UiText(TextKey::Direction));
+  Label6.SetCaption(UiText(TextKey::strgrid_N));
+  Label7.SetCaption(UiText(TextKey::strgrid_E));
+  Button1.SetCaption(UiText(TextKey::confirmbtn));
+  Button2.SetCaption(UiText(TextKey::Exit));
   for (TEdit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5}) edit->SetText("");
-  ComboBox1.Items().Assign({Lang_Line(), Lang_Circle(), Lang_Clothoid()});
+  ComboBox1.Items().Assign({UiText(TextKey::Line), UiText(TextKey::Circle), UiText(TextKey::Clothoid)});
   ComboBox1.SetItemIndex(0);
-  ComboBox2.Items().Assign({Lang_strgrid_Left(), Lang_strgrid_Right()});
+  ComboBox2.Items().Assign({UiText(TextKey::strgrid_Left), UiText(TextKey::strgrid_Right)});
   ComboBox2.SetItemIndex(0);
 }
 

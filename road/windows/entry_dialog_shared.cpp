@@ -3,8 +3,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 
-#include "road/windows/road_window_texts.h"
-#include "settings/lang_accessors.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 namespace {
@@ -35,21 +34,21 @@ void PlaceEntryButtons(TForm& dialog, TButton& submit, TButton& leave, int rows)
 
 bool RequireEntry(TEdit& edit) {
   if (!edit.Text().empty()) return true;
-  ShowText(Lang_data_empty());
+  ShowNotice(TextKey::data_empty);
   edit.SetFocus();
   return false;
 }
 
 bool RequireEntry(TComboBox& list) {
   if (list.ItemIndex() >= 0) return true;
-  ShowText(Lang_data_empty());
+  ShowNotice(TextKey::data_empty);
   list.Widget()->setFocus(Qt::OtherFocusReason);
   return false;
 }
 
 bool RequireNotNegative(TEdit& edit, double value) {
   if (!(value < 0.0)) return true;
-  ShowText(RoadText_negative_value());
+  ShowNotice(TextKey::negative_value);
   edit.SetFocus();
   return false;
 }

@@ -2,8 +2,8 @@
 
 #include "road/road_table_files.h"
 #include "road/windows/entry_dialog_shared.h"
-#include "settings/lang_accessors.h"
 #include "toolkit/core/convert.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 
@@ -22,13 +22,13 @@ GradeBreakDialog::GradeBreakDialog() {
 
 void GradeBreakDialog::FormActivate() {
   entered_.reset();
-  Label1.SetCaption(Lang_Mileage());
-  Label2.SetCaption(Lang_Height());
-  Label3.SetCaption(Lang_Radius());
-  Label4.SetCaption(Lang_Slope_i() + "1");
-  Label5.SetCaption(Lang_Slope_i() + "2");
-  Button1.SetCaption(Lang_confirmbtn());
-  Button2.SetCaption(Lang_Exit());
+  Label1.SetCaption(UiText(TextKey::Mileage));
+  Label2.SetCaption(UiText(TextKey::Height));
+  Label3.SetCaption(UiText(TextKey::Radius));
+  Label4.SetCaption(UiText(TextKey::Slope_i) + "1");
+  Label5.SetCaption(UiText(TextKey::Slope_i) + "2");
+  Button1.SetCaption(UiText(TextKey::confirmbtn));
+  Button2.SetCaption(UiText(TextKey::Exit));
   for (TEdit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5}) edit->SetText("");
 }
 

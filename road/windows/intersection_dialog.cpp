@@ -1,9 +1,8 @@
 #include "road/windows/intersection_dialog.h"
 
 #include "road/windows/entry_dialog_shared.h"
-#include "road/windows/road_window_texts.h"
-#include "settings/lang_accessors.h"
 #include "toolkit/core/convert.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 
@@ -22,15 +21,15 @@ IntersectionDialog::IntersectionDialog() {
 
 void IntersectionDialog::FormActivate() {
   entered_.reset();
-  Label1.SetCaption(Lang_JD_CODE());
-  Label2.SetCaption(Lang_strgrid_N());
-  Label3.SetCaption(Lang_strgrid_E());
-  Label4.SetCaption(Lang_Mileage());
-  Label5.SetCaption(Lang_Radius());
-  Label6.SetCaption(Lang_ClothoidLength() + "1");
-  Label7.SetCaption(Lang_ClothoidLength() + "2");
-  Button1.SetCaption(Lang_confirmbtn());
-  Button2.SetCaption(Lang_Exit());
+  Label1.SetCaption(UiText(TextKey::JD_CODE));
+  Label2.SetCaption(UiText(TextKey::strgrid_N));
+  Label3.SetCaption(UiText(TextKey::strgrid_E));
+  Label4.SetCaption(UiText(TextKey::Mileage));
+  Label5.SetCaption(UiText(TextKey::Radius));
+  Label6.SetCaption(UiText(TextKey::ClothoidLength) + "1");
+  Label7.SetCaption(UiText(TextKey::ClothoidLength) + "2");
+  Button1.SetCaption(UiText(TextKey::confirmbtn));
+  Button2.SetCaption(UiText(TextKey::Exit));
   for (TEdit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7}) edit->SetText("");
 }
 
@@ -40,7 +39,7 @@ void IntersectionDialog::Button1Click() {
   }
   // The table file separates its fields by ",", so such a name would not read back.
   if (Edit1.Text().find(',') != std::string::npos) {
-    ShowText(RoadText_comma_in_name());
+    ShowNotice(TextKey::comma_in_name);
     Edit1.SetFocus();
     return;
   }

@@ -1,56 +1,56 @@
 #include "road/windows/road_grid_headers.h"
 
-#include "settings/lang_accessors.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 
 Cells IntersectionHeaders() {
-  return {Lang_JD_CODE(),
-          Lang_strgrid_N(),
-          Lang_strgrid_E(),
-          Lang_Mileage(),
-          Lang_Radius(),
-          Lang_ClothoidLength() + "1",
-          Lang_ClothoidLength() + "2",
-          Lang_Direction(),
-          Lang_DeflectionAngle(),
-          Lang_TangentLength() + "1",
-          Lang_TangentLength() + "2",
-          Lang_CurveLength(),
-          Lang_ExternalLength(),
-          Lang_strgrid_ZH(),
-          Lang_strgrid_HY(),
-          Lang_strgrid_YH(),
-          Lang_strgrid_HZ()};
+  return {UiText(TextKey::JD_CODE),
+          UiText(TextKey::strgrid_N),
+          UiText(TextKey::strgrid_E),
+          UiText(TextKey::Mileage),
+          UiText(TextKey::Radius),
+          UiText(TextKey::ClothoidLength) + "1",
+          UiText(TextKey::ClothoidLength) + "2",
+          UiText(TextKey::Direction),
+          UiText(TextKey::DeflectionAngle),
+          UiText(TextKey::TangentLength) + "1",
+          UiText(TextKey::TangentLength) + "2",
+          UiText(TextKey::CurveLength),
+          UiText(TextKey::ExternalLength),
+          UiText(TextKey::strgrid_ZH),
+          UiText(TextKey::strgrid_HY),
+          UiText(TextKey::strgrid_YH),
+          UiText(TextKey::strgrid_HZ)};
 }
 
 Cells ElementHeaders() {
-  return {Lang_LineType(),
-          Lang_strgrid_Start() + Lang_Radius(),
-          Lang_strgrid_End() + Lang_Radius(),
-          Lang_strgrid_Length(),
-          Lang_Direction(),
-          Lang_strgrid_N(),
-          Lang_strgrid_E(),
-          Lang_Mileage(),
-          Lang_AzimuthAngle()};
+  return {UiText(TextKey::LineType),
+          UiText(TextKey::strgrid_Start) + UiText(TextKey::Radius),
+          UiText(TextKey::strgrid_End) + UiText(TextKey::Radius),
+          UiText(TextKey::strgrid_Length),
+          UiText(TextKey::Direction),
+          UiText(TextKey::strgrid_N),
+          UiText(TextKey::strgrid_E),
+          UiText(TextKey::Mileage),
+          UiText(TextKey::AzimuthAngle)};
 }
 
 Cells GradeBreakHeaders() {
-  return {Lang_Mileage(), Lang_Height(), Lang_Slope_i() + "1", Lang_Slope_i() + "2", Lang_Radius()};
+  return {UiText(TextKey::Mileage), UiText(TextKey::Height), UiText(TextKey::Slope_i) + "1", UiText(TextKey::Slope_i) + "2", UiText(TextKey::Radius)};
 }
 
 Cells StationHeaders() {
-  return {Lang_Mileage(),
-          Lang_MiddlePile() + Lang_strgrid_N(),
-          Lang_MiddlePile() + Lang_strgrid_E(),
-          Lang_MiddlePile() + Lang_strgrid_Z(),
-          Lang_LeftPile() + Lang_strgrid_N(),
-          Lang_LeftPile() + Lang_strgrid_E(),
-          Lang_LeftPile() + Lang_strgrid_Z(),
-          Lang_RightPile() + Lang_strgrid_N(),
-          Lang_RightPile() + Lang_strgrid_E(),
-          Lang_RightPile() + Lang_strgrid_Z()};
+  return {UiText(TextKey::Mileage),
+          UiText(TextKey::MiddlePile) + UiText(TextKey::strgrid_N),
+          UiText(TextKey::MiddlePile) + UiText(TextKey::strgrid_E),
+          UiText(TextKey::MiddlePile) + UiText(TextKey::strgrid_Z),
+          UiText(TextKey::LeftPile) + UiText(TextKey::strgrid_N),
+          UiText(TextKey::LeftPile) + UiText(TextKey::strgrid_E),
+          UiText(TextKey::LeftPile) + UiText(TextKey::strgrid_Z),
+          UiText(TextKey::RightPile) + UiText(TextKey::strgrid_N),
+          UiText(TextKey::RightPile) + UiText(TextKey::strgrid_E),
+          UiText(TextKey::RightPile) + UiText(TextKey::strgrid_Z)};
 }
 
 }  // namespace velmora

@@ -3,7 +3,7 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 
-#include "settings/lang_accessors.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 namespace {
@@ -86,7 +86,7 @@ void RoadWindow::BindEvents() {
 // Every paint, so a language chosen in the main window shows here at the next
 // paint, and dragged column widths return to their design.
 void RoadWindow::FormPaint() {
-  SetCaption(Lang_RoadWinName());
+  SetCaption(UiText(TextKey::RoadWinName));
   InitIntersectionGrid();
   InitElementGrid();
   InitGradeBreakGrid();
@@ -95,24 +95,24 @@ void RoadWindow::FormPaint() {
 }
 
 void RoadWindow::ApplyCaptions() {
-  startGroup.SetCaption(Lang_start_pile());
-  startMileageLabel.SetCaption(Lang_Mileage());
-  startNorthLabel.SetCaption(Lang_strgrid_N());
-  startEastLabel.SetCaption(Lang_strgrid_E());
-  startAzimuthLabel.SetCaption(Lang_AzimuthAngle());
-  offsetLabel.SetCaption(Lang_offset());
-  appendButton.SetCaption(Lang_appendbtn());
-  insertButton.SetCaption(Lang_insertbtn());
-  deleteButton.SetCaption(Lang_deletebtn());
-  loadButton.SetCaption(Lang_Load());
-  saveButton.SetCaption(Lang_savebtn());
-  exitButton.SetCaption(Lang_Exit());
-  clearButton.SetCaption(Lang_clear_data());
-  calculateButton.SetCaption(Lang_calculate());
-  intersectionTab.SetCaption(Lang_intersection_data());
-  elementTab.SetCaption(Lang_mainpile_data());
-  gradeBreakTab.SetCaption(Lang_slope_data());
-  stationTab.SetCaption(Lang_pile_data());
+  startGroup.SetCaption(UiText(TextKey::start_pile));
+  startMileageLabel.SetCaption(UiText(TextKey::Mileage));
+  startNorthLabel.SetCaption(UiText(TextKey::strgrid_N));
+  startEastLabel.SetCaption(UiText(TextKey::strgrid_E));
+  startAzimuthLabel.SetCaption(UiText(TextKey::AzimuthAngle));
+  offsetLabel.SetCaption(UiText(TextKey::offset));
+  appendButton.SetCaption(UiText(TextKey::appendbtn));
+  insertButton.SetCaption(UiText(TextKey::insertbtn));
+  deleteButton.SetCaption(UiText(TextKey::deletebtn));
+  loadButton.SetCaption(UiText(TextKey::Load));
+  saveButton.SetCaption(UiText(TextKey::savebtn));
+  exitButton.SetCaption(UiText(TextKey::Exit));
+  clearButton.SetCaption(UiText(TextKey::clear_data));
+  calculateButton.SetCaption(UiText(TextKey::calculate));
+  intersectionTab.SetCaption(UiText(TextKey::intersection_data));
+  elementTab.SetCaption(UiText(TextKey::mainpile_data));
+  gradeBreakTab.SetCaption(UiText(TextKey::slope_data));
+  stationTab.SetCaption(UiText(TextKey::pile_data));
 }
 
 // Nothing is reset: the next showing finds the tables as they were left.

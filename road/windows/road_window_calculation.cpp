@@ -8,10 +8,10 @@
 #include "road/plane_geometry.h"
 #include "road/road_messages.h"
 #include "road/vertical_profile.h"
-#include "road/windows/road_window_texts.h"
-#include "settings/lang_accessors.h"
 #include "toolkit/core/convert.h"
+#include "toolkit/core/format.h"
 #include "toolkit/core/text.h"
+#include "toolkit/core/ui_texts.h"
 #include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
@@ -65,25 +65,25 @@ void RoadWindow::CalculateButtonClick() {
     ShowElements();
     ShowStations();
   } catch (const std::exception&) {
-    LangShow_wrong_format();
+    ShowNotice(TextKey::wrong_format);
   }
 }
 
 bool RoadWindow::CalculateByIntersections(double startMileage, double offset) {
   if (design.Intersections.empty()) {
-    ShowText(Lang_data_empty());
+    ShowNotice(TextKey::data_empty);
     return false;
   }
   for (const IntersectionPoint& point : design.Intersections) {
     if (!ClothoidsFit(point)) {
-      LangShow_wrong_format();
+      ShowNotice(TextKey::wrong_format);
       return false;
     }
   }
   std::string error;
   if (!BuildAxisFromIntersections(startMileage, design.Intersections, design.GradeBreaks, design.Superelevations, 1, design.Elements,
                                   error)) {
-    ShowText(error);
+    Dialogs().ShowText(error);
     return false;
   }
   CalculateStations(offset);
@@ -93,7 +93,7 @@ bool RoadWindow::CalculateByIntersections(double startMileage, double offset) {
 
 bool RoadWindow::CalculateByElements(double startMileage, double offset) {
   if (design.Elements.empty()) {
-    ShowText(Lang_data_empty());
+    ShowNotice(TextKey::data_empty);
     return false;
   }
   Element& first = design.Elements.front();
@@ -109,12 +109,12 @@ bool RoadWindow::CalculateByElements(double startMileage, double offset) {
   // in place: stop as the intersection-point path does.
   design.AxisReady = false;
   if (!design.Axis.SetElements(startMileage, design.Elements)) {
-    ShowText(RoadMessageFormat(road_message::kPlaneRefused));
+    Dialogs().ShowText(RoadMessageFormat(road_message::kPlaneRefused));
     return false;
   }
   std::string refusal;
   if (!HandOverGradeBreaks(design.Axis, design.GradeBreaks, design.GradeBreaksChanged, refusal)) {
-    ShowText(refusal);
+    Dialogs().ShowText(refusal);
     return false;
   }
   design.Axis.Superelevations = design.Superelevations;
@@ -131,7 +131,7 @@ bool RoadWindow::CalculateByElements(double startMileage, double offset) {
 bool RoadWindow::BuildElementChain() {
   std::string error;
   if (!CompleteElementChain(design.Elements, error)) {
-    LangShow_wrong_format();
+    ShowNotice(TextKey::wrong_format);
     return false;
   }
   std::vector<Element> asRefused;
@@ -139,16 +139,16 @@ bool RoadWindow::BuildElementChain() {
   while (!CheckStartPoints(design.Elements, misfit, error)) {
     if (asRefused.empty()) asRefused = design.Elements;
     ShowElements();
-    ShowText(error);
+    Dialogs().ShowText(error);
     const int row = static_cast<int>(misfit + 1);
-    if (AskText(RoadText_compute_start_points(row), RoadText_compute_start_points_title()) != AnswerConfirm) {
+    if (Dialogs().AskText(Sprintf(UiText(TextKey::compute_start_points).c_str(), row), UiText(TextKey::compute_start_points_title)) != AnswerConfirm) {
       design.Elements = std::move(asRefused);
       ShowElements();
       return false;
     }
     ForgetStartPoints(design.Elements, misfit);
     if (!CompleteElementChain(design.Elements, error)) {
-      LangShow_wrong_format();
+      ShowNotice(TextKey::wrong_format);
       return false;
     }
   }
@@ -207,8 +207,8 @@ void RoadWindow::CalculateStations(double offset) {
     }
     pile = result;
   }
-  if (anyFailed) ShowText(Lang_Data_OutLimit());
-  if (withoutElevation > 0) ShowText(RoadText_no_elevation(withoutElevation));
+  if (anyFailed) ShowNotice(TextKey::Data_OutLimit);
+  if (withoutElevation > 0) Dialogs().ShowText(Sprintf(UiText(TextKey::no_elevation).c_str(), withoutElevation));
 }
 
 }  // namespace velmora

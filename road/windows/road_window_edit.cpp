@@ -4,7 +4,7 @@
 #include <functional>
 #include <type_traits>
 
-#include "settings/lang_accessors.h"
+#include "toolkit/core/ui_texts.h"
 #include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
@@ -99,7 +99,7 @@ void RoadWindow::InsertButtonClick() {
 // only once a record was added, so after a cancelled dialog it asks again.
 void RoadWindow::AddIntersection(int row) {
   if (design.InputMode == rimElements) {
-    if (LangAsk_if_clear_mainpile() == AnswerCancel) return;
+    if (Ask(TextKey::if_clear_mainpile_desc) == AnswerCancel) return;
     ClearElements();
     if (row == kAppend) design.InputMode = rimIntersections;
   }
@@ -114,7 +114,7 @@ void RoadWindow::AddIntersection(int row) {
 
 void RoadWindow::AddElement(int row) {
   if (design.InputMode == rimIntersections) {
-    if (LangAsk_if_clear_intersection() == AnswerCancel) return;
+    if (Ask(TextKey::if_clear_intersection_desc) == AnswerCancel) return;
     ClearIntersections();
     if (row == kAppend) design.InputMode = rimElements;
   }
@@ -149,7 +149,7 @@ void RoadWindow::DeleteButtonClick() {
   TStringGrid& grid = ActiveGrid();
   const int row = SelectedRow(grid);
   if (row < 1 || grid.Cells(1, row).empty()) return;
-  if (LangAsk_if_delete_data() == AnswerCancel) return;
+  if (Ask(TextKey::if_delete_data_desc) == AnswerCancel) return;
 
   const auto erase = [row](auto& list) {
     const auto index = static_cast<std::size_t>(row - 1);
@@ -178,7 +178,7 @@ void RoadWindow::DeleteButtonClick() {
 // The axis keeps design.AxisReady: the next calculation loads it again before it
 // computes anything.
 void RoadWindow::ClearButtonClick() {
-  if (LangAsk_if_clear_allroad() == AnswerCancel) return;
+  if (Ask(TextKey::if_clear_allroad_desc) == AnswerCancel) return;
   ClearAllData();
   design.InputMode = rimNone;
   design.GradeBreaksChanged = false;

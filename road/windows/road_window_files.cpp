@@ -6,7 +6,6 @@
 
 #include "road/road_table_files.h"
 #include "road/windows/road_grid_headers.h"
-#include "settings/lang_accessors.h"
 #include "toolkit/core/code_page.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/format.h"
@@ -14,26 +13,27 @@
 #include "toolkit/core/safe_save.h"
 #include "toolkit/core/text.h"
 #include "toolkit/core/text_lines.h"
+#include "toolkit/core/ui_texts.h"
 #include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
 namespace {
 
 struct TableFile {
-  const char* (*filter)();
+  TextKey filter;
   const char* extension;  // default extension when saving; the loader requires it (but for stations)
 };
 
 TableFile FileOfTab(int tab) {
   switch (tab) {
     case 1:
-      return {&Lang_OPEN_SEC_FILTER, ".SEC"};
+      return {TextKey::OPEN_SEC_FILTER, ".SEC"};
     case 2:
-      return {&Lang_OPEN_PVI_FILTER, ".PVI"};
+      return {TextKey::OPEN_PVI_FILTER, ".PVI"};
     case 3:
-      return {&Lang_OPEN_PILE_FILTER, ".csv"};
+      return {TextKey::OPEN_PILE_FILTER, ".csv"};
     default:
-      return {&Lang_OPEN_PHI_FILTER, ".PHI"};
+      return {TextKey::OPEN_PHI_FILTER, ".PHI"};
   }
 }
 
@@ -65,7 +65,7 @@ bool ReadTableRows(int tab, TextLines lines, TableRows& rows) {
     case 1: {
       int skippedLines = 0;
       const bool read = ReadMainPileLines(lines, rows.elements, skippedLines);
-      for (int i = 0; i < skippedLines; ++i) LangShow_wrong_format();
+      for (int i = 0; i < skippedLines; ++i) ShowNotice(TextKey::wrong_format);
       return read;
     }
     case 2:
@@ -85,7 +85,7 @@ bool ReadTableRows(int tab, TextLines lines, TableRows& rows) {
 void RoadWindow::LoadButtonClick() {
   const int tab = tabs.ActivePageIndex();
   const TableFile file = FileOfTab(tab);
-  openDialog.Filter = file.filter();
+  openDialog.Filter = UiText(file.filter);
   if (!openDialog.Execute()) return;
   const std::string path = openDialog.FileName;
   // design.Stations are read whatever the extension; the other tables only from their own.
@@ -95,14 +95,14 @@ void RoadWindow::LoadButtonClick() {
   if (readsFile && !ReadTableFile(path, text)) return;
   TableRows rows;
   if (readsFile && !ReadTableRows(tab, TextLines::OfText(text), rows)) {
-    LangShow_wrong_format();
+    ShowNotice(TextKey::wrong_format);
     return;
   }
 
   switch (tab) {
     case 0:
       if (design.InputMode == rimElements) {
-        if (LangAsk_if_clear_mainpile() == AnswerCancel) return;
+        if (Ask(TextKey::if_clear_mainpile_desc) == AnswerCancel) return;
         ClearElements();
       }
       if (readsFile) LoadIntersectionFile(std::move(rows.intersections));
@@ -111,7 +111,7 @@ void RoadWindow::LoadButtonClick() {
       break;
     case 1:
       if (design.InputMode == rimIntersections) {
-        if (LangAsk_if_clear_intersection() == AnswerCancel) return;
+        if (Ask(TextKey::if_clear_intersection_desc) == AnswerCancel) return;
         ClearIntersections();
       }
       ClearElements();
@@ -137,7 +137,7 @@ void RoadWindow::LoadButtonClick() {
 bool RoadWindow::ReadTableFile(const std::string& path, std::string& text) {
   std::string error;
   if (ReadFileBytes(path, text, error)) return true;
-  ShowText(Lang_file_unable_open());
+  ShowNotice(TextKey::file_unable_open);
   return false;
 }
 
@@ -186,7 +186,7 @@ void RoadWindow::LoadStationFile(std::vector<Station> piles) {
 void RoadWindow::SaveButtonClick() {
   const int tab = tabs.ActivePageIndex();
   const TableFile file = FileOfTab(tab);
-  saveDialog.Filter = file.filter();
+  saveDialog.Filter = UiText(file.filter);
   saveDialog.DefaultExt = std::string(file.extension).substr(1);
   if (!saveDialog.Execute()) return;
 
@@ -211,11 +211,11 @@ void RoadWindow::SaveButtonClick() {
   }
   const std::string path = saveDialog.FileName;
   std::error_code noCheck;
-  if (std::filesystem::exists(path, noCheck) && !LangAsk_if_overwrite()) return;
+  if (std::filesystem::exists(path, noCheck) && Ask(TextKey::if_overwrite_desc) != AnswerConfirm) return;
 
   std::string error;
   const bool saved = SaveFileBytes(path, text, error);
-  ShowText(Lang_savebtn() + SystemTextToCodePage936(path) + (saved ? Lang_Success() : Lang_Failure()));
+  Dialogs().ShowText(UiText(TextKey::savebtn) + SystemTextToCodePage936(path) + (saved ? UiText(TextKey::Success) : UiText(TextKey::Failure)));
 }
 
 }  // namespace velmora

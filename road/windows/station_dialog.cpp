@@ -1,8 +1,8 @@
 #include "road/windows/station_dialog.h"
 
 #include "road/windows/entry_dialog_shared.h"
-#include "settings/lang_accessors.h"
 #include "toolkit/core/convert.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 
@@ -19,9 +19,9 @@ StationDialog::StationDialog() {
 
 void StationDialog::FormActivate() {
   entered_.reset();
-  Label1.SetCaption(Lang_Mileage());
-  Button1.SetCaption(Lang_confirmbtn());
-  Button2.SetCaption(Lang_Exit());
+  Label1.SetCaption(UiText(TextKey::Mileage));
+  Button1.SetCaption(UiText(TextKey::confirmbtn));
+  Button2.SetCaption(UiText(TextKey::Exit));
   Edit1.SetText("");
 }
 

@@ -8,6 +8,7 @@
 #include "tests/app/main_window_fixture.h"
 #include "tests/ui/user_input.h"
 #include "toolkit/core/text.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora::test {
 namespace {
@@ -31,7 +32,7 @@ TEST_F(LanguageChangeTest, WhileTheHelpShowsTheHelpReturnsInTheNewLanguage) {
   window.FormPaint();
   const std::string english = window.MeasText.Lines().Text();
   Choose(0);
-  EXPECT_EQ(window.ReceiveBtn.Caption(), UiText("receivebtn"));
+  EXPECT_EQ(window.ReceiveBtn.Caption(), UiText(TextKey::receivebtn));
   EXPECT_NE(window.ReceiveBtn.Caption(), "Receive");
   EXPECT_FALSE(Trim(window.MeasText.Lines().Text()).empty());
   EXPECT_NE(window.MeasText.Lines().Text(), english);
@@ -49,7 +50,7 @@ TEST_F(LanguageChangeTest, WhileAGridShowsItIsRebuiltWithTheNewTitles) {
   window.RefleshDataShowView();
   const std::string englishTitle = Cell(1, 0);
   Choose(0);
-  EXPECT_EQ(Cell(1, 0), UiText("strgrid_ptno"));
+  EXPECT_EQ(Cell(1, 0), UiText(TextKey::strgrid_ptno));
   EXPECT_NE(Cell(1, 0), englishTitle);
   EXPECT_EQ(Cell(1, 1), "P1");
   EXPECT_EQ(window.Data.DataMode, dmCoords);
@@ -60,7 +61,7 @@ TEST_F(LanguageChangeTest, ADamagedHelpIsToldOnceHoweverOftenTheLanguageChanges)
   dir.Write("HELP.txt", "");
   TForm1& window = Start();
   ShowActive(window.Widget());
-  ASSERT_EQ(Notices(), std::vector<std::string>{UiText("helptext_damage")});
+  ASSERT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::helptext_damage)});
   QWidget* selector = window.vLanguage->Widget();
   selector->setFocus();
   for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Up}) PressKey(window.Widget(), key);

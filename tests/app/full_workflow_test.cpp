@@ -31,8 +31,8 @@ TEST_P(FullWorkflowTest, PointsInFeetAndEastFirstAreEditedSavedOpenedAgainAndSen
   settingsDialog.CoordOrderCBB->SetItemIndex(1);
   settingsDialog.ConfirmClick();
   EXPECT_TRUE(form->Enabled());
-  EXPECT_EQ(Cell(2, 0), UiText("strgrid_E"));
-  EXPECT_EQ(Cell(3, 0), UiText("strgrid_N"));
+  EXPECT_EQ(Cell(2, 0), UiText(TextKey::strgrid_E));
+  EXPECT_EQ(Cell(3, 0), UiText(TextKey::strgrid_N));
   EXPECT_EQ(GridRow(1), (std::vector<std::string>{"#1", "P1", "200.0000", "100.0000", "10.0000", "KERB"}));
   EXPECT_EQ(GridRow(2), (std::vector<std::string>{"#2", "P2", "400.0000", "300.0000", "20.0000", ""}));
 
@@ -66,7 +66,7 @@ TEST_P(FullWorkflowTest, PointsInFeetAndEastFirstAreEditedSavedOpenedAgainAndSen
   // The wire carries metres, north first, whatever the settings show.
   EXPECT_EQ(Send(), (std::vector<std::string>{"P1 KERB 0 30.480000 60.960000 3.048000 0\r\n",
                                               "P2 \x08 0 91.440000 121.920000 15.240000 0\r\n"}));
-  EXPECT_EQ(Panel(0), UiText("operation_is_complete"));
+  EXPECT_EQ(Panel(0), UiText(TextKey::operation_is_complete));
   EXPECT_TRUE(Notices().empty());
 }
 

@@ -6,6 +6,7 @@
 #include "records/record_model.h"
 #include "tests/app/main_window_fixture.h"
 #include "toolkit/core/text.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora::test {
 namespace {
@@ -33,7 +34,7 @@ TEST_P(MainCommandsTest, OpeningAJobShowsItsRecordsAndEndsTheHelp) {
   const std::string path = dir.Write("site.txt", "JOB     J1\r\nINST    I1\r\nSTA     S1,1.5,\r\nXYZ     1,2,3\r\n");
   Open(path);
   ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
-  EXPECT_EQ(dialogs.fileDialogs[0].filter, UiText("OPEN_FILTER"));
+  EXPECT_EQ(dialogs.fileDialogs[0].filter, UiText(TextKey::OPEN_FILTER));
   EXPECT_EQ(form->Data.Records.size(), 1u);
   EXPECT_EQ(form->Data.DataMode, dmRecords);
   EXPECT_EQ(form->RecordText.Line(0), "JOB     J1");
@@ -84,7 +85,7 @@ TEST_P(MainCommandsTest, SavingTheHelpWritesPlainText) {
 TEST_P(MainCommandsTest, SavingAnEmptyTextViewSaysThereIsNothingToSave) {
   Start();
   form->SaveBtnClick();
-  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("no_data_to_save")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::no_data_to_save)});
   EXPECT_TRUE(dialogs.fileDialogs.empty());
 }
 
@@ -105,7 +106,7 @@ TEST_P(MainCommandsTest, PointsFromAJobWithoutCoordinatesKeepTheJob) {
   LoadJob({"JOB     J1", "INST    I1", "SA      A,1,", "HV      0,0", "SD      D,1,", "HVD     0,0,5"});
   dialogs.askAnswers = {AnswerConfirm};
   form->CoordBtnClick();
-  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("job_have_no_coord")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::job_have_no_coord)});
   EXPECT_EQ(form->Data.Records.size(), 2u);
   EXPECT_EQ(form->Data.DataMode, dmRecords);
   EXPECT_TRUE(form->Data.Coords.empty());

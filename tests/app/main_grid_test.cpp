@@ -6,6 +6,7 @@
 #include "records/record_model.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/ui/user_input.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora::test {
 namespace {
@@ -84,15 +85,15 @@ TEST_P(MainGridTest, DeletingMovesLaterRowsUpAndRenumbersThem) {
   EXPECT_EQ(form->StrGrid.RowCount(), 5);
   EXPECT_FALSE(form->IsGridModified());
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].text, UiText("if_delete_file"));
-  EXPECT_EQ(dialogs.shown[0].caption, UiText("delete"));
+  EXPECT_EQ(dialogs.shown[0].text, UiText(TextKey::if_delete_file));
+  EXPECT_EQ(dialogs.shown[0].caption, UiText(TextKey::delete_));
 
   dialogs.boxAnswers = {MessageResult::Yes};
   form->DelBtnClick();
   EXPECT_THAT(Column(0), ElementsAre("#1", "#2", "#3"));
   EXPECT_THAT(Column(1), ElementsAre("P1", "P3", "P4"));
   EXPECT_TRUE(form->IsGridModified());
-  EXPECT_EQ(Panel(1), UiText("total") + "3");
+  EXPECT_EQ(Panel(1), UiText(TextKey::total) + "3");
 }
 
 TEST_P(MainGridTest, DeletingTheOnlyRowEmptiesItNumberIncluded) {
@@ -109,7 +110,7 @@ TEST_P(MainGridTest, AppendAndInsertNumberTheirRows) {
   form->AppendBtnClick();
   EXPECT_THAT(Column(0), ElementsAre("#1", "#2", "#3"));
   EXPECT_EQ(form->StrGrid.Row(), 3);
-  EXPECT_EQ(Panel(1), UiText("total") + "3");
+  EXPECT_EQ(Panel(1), UiText(TextKey::total) + "3");
 
   form->StrGrid.SetRow(2);
   form->InsertBtnClick();
@@ -138,7 +139,7 @@ TEST_P(MainGridTest, RoadRowsThatMoveAreNumberedByTheirNewPlaceAndTheOthersKeepT
   EXPECT_THAT(Column(0), ElementsAre("#1", "#2", "#3", "#4"));
   EXPECT_THAT(Column(1), ElementsAre("50", "", "90", "120"));
   EXPECT_EQ(form->StrGrid.Row(), 1);
-  EXPECT_EQ(Panel(1), UiText("total") + "4");
+  EXPECT_EQ(Panel(1), UiText(TextKey::total) + "4");
 }
 
 TEST_P(MainGridTest, CommitTakesNamedRowsInTheUsersOrderAndLeavesEditing) {
@@ -255,7 +256,7 @@ TEST_P(MainGridTest, InvisibleCharacterInACodeStopsAtThatCellAfterReplacingTheSe
   form->StrGrid.SetCells(1, 1, "OK1");
   form->StrGrid.SetCells(1, 2, "AB ");
   form->OKBtnClick();
-  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("only_numbers_and_letters")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::only_numbers_and_letters)});
   EXPECT_EQ(form->StrGrid.Row(), 2);
   EXPECT_EQ(form->StrGrid.Col(), 1);
   EXPECT_EQ(form->Data.Codes.size(), 2u);

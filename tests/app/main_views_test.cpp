@@ -11,6 +11,7 @@
 #include "records/units.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/ui/user_input.h"
+#include "toolkit/core/ui_texts.h"
 #include "toolkit/ui/text_codec.h"
 
 namespace velmora::test {
@@ -39,10 +40,10 @@ TEST_P(MainViewsTest, EmptyPointSetGivesTitleAndOneNumberedRow) {
   EXPECT_FALSE(form->MeasText.Visible());
   EXPECT_TRUE(form->SendBtn.Enabled());
   ASSERT_EQ(form->StrGrid.RowCount(), 2);
-  EXPECT_THAT(Row(0), ElementsAre(UiText("strgrid_num"), UiText("strgrid_ptno"), UiText("strgrid_N"),
-                                  UiText("strgrid_E"), UiText("strgrid_Z"), UiText("strgrid_code")));
+  EXPECT_THAT(Row(0), ElementsAre(UiText(TextKey::strgrid_num), UiText(TextKey::strgrid_ptno), UiText(TextKey::strgrid_N),
+                                  UiText(TextKey::strgrid_E), UiText(TextKey::strgrid_Z), UiText(TextKey::strgrid_code)));
   EXPECT_THAT(Row(1), ElementsAre("#1", "", "", "", "", ""));
-  EXPECT_EQ(form->SaveDialog1.filter, UiText("SAVE_COORD_FILTER"));
+  EXPECT_EQ(form->SaveDialog1.filter, UiText(TextKey::SAVE_COORD_FILTER));
 }
 
 TEST_P(MainViewsTest, PointsFillNumberedRowsInTheUsersOrderAndUnit) {
@@ -53,13 +54,13 @@ TEST_P(MainViewsTest, PointsFillNumberedRowsInTheUsersOrderAndUnit) {
   EXPECT_THAT(Row(1), ElementsAre("#1", "A", "1.0000", "2.0000", "3.0000", "C1"));
   EXPECT_THAT(Row(2), ElementsAre("#2", "NONAME", "10.0000", "20.0000", "30.0000", ""));
   EXPECT_EQ(Cell(0, 3), "#3");
-  EXPECT_EQ(Panel(1), UiText("total") + "3");
+  EXPECT_EQ(Panel(1), UiText(TextKey::total) + "3");
 
   settings.coordOrderIndex = coEnz;
   settings.distUnitIndex = 2;  // international foot
   Show(dmCoords);
-  EXPECT_EQ(Cell(2, 0), UiText("strgrid_E"));
-  EXPECT_EQ(Cell(3, 0), UiText("strgrid_N"));
+  EXPECT_EQ(Cell(2, 0), UiText(TextKey::strgrid_E));
+  EXPECT_EQ(Cell(3, 0), UiText(TextKey::strgrid_N));
   EXPECT_EQ(Cell(2, 1), FormatLength(2, duIntlFoot));
   EXPECT_EQ(Cell(3, 1), FormatLength(1, duIntlFoot));
 }
@@ -71,9 +72,9 @@ TEST_P(MainViewsTest, CodesFillTheirGridAndChooseTheCodeFilter) {
   form->Data.Codes = {code, code};
   Show(dmCodes);
   EXPECT_EQ(form->StrGrid.ColCount(), 2);
-  EXPECT_THAT(Row(0), ElementsAre(UiText("strgrid_num"), UiText("strgrid_code")));
+  EXPECT_THAT(Row(0), ElementsAre(UiText(TextKey::strgrid_num), UiText(TextKey::strgrid_code)));
   EXPECT_THAT(Row(2), ElementsAre("#2", "TREE"));
-  EXPECT_EQ(form->SaveDialog1.filter, UiText("SAVE_CODE_FILTER"));
+  EXPECT_EQ(form->SaveDialog1.filter, UiText(TextKey::SAVE_CODE_FILTER));
 }
 
 TEST_P(MainViewsTest, RoadRowsAreNumberedFromZeroUnderTheCornerNumberOne) {
@@ -86,7 +87,7 @@ TEST_P(MainViewsTest, RoadRowsAreNumberedFromZeroUnderTheCornerNumberOne) {
   form->Data.RoadRows = {{"0", "100"}, {"50", "101", "2"}, {"90"}};
   Show(dmPviRows);
   EXPECT_EQ(form->StrGrid.ColCount(), 6);
-  EXPECT_EQ(Cell(3, 0), UiText("Slope_i") + "1");
+  EXPECT_EQ(Cell(3, 0), UiText(TextKey::Slope_i) + "1");
   EXPECT_THAT(Row(1), ElementsAre("#0", "0", "100", "", "", ""));
   EXPECT_THAT(Row(2), ElementsAre("#1", "50", "101", "2", "", ""));
   EXPECT_EQ(Cell(0, 3), "#2");
@@ -117,19 +118,19 @@ TEST_P(MainViewsTest, AnEmptyGridCountsNothing) {
   ShowActive(form->Widget());
   form->Data.Coords = {MakeCoord("A", "", 1, 2, 3)};
   Show(dmCoords);
-  ASSERT_EQ(Panel(1), UiText("total") + "1");
+  ASSERT_EQ(Panel(1), UiText(TextKey::total) + "1");
   dialogs.askAnswers = {AnswerConfirm};
   Click(form->CodeBtn.Widget());
   ASSERT_EQ(form->Data.DataMode, dmCodes);
-  EXPECT_EQ(Panel(1), UiText("total") + "0");
+  EXPECT_EQ(Panel(1), UiText(TextKey::total) + "0");
   if (edition.hasRoadAndExtraPointViews) {
     form->Data.Coords3 = {coord3_item{}};
     Show(dmCoords3);
-    ASSERT_EQ(Panel(1), UiText("total") + "1");
+    ASSERT_EQ(Panel(1), UiText(TextKey::total) + "1");
     dialogs.askAnswers = {AnswerConfirm};
     Click(form->CoordBtn.Widget());
     ASSERT_EQ(form->Data.DataMode, dmCoords);
-    EXPECT_EQ(Panel(1), UiText("total") + "0");
+    EXPECT_EQ(Panel(1), UiText(TextKey::total) + "0");
   }
 }
 
@@ -160,9 +161,9 @@ TEST_P(MainViewsTest, CellAlignmentByModeAndColumn) {
 TEST_P(MainViewsTest, TransferButtonHintsFollowThePointer) {
   Start();
   form->ReceiveBtnMouseMove(10, 30);
-  EXPECT_EQ(Panel(2), UiText("hint_receivebtn"));
+  EXPECT_EQ(Panel(2), UiText(TextKey::hint_receivebtn));
   form->SendBtnMouseMove(100, 5);
-  EXPECT_EQ(Panel(2), UiText("hint_sendbtn"));
+  EXPECT_EQ(Panel(2), UiText(TextKey::hint_sendbtn));
   form->SendBtnMouseMove(100, 30);
   EXPECT_EQ(Panel(2), "");
   form->ReceiveBtnMouseMove(10, 10);
@@ -194,7 +195,7 @@ TEST_P(RecordTextTest, EveryRecordTypeInTheUsersUnits) {
                                   "ENZ     1.0000,2.0000,3.0000",
                                   "SC      A1,1.0000,C", "HVD     0.0000,100.0000,",
                                   "SC      D1,1.0000,C", "HVD     0.0000,100.0000,5.0000"));
-  EXPECT_EQ(Panel(1), UiText("total") + "5");
+  EXPECT_EQ(Panel(1), UiText(TextKey::total) + "5");
   EXPECT_FALSE(form->SendBtn.Enabled());
 }
 

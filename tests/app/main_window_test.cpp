@@ -30,6 +30,7 @@
 #include "tests/ui/run_until.h"
 #include "tests/ui/user_input.h"
 #include "toolkit/core/text.h"
+#include "toolkit/core/ui_texts.h"
 #include "toolkit/ui/qt_user_dialogs.h"
 
 namespace velmora::test {
@@ -69,7 +70,7 @@ using StartUpTest = EditionWindowTest;
 TEST_P(StartUpTest, WithoutInitialisationFileStartsInEnglishOnTheHelpAndWritesTheSectionOnClose) {
   TForm1& window = Start();
   EXPECT_EQ(Ini().ReadString("Form", "Language", ""), "1");
-  EXPECT_EQ(window.Caption(), UiText("app_title") + " v1.5");
+  EXPECT_EQ(window.Caption(), UiText(TextKey::app_title) + " v1.5");
   EXPECT_EQ(window.Data.DataMode, dmRecords);
   EXPECT_EQ(window.Transfer.State(), TransferState::Idle);
   EXPECT_FALSE(window.SendBtn.Enabled());
@@ -106,9 +107,9 @@ TEST_P(StartUpTest, StoredLanguageOutsideTheTableBecomesOneAndIsWrittenBack) {
 TEST_P(StartUpTest, ChineseStartShowsChineseCaptions) {
   ASSERT_TRUE(Ini().WriteString("Form", "Language", "0"));
   TForm1& window = Start();
-  EXPECT_EQ(window.ReceiveBtn.Caption(), UiText("receivebtn"));
+  EXPECT_EQ(window.ReceiveBtn.Caption(), UiText(TextKey::receivebtn));
   EXPECT_NE(window.ReceiveBtn.Caption(), "Receive");
-  EXPECT_EQ(window.Caption(), UiText("app_title") + " v1.5");
+  EXPECT_EQ(window.Caption(), UiText(TextKey::app_title) + " v1.5");
 }
 
 TEST_P(StartUpTest, StoredBaudRateIsRestoredAndOneThatNamesNoRateShowsNoComport) {
@@ -120,10 +121,10 @@ TEST_P(StartUpTest, StoredBaudRateIsRestoredAndOneThatNamesNoRateShowsNoComport)
 
   ASSERT_TRUE(Ini().WriteString("Form", "Baudrate", "16"));
   Start();
-  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("no_comport")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::no_comport)});
   EXPECT_EQ(form->Transfer.Port().BaudRate(), br115200);
   // The rest of the start-up stays in force.
-  EXPECT_EQ(form->Caption(), UiText("app_title") + " v1.5");
+  EXPECT_EQ(form->Caption(), UiText(TextKey::app_title) + " v1.5");
 }
 
 TEST_P(StartUpTest, StoredPortIsChosenAtTheNextStart) {
@@ -159,7 +160,7 @@ TEST_P(StartUpTest, HelpFileWithoutTextShowsHelptextDamage) {
   TForm1& window = Start();
   window.HelpBtnClick();
   ASSERT_FALSE(Notices().empty());
-  EXPECT_EQ(Notices().back(), UiText("helptext_damage"));
+  EXPECT_EQ(Notices().back(), UiText(TextKey::helptext_damage));
   EXPECT_EQ(window.MeasText.Lines().Count(), 0);
   window.HelpBtnClick();
   EXPECT_EQ(Notices().size(), 1u) << "told once per run";
@@ -188,7 +189,7 @@ TEST_P(StartUpTest, SettingsButtonHintNamesTheUnits) {
   settings.angleUnitName = "Gon";
   settings.distUnitName = "US-Ft";
   window.SettingBtnMouseMove(3, 3);
-  EXPECT_EQ(Panel(2), UiText("hint_settingbtn") + "Gon, US-Ft");
+  EXPECT_EQ(Panel(2), UiText(TextKey::hint_settingbtn) + "Gon, US-Ft");
 }
 
 TEST_P(StartUpTest, WindowShowsItsComponents) {

@@ -14,6 +14,7 @@
 #include "tests/support/gbk.h"
 #include "tests/support/unprivileged_user.h"
 #include "tests/ui/user_input.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora::test {
 namespace {
@@ -83,7 +84,7 @@ TEST_P(OpenSaveTest, AnInstrumentFileWithoutAWholeRecordLeavesTheHeldJob) {
   for (const auto& [what, bytes] : files) {
     SCOPED_TRACE(what);
     Open(dir.Write("small.mea", bytes), true);
-    EXPECT_EQ(answers.notices, std::vector<std::string>{UiText("file_is_empty")});
+    EXPECT_EQ(answers.notices, std::vector<std::string>{UiText(TextKey::file_is_empty)});
     answers.notices.clear();
     EXPECT_EQ(form->Data.Records.size(), 8u);
     EXPECT_EQ(form->Data.DataMode, dmRecords);
@@ -129,7 +130,7 @@ TEST_P(OpenSaveTest, ADrawingCutShortIsRefusedAndNothingHeldChanges) {
   for (const char* name : {"cut.dxf", "cut.txt"}) {
     SCOPED_TRACE(name);
     Open(dir.Write(name, cut), true);
-    EXPECT_EQ(answers.notices, std::vector<std::string>{UiText("wrong_format")});
+    EXPECT_EQ(answers.notices, std::vector<std::string>{UiText(TextKey::wrong_format)});
     answers.notices.clear();
     EXPECT_EQ(form->Data.DataMode, dmCodes);
     ASSERT_EQ(form->Data.Codes.size(), 2u);

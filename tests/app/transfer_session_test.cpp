@@ -185,7 +185,7 @@ TEST_F(TransferSessionTest, ReceivedCodeListAndUnusableTexts) {
     std::vector<std::string> notices;
   } cases[] = {
       {"code list", {"TREE", "WALL"}, dmCodes, 2, {}},
-      {"job text without records", {"JOB     J1", "INST    I1"}, dmRecords, 0, {UiText("file_no_valid_data")}},
+      {"job text without records", {"JOB     J1", "INST    I1"}, dmRecords, 0, {UiText(TextKey::file_no_valid_data)}},
       {"comma text", {"P1,C,1,2,3"}, dmRecords, 0, {}},
   };
   for (const auto& c : cases) {
@@ -199,7 +199,7 @@ TEST_F(TransferSessionTest, ReceivedCodeListAndUnusableTexts) {
     EXPECT_EQ(window().Data.Codes.size(), c.codes) << c.name;
     EXPECT_EQ(dialogs.Notices(), c.notices) << c.name;
   }
-  EXPECT_FALSE(UiText("file_no_valid_data").empty());
+  EXPECT_FALSE(UiText(TextKey::file_no_valid_data).empty());
 }
 
 TEST_F(TransferSessionTest, EmptyLineDoesNotHoldUpTheLinesBehindIt) {
@@ -275,7 +275,7 @@ TEST_F(TransferSessionTest, ReceiveAsksBeforeReplacingHeldPoints) {
   EXPECT_TRUE(window().Data.Coords.empty());
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[0].kind, "ask");
-  EXPECT_EQ(dialogs.shown[0].text, UiText("if_change_record_mode_desc"));
+  EXPECT_EQ(dialogs.shown[0].text, UiText(TextKey::if_change_record_mode_desc));
 }
 
 TEST_F(TransferSessionTest, SendAnswersEachRequestWithOnePointLine) {
@@ -340,12 +340,12 @@ TEST_F(TransferSessionTest, PointsWithExtraValuesAreNotSent) {
   window().Data.Coords3.resize(1);
   window().Data.DataMode = dmCoords3;
   window().SendBtnClick();
-  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("upload_empty_file")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::upload_empty_file)});
 
   // Known points held elsewhere are not what this view shows.
   window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
   window().SendBtnClick();
-  EXPECT_EQ(Notices(), (std::vector<std::string>{UiText("upload_empty_file"), UiText("upload_empty_file")}));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{UiText(TextKey::upload_empty_file), UiText(TextKey::upload_empty_file)}));
   EXPECT_FALSE(window().Transfer.Port().Connected());
   EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
 }
@@ -358,7 +358,7 @@ TEST_F(TransferSessionTest, AnEmptyCodeViewOverHeldRoadRowsSendsNothing) {
   ASSERT_EQ(window().Data.DataMode, dmCodes);
   ASSERT_TRUE(window().SendBtn.Enabled());
   Click(window().SendBtn);
-  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("upload_empty_file")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::upload_empty_file)});
   EXPECT_FALSE(window().Transfer.Port().Connected());
   EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
   instrument.AskForLine();
@@ -370,7 +370,7 @@ TEST_F(TransferSessionTest, AnEmptyCodeViewOverHeldRoadRowsSendsNothing) {
 
 TEST_F(TransferSessionTest, SessionsThatDoNotStart) {
   window().SendBtnClick();
-  EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{UiText("upload_empty_file")});
+  EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{UiText(TextKey::upload_empty_file)});
 
   window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
   ShowView(dmCoords);
@@ -385,7 +385,7 @@ TEST_F(TransferSessionTest, SessionsThatDoNotStart) {
   window().ComComboBox7.SetItemIndex(-1);
   window().ReceiveBtnClick();
   window().SendBtnClick();
-  EXPECT_EQ(dialogs.Notices(), (std::vector<std::string>{UiText("no_comport"), UiText("no_comport")}));
+  EXPECT_EQ(dialogs.Notices(), (std::vector<std::string>{UiText(TextKey::no_comport), UiText(TextKey::no_comport)}));
   EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
 #endif
 }
@@ -414,7 +414,7 @@ TEST_F(TransferSessionTest, AfterASessionSendIsOfferedOnlyByViewsThatSend) {
     EXPECT_EQ(window().SendBtn.Enabled(), c.send) << c.name;
 
     window().SendBtnClick();
-    EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{UiText("upload_empty_file")}) << c.name;
+    EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{UiText(TextKey::upload_empty_file)}) << c.name;
     EXPECT_FALSE(window().Transfer.Port().Connected()) << c.name;
     EXPECT_EQ(window().Transfer.State(), TransferState::Idle) << c.name;
   }
@@ -429,7 +429,7 @@ TEST_F(TransferSessionTest, ALostLinkEndsAReceiveAndLoadsTheWholeRecords) {
   instrument.HangUp();
   WaitForTheEnd();
 
-  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("connection_lost")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::connection_lost)});
   EXPECT_FALSE(window().Transfer.Port().Connected());
   EXPECT_EQ(window().Data.DataMode, dmRecords);
   EXPECT_EQ(window().Data.JobName, "J1");
@@ -450,7 +450,7 @@ TEST_F(TransferSessionTest, ALostLinkEndsASendAndTellsHowManyLinesWentOut) {
   instrument.HangUp();
   WaitForTheEnd();
 
-  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("connection_lost")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::connection_lost)});
   EXPECT_EQ(Panel(1), Text("sent_point_count") + "3");
   EXPECT_NE(Panel(0), Text("sent_successfully"));
   EXPECT_NE(Panel(0), Text("operation_is_complete"));

@@ -55,8 +55,8 @@ TEST_P(WorkflowTest, ReceivedJobIsSavedInEachFormatAndOpensAgain) {
   ASSERT_EQ(form->Data.DataMode, dmRecords);
   EXPECT_EQ(form->Data.JobName, "DAY1");
   ASSERT_EQ(form->Data.Records.size(), 5u);
-  EXPECT_EQ(Panel(0), UiText("operation_is_complete"));
-  EXPECT_EQ(Panel(1), UiText("total") + "5");
+  EXPECT_EQ(Panel(0), UiText(TextKey::operation_is_complete));
+  EXPECT_EQ(Panel(1), UiText(TextKey::total) + "5");
   // Angles in DMS; an SD shot is shown under the key SC, a BKB not at all.
   const std::vector<std::string> shown = {
       "JOB     DAY1",
@@ -102,7 +102,7 @@ TEST_P(WorkflowTest, ReceivedJobIsSavedInEachFormatAndOpensAgain) {
     SCOPED_TRACE(name);
     dialogs.shown.clear();
     Open(dir.File(name));
-    EXPECT_EQ(Notices(), std::vector<std::string>{UiText("wrong_format")});
+    EXPECT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::wrong_format)});
     EXPECT_EQ(form->Data.Records.size(), 5u);
     EXPECT_THAT(ShownText(), ElementsAreArray(shown));
   }
@@ -137,10 +137,10 @@ TEST_P(WorkflowTest, HeldJobIsReplacedOrOverwrittenOnlyAfterTheQuestion) {
   std::vector<std::pair<std::string, std::string>> asked;
   for (const auto& shownDialog : dialogs.shown)
     if (shownDialog.kind == "ask") asked.emplace_back(shownDialog.text, shownDialog.caption);
-  const std::pair<std::string, std::string> receiveQuestion{UiText("if_change_record_mode_desc"),
-                                                            UiText("if_change_record_mode_title")};
-  const std::pair<std::string, std::string> overwriteQuestion{UiText("if_overwrite_desc"),
-                                                              UiText("if_overwrite_title")};
+  const std::pair<std::string, std::string> receiveQuestion{UiText(TextKey::if_change_record_mode_desc),
+                                                            UiText(TextKey::if_change_record_mode_title)};
+  const std::pair<std::string, std::string> overwriteQuestion{UiText(TextKey::if_overwrite_desc),
+                                                              UiText(TextKey::if_overwrite_title)};
   EXPECT_THAT(asked, ElementsAreArray({receiveQuestion, receiveQuestion, overwriteQuestion, overwriteQuestion}));
   EXPECT_FALSE(receiveQuestion.first.empty());
   EXPECT_FALSE(overwriteQuestion.first.empty());
@@ -151,7 +151,7 @@ TEST_P(WorkflowTest, InstrumentJobFileIsSavedAsJobTextAndOpensAgain) {
                                    Record96(4, "P1", "KERB", 25.25, 162000, 302400, 0, 0, 0, 0, 1.75) +
                                    Record96(7, "P2", "TREE", 0, 0, 0, 2005, 1010, 49.5, 0, 1.2)));
   ASSERT_EQ(form->Data.DataMode, dmRecords);
-  EXPECT_EQ(Panel(1), UiText("total") + "3");
+  EXPECT_EQ(Panel(1), UiText(TextKey::total) + "3");
   const std::vector<std::string> jobText = {
       "JOB     site 7",         "INST    TotalStation",
       "STA     ST1,1.5000,",    "XYZ     1000.0000,2000.0000,50.0000",
@@ -179,13 +179,13 @@ TEST_P(WorkflowTest, ReceivedCodeListIsEditedSavedAndSentBack) {
   Edit(1, 4, "POLE");
   form->OKBtnClick();
   EXPECT_FALSE(form->StrGrid.Editing());
-  EXPECT_EQ(Panel(1), UiText("total") + "4");
+  EXPECT_EQ(Panel(1), UiText(TextKey::total) + "4");
   const std::vector<std::string> codes = {"TREE", "KERB", "FENCE", "POLE"};
   EXPECT_EQ(SaveAs("codes.txt", 1), FileText(codes));
 
   EXPECT_EQ(Send(), (std::vector<std::string>{"TREE\r\n", "KERB\r\n", "FENCE\r\n", "POLE\r\n"}));
-  EXPECT_EQ(Panel(0), UiText("operation_is_complete"));
-  EXPECT_EQ(Panel(1), UiText("sent_point_count") + "4");
+  EXPECT_EQ(Panel(0), UiText(TextKey::operation_is_complete));
+  EXPECT_EQ(Panel(1), UiText(TextKey::sent_point_count) + "4");
   EXPECT_EQ(form->Data.DataMode, dmCodes);
 
   form->ClearCodes();
@@ -203,8 +203,8 @@ TEST_P(WorkflowTest, CutOffTransferAndDamagedFilesLoseNothingHeld) {
   // before it does not make a whole job.
   Receive({"JOB     J", "INST    I", "STA     ST1,1.5000,", "XYZ     1,2,3", "SC      P1,1.2000,"},
           "ENZ     1010.0000,20");
-  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("file_no_valid_data")});
-  EXPECT_EQ(Panel(0), UiText("operation_is_complete"));
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::file_no_valid_data)});
+  EXPECT_EQ(Panel(0), UiText(TextKey::operation_is_complete));
   EXPECT_TRUE(form->Data.Records.empty());
   EXPECT_EQ(form->Data.Codes.size(), 2u) << "a receive neither asks about nor clears the codes";
 
@@ -217,8 +217,8 @@ TEST_P(WorkflowTest, CutOffTransferAndDamagedFilesLoseNothingHeld) {
     std::string path;
     std::string notice;
   } damaged[] = {
-      {dir.Write("bad.dat", kHeader96 + Record96(1, "ST1") + Record96(9, "X")), UiText("file_undefined_type")},
-      {dir.Write("bad.txt", "JOB     J2\r\nINST    I2\r\nSC      P1,x,\r\nENZ     1,2,3\r\n"), UiText("wrong_format")},
+      {dir.Write("bad.dat", kHeader96 + Record96(1, "ST1") + Record96(9, "X")), UiText(TextKey::file_undefined_type)},
+      {dir.Write("bad.txt", "JOB     J2\r\nINST    I2\r\nSC      P1,x,\r\nENZ     1,2,3\r\n"), UiText(TextKey::wrong_format)},
   };
   for (const auto& file : damaged) {
     SCOPED_TRACE(file.path);
@@ -241,7 +241,7 @@ TEST_P(WorkflowTest, WrongNumberInAPointCellIsRefusedAndTheHeldPointsStay) {
   Edit(2, 2, "12a");
   Edit(3, 2, "5");
   Edit(4, 2, "6");
-  EXPECT_EQ(Notices(), std::vector<std::string>{UiText("illegal_data_type")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::illegal_data_type)});
   EXPECT_EQ(Cell(2, 2), "");
 
   dialogs.shown.clear();

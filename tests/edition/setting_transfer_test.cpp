@@ -8,15 +8,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "edition/builtin_accessors.h"
 #include "edition/builtin_texts.h"
 #include "edition/edition.h"
+#include "settings/language_index.h"
 #include "tests/support/gbk.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/user_input.h"
 #include "toolkit/core/program_path.h"
 #include "toolkit/core/settings_source.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 namespace {

@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "road/windows/road_window_texts.h"
 #include "tests/road_windows/road_user_fixture.h"
+#include "toolkit/core/format.h"
 #include "toolkit/core/line_file.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 namespace {
@@ -115,7 +116,7 @@ TEST_F(RoadEditing, NegativeRadiiAndLengthsAreRefusedAndTheDialogKeepsTheEntries
       Click(jd.Button2);
     });
     Click(window->appendButton);
-    EXPECT_THAT(seen.Notices(), ElementsAre(RoadText_negative_value()));
+    EXPECT_THAT(seen.Notices(), ElementsAre(UiText(TextKey::negative_value)));
     EXPECT_TRUE(window->design.Intersections.empty());
   }
 
@@ -146,7 +147,7 @@ TEST_F(RoadEditing, NegativeRadiiAndLengthsAreRefusedAndTheDialogKeepsTheEntries
       Click(el.Button2);
     });
     Click(window->appendButton);
-    EXPECT_THAT(seen.Notices(), ElementsAre(RoadText_negative_value()));
+    EXPECT_THAT(seen.Notices(), ElementsAre(UiText(TextKey::negative_value)));
     EXPECT_TRUE(window->design.Elements.empty());
   }
 }
@@ -159,7 +160,7 @@ TEST_F(RoadEditing, StationsOutsideTheProfileShowTheirPointsWithoutElevation) {
   Retype(window->offsetEdit, "2");
   Calculate();
 
-  EXPECT_THAT(dialogs.Notices(), ElementsAre(RoadText_no_elevation(2)));
+  EXPECT_THAT(dialogs.Notices(), ElementsAre(Sprintf(UiText(TextKey::no_elevation).c_str(), 2)));
   for (int row : {1, 3}) {
     SCOPED_TRACE(row);
     const std::vector<std::string> cells = Results(row);
@@ -260,7 +261,7 @@ TEST_F(RoadEditing, ANameHoldingACommaIsRefused) {
     Click(d.Button2);
   });
   Click(window->appendButton);
-  EXPECT_THAT(dialogs.Notices(), ElementsAre(RoadText_comma_in_name()));
+  EXPECT_THAT(dialogs.Notices(), ElementsAre(UiText(TextKey::comma_in_name)));
   EXPECT_TRUE(window->design.Intersections.empty());
 }
 

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "road/road_messages.h"
-#include "road/windows/road_window_texts.h"
 #include "settings/language_index.h"
 #include "tests/road_windows/printed_roads.h"
 #include "tests/road_windows/road_user_fixture.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/format.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 namespace {
@@ -167,8 +167,8 @@ TEST_F(RoadPrintedDesign, APointTwoCentimetresOffIsRefusedByItsElementAndCancelC
   EXPECT_THAT(dialogs.Notices(),
               ElementsAre(MatchesRegex("The start point of element 11 is 0\\.0(19|20|21) m from the end of the "
                                        "element before it, more than 0\\.010 m!")));
-  EXPECT_THAT(Asked(), ElementsAre(RoadText_compute_start_points(11)));
-  EXPECT_EQ(dialogs.shown.back().caption, RoadText_compute_start_points_title());
+  EXPECT_THAT(Asked(), ElementsAre(Sprintf(UiText(TextKey::compute_start_points).c_str(), 11)));
+  EXPECT_EQ(dialogs.shown.back().caption, UiText(TextKey::compute_start_points_title));
   EXPECT_EQ(StationRows(), stationsBefore) << "nothing computed";
   const auto elements = ElementRows();
   EXPECT_EQ(elements[10][5], "4524137.334");
@@ -178,7 +178,7 @@ TEST_F(RoadPrintedDesign, APointTwoCentimetresOffIsRefusedByItsElementAndCancelC
   dialogs.askAnswers = {AnswerCancel};
   Calculate();
   EXPECT_EQ(dialogs.Notices().size(), 1u);
-  EXPECT_THAT(Asked(), ElementsAre(RoadText_compute_start_points(11)));
+  EXPECT_THAT(Asked(), ElementsAre(Sprintf(UiText(TextKey::compute_start_points).c_str(), 11)));
   EXPECT_EQ(ElementRows(), elements);
   EXPECT_EQ(StationRows(), stationsBefore);
 }
@@ -212,7 +212,7 @@ TEST_F(RoadPrintedDesign, AnEditedChainOfSavedPointsIsComputedOnConfirmAsTheSame
     dialogs.askAnswers = {AnswerCancel};
     Calculate();
     EXPECT_THAT(dialogs.Notices(), ElementsAre(HasSubstr("The start point of element 4 is ")));
-    EXPECT_THAT(Asked(), ElementsAre(RoadText_compute_start_points(4)));
+    EXPECT_THAT(Asked(), ElementsAre(Sprintf(UiText(TextKey::compute_start_points).c_str(), 4)));
     EXPECT_EQ(StationRows(), stationsBefore);
   }
 
@@ -220,7 +220,7 @@ TEST_F(RoadPrintedDesign, AnEditedChainOfSavedPointsIsComputedOnConfirmAsTheSame
   dialogs.askAnswers = {AnswerConfirm};
   Calculate();
   EXPECT_EQ(dialogs.Notices().size(), 1u);
-  EXPECT_THAT(Asked(), ElementsAre(RoadText_compute_start_points(4)));
+  EXPECT_THAT(Asked(), ElementsAre(Sprintf(UiText(TextKey::compute_start_points).c_str(), 4)));
   const std::vector<Station> edited = window->design.Stations;
 
   dialogs.askAnswers = {AnswerConfirm};

@@ -14,25 +14,24 @@
 #include <vector>
 
 #include "road/windows/road_window.h"
-#include "settings/lang_accessors.h"
+#include "settings/table_texts.h"
 #include "settings/translation_table.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/core/program_path.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora::test {
 
 inline std::string KeyTable() {
   std::string table = "KEY\tEN\n";
   const auto add = [&table](const std::string& key) { table += key + "\t" + key + "\n"; };
-#define VELMORA_ADD_KEY(key) add(#key);
-  VELMORA_TEXT_KEYS(VELMORA_ADD_KEY)
-  VELMORA_NOTICE_KEYS(VELMORA_ADD_KEY)
-#undef VELMORA_ADD_KEY
-#define VELMORA_ADD_STEM(stem) add(#stem "_desc"), add(#stem "_title");
-  VELMORA_QUESTION_STEMS(VELMORA_ADD_STEM)
-  VELMORA_ADD_STEM(if_overwrite)
-#undef VELMORA_ADD_STEM
+  for (TextKey key : AllTextKeys()) {
+    const TextKind kind = KindOf(key);
+    const bool asked = kind == TextKind::Text || kind == TextKind::Notice || kind == TextKind::Question ||
+                       kind == TextKind::Caption;
+    if (asked && key != TextKey::app_title && key != TextKey::no_helptext) add(std::string(TextFileKey(key)));
+  }
   return table;
 }
 

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "road/windows/road_window_texts.h"
 #include "tests/road_windows/reference_road.h"
 #include "tests/road_windows/road_window_fixture.h"
 #include "toolkit/core/convert.h"
+#include "toolkit/core/format.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 namespace {
@@ -257,7 +258,7 @@ TEST_F(RoadWorkflow, StationsBeyondTheRoadOrItsProfile) {
   AppendOn(2, {"2000", "69", "0", "10", "0"});
   ScriptedDialogs seen;
   window->CalculateButtonClick();
-  EXPECT_THAT(seen.Notices(), ElementsAre("Data_OutLimit", RoadText_no_elevation(2)));
+  EXPECT_THAT(seen.Notices(), ElementsAre("Data_OutLimit", Sprintf(UiText(TextKey::no_elevation).c_str(), 2)));
   EXPECT_FALSE(window->design.Stations[1].HasElevation);
   EXPECT_EQ(window->stationGrid.Cells(3, 2), "");
   EXPECT_EQ(window->stationGrid.Cells(6, 2), "");

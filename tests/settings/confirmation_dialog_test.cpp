@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/lang_accessors.h"
+#include "settings/language_index.h"
+#include "settings/table_texts.h"
 #include "settings/translation_table.h"
 #include "tests/settings/qt_application.h"
 #include "tests/settings/translation_files.h"
 #include "tests/support/gbk.h"
 #include "tests/ui/user_input.h"
+#include "toolkit/core/ui_texts.h"
+#include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
 namespace {
@@ -75,7 +78,7 @@ TEST_F(ConfirmationDialogTest, AnswerIsOneForConfirmAndTwoForCancelOrClosing) {
   };
   for (const Case& c : cases) {
     AnswerWith([&] { c.act(*form); });
-    EXPECT_EQ(AskText("Sure?", "Title"), c.expected) << c.name;
+    EXPECT_EQ(Dialogs().AskText("Sure?", "Title"), c.expected) << c.name;
     EXPECT_EQ(form->Caption(), "Title") << c.name;
     EXPECT_EQ(form->Label1->Caption(), "Sure?") << c.name;
     EXPECT_FALSE(form->Visible()) << c.name;
@@ -84,10 +87,10 @@ TEST_F(ConfirmationDialogTest, AnswerIsOneForConfirmAndTwoForCancelOrClosing) {
 
 TEST_F(ConfirmationDialogTest, OverwriteQuestionIsYesOnlyForConfirm) {
   AnswerWith([&] { form->Button1->Click(); });
-  EXPECT_TRUE(LangAsk_if_overwrite());
+  EXPECT_EQ(Ask(TextKey::if_overwrite_desc), AnswerConfirm);
   EXPECT_EQ(form->Label1->Caption(), "Are you sure you want to replace the current file?");
   AnswerWith([&] { form->Button2->Click(); });
-  EXPECT_FALSE(LangAsk_if_overwrite());
+  EXPECT_NE(Ask(TextKey::if_overwrite_desc), AnswerConfirm);
 }
 
 TEST_F(ConfirmationDialogTest, ActivationTakesTheButtonCaptionsOfTheCurrentLanguage) {
@@ -101,7 +104,7 @@ TEST_F(ConfirmationDialogTest, ActivationTakesTheButtonCaptionsOfTheCurrentLangu
     shownCaption = form->Button1->Caption();
     form->Button2->Click();
   });
-  LangAsk_if_change_record_mode();
+  Ask(TextKey::if_change_record_mode_desc);
   EXPECT_EQ(shownCaption, test::Gbk("确定"));
   EXPECT_EQ(form->Label1->Caption(), test::Gbk("此操作将清空当前数据，确认要继续吗？"));
 }
@@ -117,11 +120,11 @@ TEST_F(ConfirmationDialogTest, EnterAloneConfirmsEachTimeTheDialogOpens) {
     });
   };
   answerWithKeys({Qt::Key_Tab, Qt::Key_Return});
-  EXPECT_EQ(AskText("Sure?", "Title"), AnswerCancel);
+  EXPECT_EQ(Dialogs().AskText("Sure?", "Title"), AnswerCancel);
   answerWithKeys({Qt::Key_Return});
-  EXPECT_EQ(AskText("Sure?", "Title"), AnswerConfirm);
+  EXPECT_EQ(Dialogs().AskText("Sure?", "Title"), AnswerConfirm);
   answerWithKeys({Qt::Key_Return});
-  EXPECT_EQ(AskText("Sure?", "Title"), AnswerConfirm);
+  EXPECT_EQ(Dialogs().AskText("Sure?", "Title"), AnswerConfirm);
 }
 
 TEST(ConfirmationWithoutDialogTest, AnswersCancel) {

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "settings/lang_accessors.h"
+#include "settings/table_texts.h"
 #include "settings/translation_table.h"
 #include "tests/settings/qt_application.h"
 #include "tests/settings/translation_files.h"

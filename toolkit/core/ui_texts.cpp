@@ -1,7 +1,6 @@
 #include "toolkit/core/ui_texts.h"
 
 #include <array>
-#include <optional>
 
 #include "toolkit/core/code_page.h"
 #include "toolkit/core/user_dialogs.h"
@@ -84,29 +83,6 @@ void AppendItems(TextKind kind, std::vector<std::string>& list) {
     const auto key = static_cast<TextKey>(i);
     if (kRows[i].kind == kind && (!installed || installed->HasItem(key))) list.push_back(UiText(key));
   }
-}
-
-namespace {
-
-std::optional<TextKey> KeyNamed(std::string_view name) {
-  for (std::size_t i = 0; i < std::size(kRows); ++i) {
-    if (kRows[i].fileKey == name) return static_cast<TextKey>(i);
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
-std::string UiText(std::string_view name) {
-  const std::optional<TextKey> key = KeyNamed(name);
-  return key ? UiText(*key) : std::string();
-}
-
-void ShowNotice(std::string_view name) { Dialogs().ShowText(UiText(name)); }
-
-int AskQuestion(std::string_view stem) {
-  std::string name(stem);
-  return Dialogs().AskText(UiText(name + "_desc"), UiText(name + "_title"));
 }
 
 }  // namespace velmora

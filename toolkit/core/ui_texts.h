@@ -62,9 +62,4 @@ int Ask(TextKey question);
 // table order; the list is not cleared.
 void AppendItems(TextKind kind, std::vector<std::string>& list);
 
-// By the file key's name: kept until every caller names its TextKey.
-std::string UiText(std::string_view name);
-void ShowNotice(std::string_view name);
-int AskQuestion(std::string_view stem);
-
 }  // namespace velmora
