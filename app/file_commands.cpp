@@ -24,7 +24,7 @@ void SaveWith(WorkingData& data, FileDialogOptions& saveDialog, const SaveTypes&
 
 void ShowFormatResult(const FormatResult& result) {
   if (!result.detail.empty()) Dialogs().MessageBox(result.detail, "Error", MessageButtons::Ok);
-  if (!result.notice.empty()) ShowNotice(result.notice);
+  if (result.notice) ShowNotice(*result.notice);
 }
 
 void SaveJob(WorkingData& data, FileDialogOptions& saveDialog, const FormatSettings& settings) {

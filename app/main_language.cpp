@@ -5,6 +5,7 @@
 // and English (1).
 
 #include "app/main_form.h"
+#include "settings/app_title.h"
 #include "settings/language_index.h"
 #include "settings/setting.h"
 #include "settings/table_texts.h"
@@ -46,7 +47,7 @@ void TForm1::FollowLanguage(int index) {
 }
 
 void TForm1::ApplyLanguage() {
-  SetCaption(MainTitle());
+  SetCaption(AppTitle());
   MeasText.Lines().Clear();
   ForgetHelpShown();
   ComportSettingGroup.SetCaption(UiText(TextKey::comportgroup));

@@ -121,8 +121,8 @@ void FormatGts7SdRecord(const sd_data& sd, ValueFormatter formatAngle, ValueForm
 
 FormatResult ExportGts7Job(const WorkingData& data, std::string& text, const std::string& fileName, int selection,
                            bool reduceToHorizontal, const FormatSettings& settings) {
-  if (fileName.size() <= 5 || !LowerCase(fileName).ends_with(".gt7")) return FormatResult::Refused("wrong_format");
-  if (settings.angUnit == auMil) return FormatResult::Refused("gts7_not_support_mil");
+  if (fileName.size() <= 5 || !LowerCase(fileName).ends_with(".gt7")) return FormatResult::Refused(TextKey::wrong_format);
+  if (settings.angUnit == auMil) return FormatResult::Refused(TextKey::gts7_not_support_mil);
   const double refraction = StrToFloat(settings.refractionText);
   const double gridScale = StrToFloat(settings.gridScaleText);
   WriteGts7Job(data, text, selection, gridScale, refraction, reduceToHorizontal, settings);

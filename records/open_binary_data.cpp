@@ -137,7 +137,7 @@ FormatResult OpenBinaryData(WorkingData& data, const std::string& path) {
   const std::string extension = FileNameExtension(path).substr(0, kExtensionWidth);
   for (const FileFormat* format : kInstrumentFormats)
     if (HasExtension(*format, extension)) return format->readFile(data, path);
-  return FormatResult::Refused("wrong_format");
+  return FormatResult::Refused(TextKey::wrong_format);
 }
 
 FormatResult LoadBinaryJob(WorkingData& data, const std::string& path) {
@@ -145,7 +145,7 @@ FormatResult LoadBinaryJob(WorkingData& data, const std::string& path) {
   const int read = ReadMeasurementFile(path, records);
   const int result = WithRecords(read, records.Taken());
   if (result != rrOk) return FormatResult::Refused(ReaderErrorKey(result));
-  if (std::string answer = records.Finish(data); answer != "OK") return {false, "wrong_format", std::move(answer)};
+  if (std::string answer = records.Finish(data); answer != "OK") return {false, TextKey::wrong_format, std::move(answer)};
   data.DataMode = dmRecords;
   return {};
 }
@@ -155,7 +155,7 @@ FormatResult LoadBinaryCoords(WorkingData& data, const std::string& path) {
   const int read = ReadCoordinateFile(path, points);
   const int result = WithRecords(read, points.Taken());
   if (result != rrOk) return FormatResult::Refused(ReaderErrorKey(result));
-  if (!points.Finish(data)) return FormatResult::Refused("wrong_format");
+  if (!points.Finish(data)) return FormatResult::Refused(TextKey::wrong_format);
   data.DataMode = dmCoords;
   return {};
 }

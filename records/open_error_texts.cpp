@@ -17,16 +17,16 @@ std::string OpenErrorText(int kind) {
   }
 }
 
-std::string_view ReaderErrorKey(int result) {
+TextKey ReaderErrorKey(int result) {
   switch (result) {
-    case rrOk: return "load_successfully";
-    case rrNotExist: return "file_not_exist";
-    case rrEmpty: return "file_is_empty";
-    case rrReadError: return "file_read_error";
-    case rrUndefinedType: return "file_undefined_type";
-    case rrBadData: return "file_bad_data";
-    case rrWrongFormat: return "file_wrong_format";
-    default: return "file_undefined_error_code";
+    case rrOk: return TextKey::load_successfully;
+    case rrNotExist: return TextKey::file_not_exist;
+    case rrEmpty: return TextKey::file_is_empty;
+    case rrReadError: return TextKey::file_read_error;
+    case rrUndefinedType: return TextKey::file_undefined_type;
+    case rrBadData: return TextKey::file_bad_data;
+    case rrWrongFormat: return TextKey::file_wrong_format;
+    default: return TextKey::file_undefined_error_code;
   }
 }
 

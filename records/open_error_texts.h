@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/core/ui_texts.h"
+
 namespace velmora {
 
 // A FileKind's text; any value that is not a FileKind has the text of
@@ -12,7 +14,7 @@ namespace velmora {
 std::string OpenErrorText(int kind);
 
 // A ReaderResult's text key; any other value has `file_undefined_error_code`.
-std::string_view ReaderErrorKey(int result);
+TextKey ReaderErrorKey(int result);
 std::string ReaderErrorText(int result);
 
 }  // namespace velmora

@@ -97,8 +97,8 @@ bool ReadText(WorkingData& data, TextLines lines, std::string_view fileName, con
 
 FormatResult OpenText(WorkingData& data, TextLines lines, std::string_view fileName, const FormatRegistry& formats,
                       const FormatSettings& settings, bool jobTextRefused) {
-  if (IsBlankText(lines)) return FormatResult::Refused("open_empty_file");
-  if (!ReadText(data, lines, fileName, formats, settings, jobTextRefused)) return FormatResult::Refused("wrong_format");
+  if (IsBlankText(lines)) return FormatResult::Refused(TextKey::open_empty_file);
+  if (!ReadText(data, lines, fileName, formats, settings, jobTextRefused)) return FormatResult::Refused(TextKey::wrong_format);
   return {};
 }
 

@@ -115,10 +115,10 @@ void TForm2::LoadSettings() {
   Confirm->SetCaption(UiText(TextKey::confirmbtn));
 
   std::vector<std::string> angleUnits;
-  edition_.fillAngleUnits(angleUnits);
+  AppendItems(TextKind::AngleUnit, angleUnits);
   AngUnitCBB->Items().Assign(std::move(angleUnits));
   std::vector<std::string> distUnits;
-  edition_.fillDistUnits(distUnits);
+  AppendItems(TextKind::DistUnit, distUnits);
   DistUnitCBB->Items().Assign(std::move(distUnits));
 
   AngUnitCBB->SetItemIndex(stored.angleUnit);

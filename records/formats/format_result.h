@@ -3,20 +3,22 @@
 // what the open or save command is to tell the user. The formats show
 // nothing themselves.
 
+#include <optional>
 #include <string>
-#include <string_view>
+
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 
 struct FormatResult {
   bool done = true;
-  // The key of the notice to show; "" for none.
-  std::string_view notice;
+  // The notice to show, if any.
+  std::optional<TextKey> notice;
   // A reader's own answer, shown in a box of its own before the notice; ""
   // for none.
   std::string detail;
 
-  static FormatResult Refused(std::string_view notice) { return {false, notice, {}}; }
+  static FormatResult Refused(std::optional<TextKey> notice) { return {false, notice, {}}; }
 };
 
 }  // namespace velmora

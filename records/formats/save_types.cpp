@@ -41,9 +41,9 @@ FormatResult WritePointsOfRecords(WorkingData& data, std::string& text, const Fi
 
 }  // namespace
 
-constinit const SaveTypes kJobSaveTypes{"SAVE_JOB_FILTER", kJobEntries};
-constinit const SaveTypes kCoordSaveTypes{"SAVE_COORD_FILTER", kCoordEntries};
-constinit const SaveTypes kCodeSaveTypes{"SAVE_CODE_FILTER", kCodeEntries};
+constinit const SaveTypes kJobSaveTypes{TextKey::SAVE_JOB_FILTER, kJobEntries};
+constinit const SaveTypes kCoordSaveTypes{TextKey::SAVE_COORD_FILTER, kCoordEntries};
+constinit const SaveTypes kCodeSaveTypes{TextKey::SAVE_CODE_FILTER, kCodeEntries};
 
 const SaveEntry* SaveEntryAt(const SaveTypes& types, int filterIndex) {
   if (types.entries.size() == 1) return &types.entries.front();
@@ -54,7 +54,7 @@ const SaveEntry* SaveEntryAt(const SaveTypes& types, int filterIndex) {
 FormatResult WriteSaveEntry(WorkingData& data, std::string& text, const SaveTypes& types, int filterIndex,
                             const std::string& fileName, const FormatSettings& settings) {
   const SaveEntry* entry = SaveEntryAt(types, filterIndex);
-  if (!entry) return FormatResult::Refused({});
+  if (!entry) return FormatResult::Refused(std::nullopt);
   if (entry->pointsOfRecords) return WritePointsOfRecords(data, text, *entry->format, fileName, settings);
   return entry->format->write(data, text, fileName, settings);
 }

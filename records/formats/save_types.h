@@ -16,6 +16,8 @@
 #include "records/formats/file_format.h"
 #include "records/working_data.h"
 
+#include "toolkit/core/ui_texts.h"
+
 namespace velmora {
 
 // One entry of a filter list. The point formats of a job's list write the
@@ -26,7 +28,7 @@ struct SaveEntry {
 };
 
 struct SaveTypes {
-  std::string_view filterKey;
+  TextKey filterKey;
   // Entries 1 to n of the filter list; an index past them has no writer, and
   // a list of one entry serves every index.
   std::span<const SaveEntry> entries;

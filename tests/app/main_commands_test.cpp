@@ -56,10 +56,10 @@ TEST_P(MainCommandsTest, FilesThatCannotBeReadKeepTheViewAndData) {
   const std::vector<std::string> shown = ShownLines(form->RecordText);
   struct Case {
     std::string path;
-    const char* notice;
+    TextKey notice;
   };
-  for (const Case& c : {Case{dir.Write("empty.txt", ""), "file_is_empty"},
-                        Case{dir.File("missing.txt"), "file_unable_open"}}) {
+  for (const Case& c : {Case{dir.Write("empty.txt", ""), TextKey::file_is_empty},
+                        Case{dir.File("missing.txt"), TextKey::file_unable_open}}) {
     SCOPED_TRACE(c.path);
     dialogs.shown.clear();
     Open(c.path);

@@ -1,6 +1,8 @@
 // Grid editing: row deletion, appending, inserting, the check of an edited
 // cell and the commit into points or codes.
 
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "records/record_model.h"
@@ -44,21 +46,21 @@ TEST_P(MainGridTest, EditedCellIsCheckedByColumn) {
   struct Case {
     int col;
     const char* text;
-    const char* notice;  // nullptr: accepted
+    std::optional<TextKey> notice;  // none: accepted
   };
   const Case cases[] = {
-      {2, "", nullptr},
-      {2, "1234567.12345", nullptr},
-      {2, "12345678.1234", nullptr},
-      {2, "123456789.1234", "oversize_or_undersize"},
-      {2, "1234567.123456", "too_many_data"},
-      {2, "-1234567.12345", nullptr},
-      {3, "100000000", "oversize_or_undersize"},
-      {3, "-100000000", "oversize_or_undersize"},
-      {4, "12a", "illegal_data_type"},
-      {1, "ABCDEFGH", nullptr},
-      {1, "ABCDEFGHI", "too_many_cha"},
-      {5, "CODE12345", "too_many_cha"},
+      {2, "", std::nullopt},
+      {2, "1234567.12345", std::nullopt},
+      {2, "12345678.1234", std::nullopt},
+      {2, "123456789.1234", TextKey::oversize_or_undersize},
+      {2, "1234567.123456", TextKey::too_many_data},
+      {2, "-1234567.12345", std::nullopt},
+      {3, "100000000", TextKey::oversize_or_undersize},
+      {3, "-100000000", TextKey::oversize_or_undersize},
+      {4, "12a", TextKey::illegal_data_type},
+      {1, "ABCDEFGH", std::nullopt},
+      {1, "ABCDEFGHI", TextKey::too_many_cha},
+      {5, "CODE12345", TextKey::too_many_cha},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -66,7 +68,7 @@ TEST_P(MainGridTest, EditedCellIsCheckedByColumn) {
     dialogs.shown.clear();
     Edit(c.col, 1, c.text);
     if (c.notice) {
-      EXPECT_EQ(Notices(), std::vector<std::string>{UiText(c.notice)});
+      EXPECT_EQ(Notices(), std::vector<std::string>{UiText(*c.notice)});
       EXPECT_EQ(Cell(c.col, 1), "");
       EXPECT_FALSE(form->IsGridModified());
     } else {

@@ -2,7 +2,7 @@
 // The main window as start-up builds it for an edition, in a fresh folder
 // that stands for the program's folder and holds the edition's delivered
 // translation and help files. Dialogs are scripted and the measurement
-// settings stubbed; notices are compared with UiText of their key, which
+// settings stubbed; notices are compared with UiText of their TextKey, which
 // reads the same texts.
 
 #include <gtest/gtest.h>
@@ -76,8 +76,8 @@ class WindowTest : public ::testing::Test {
   std::vector<std::string> Notices() const { return dialogs.Notices(); }
   // The key of the notice that a point commit stopped by a coordinate that
   // is not a number ends with.
-  const char* CommitFaultKey() const {
-    return edition.commitStopsAtFirstFault ? "wrong_coord_format" : "wrong_format";
+  TextKey CommitFaultKey() const {
+    return edition.commitStopsAtFirstFault ? TextKey::wrong_coord_format : TextKey::wrong_format;
   }
 
   const Edition& edition;

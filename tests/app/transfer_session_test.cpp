@@ -38,9 +38,9 @@ void Settle() {
 // A click of the left mouse button on the control, as the user gives it.
 void Click(TControl& control) { QTest::mouseClick(control.Widget(), Qt::LeftButton); }
 
-std::string Text(const char* key) {
+std::string Text(TextKey key) {
   std::string text = UiText(key);
-  EXPECT_FALSE(text.empty()) << key;
+  EXPECT_FALSE(text.empty()) << TextFileKey(key);
   return text;
 }
 
@@ -122,8 +122,8 @@ TEST_F(TransferSessionTest, ReceivedShotAndCoordinatesBecomeOneKnownPoint) {
   window().ReceiveBtnClick();
   ASSERT_TRUE(window().Transfer.Port().Connected());
   EXPECT_EQ(window().Transfer.State(), TransferState::Receiving);
-  EXPECT_EQ(Panel(0), Text("receiving_data"));
-  EXPECT_EQ(Panel(1), Text("receive_point_count") + "0");
+  EXPECT_EQ(Panel(0), Text(TextKey::receiving_data));
+  EXPECT_EQ(Panel(1), Text(TextKey::receive_point_count) + "0");
   EXPECT_TRUE(TimerArmed(kSessionStartTimeout));
   EXPECT_TRUE(window().StopBtn.Enabled());
   EXPECT_FALSE(window().SendBtn.Enabled());
@@ -131,7 +131,7 @@ TEST_F(TransferSessionTest, ReceivedShotAndCoordinatesBecomeOneKnownPoint) {
   EXPECT_FALSE(window().ComportSettingGroup.Enabled());
 
   ExportAndWait({"SC      P1,1.500,KERB"});
-  EXPECT_EQ(Panel(1), Text("receive_point_count") + "1");
+  EXPECT_EQ(Panel(1), Text(TextKey::receive_point_count) + "1");
   EXPECT_TRUE(TimerArmed(kSessionIdleTimeout));
   // The coordinate line arrives in two pieces.
   instrument.Write("ENZ     200.5,100");
@@ -140,13 +140,13 @@ TEST_F(TransferSessionTest, ReceivedShotAndCoordinatesBecomeOneKnownPoint) {
   instrument.Write(".25,5.125\r\n");
   ASSERT_TRUE(WaitFor([&] { return window().Transfer.ReceivedLines().size() == 2; }, "the second line taken"));
   EXPECT_EQ(window().Transfer.ReceivedLines()[1], "ENZ     200.5,100.25,5.125");
-  EXPECT_EQ(Panel(1), Text("receive_point_count") + "1");
+  EXPECT_EQ(Panel(1), Text(TextKey::receive_point_count) + "1");
 
   window().Transfer.TimeOut();
   EXPECT_FALSE(window().Transfer.Port().Connected());
   EXPECT_FALSE(window().Transfer.IdleTimer().Enabled());
   EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
-  EXPECT_EQ(Panel(0), Text("operation_is_complete"));
+  EXPECT_EQ(Panel(0), Text(TextKey::operation_is_complete));
   EXPECT_EQ(window().Data.DataMode, dmCoords);
   ASSERT_EQ(window().Data.Coords.size(), 1u);
   EXPECT_EQ(PointNameText(window().Data.Coords[0].name), "P1");
@@ -165,7 +165,7 @@ TEST_F(TransferSessionTest, ReceivedJobBecomesRecordsAndCountsTwoLinesPerPoint) 
   const char* counts[] = {"1", "1", "2", "2", "3", "3", "4"};
   for (std::size_t i = 0; i < job.size(); ++i) {
     ExportAndWait({job[i]});
-    EXPECT_EQ(Panel(1), Text("receive_point_count") + counts[i]) << job[i];
+    EXPECT_EQ(Panel(1), Text(TextKey::receive_point_count) + counts[i]) << job[i];
   }
   window().Transfer.TimeOut();
   EXPECT_EQ(window().Data.DataMode, dmRecords);
@@ -217,7 +217,7 @@ TEST_F(TransferSessionTest, StopKeepsReceivedLinesUnclassified) {
   window().ReceiveBtnClick();
   ExportAndWait({"TREE"});
   window().StopBtnClick();
-  EXPECT_EQ(Panel(0), Text("stop_operation"));
+  EXPECT_EQ(Panel(0), Text(TextKey::stop_operation));
   EXPECT_FALSE(window().Transfer.Port().Connected());
   EXPECT_FALSE(window().Transfer.IdleTimer().Enabled());
   EXPECT_FALSE(window().StopBtn.Enabled());
@@ -281,15 +281,15 @@ TEST_F(TransferSessionTest, ReceiveAsksBeforeReplacingHeldPoints) {
 TEST_F(TransferSessionTest, SendAnswersEachRequestWithOnePointLine) {
   window().Data.Coords = {MakeCoord("", "", 1.5, -2.25, 3), MakeCoord("P2", "WALL", 10, 20, 30)};
   StartSending(dmCoords);
-  EXPECT_EQ(Panel(0), Text("sending_data"));
-  EXPECT_EQ(Panel(1), Text("sent_point_count") + "0");
+  EXPECT_EQ(Panel(0), Text(TextKey::sending_data));
+  EXPECT_EQ(Panel(1), Text(TextKey::sent_point_count) + "0");
   EXPECT_TRUE(TimerArmed(kSessionStartTimeout));
   EXPECT_FALSE(window().ReceiveBtn.Enabled());
   Settle();
   EXPECT_EQ(instrument.Received(), "") << "the first line waits for a request";
 
   EXPECT_EQ(AskAndWait(), (std::vector<std::string>{"NONAME \x08 0 1.500000 -2.250000 3.000000 0\r\n"}));
-  EXPECT_EQ(Panel(1), Text("sent_point_count") + "1");
+  EXPECT_EQ(Panel(1), Text(TextKey::sent_point_count) + "1");
   EXPECT_TRUE(TimerArmed(kSessionIdleTimeout));
   // Two requests in one event and bytes that are no request.
   instrument.Write("x\r\r");
@@ -301,13 +301,13 @@ TEST_F(TransferSessionTest, SendAnswersEachRequestWithOnePointLine) {
   instrument.AskForLine();
   ASSERT_TRUE(
       WaitFor([&] { return window().Transfer.State() == TransferState::Idle; }, "the request that finds nothing left"));
-  EXPECT_EQ(Panel(0), Text("sent_successfully"));
+  EXPECT_EQ(Panel(0), Text(TextKey::sent_successfully));
   EXPECT_TRUE(window().Transfer.Port().Connected()) << "the port stays open until the time-out";
   EXPECT_TRUE(TimerArmed(kSessionIdleTimeout));
 
   window().Transfer.TimeOut();
   EXPECT_FALSE(window().Transfer.Port().Connected());
-  EXPECT_EQ(Panel(0), Text("operation_is_complete"));
+  EXPECT_EQ(Panel(0), Text(TextKey::operation_is_complete));
   EXPECT_EQ(instrument.ReceivedLines().size(), 2u);
   EXPECT_TRUE(window().ReceiveBtn.Enabled());
   EXPECT_TRUE(window().SendBtn.Enabled());
@@ -364,7 +364,7 @@ TEST_F(TransferSessionTest, AnEmptyCodeViewOverHeldRoadRowsSendsNothing) {
   instrument.AskForLine();
   Settle();
   EXPECT_EQ(instrument.Received(), "");
-  EXPECT_NE(Panel(0), Text("sent_successfully"));
+  EXPECT_NE(Panel(0), Text(TextKey::sent_successfully));
 }
 #endif
 
@@ -376,7 +376,7 @@ TEST_F(TransferSessionTest, SessionsThatDoNotStart) {
   ShowView(dmCoords);
   window().Transfer.Port().SetPort(dir.File("no-such-port"));
   window().SendBtnClick();
-  EXPECT_EQ(Panel(0), Text("port_setting_error"));
+  EXPECT_EQ(Panel(0), Text(TextKey::port_setting_error));
   EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
   EXPECT_FALSE(window().Transfer.IdleTimer().Enabled());
 
@@ -451,9 +451,9 @@ TEST_F(TransferSessionTest, ALostLinkEndsASendAndTellsHowManyLinesWentOut) {
   WaitForTheEnd();
 
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::connection_lost)});
-  EXPECT_EQ(Panel(1), Text("sent_point_count") + "3");
-  EXPECT_NE(Panel(0), Text("sent_successfully"));
-  EXPECT_NE(Panel(0), Text("operation_is_complete"));
+  EXPECT_EQ(Panel(1), Text(TextKey::sent_point_count) + "3");
+  EXPECT_NE(Panel(0), Text(TextKey::sent_successfully));
+  EXPECT_NE(Panel(0), Text(TextKey::operation_is_complete));
   EXPECT_FALSE(window().Transfer.Port().Connected());
   EXPECT_TRUE(window().SendBtn.Enabled());
   EXPECT_TRUE(window().ReceiveBtn.Enabled());
@@ -465,11 +465,11 @@ TEST_F(TransferSessionTest, APortThatDoesNotOpenKeepsTheHeldPoints) {
   window().Transfer.Port().SetPort(dir.File("no-such-port"));
   dialogs.askAnswers = {AnswerConfirm};
   Click(window().ReceiveBtn);
-  EXPECT_EQ(Panel(0), Text("port_setting_error"));
+  EXPECT_EQ(Panel(0), Text(TextKey::port_setting_error));
   EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
   ASSERT_EQ(window().Data.Coords.size(), 1u);
   EXPECT_EQ(Cell(1, 1), "A");
-  EXPECT_EQ(Panel(1), Text("total") + "1");
+  EXPECT_EQ(Panel(1), Text(TextKey::total) + "1");
 }
 
 TEST_F(TransferSessionTest, ALineThatNeverEndsIsDropped) {
@@ -495,7 +495,7 @@ TEST_F(TransferSessionTest, TheLanguageWaitsWhileASessionRuns) {
   EXPECT_FALSE(language->isEnabled());
   QTest::keyClick(language, index == 0 ? Qt::Key_Down : Qt::Key_Up);
   EXPECT_EQ(window().vLanguage->ItemIndex(), index);
-  EXPECT_EQ(Panel(1), Text("receive_point_count") + "0");
+  EXPECT_EQ(Panel(1), Text(TextKey::receive_point_count) + "0");
   Click(window().StopBtn);
   EXPECT_TRUE(language->isEnabled()) << "after Stop";
 

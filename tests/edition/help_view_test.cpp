@@ -7,11 +7,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "edition/builtin_texts.h"
 #include "settings/language_index.h"
 #include "tests/support/gbk.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/core/program_path.h"
+#include "toolkit/core/ui_texts.h"
 #include "toolkit/ui/form.h"
 #include "toolkit/ui/memo.h"
 
@@ -51,8 +53,11 @@ TEST(HelpSectionsTest, PickingASectionTheListLacksIsAListIndexError) {
 // A HELP.txt beside the program, a text view and the scratch lines.
 class HelpViewTest : public ::testing::Test {
  protected:
-  HelpViewTest() : previousPath_(ProgramPath()) { SetProgramPath(dir.File("velmora-transfer")); }
+  HelpViewTest() : previousPath_(ProgramPath()), previousTexts_(InstallTextSource(&texts_)) {
+    SetProgramPath(dir.File("velmora-transfer"));
+  }
   ~HelpViewTest() override {
+    InstallTextSource(previousTexts_);
     SetProgramPath(previousPath_);
     SetLanguageIndex(0);
   }
@@ -71,6 +76,8 @@ class HelpViewTest : public ::testing::Test {
 
  private:
   std::string previousPath_;
+  BuiltinTexts texts_;
+  const TextSource* previousTexts_;
 };
 
 TEST_F(HelpViewTest, ShowsTheSectionOfTheCurrentLanguage) {

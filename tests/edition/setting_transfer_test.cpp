@@ -33,6 +33,7 @@ class TransferSettingsTest : public ::testing::Test {
     SetSettingsMainWindow({{}, {}, {}, [this](const std::string& hint) { hints.push_back(hint); }});
   }
   ~TransferSettingsTest() override {
+    InstallTextSource(previousTexts_);
     SetSettingsMainWindow({});
     SetProgramPath(previousPath_);
     InstallTextSource(previousTexts_);
@@ -95,14 +96,11 @@ TEST_F(TransferSettingsTest, ARefusedGridScaleIsToldInTheCurrentLanguage) {
 }
 
 TEST_F(TransferSettingsTest, SettingsThatCannotBeWrittenAreToldInTheCurrentLanguage) {
-  BuiltinTexts texts;
-  const TextSource* previous = InstallTextSource(&texts);
   Create(0, "");
   const std::string ini = dir.File("velmora-transfer.INI");
   std::filesystem::remove(ini);
   std::filesystem::create_directory(ini);
   form->ConfirmClick();
-  InstallTextSource(previous);
   EXPECT_THAT(dialogs.Notices(), ElementsAre(test::Gbk("未能保存设置文件 '" + ini + "'\n这是一个文件夹")));
 }
 

@@ -58,7 +58,7 @@ TEST(FileFormats, WhatIsSavedOpensAgainAndSavesTheSameBytes) {
         const SaveEntry& entry = types->entries[i];
         if (!Opens(e.edition, *entry.format)) continue;
         for (const FormatSettings& settings : settingsCases) {
-          const std::string where = std::string(e.name) + " " + std::string(types->filterKey) + " " +
+          const std::string where = std::string(e.name) + " " + std::string(TextFileKey(types->filterKey)) + " " +
                                     std::to_string(i + 1) + " order " + std::to_string(settings.coordOrder);
           WorkingData saved = SampleOf(*types);
           std::string text;
@@ -69,7 +69,7 @@ TEST(FileFormats, WhatIsSavedOpensAgainAndSavesTheSameBytes) {
           WorkingData opened;
           const std::optional<FormatResult> result = OpenTextFile(opened, path, path, e.edition, settings);
           ASSERT_TRUE(result.has_value()) << where;
-          EXPECT_TRUE(result->done) << where << " " << result->notice;
+          EXPECT_TRUE(result->done) << where << " " << (result->notice ? TextFileKey(*result->notice) : "");
           EXPECT_EQ(opened.DataMode, entry.format->mode) << where;
 
           std::string again;

@@ -21,7 +21,7 @@ using ::testing::ElementsAre;
 
 // The full edition's dialog: it reloads when shown and lists the translation
 // table's unit names.
-const SettingsDialogEdition kTranslatedDialog{true, LangFill_ANGLE_UNIT, LangFill_DIST_UNIT};
+const SettingsDialogEdition kTranslatedDialog{true};
 
 // The dialog with the delivered texts, English selected, its initialisation
 // file in a fresh folder.

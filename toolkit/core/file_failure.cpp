@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "toolkit/core/code_page.h"
 #include "toolkit/core/ui_texts.h"
@@ -9,17 +10,17 @@
 namespace velmora {
 namespace {
 
-std::string_view ReasonKey(int error) {
+std::optional<TextKey> ReasonKey(int error) {
   switch (error) {
     case EACCES:
-    case EPERM: return "reason_permission_denied";
+    case EPERM: return TextKey::reason_permission_denied;
     case ENOSPC:
-    case EDQUOT: return "reason_disk_full";
-    case EROFS: return "reason_read_only";
-    case EISDIR: return "reason_is_folder";
+    case EDQUOT: return TextKey::reason_disk_full;
+    case EROFS: return TextKey::reason_read_only;
+    case EISDIR: return TextKey::reason_is_folder;
     case ENOENT:
-    case ENOTDIR: return "reason_not_found";
-    default: return {};
+    case ENOTDIR: return TextKey::reason_not_found;
+    default: return std::nullopt;
   }
 }
 
@@ -27,7 +28,7 @@ std::string QuotedPath(std::string_view path) { return " '" + SystemTextToCodePa
 
 // Before any texts are installed (the translation table itself failing to
 // load) the failure is still told, in English.
-std::string TextOr(std::string_view key, std::string_view fallback) {
+std::string TextOr(TextKey key, std::string_view fallback) {
   std::string text = UiText(key);
   return text.empty() ? std::string(fallback) : text;
 }
@@ -36,17 +37,17 @@ std::string TextOr(std::string_view key, std::string_view fallback) {
 
 std::string FailureReasonText(int error) {
   const std::string reason = SystemTextToCodePage936(std::strerror(error));
-  const std::string_view key = ReasonKey(error);
-  return key.empty() ? reason : TextOr(key, reason);
+  const std::optional<TextKey> key = ReasonKey(error);
+  return key ? TextOr(*key, reason) : reason;
 }
 
 std::string SaveFailureText(std::string_view path, int error) {
-  return TextOr("savebtn", "Save") + QuotedPath(path) + TextOr("Failure", " failed.") + "\n" +
+  return TextOr(TextKey::savebtn, "Save") + QuotedPath(path) + TextOr(TextKey::Failure, " failed.") + "\n" +
          FailureReasonText(error);
 }
 
 std::string ReadFailureText(std::string_view path, int error) {
-  return TextOr("file_read_error", "Cannot read") + QuotedPath(path) + "\n" + FailureReasonText(error);
+  return TextOr(TextKey::file_read_error, "Cannot read") + QuotedPath(path) + "\n" + FailureReasonText(error);
 }
 
 std::string_view FailureReasonOf(std::string_view failureText) {
