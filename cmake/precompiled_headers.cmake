@@ -1,6 +1,6 @@
 # Precompiled headers. Most of a build's time goes into parsing the same
 # system headers again for every source file: GoogleTest and GoogleMock in each
-# of the many one-file test programs, Qt Widgets (and Qt Test) in the window
+# of the many one-file test programs, Qt Widgets in the window
 # libraries and their suites. Each set is compiled once per build by a small
 # target of its own and reused by every target of its kind, so the compiler
 # still sees the same code with the same warnings; a precompiled header that
@@ -109,10 +109,9 @@ function(velmora_precompile_headers)
     if(type STREQUAL "STATIC_LIBRARY" AND links_qt)
       list(APPEND qt_libraries ${target})
     elseif(type STREQUAL "EXECUTABLE" AND in_tests)
-      velmora_links_library(${target} Qt6::Test links_qt_test)
-      if(links_qt AND links_qt_test)
+      if(links_qt)
         list(APPEND qt_tests ${target})
-      elseif(NOT links_qt)
+      else()
         list(APPEND plain_tests ${target})
       endif()
     endif()
@@ -124,10 +123,9 @@ function(velmora_precompile_headers)
     set_target_properties(${qt_libraries} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM velmora_pch_qt_library)
   endif()
   if(qt_tests)
-    # The suites find Qt Test in their own folders.
-    find_package(Qt6 REQUIRED COMPONENTS Test)
-    velmora_pch_donor(velmora_pch_qt_test PROGRAM LINK Qt6::Widgets Qt6::Test GTest::gmock GTest::gtest_main
-      HEADERS ${VELMORA_PCH_STANDARD_HEADERS} ${VELMORA_PCH_TEST_HEADERS} ${VELMORA_PCH_QT_HEADERS} <QTest>)
+    # Without Qt Test: its macros name each suite's own build folder.
+    velmora_pch_donor(velmora_pch_qt_test PROGRAM LINK Qt6::Widgets GTest::gmock GTest::gtest_main
+      HEADERS ${VELMORA_PCH_STANDARD_HEADERS} ${VELMORA_PCH_TEST_HEADERS} ${VELMORA_PCH_QT_HEADERS})
     set_target_properties(${qt_tests} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM velmora_pch_qt_test)
   endif()
   if(plain_tests)
