@@ -1,7 +1,7 @@
 // The Open, Save, Points and Codes commands.
 
 #include "app/file_commands.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "records/open_file_kind.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/ui_texts.h"
@@ -9,10 +9,10 @@
 
 namespace velmora {
 
-void TForm1::OpenBtnClick() {
-  OpenDialog1.Filter = UiText(TextKey::OPEN_FILTER);
-  if (!OpenDialog1.Execute()) return;
-  const std::string path = OpenDialog1.FileName;
+void MainWindow::OpenBtnClick() {
+  openDialog.Filter = UiText(TextKey::OPEN_FILTER);
+  if (!openDialog.Execute()) return;
+  const std::string path = openDialog.FileName;
   const int kind = SniffFileKind(path);
   if (kind == fkBinary) {
     OpenBinaryData(path);
@@ -27,19 +27,19 @@ void TForm1::OpenBtnClick() {
     return;
   }
   InitDataShowView();
-  RefleshDataShowView();
+  RefreshDataShowView();
   EndHelpOnStart();
 }
 
-void TForm1::SaveBtnClick() {
-  if (edition_.saveForgetsLastName) SaveDialog1.fileName.clear();
+void MainWindow::SaveBtnClick() {
+  if (edition_.saveForgetsLastName) saveOptions.fileName.clear();
   switch (Data.DataMode) {
     case dmRecords:
-      if (MeasText.Lines().Count() == 0 && Data.Records.empty()) {
+      if (textView.Lines().Count() == 0 && Data.Records.empty()) {
         ShowNotice(TextKey::no_data_to_save);
       } else if (Data.Records.empty()) {
-        if (ChooseSaveFile(SaveDialog1, "*.txt|*.txt"))
-          StoreSavedLines(SaveDialog1.fileName, MeasText.Lines().ToVector());
+        if (ChooseSaveFile(saveOptions, "*.txt|*.txt"))
+          StoreSavedLines(saveOptions.fileName, textView.Lines().ToVector());
       } else {
         SaveJob();
       }
@@ -55,7 +55,7 @@ void TForm1::SaveBtnClick() {
   }
 }
 
-void TForm1::CoordBtnClick() {
+void MainWindow::CoordBtnClick() {
   switch (Data.DataMode) {
     case dmRecords:
       if (Data.Records.empty()) break;
@@ -70,7 +70,7 @@ void TForm1::CoordBtnClick() {
       Data.DataMode = dmCoords;
       ClearRecords();
       InitDataShowView();
-      RefleshDataShowView();
+      RefreshDataShowView();
       return;
     case dmCoords:
       SetEditing(true);
@@ -90,7 +90,7 @@ void TForm1::CoordBtnClick() {
   InitDataShowView();
 }
 
-void TForm1::CodeBtnClick() {
+void MainWindow::CodeBtnClick() {
   if (!Data.Records.empty() || !Data.Coords.empty()) {
     if (Ask(TextKey::if_change_record_mode_desc) == AnswerCancel) return;
     ClearRecords();
@@ -99,7 +99,7 @@ void TForm1::CodeBtnClick() {
   Data.DataMode = dmCodes;
   SetEditing(true);
   InitDataShowView();
-  RefleshDataShowView();
+  RefreshDataShowView();
 }
 
 }  // namespace velmora

@@ -2,49 +2,49 @@
 // selector and the Exit button, and where the file controls stand around
 // them.
 
-#include "app/main_form.h"
 #include "app/main_layout.h"
+#include "app/main_window.h"
 #include "road/windows/road_window.h"
 
 namespace velmora {
 
-void TForm1::BindEditionEvents() {
-  if (RoadCalcBtn) RoadCalcBtn->OnClick = [this] { RoadCalcBtnClick(); };
-  if (vLanguage) vLanguage->OnChange = [this] { vLanguageChange(); };
-  if (ExitBtn) ExitBtn->OnClick = [this] { ExitBtnClick(); };
+void MainWindow::BindEditionEvents() {
+  if (roadButton) roadButton->OnClick = [this] { RoadCalcBtnClick(); };
+  if (languageSelector) languageSelector->OnChange = [this] { vLanguageChange(); };
+  if (exitButton) exitButton->OnClick = [this] { ExitBtnClick(); };
 }
 
-void TForm1::LayOutFileControls() {
-  std::vector<TButton*> buttons{&CoordBtn, &CodeBtn};
-  if (RoadCalcBtn) buttons.push_back(RoadCalcBtn.get());
-  buttons.insert(buttons.end(), {&OpenBtn, &SaveBtn, &SettingBtn, &HelpBtn});
-  FileControlGroup.SetBounds(6, 238, 184, kGroupTop + static_cast<int>(buttons.size()) * kButtonStep + kGroupBottom);
+void MainWindow::LayOutFileControls() {
+  std::vector<TButton*> buttons{&pointsButton, &codesButton};
+  if (roadButton) buttons.push_back(roadButton.get());
+  buttons.insert(buttons.end(), {&openButton, &saveButton, &settingsButton, &helpButton});
+  fileGroup.SetBounds(6, 238, 184, kGroupTop + static_cast<int>(buttons.size()) * kButtonStep + kGroupBottom);
   PlaceButtons(buttons, 12, kGroupTop, 160);
-  TControl* lowest = &FileControlGroup;
-  if (LblLanguage) LblLanguage->SetBounds(10, 514, 60, 20);
-  if (vLanguage) {
-    vLanguage->SetBounds(72, 510, 118, 26);
-    vLanguage->SetStyle(csDropDownList);
+  TControl* lowest = &fileGroup;
+  if (languageLabel) languageLabel->SetBounds(10, 514, 60, 20);
+  if (languageSelector) {
+    languageSelector->SetBounds(72, 510, 118, 26);
+    languageSelector->SetStyle(csDropDownList);
   }
-  if (ExitBtn) {
-    ExitBtn->SetBounds(6, 548, 184, kButtonHeight);
-    lowest = ExitBtn.get();
+  if (exitButton) {
+    exitButton->SetBounds(6, 548, 184, kButtonHeight);
+    lowest = exitButton.get();
   }
   SetMinimumSize(kMinWidth, lowest->Top() + lowest->Height() + kFrameAndStatusHeight);
 }
 
-void TForm1::RoadCalcBtnClick() {
+void MainWindow::RoadCalcBtnClick() {
   if (!Road) return;
   SetEnabled(false);
   Road->SetPopupParent(this);
   Road->Show();
 }
 
-void TForm1::ExitBtnClick() { Close(); }
+void MainWindow::ExitBtnClick() { Close(); }
 
 // A language change would rewrite a running session's texts, so it waits.
-void TForm1::EnableEditionControls(bool enabled) {
-  if (vLanguage) vLanguage->SetEnabled(enabled);
+void MainWindow::EnableEditionControls(bool enabled) {
+  if (languageSelector) languageSelector->SetEnabled(enabled);
 }
 
 }  // namespace velmora

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "records/units.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/ui_texts.h"
@@ -17,8 +17,8 @@ constexpr int kCodeCol = 1;
 
 // The point of a named grid row. Throws EConvertError for a coordinate that
 // is not a number, with `badCol` set to its column.
-coord_item PointOfRow(const TStringGrid& grid, int row, int distUnit, bool eastFirst, int& badCol) {
-  coord_item point{};
+CoordinatePoint PointOfRow(const TStringGrid& grid, int row, int distUnit, bool eastFirst, int& badCol) {
+  CoordinatePoint point{};
   StoreFieldText(point.name, grid.Cells(kNameCol, row));
   StoreFieldText(point.code, grid.Cells(kPointCodeCol, row));
   double values[3] = {};
@@ -36,20 +36,20 @@ bool IsVisibleAsciiByte(char c) {
 
 }  // namespace
 
-bool TForm1::IsVisibleAscii(const std::string& text) { return !text.empty() && IsVisibleAsciiByte(text[0]); }
+bool MainWindow::IsVisibleAscii(const std::string& text) { return !text.empty() && IsVisibleAsciiByte(text[0]); }
 
-std::string TForm1::GridToCoords() {
+std::string MainWindow::GridToCoords() {
   faultCol_ = faultRow_ = -1;
   if (!IsGridModified()) return "OK";
   if (Data.DataMode != dmCoords) return "ERROR: coordinate mode expected.";
   const int distUnit = CurrentDistUnit();
   const bool eastFirst = IsEastFirst(CurrentCoordOrder());
-  std::vector<coord_item> points;
-  for (int row = 1; row < StrGrid.RowCount(); ++row) {
-    if (StrGrid.Cells(kNameCol, row).empty()) continue;
+  std::vector<CoordinatePoint> points;
+  for (int row = 1; row < dataGrid.RowCount(); ++row) {
+    if (dataGrid.Cells(kNameCol, row).empty()) continue;
     int badCol = -1;
     try {
-      points.push_back(PointOfRow(StrGrid, row, distUnit, eastFirst, badCol));
+      points.push_back(PointOfRow(dataGrid, row, distUnit, eastFirst, badCol));
     } catch (const EConvertError&) {
       if (faultRow_ < 0) {
         faultCol_ = badCol;
@@ -65,12 +65,12 @@ std::string TForm1::GridToCoords() {
   return "OK";
 }
 
-std::string TForm1::GridToCodes() {
-  std::vector<code_item> codes;
-  for (int row = 1; row < StrGrid.RowCount(); ++row) {
-    const std::string text = StrGrid.Cells(kCodeCol, row);
+std::string MainWindow::GridToCodes() {
+  std::vector<FeatureCode> codes;
+  for (int row = 1; row < dataGrid.RowCount(); ++row) {
+    const std::string text = dataGrid.Cells(kCodeCol, row);
     if (text.empty()) continue;
-    code_item code{};
+    FeatureCode code{};
     StoreFieldText(code.code, text);
     codes.push_back(code);
   }
@@ -81,7 +81,7 @@ std::string TForm1::GridToCodes() {
   return "OK";
 }
 
-void TForm1::OKBtnClick() {
+void MainWindow::OKBtnClick() {
   const int mode = Data.DataMode;
   std::string status = "OK";
   if (mode == dmCoords) status = GridToCoords();
@@ -90,32 +90,32 @@ void TForm1::OKBtnClick() {
     if (edition_.commitStopsAtFirstFault) ShowNotice(TextKey::wrong_coord_format);
     // Editing goes on with every typed cell, at the first one at fault.
     if (faultRow_ >= 0) {
-      StrGrid.SetRow(faultRow_);
-      StrGrid.SetCol(faultCol_);
-      StrGrid.SetFocus();
+      dataGrid.SetRow(faultRow_);
+      dataGrid.SetCol(faultCol_);
+      dataGrid.SetFocus();
     }
     return;
   }
   if (mode == dmCoords || mode == dmCodes) {
     const std::vector<int> checked = mode == dmCoords ? std::vector<int>{kPointCodeCol, kNameCol}
                                                       : std::vector<int>{kCodeCol};
-    for (int row = 1; row < StrGrid.RowCount(); ++row) {
+    for (int row = 1; row < dataGrid.RowCount(); ++row) {
       for (int col : checked) {
-        const std::string text = StrGrid.Cells(col, row);
+        const std::string text = dataGrid.Cells(col, row);
         if (std::all_of(text.begin(), text.end(), IsVisibleAsciiByte)) continue;
         ShowNotice(TextKey::only_numbers_and_letters);
-        StrGrid.SetRow(row);
-        StrGrid.SetCol(col);
-        StrGrid.SetFocus();
+        dataGrid.SetRow(row);
+        dataGrid.SetCol(col);
+        dataGrid.SetFocus();
         return;
       }
     }
   }
   ClearGridModified();
   SetEditing(false);
-  StatusBar1.Panels(0).SetText("");
+  statusBar.Panels(0).SetText("");
   InitDataShowView();
-  RefleshDataShowView();
+  RefreshDataShowView();
 }
 
 }  // namespace velmora

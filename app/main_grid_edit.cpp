@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/main_form.h"
 #include "app/main_grid_rows.h"
+#include "app/main_window.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/ui_texts.h"
 #include "toolkit/core/user_dialogs.h"
@@ -21,49 +21,49 @@ constexpr std::size_t kMaxNegativeDigits = 14;
 
 }  // namespace
 
-void TForm1::DelBtnClick() {
+void MainWindow::DelBtnClick() {
   if (Dialogs().MessageBox(UiText(TextKey::if_delete_file), UiText(TextKey::delete_), MessageButtons::YesNo) !=
       MessageResult::Yes)
     return;
   SetGridModified();
-  const int rows = StrGrid.RowCount();
+  const int rows = dataGrid.RowCount();
   if (rows < 3) {
-    EmptyRow(StrGrid, 1);
+    EmptyRow(dataGrid, 1);
     return;
   }
-  const int current = StrGrid.Row();
-  StrGrid.DeleteRow(current);
+  const int current = dataGrid.Row();
+  dataGrid.DeleteRow(current);
   // The rows that moved up read their new numbers.
-  StrGrid.NumberRows(current);
-  StrGrid.SetRow(std::min(current, rows - 2));
+  dataGrid.NumberRows(current);
+  dataGrid.SetRow(std::min(current, rows - 2));
   ShowCount(static_cast<std::size_t>(rows - 2));
 }
 
-void TForm1::AppendBtnClick() {
-  StrGrid.SetRowCount(StrGrid.RowCount() + 1);
-  const int last = StrGrid.RowCount() - 1;
-  StrGrid.SetRow(last);
-  EmptyRow(StrGrid, last);
-  Number(StrGrid, last, last);
-  Number(StrGrid, last - 1, last - 1);
+void MainWindow::AppendBtnClick() {
+  dataGrid.SetRowCount(dataGrid.RowCount() + 1);
+  const int last = dataGrid.RowCount() - 1;
+  dataGrid.SetRow(last);
+  EmptyRow(dataGrid, last);
+  Number(dataGrid, last, last);
+  Number(dataGrid, last - 1, last - 1);
   ShowCount(static_cast<std::size_t>(last));
   // The user types the new row's name next.
-  StrGrid.SetCol(StrGrid.FixedCols());
-  StrGrid.SetFocus();
+  dataGrid.SetCol(dataGrid.FixedCols());
+  dataGrid.SetFocus();
 }
 
-void TForm1::InsertBtnClick() {
-  const int current = StrGrid.Row();
-  StrGrid.InsertRow(current);
+void MainWindow::InsertBtnClick() {
+  const int current = dataGrid.Row();
+  dataGrid.InsertRow(current);
   // The rows that moved down read their new numbers.
-  StrGrid.NumberRows(current + 1);
-  const int last = StrGrid.RowCount() - 1;
-  StrGrid.SetRow(current);
-  Number(StrGrid, current, current);
+  dataGrid.NumberRows(current + 1);
+  const int last = dataGrid.RowCount() - 1;
+  dataGrid.SetRow(current);
+  Number(dataGrid, current, current);
   ShowCount(static_cast<std::size_t>(last));
 }
 
-void TForm1::StrGridSetEditText(int col, int row, const std::string& text) {
+void MainWindow::StrGridSetEditText(int col, int row, const std::string& text) {
   if (!text.empty()) {
     bool accepted = true;
     if (col == 1 || col == 5) {
@@ -85,7 +85,7 @@ void TForm1::StrGridSetEditText(int col, int row, const std::string& text) {
       }
     }
     if (!accepted) {
-      StrGrid.SetCells(col, row, "");
+      dataGrid.SetCells(col, row, "");
       return;
     }
   }

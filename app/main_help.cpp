@@ -3,7 +3,7 @@
 // the user's data. Built in: the section of HELP.txt in the current language,
 // shown by the first paint and by the Help button.
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "edition/help_view.h"
 #include "settings/translation_table.h"
 #include "toolkit/core/line_file.h"
@@ -19,15 +19,15 @@ bool HelpIsTranslated(const Edition& edition) { return edition.texts == EditionT
 }  // namespace
 
 // The built-in help needs nothing here: HelpShownOnce starts false.
-void TForm1::StartHelp() {
+void MainWindow::StartHelp() {
   if (HelpIsTranslated(edition_)) HelpOnStart = true;
 }
 
-void TForm1::EndHelpOnStart() { HelpOnStart = false; }
+void MainWindow::EndHelpOnStart() { HelpOnStart = false; }
 
-void TForm1::ForgetHelpShown() { helpShowing_ = false; }
+void MainWindow::ForgetHelpShown() { helpShowing_ = false; }
 
-void TForm1::FormPaint() {
+void MainWindow::FormPaint() {
   if (HelpIsTranslated(edition_)) {
     if (HelpOnStart && !helpShowing_) ShowHelp();
     return;
@@ -37,7 +37,7 @@ void TForm1::FormPaint() {
   ShowHelp();
 }
 
-void TForm1::ShowHelp() {
+void MainWindow::ShowHelp() {
   ClearRecords();
   ClearCoords();
   ClearCodes();
@@ -48,19 +48,19 @@ void TForm1::ShowHelp() {
   }
 }
 
-void TForm1::ShowTranslatedHelp() {
-  MeasText.Lines().SetText(LanguageTable->GetText("APP_HELP_TEXT"));
+void MainWindow::ShowTranslatedHelp() {
+  textView.Lines().SetText(LanguageTable->GetText("APP_HELP_TEXT"));
   helpShowing_ = true;
-  if (Trim(MeasText.Lines().Text()).empty() && !helpDamageTold_) {
+  if (Trim(textView.Lines().Text()).empty() && !helpDamageTold_) {
     helpDamageTold_ = true;
     ShowNotice(TextKey::helptext_damage);
   }
-  MeasText.ScrollToTop();
+  textView.ScrollToTop();
 }
 
-void TForm1::ShowBuiltInHelp() {
+void MainWindow::ShowBuiltInHelp() {
   Lines helpLines;
-  if (ShowBuiltinHelp(helpLines, MeasText, languageIndex_, !helpDamageTold_)) helpDamageTold_ = true;
+  if (ShowBuiltinHelp(helpLines, textView, languageIndex_, !helpDamageTold_)) helpDamageTold_ = true;
 }
 
 }  // namespace velmora

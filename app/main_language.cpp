@@ -4,10 +4,10 @@
 // selector; the built-in texts, which the start-up installs, know Chinese (0)
 // and English (1).
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "settings/app_title.h"
 #include "settings/language_index.h"
-#include "settings/setting.h"
+#include "settings/settings_dialog.h"
 #include "settings/table_texts.h"
 #include "settings/translation_table.h"
 #include "toolkit/core/settings_source.h"
@@ -16,19 +16,19 @@
 
 namespace velmora {
 
-bool TForm1::OpenTexts() {
+bool MainWindow::OpenTexts() {
   if (edition_.texts != EditionTexts::TranslationFiles) return true;
   LanguageTable = CreateLanguageTable();
   if (!LanguageTable) return false;
   SetLanguageTable(LanguageTable.get());
-  if (vLanguage) {
-    vLanguage->Items().Clear();
-    for (const std::string& name : LanguageTable->LanguageNames) vLanguage->Items().Add(name);
+  if (languageSelector) {
+    languageSelector->Items().Clear();
+    for (const std::string& name : LanguageTable->LanguageNames) languageSelector->Items().Add(name);
   }
   return true;
 }
 
-int TForm1::StartLanguage(int storedIndex) {
+int MainWindow::StartLanguage(int storedIndex) {
   if (!LanguageTable) {
     const int index = storedIndex == 0 ? 0 : 1;
     FollowLanguage(index);
@@ -40,47 +40,47 @@ int TForm1::StartLanguage(int storedIndex) {
   return index;
 }
 
-void TForm1::FollowLanguage(int index) {
+void MainWindow::FollowLanguage(int index) {
   languageIndex_ = index;
   SetLanguageIndex(index);
   UseQtChinese(index == 0);
 }
 
-void TForm1::ApplyLanguage() {
+void MainWindow::ApplyLanguage() {
   SetCaption(AppTitle());
-  MeasText.Lines().Clear();
+  textView.Lines().Clear();
   ForgetHelpShown();
-  ComportSettingGroup.SetCaption(UiText(TextKey::comportgroup));
-  Label11.SetCaption(UiText(TextKey::comportnumlab));
-  Label12.SetCaption(UiText(TextKey::baudratelab));
-  TransControlGroup.SetCaption(UiText(TextKey::transcontrolgroup));
-  ReceiveBtn.SetCaption(UiText(TextKey::receivebtn));
-  SendBtn.SetCaption(UiText(TextKey::sendbtn));
-  StopBtn.SetCaption(UiText(TextKey::stopbtn));
-  CoordBtn.SetCaption(UiText(TextKey::coordbtn));
-  CodeBtn.SetCaption(UiText(TextKey::codebtn));
-  OpenBtn.SetCaption(UiText(TextKey::openbtn));
-  SaveBtn.SetCaption(UiText(TextKey::savebtn));
-  SettingBtn.SetCaption(UiText(TextKey::settingbtn));
-  HelpBtn.SetCaption(UiText(TextKey::helpbtn));
-  AppendBtn.SetCaption(UiText(TextKey::appendbtn));
-  InsertBtn.SetCaption(UiText(TextKey::insertbtn));
-  DelBtn.SetCaption(UiText(TextKey::deletebtn));
-  OKBtn.SetCaption(UiText(TextKey::returnbtn));
+  portGroup.SetCaption(UiText(TextKey::comportgroup));
+  portLabel.SetCaption(UiText(TextKey::comportnumlab));
+  baudLabel.SetCaption(UiText(TextKey::baudratelab));
+  transferGroup.SetCaption(UiText(TextKey::transcontrolgroup));
+  receiveButton.SetCaption(UiText(TextKey::receivebtn));
+  sendButton.SetCaption(UiText(TextKey::sendbtn));
+  stopButton.SetCaption(UiText(TextKey::stopbtn));
+  pointsButton.SetCaption(UiText(TextKey::coordbtn));
+  codesButton.SetCaption(UiText(TextKey::codebtn));
+  openButton.SetCaption(UiText(TextKey::openbtn));
+  saveButton.SetCaption(UiText(TextKey::savebtn));
+  settingsButton.SetCaption(UiText(TextKey::settingbtn));
+  helpButton.SetCaption(UiText(TextKey::helpbtn));
+  appendButton.SetCaption(UiText(TextKey::appendbtn));
+  insertButton.SetCaption(UiText(TextKey::insertbtn));
+  deleteButton.SetCaption(UiText(TextKey::deletebtn));
+  commitButton.SetCaption(UiText(TextKey::returnbtn));
   ShowCount(0);
   ApplyEditionCaptions();
 }
 
-void TForm1::ApplyEditionCaptions() {
-  if (ExitBtn) ExitBtn->SetCaption(UiText(TextKey::Exit));
-  if (LanguageTable) FileControlGroup.SetCaption(UiText(TextKey::DataManage));
-  if (LblLanguage) LblLanguage->SetCaption(UiText(TextKey::Language));
-  if (vLanguage) vLanguage->SetItemIndex(LanguageTable->CurrentIndex);
-  if (RoadCalcBtn) RoadCalcBtn->SetCaption(UiText(TextKey::road_calculate));
+void MainWindow::ApplyEditionCaptions() {
+  if (exitButton) exitButton->SetCaption(UiText(TextKey::Exit));
+  if (LanguageTable) fileGroup.SetCaption(UiText(TextKey::DataManage));
+  if (languageLabel) languageLabel->SetCaption(UiText(TextKey::Language));
+  if (languageSelector) languageSelector->SetItemIndex(LanguageTable->CurrentIndex);
+  if (roadButton) roadButton->SetCaption(UiText(TextKey::road_calculate));
 }
 
-void TForm1::vLanguageChange() {
-  const int index = vLanguage->ItemIndex();
+void MainWindow::vLanguageChange() {
+  const int index = languageSelector->ItemIndex();
   if (index < 0 || index >= static_cast<int>(LanguageTable->LanguageNames.size())) return;
   LanguageTable->SelectLanguage(index);
   FollowLanguage(index);
@@ -89,18 +89,18 @@ void TForm1::vLanguageChange() {
     ShowHelp();
   } else {
     InitDataShowView();
-    RefleshDataShowView();
+    RefreshDataShowView();
   }
 }
 
-void TForm1::HelpBtnClick() {
+void MainWindow::HelpBtnClick() {
   Data.DataMode = dmRecords;
   InitDataShowView();
   ShowHelp();
 }
 
-void TForm1::SettingBtnClick() {
-  TForm2& dialog = *settingsDialog_;
+void MainWindow::SettingBtnClick() {
+  SettingsDialog& dialog = *settingsDialog_;
   SetEnabled(false);
   dialog.SetPopupParent(this);
   dialog.SetBounds(Left() + Width() / 2 - dialog.Width() / 2, Top() + Height() / 2 - dialog.Height() / 2,
@@ -108,10 +108,10 @@ void TForm1::SettingBtnClick() {
   dialog.Show();
 }
 
-void TForm1::SettingBtnMouseMove(int, int) {
+void MainWindow::SettingBtnMouseMove(int, int) {
   const SettingsSource& settings = CurrentSettings();
-  StatusBar1.Panels(2).SetText(UiText(TextKey::hint_settingbtn) + settings.AngleUnitName() + ", " +
-                               settings.DistUnitName());
+  statusBar.Panels(2).SetText(UiText(TextKey::hint_settingbtn) + settings.AngleUnitName() + ", " +
+                              settings.DistUnitName());
 }
 
 }  // namespace velmora

@@ -1,5 +1,5 @@
-#include "app/main_form.h"
 #include "app/main_layout.h"
+#include "app/main_window.h"
 #include "toolkit/ui/application.h"
 
 namespace velmora {
@@ -11,56 +11,56 @@ constexpr int kColumnWidth = 200;
 }  // namespace
 
 // Design settings of the window; captions come from ApplyLanguage.
-void TForm1::LayOut() {
+void MainWindow::LayOut() {
   SetCaption(ApplicationTitle());
   SetBounds(0, 0, 1000, 660);
   SetPosition(poScreenCenter);
-  StatusBar1.AddPanel(200, "Welcome");
-  StatusBar1.AddPanel(100, "Total: 0");
-  StatusBar1.AddPanel(50);
-  Panel1.SetAlign(alClient);
+  statusBar.AddPanel(200, "Welcome");
+  statusBar.AddPanel(100, "Total: 0");
+  statusBar.AddPanel(50);
+  workPanel.SetAlign(alClient);
 
-  PageControl1.SetAlign(alRight);
-  PageControl1.SetWidth(kColumnWidth);
-  TabSheet1.SetTabVisible(false);
-  TabSheet2.SetTabVisible(false);
+  buttonPages.SetAlign(alRight);
+  buttonPages.SetWidth(kColumnWidth);
+  transferPage.SetTabVisible(false);
+  gridEditPage.SetTabVisible(false);
 
-  ComportSettingGroup.SetBounds(6, 4, 184, 92);
-  Label11.SetBounds(10, 28, 56, 20);
-  ComComboBox7.SetBounds(72, 24, 102, 26);
-  ComComboBox7.SetStyle(csDropDownList);
-  ComComboBox7.SetAutoApply(true);
-  Label12.SetBounds(10, 60, 56, 20);
-  ComComboBox8.SetBounds(72, 56, 102, 26);
-  ComComboBox8.SetStyle(csDropDownList);
-  ComComboBox8.SetAutoApply(true);
+  portGroup.SetBounds(6, 4, 184, 92);
+  portLabel.SetBounds(10, 28, 56, 20);
+  portSelector.SetBounds(72, 24, 102, 26);
+  portSelector.SetStyle(csDropDownList);
+  portSelector.SetAutoApply(true);
+  baudLabel.SetBounds(10, 60, 56, 20);
+  baudSelector.SetBounds(72, 56, 102, 26);
+  baudSelector.SetStyle(csDropDownList);
+  baudSelector.SetAutoApply(true);
 
-  TransControlGroup.SetBounds(6, 102, 184, 130);
-  PlaceButtons({&ReceiveBtn, &SendBtn, &StopBtn}, 12, 22, 160);
+  transferGroup.SetBounds(6, 102, 184, 130);
+  PlaceButtons({&receiveButton, &sendButton, &stopButton}, 12, 22, 160);
 
   LayOutFileControls();
 
-  PlaceButtons({&AppendBtn, &InsertBtn, &DelBtn, &OKBtn}, 18, 24, 160);
+  PlaceButtons({&appendButton, &insertButton, &deleteButton, &commitButton}, 18, 24, 160);
 
-  MeasText.SetAlign(alClient);
-  MeasText.SetReadOnly(true);
-  MeasText.SetScrollBars(ssVertical);
-  MeasText.SetFixedPitchFont();
-  MeasText.SetFontHeight(16);
+  textView.SetAlign(alClient);
+  textView.SetReadOnly(true);
+  textView.SetScrollBars(ssVertical);
+  textView.SetFixedPitchFont();
+  textView.SetFontHeight(16);
   // Without a horizontal scroll bar, long lines of the help and of a job are
   // read by scrolling down.
-  MeasText.SetWordWrap(true);
-  RecordText.SetAlign(alClient);
-  RecordText.SetFixedPitchFont();
-  RecordText.SetFontHeight(16);
-  RecordText.Hide();
+  textView.SetWordWrap(true);
+  recordView.SetAlign(alClient);
+  recordView.SetFixedPitchFont();
+  recordView.SetFontHeight(16);
+  recordView.Hide();
 
-  StrGrid.SetAlign(alClient);
-  StrGrid.SetDefaultColWidth(85);
-  StrGrid.SetDefaultRowHeight(20);
-  StrGrid.SetFixedRows(1);
-  StrGrid.SetFixedCols(1);
-  StrGrid.Hide();
+  dataGrid.SetAlign(alClient);
+  dataGrid.SetDefaultColWidth(85);
+  dataGrid.SetDefaultRowHeight(20);
+  dataGrid.SetFixedRows(1);
+  dataGrid.SetFixedCols(1);
+  dataGrid.Hide();
 }
 
 }  // namespace velmora

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "records/job_text_lines.h"
 #include "records/point_texts.h"
 #include "records/units.h"
@@ -33,31 +33,31 @@ struct RecordTextWriter {
   }
   void Enz(double n, double e, double z) { lines.push_back(RecordLine("ENZ", {Length(e), Length(n), Length(z)})); }
 
-  void Write(const record_item& record) {
+  void Write(const SurveyRecord& record) {
     switch (record.type) {
       case rtSta: {
-        const sta_data& sta = record.sta;
-        lines.push_back(RecordLine("STA", {PointNameText(sta.name), Length(sta.inst_height), CodeText(sta.code)}));
+        const InstrumentStation& sta = record.sta;
+        lines.push_back(RecordLine("STA", {PointNameText(sta.name), Length(sta.instrumentHeight), CodeText(sta.code)}));
         lines.push_back(RecordLine("XYZ", {Length(sta.x), Length(sta.y), Length(sta.z)}));
         break;
       }
       case rtBs: {
-        const bs_data& bs = record.bs;
-        lines.push_back(RecordLine("SC", {PointNameText(bs.name), Length(bs.target_height)}));
-        Hvd(bs.h, bs.v, bs.slope_dist);
-        if (bs.has_coords) Enz(bs.n, bs.e, bs.z);
+        const Backsight& bs = record.bs;
+        lines.push_back(RecordLine("SC", {PointNameText(bs.name), Length(bs.targetHeight)}));
+        Hvd(bs.h, bs.v, bs.slopeDistance);
+        if (bs.hasCoords) Enz(bs.n, bs.e, bs.z);
         break;
       }
       case rtSa: {
-        const sa_data& sa = record.sa;
-        lines.push_back(RecordLine("SC", {PointNameText(sa.name), Length(sa.target_height), CodeText(sa.code)}));
+        const AngleObservation& sa = record.sa;
+        lines.push_back(RecordLine("SC", {PointNameText(sa.name), Length(sa.targetHeight), CodeText(sa.code)}));
         lines.push_back(RecordLine("HVD", {Angle(sa.h), Angle(sa.v), ""}));
         break;
       }
       case rtSd: {
-        const sd_data& sd = record.sd;
-        lines.push_back(RecordLine("SC", {PointNameText(sd.name), Length(sd.target_height), CodeText(sd.code)}));
-        Hvd(sd.h, sd.v, sd.slope_dist);
+        const DistanceObservation& sd = record.sd;
+        lines.push_back(RecordLine("SC", {PointNameText(sd.name), Length(sd.targetHeight), CodeText(sd.code)}));
+        Hvd(sd.h, sd.v, sd.slopeDistance);
         break;
       }
       case rtSc:
@@ -71,17 +71,17 @@ struct RecordTextWriter {
     }
   }
 
-  void WriteShot(const sc_data& sc) {
+  void WriteShot(const CoordinateObservation& sc) {
     const std::string name = PointNameText(sc.name);
     std::string code = CodeText(sc.code);
     if (notesNameShotCodes && code.empty() && name == pendingName && !pendingCode.empty())
       code = pendingCode;
-    lines.push_back(RecordLine("SC", {name, Length(sc.target_height), code}));
-    if (sc.has_hvd) Hvd(sc.h, sc.v, sc.slope_dist);
+    lines.push_back(RecordLine("SC", {name, Length(sc.targetHeight), code}));
+    if (sc.hasHvd) Hvd(sc.h, sc.v, sc.slopeDistance);
     Enz(sc.n, sc.e, sc.z);
   }
 
-  void WriteNote(const note_data& note) {
+  void WriteNote(const JobNote& note) {
     const std::string text = NoteText(note.text);
     lines.push_back(RecordLine("NOTE", {text}));
     TakeNote(text);
@@ -101,16 +101,16 @@ struct RecordTextWriter {
 
 // The lines of one record in the text view; must agree with
 // RecordTextWriter::Write.
-std::size_t LineCount(const record_item& record) {
+std::size_t LineCount(const SurveyRecord& record) {
   switch (record.type) {
     case rtSta:
     case rtSa:
     case rtSd:
       return 2;
     case rtBs:
-      return record.bs.has_coords ? 3 : 2;
+      return record.bs.hasCoords ? 3 : 2;
     case rtSc:
-      return record.sc.has_hvd ? 3 : 2;
+      return record.sc.hasHvd ? 3 : 2;
     case rtNote:
       return 1;
     default:
@@ -163,7 +163,7 @@ class RecordLines : public LineSource {
   }
 
  private:
-  const std::vector<record_item>& records_;
+  const std::vector<SurveyRecord>& records_;
   const std::array<std::string, 2> header_;
   const int angUnit_;
   const int distUnit_;
@@ -175,18 +175,18 @@ class RecordLines : public LineSource {
 
 }  // namespace
 
-void TForm1::ShowRecordsText() {
+void MainWindow::ShowRecordsText() {
   ShowCount(Data.Records.size());
   if (Data.Records.empty()) return;
-  MeasText.Hide();
-  RecordText.SetSource(std::make_unique<RecordLines>(Data, CurrentAngUnit(), CurrentDistUnit(),
+  textView.Hide();
+  recordView.SetSource(std::make_unique<RecordLines>(Data, CurrentAngUnit(), CurrentDistUnit(),
                                                       edition_.notesNameShotCodes));
-  RecordText.Show();
+  recordView.Show();
 }
 
-void TForm1::HideRecordText() {
-  RecordText.Hide();
-  RecordText.SetSource(nullptr);
+void MainWindow::HideRecordText() {
+  recordView.Hide();
+  recordView.SetSource(nullptr);
 }
 
 }  // namespace velmora

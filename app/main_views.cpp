@@ -8,8 +8,8 @@
 #include <malloc.h>
 #endif
 
-#include "app/main_form.h"
 #include "app/main_grid_rows.h"
+#include "app/main_window.h"
 #include "records/point_texts.h"
 #include "records/units.h"
 #include "toolkit/core/ui_texts.h"
@@ -45,62 +45,62 @@ std::pair<std::string, std::string> PlaneTitles() {
 
 }  // namespace
 
-void TForm1::InitDataShowView() {
+void MainWindow::InitDataShowView() {
   const int mode = Data.DataMode;
   ShowCount(0);
   HideRecordText();
   if (mode == dmRecords) {
-    MeasText.Show();
-    StrGrid.Hide();
-    SendBtn.SetEnabled(false);
-    MeasText.Lines().Clear();
+    textView.Show();
+    dataGrid.Hide();
+    sendButton.SetEnabled(false);
+    textView.Lines().Clear();
     ForgetHelpShown();
-    SaveDialog1.filter = UiText(TextKey::SAVE_JOB_FILTER);
+    saveOptions.filter = UiText(TextKey::SAVE_JOB_FILTER);
     GiveBackFreedMemory();
     return;
   }
   // The help belongs to the text view; once the window shows a grid, a paint
   // or a language change must not bring it back over the user's data.
   EndHelpOnStart();
-  MeasText.Hide();
-  StrGrid.Show();
-  SendBtn.SetEnabled(true);
-  StrGrid.SetRowCount(2);
-  EmptyRow(StrGrid, 0);
-  EmptyRow(StrGrid, 1);
-  StrGrid.SetCells(0, 1, "1");
+  textView.Hide();
+  dataGrid.Show();
+  sendButton.SetEnabled(true);
+  dataGrid.SetRowCount(2);
+  EmptyRow(dataGrid, 0);
+  EmptyRow(dataGrid, 1);
+  dataGrid.SetCells(0, 1, "1");
   ClearGridModified();
 
   const auto [first, second] = PlaneTitles();
   switch (mode) {
     case dmCoords:
-      SetColumns(StrGrid,
+      SetColumns(dataGrid,
                  {UiText(TextKey::strgrid_num), UiText(TextKey::strgrid_ptno), first, second, UiText(TextKey::strgrid_Z),
                   UiText(TextKey::strgrid_code)},
                  {50, 100, 100, 100, 100, 70});
       break;
     case dmCodes:
-      SetColumns(StrGrid, {UiText(TextKey::strgrid_num), UiText(TextKey::strgrid_code)});
+      SetColumns(dataGrid, {UiText(TextKey::strgrid_num), UiText(TextKey::strgrid_code)});
       break;
     default:
       SetEditionColumns(mode, first, second);
       break;
   }
-  if (mode == dmCoords || mode == dmCodes || mode == dmCoords3) StrGrid.SetCells(0, 1, RowNumber(1));
-  if (mode == dmCoords || mode == dmCoords3) SaveDialog1.filter = UiText(TextKey::SAVE_COORD_FILTER);
-  if (mode == dmCodes) SaveDialog1.filter = UiText(TextKey::SAVE_CODE_FILTER);
-  if (mode == dmCoords3) SendBtn.SetEnabled(false);
+  if (mode == dmCoords || mode == dmCodes || mode == dmCoords3) dataGrid.SetCells(0, 1, RowNumber(1));
+  if (mode == dmCoords || mode == dmCoords3) saveOptions.filter = UiText(TextKey::SAVE_COORD_FILTER);
+  if (mode == dmCodes) saveOptions.filter = UiText(TextKey::SAVE_CODE_FILTER);
+  if (mode == dmCoords3) sendButton.SetEnabled(false);
   GiveBackFreedMemory();
 }
 
-void TForm1::RefleshDataShowView() {
+void MainWindow::RefreshDataShowView() {
   switch (Data.DataMode) {
     case dmRecords:
-      SendBtn.SetEnabled(false);
+      sendButton.SetEnabled(false);
       ShowRecordsText();
       break;
     case dmCoords:
-      SendBtn.SetEnabled(true);
+      sendButton.SetEnabled(true);
       FillCoordGrid();
       break;
     case dmCodes:
@@ -139,73 +139,73 @@ void FillPlane(TStringGrid& grid, int row, double north, double east, double hei
 
 }  // namespace
 
-void TForm1::FillCoordGrid() {
+void MainWindow::FillCoordGrid() {
   ShowCount(Data.Coords.size());
-  if (!PrepareFill(StrGrid, Data.Coords.size())) return;
+  if (!PrepareFill(dataGrid, Data.Coords.size())) return;
   const int distUnit = CurrentDistUnit();
   const bool eastFirst = IsEastFirst(CurrentCoordOrder());
-  StrGrid.BeginUpdate();
+  dataGrid.BeginUpdate();
   int row = 1;
-  for (const coord_item& point : Data.Coords) {
-    StrGrid.SetCells(0, row, RowNumber(row));
-    StrGrid.SetCells(1, row, PointNameText(point.name));
-    FillPlane(StrGrid, row, point.n, point.e, point.z, distUnit, eastFirst);
-    StrGrid.SetCells(5, row, CodeText(point.code));
+  for (const CoordinatePoint& point : Data.Coords) {
+    dataGrid.SetCells(0, row, RowNumber(row));
+    dataGrid.SetCells(1, row, PointNameText(point.name));
+    FillPlane(dataGrid, row, point.n, point.e, point.z, distUnit, eastFirst);
+    dataGrid.SetCells(5, row, CodeText(point.code));
     ++row;
   }
-  StrGrid.EndUpdate();
-  StrGrid.SetTopRow(1);
+  dataGrid.EndUpdate();
+  dataGrid.SetTopRow(1);
 }
 
-void TForm1::FillCoord3Grid() {
+void MainWindow::FillCoord3Grid() {
   ShowCount(Data.Coords3.size());
-  if (!PrepareFill(StrGrid, Data.Coords3.size())) return;
+  if (!PrepareFill(dataGrid, Data.Coords3.size())) return;
   const int distUnit = CurrentDistUnit();
   const bool eastFirst = IsEastFirst(CurrentCoordOrder());
-  StrGrid.BeginUpdate();
+  dataGrid.BeginUpdate();
   int row = 1;
-  for (const coord3_item& point : Data.Coords3) {
-    StrGrid.SetCells(0, row, RowNumber(row));
-    StrGrid.SetCells(1, row, PointNameText(point.name));
-    FillPlane(StrGrid, row, point.n, point.e, point.z, distUnit, eastFirst);
-    StrGrid.SetCells(5, row, FormatLength(point.extra_dh, distUnit));
-    StrGrid.SetCells(6, row, FormatLength(point.extra_do, distUnit));
-    StrGrid.SetCells(7, row, FormatLength(point.extra_dv, distUnit));
-    StrGrid.SetCells(8, row, CodeText(point.code));
+  for (const PointWithOffsets& point : Data.Coords3) {
+    dataGrid.SetCells(0, row, RowNumber(row));
+    dataGrid.SetCells(1, row, PointNameText(point.name));
+    FillPlane(dataGrid, row, point.n, point.e, point.z, distUnit, eastFirst);
+    dataGrid.SetCells(5, row, FormatLength(point.extraDh, distUnit));
+    dataGrid.SetCells(6, row, FormatLength(point.extraDo, distUnit));
+    dataGrid.SetCells(7, row, FormatLength(point.extraDv, distUnit));
+    dataGrid.SetCells(8, row, CodeText(point.code));
     ++row;
   }
-  StrGrid.EndUpdate();
-  StrGrid.SetTopRow(1);
+  dataGrid.EndUpdate();
+  dataGrid.SetTopRow(1);
 }
 
-void TForm1::FillCodeGrid() {
+void MainWindow::FillCodeGrid() {
   ShowCount(Data.Codes.size());
-  if (!PrepareFill(StrGrid, Data.Codes.size())) return;
-  StrGrid.BeginUpdate();
+  if (!PrepareFill(dataGrid, Data.Codes.size())) return;
+  dataGrid.BeginUpdate();
   int row = 1;
-  for (const code_item& code : Data.Codes) {
-    StrGrid.SetCells(0, row, RowNumber(row));
-    StrGrid.SetCells(1, row, CodeText(code.code));
+  for (const FeatureCode& code : Data.Codes) {
+    dataGrid.SetCells(0, row, RowNumber(row));
+    dataGrid.SetCells(1, row, CodeText(code.code));
     ++row;
   }
-  StrGrid.EndUpdate();
+  dataGrid.EndUpdate();
 }
 
-void TForm1::FillRoadGrid() {
+void MainWindow::FillRoadGrid() {
   ShowCount(Data.RoadRows.size());
-  if (!PrepareFill(StrGrid, Data.RoadRows.size())) return;
-  StrGrid.BeginUpdate();
+  if (!PrepareFill(dataGrid, Data.RoadRows.size())) return;
+  dataGrid.BeginUpdate();
   int row = 1;
   for (const std::vector<std::string>& fields : Data.RoadRows) {
-    StrGrid.SetCells(0, row, RowNumber(row - 1));
+    dataGrid.SetCells(0, row, RowNumber(row - 1));
     int col = 1;
-    for (const std::string& field : fields) StrGrid.SetCells(col++, row, field);
+    for (const std::string& field : fields) dataGrid.SetCells(col++, row, field);
     ++row;
   }
-  StrGrid.EndUpdate();
+  dataGrid.EndUpdate();
 }
 
-void TForm1::StrGridDrawCell(int col, int row, TAlignment& alignment) {
+void MainWindow::StrGridDrawCell(int col, int row, TAlignment& alignment) {
   const int mode = Data.DataMode;
   if (row == 0) {
     alignment = taCenter;
@@ -224,25 +224,25 @@ bool InHintBand(int x, int y) { return (x >= 1 && x <= 56) || (y >= 1 && y <= 22
 
 }  // namespace
 
-void TForm1::ReceiveBtnMouseMove(int x, int y) {
-  StatusBar1.Panels(2).SetText(InHintBand(x, y) ? UiText(TextKey::hint_receivebtn) : "");
+void MainWindow::ReceiveBtnMouseMove(int x, int y) {
+  statusBar.Panels(2).SetText(InHintBand(x, y) ? UiText(TextKey::hint_receivebtn) : "");
 }
 
-void TForm1::SendBtnMouseMove(int x, int y) {
-  StatusBar1.Panels(2).SetText(InHintBand(x, y) ? UiText(TextKey::hint_sendbtn) : "");
+void MainWindow::SendBtnMouseMove(int x, int y) {
+  statusBar.Panels(2).SetText(InHintBand(x, y) ? UiText(TextKey::hint_sendbtn) : "");
 }
 
-void TForm1::StopBtnMouseMove(int, int) { StatusBar1.Panels(2).SetText(""); }
+void MainWindow::StopBtnMouseMove(int, int) { statusBar.Panels(2).SetText(""); }
 
-void TForm1::FileControlGroupMouseMove(int, int) {}
+void MainWindow::FileControlGroupMouseMove(int, int) {}
 
-void TForm1::ShowCount(std::size_t count) {
-  StatusBar1.Panels(1).SetText(UiText(TextKey::total) + std::to_string(count));
+void MainWindow::ShowCount(std::size_t count) {
+  statusBar.Panels(1).SetText(UiText(TextKey::total) + std::to_string(count));
 }
 
-void TForm1::SetEditing(bool editing) {
+void MainWindow::SetEditing(bool editing) {
   ShowPage(editing ? 1 : 0);
-  StrGrid.SetEditing(editing);
+  dataGrid.SetEditing(editing);
 }
 
 }  // namespace velmora

@@ -3,12 +3,12 @@
 #include <exception>
 #include <memory>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "edition/builtin_texts.h"
 #include "edition/edition.h"
 #include "road/windows/road_window.h"
 #include "settings/confirmation_dialog.h"
-#include "settings/setting.h"
+#include "settings/settings_dialog.h"
 #include "settings/translation_table.h"
 #include "toolkit/ui/application.h"
 #include "toolkit/ui/dispatch.h"
@@ -35,7 +35,7 @@ class EditionServices {
       previousTexts_ = InstallTextSource(builtinTexts_.get());
     }
     if (TextsFromTranslationFiles(edition)) {
-      auto confirmations = std::make_unique<ConfirmationDialogs>();
+      auto confirmations = std::make_unique<FullEditionDialogs>();
       confirmations_ = confirmations.get();
       dialogs_ = std::move(confirmations);
     } else {
@@ -51,43 +51,43 @@ class EditionServices {
   EditionServices& operator=(const EditionServices&) = delete;
 
   // Null in an edition whose questions need no confirmation dialog.
-  ConfirmationDialogs* Confirmations() const { return confirmations_; }
+  FullEditionDialogs* Confirmations() const { return confirmations_; }
 
  private:
   std::unique_ptr<BuiltinTexts> builtinTexts_;
   const TextSource* previousTexts_ = nullptr;
   std::unique_ptr<QtUserDialogs> dialogs_;
-  ConfirmationDialogs* confirmations_ = nullptr;
+  FullEditionDialogs* confirmations_ = nullptr;
   UserDialogs* previousDialogs_ = nullptr;
 };
 
-void ConnectSettingsDialog(TForm1& window) {
+void ConnectSettingsDialog(MainWindow& window) {
   SetSettingsMainWindow({
       [&window] { window.SetEnabled(true); },
       [&window] { window.InitDataShowView(); },
-      [&window] { window.RefleshDataShowView(); },
-      [&window](const std::string& hint) { window.StatusBar1.Panels(2).SetText(hint); },
+      [&window] { window.RefreshDataShowView(); },
+      [&window](const std::string& hint) { window.statusBar.Panels(2).SetText(hint); },
   });
 }
 
 // Creates the edition's windows in the order the others rely on; 0, or the
 // exit code when the program cannot start.
 int CreateWindows(TApplication& application, const Edition& edition, EditionServices& services) {
-  TForm1& window = application.CreateForm<TForm1>(edition);
+  MainWindow& window = application.CreateForm<MainWindow>(edition);
   if (TextsFromTranslationFiles(edition) && !window.LanguageTable) return kLanguageTableExitCode;
   ConnectMainWindow(window);
-  window.SetSettingsDialog(application.CreateForm<TForm2>(edition.settingsDialog));
+  window.SetSettingsDialog(application.CreateForm<SettingsDialog>(edition.settingsDialog));
   if (edition.hasRoadWindow) ConnectRoadWindow(window, application.CreateForm<RoadWindow>());
-  if (ConfirmationDialogs* confirmations = services.Confirmations())
-    confirmations->Use(&application.CreateForm<TFormMessage>());
+  if (FullEditionDialogs* confirmations = services.Confirmations())
+    confirmations->Use(&application.CreateForm<ConfirmationDialog>());
   return 0;
 }
 
 }  // namespace
 
-void ConnectMainWindow(TForm1& window) { ConnectSettingsDialog(window); }
+void ConnectMainWindow(MainWindow& window) { ConnectSettingsDialog(window); }
 
-void ConnectRoadWindow(TForm1& window, RoadWindow& road) {
+void ConnectRoadWindow(MainWindow& window, RoadWindow& road) {
   road.SetMainWindow({
       [&window] { window.HelpOnStart = false; },
       [&window] { window.SetEnabled(true); },

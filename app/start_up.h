@@ -6,7 +6,7 @@ namespace velmora {
 
 struct Edition;
 class RoadWindow;
-class TForm1;
+class MainWindow;
 
 // Returns the exit code of the event loop, or the code of a program that
 // cannot start.
@@ -14,11 +14,11 @@ int RunProgram(int argc, char** argv, const Edition& edition);
 
 // Gives the settings dialog what it needs of the main window `window`:
 // enabling it again, rebuilding its view and its status hint.
-void ConnectMainWindow(TForm1& window);
+void ConnectMainWindow(MainWindow& window);
 
 // Joins the road window to the main window: the road window's exit enables
 // and shows `window` again and ends its help on start, and `window`'s Road
 // button opens `road`, which must outlive the window's use of it.
-void ConnectRoadWindow(TForm1& window, RoadWindow& road);
+void ConnectRoadWindow(MainWindow& window, RoadWindow& road);
 
 }  // namespace velmora

@@ -11,8 +11,8 @@ namespace velmora::bench {
 
 // Ten records in every ten: 5 SD, 3 SC with observation, 1 STA, 1 BS; as job
 // text about 2.3 lines and 71 bytes per record.
-inline record_item JobRecord(std::size_t i) {
-  record_item r = ZeroedRecord();
+inline SurveyRecord JobRecord(std::size_t i) {
+  SurveyRecord r = ZeroedRecord();
   const std::string name = Sprintf("P%zu", i);
   const double value = static_cast<double>(i % 1000) * 0.125;
   switch (i % 10) {
@@ -20,7 +20,7 @@ inline record_item JobRecord(std::size_t i) {
       r.type = rtSta;
       StoreFieldText(r.sta.name, name);
       StoreFieldText(r.sta.code, "STN");
-      r.sta.inst_height = 1.5;
+      r.sta.instrumentHeight = 1.5;
       r.sta.x = 1000 + value;
       r.sta.y = 2000 + value;
       r.sta.z = 50;
@@ -28,10 +28,10 @@ inline record_item JobRecord(std::size_t i) {
     case 1:
       r.type = rtBs;
       StoreFieldText(r.bs.name, name);
-      r.bs.target_height = 1.6;
+      r.bs.targetHeight = 1.6;
       r.bs.h = value;
       r.bs.v = 90;
-      r.bs.slope_dist = 100 + value;
+      r.bs.slopeDistance = 100 + value;
       break;
     case 2:
     case 3:
@@ -39,23 +39,23 @@ inline record_item JobRecord(std::size_t i) {
       r.type = rtSc;
       StoreFieldText(r.sc.name, name);
       StoreFieldText(r.sc.code, "TREE");
-      r.sc.target_height = 1.2;
+      r.sc.targetHeight = 1.2;
       r.sc.n = 5000 + value;
       r.sc.e = 6000 - value;
       r.sc.z = 12.5;
-      r.sc.has_hvd = 1;
+      r.sc.hasHvd = 1;
       r.sc.h = value;
       r.sc.v = 88.25;
-      r.sc.slope_dist = 30 + value;
+      r.sc.slopeDistance = 30 + value;
       break;
     default:
       r.type = rtSd;
       StoreFieldText(r.sd.name, name);
       StoreFieldText(r.sd.code, "EDGE");
-      r.sd.target_height = 1.3;
+      r.sd.targetHeight = 1.3;
       r.sd.h = value;
       r.sd.v = 91.5;
-      r.sd.slope_dist = 45 + value;
+      r.sd.slopeDistance = 45 + value;
       break;
   }
   return r;
@@ -71,8 +71,8 @@ inline WorkingData LargeJob(std::size_t count) {
 }
 
 // Known points with names, every third without a code.
-inline std::vector<coord_item> LargePoints(std::size_t count) {
-  std::vector<coord_item> points;
+inline std::vector<CoordinatePoint> LargePoints(std::size_t count) {
+  std::vector<CoordinatePoint> points;
   points.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     const double value = static_cast<double>(i % 10000) * 0.125;

@@ -154,7 +154,7 @@ void OpenLayout(benchmark::State& state, LayoutSample (*sample)()) {
   for (auto _ : state) {
     WorkingData data;
     OpenBinaryData(data, file.Path());
-    heldBytes = static_cast<double>(data.Records.size() * sizeof(record_item) + data.Coords.size() * sizeof(coord_item));
+    heldBytes = static_cast<double>(data.Records.size() * sizeof(SurveyRecord) + data.Coords.size() * sizeof(CoordinatePoint));
     if (heldBytes == 0) state.SkipWithError("the file opened without records or points");
     benchmark::DoNotOptimize(data.Records.data());
     state.PauseTiming();

@@ -23,14 +23,14 @@
 #include <memory>
 #include <string>
 
-#include "app/main_form.h"
-#include "edition/edition.h"
+#include "app/main_window.h"
 #include "bench/peak_memory.h"
-#include "settings/setting.h"
+#include "edition/edition.h"
+#include "settings/settings_dialog.h"
 #include "tests/support/scripted_dialogs.h"
 #include "toolkit/core/line_file.h"
-#include "toolkit/core/safe_save.h"
 #include "toolkit/core/program_path.h"
+#include "toolkit/core/safe_save.h"
 
 namespace velmora {
 namespace {
@@ -87,9 +87,9 @@ class ProgramFolder {
 
 struct Windows {
   Windows() {
-    main = std::make_unique<TForm1>(kFullEdition);
+    main = std::make_unique<MainWindow>(kFullEdition);
     main->DoCreate();
-    settings = std::make_unique<TForm2>(kFullEdition.settingsDialog);
+    settings = std::make_unique<SettingsDialog>(kFullEdition.settingsDialog);
     main->SetSettingsDialog(*settings);
     settings->DoCreate();
   }
@@ -99,8 +99,8 @@ struct Windows {
   }
 
   ScriptedDialogs dialogs;
-  std::unique_ptr<TForm1> main;
-  std::unique_ptr<TForm2> settings;
+  std::unique_ptr<MainWindow> main;
+  std::unique_ptr<SettingsDialog> settings;
 };
 
 void Report(benchmark::State& state, const ProgramFolder& folder) {
@@ -127,10 +127,10 @@ void BM_SettingsConfirm(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     windows.main->SetEnabled(true);
-    static_cast<QPushButton*>(windows.main->SettingBtn.Widget())->click();
-    windows.settings->CoordOrderCBB->SetItemIndex(1 - windows.settings->CoordOrderCBB->ItemIndex());
+    static_cast<QPushButton*>(windows.main->settingsButton.Widget())->click();
+    windows.settings->coordinateOrderSelector->SetItemIndex(1 - windows.settings->coordinateOrderSelector->ItemIndex());
     state.ResumeTiming();
-    static_cast<QPushButton*>(windows.settings->Confirm->Widget())->click();
+    static_cast<QPushButton*>(windows.settings->confirmButton->Widget())->click();
   }
   if (!windows.dialogs.Notices().empty()) state.SkipWithError(windows.dialogs.Notices().front().c_str());
   Report(state, folder);
@@ -143,7 +143,7 @@ void BM_Exit(benchmark::State& state) {
     state.PauseTiming();
     Windows windows;
     windows.main->Show();
-    windows.main->ComComboBox8.SetItemIndex(windows.main->ComComboBox8.ItemIndex() == 13 ? 12 : 13);
+    windows.main->baudSelector.SetItemIndex(windows.main->baudSelector.ItemIndex() == 13 ? 12 : 13);
     state.ResumeTiming();
     windows.main->Close();
     state.PauseTiming();

@@ -32,11 +32,11 @@
 #include <functional>
 #include <string>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "bench/bench_formats.h"
-#include "edition/edition.h"
 #include "bench/bench_jobs.h"
 #include "bench/peak_memory.h"
+#include "edition/edition.h"
 #include "records/dxf_points.h"
 #include "records/job_text.h"
 #include "records/open_binary_data.h"
@@ -44,8 +44,8 @@
 #include "tests/support/byte_builder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "toolkit/core/line_file.h"
-#include "toolkit/core/safe_save.h"
 #include "toolkit/core/program_path.h"
+#include "toolkit/core/safe_save.h"
 
 namespace velmora {
 namespace {
@@ -162,7 +162,7 @@ class ShownWindow {
     for (const char* file : {"Language.cfg", "FileType.cfg", "HELP.txt"})
       fs::copy_file(fs::path(VELMORA_DATA_DIR) / file, folder / file, fs::copy_options::overwrite_existing);
     SetProgramPath((folder / "velmora").string());
-    window = std::make_unique<TForm1>(kFullEdition);
+    window = std::make_unique<MainWindow>(kFullEdition);
     window->DoCreate();
     window->Show();
     Drain();
@@ -188,7 +188,7 @@ class ShownWindow {
   }
 
   ScriptedDialogs dialogs;
-  std::unique_ptr<TForm1> window;
+  std::unique_ptr<MainWindow> window;
 
  private:
   static inline int argc_ = 1;
@@ -293,18 +293,18 @@ BENCHMARK_CAPTURE(BM_HeldAfterLeaving, without_job, false)->Iterations(1)->Unit(
 // or to the last row for `atBottom`. Answers the wall seconds of the edits.
 Measured GridEdits(int rows, bool atBottom) {
   ShownWindow shown;
-  TForm1& window = *shown.window;
+  MainWindow& window = *shown.window;
   window.Data.Coords = bench::LargePoints(static_cast<std::size_t>(rows));
   window.Data.DataMode = dmCoords;
   window.InitDataShowView();
-  window.RefleshDataShowView();
+  window.RefreshDataShowView();
   window.CoordBtnClick();  // editing
   shown.Drain();
-  auto* view = static_cast<QTableView*>(window.StrGrid.Widget());
+  auto* view = static_cast<QTableView*>(window.dataGrid.Widget());
   const auto start = std::chrono::steady_clock::now();
   for (int round = 0; round < kEditRounds; ++round) {
-    const int row = atBottom ? window.StrGrid.RowCount() - 1 : 10;
-    window.StrGrid.SetRow(row);
+    const int row = atBottom ? window.dataGrid.RowCount() - 1 : 10;
+    window.dataGrid.SetRow(row);
     window.InsertBtnClick();
     // A typed name: the view's editor commits through the model.
     view->model()->setData(view->model()->index(row - 1, 0), QString("N%1").arg(round));
@@ -313,7 +313,7 @@ Measured GridEdits(int rows, bool atBottom) {
     window.AppendBtnClick();
     shown.Drain();
   }
-  if (window.StrGrid.RowCount() != rows + 1 + kEditRounds) return {};
+  if (window.dataGrid.RowCount() != rows + 1 + kEditRounds) return {};
   return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
 }
 

@@ -25,9 +25,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/main_form.h"
-#include "edition/edition.h"
+#include "app/main_window.h"
 #include "bench/peak_memory.h"
+#include "edition/edition.h"
 #include "tests/serial/pty_pair.h"
 #include "tests/support/scripted_dialogs.h"
 #include "toolkit/core/program_path.h"
@@ -67,11 +67,11 @@ class Session {
       fs::copy_file(fs::path(VELMORA_DATA_DIR) / file, folder_ / file, fs::copy_options::overwrite_existing);
     SetProgramPath((folder_ / "velmora").string());
     setenv("VELMORA_EXTRA_PORTS", pty.SlavePath().c_str(), 1);
-    window = std::make_unique<TForm1>(kFullEdition);
+    window = std::make_unique<MainWindow>(kFullEdition);
     window->DoCreate();
     unsetenv("VELMORA_EXTRA_PORTS");
-    window->ComComboBox7.SetItemIndex(window->ComComboBox7.Items().IndexOf(pty.SlavePath()));
-    window->ComComboBox7.ApplySettings();
+    window->portSelector.SetItemIndex(window->portSelector.Items().IndexOf(pty.SlavePath()));
+    window->portSelector.ApplySettings();
   }
   ~Session() {
     window.reset();
@@ -98,7 +98,7 @@ class Session {
 
   ScriptedDialogs dialogs;
   test::PtyPair pty;
-  std::unique_ptr<TForm1> window;
+  std::unique_ptr<MainWindow> window;
 
  private:
   fs::path folder_;
@@ -116,12 +116,12 @@ void ReadLine(test::PtyPair& pty) {
 
 void BM_RequestToAnswer(benchmark::State& state) {
   Session session;
-  TForm1& window = *session.window;
+  MainWindow& window = *session.window;
   for (int i = 0; i < kRequests; ++i)
     window.Data.Coords.push_back(MakeCoord("P" + std::to_string(i), "CODE", 1000.0 + i, 2000.0 + i, 50.0));
   window.Data.DataMode = dmCoords;
   window.InitDataShowView();
-  window.RefleshDataShowView();
+  window.RefreshDataShowView();
   std::vector<double> times;
   for (auto _ : state) {
     times.clear();
@@ -144,7 +144,7 @@ void BM_RequestToAnswer(benchmark::State& state) {
 
 // Receives `bytes` and returns when the window has taken `lines` lines.
 double Receive(Session& session, const std::string& bytes, std::size_t lines) {
-  TForm1& window = *session.window;
+  MainWindow& window = *session.window;
   window.ReceiveBtnClick();
   const Clock::time_point start = Clock::now();
   session.RunWith([&] { session.pty.Write(bytes); });

@@ -34,8 +34,8 @@ WorkingData Sentinel() {
   WorkingData data;
   data.Records.push_back(velmora::ZeroedRecord());
   data.Records[0].type = velmora::rtNote;
-  data.Coords.push_back(velmora::coord_item{"OLD", "", 1, 2, 3});
-  data.Codes.push_back(velmora::code_item{"OLD"});
+  data.Coords.push_back(velmora::CoordinatePoint{"OLD", "", 1, 2, 3});
+  data.Codes.push_back(velmora::FeatureCode{"OLD"});
   return data;
 }
 

@@ -31,9 +31,9 @@ inline WorkingData Sentinel() {
   WorkingData data;
   data.Records.push_back(ZeroedRecord());
   data.Records[0].type = rtNote;
-  data.Coords.push_back(coord_item{"OLD", "", 1, 2, 3});
-  data.Codes.push_back(code_item{"OLD"});
-  data.Coords3.push_back(coord3_item{});
+  data.Coords.push_back(CoordinatePoint{"OLD", "", 1, 2, 3});
+  data.Codes.push_back(FeatureCode{"OLD"});
+  data.Coords3.push_back(PointWithOffsets{});
   data.RoadRows.push_back({"OLD"});
   return data;
 }

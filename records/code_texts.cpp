@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::size_t kColonCodeFields = 10;
 
-code_item MakeCode(std::string_view text) {
-  code_item code;
+FeatureCode MakeCode(std::string_view text) {
+  FeatureCode code;
   StoreFieldText(code.code, text);
   return code;
 }
@@ -21,7 +21,7 @@ bool IsPlainCodeLine(std::string_view line) {
   return TrimRightView(line).find_first_of(".,: ") == std::string_view::npos;
 }
 
-void ReplaceCodes(WorkingData& data, std::vector<code_item>&& codes) {
+void ReplaceCodes(WorkingData& data, std::vector<FeatureCode>&& codes) {
   data.ClearRecordsCoordsAndCodes();
   data.Codes = std::move(codes);
 }
@@ -30,7 +30,7 @@ void ReplaceCodes(WorkingData& data, std::vector<code_item>&& codes) {
 
 bool LoadPlainCodeList(WorkingData& data, TextLines lines) {
   if (lines.empty()) return false;
-  std::vector<code_item> codes;
+  std::vector<FeatureCode> codes;
   for (std::string_view line : lines) {
     if (!IsPlainCodeLine(line)) return false;
     codes.push_back(MakeCode(line));
@@ -41,7 +41,7 @@ bool LoadPlainCodeList(WorkingData& data, TextLines lines) {
 
 bool LoadColonCodeList(WorkingData& data, TextLines lines) {
   if (lines.empty()) return false;
-  std::vector<code_item> codes;
+  std::vector<FeatureCode> codes;
   std::vector<std::string> fields;
   for (std::string_view line : lines) {
     DelimitedSplit(line, ':', fields);
@@ -54,7 +54,7 @@ bool LoadColonCodeList(WorkingData& data, TextLines lines) {
 
 void WriteCodeList(const WorkingData& data, std::string& text) {
   text.reserve(text.size() + data.Codes.size() * (kFieldSize + 2));
-  for (const code_item& code : data.Codes) text.append(FieldText(code.code)).append("\r\n");
+  for (const FeatureCode& code : data.Codes) text.append(FieldText(code.code)).append("\r\n");
 }
 
 }  // namespace velmora

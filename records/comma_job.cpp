@@ -25,40 +25,40 @@ void AppendObservation(double h, double v, double slopeDist, const CommaFields& 
   AppendSprintf(line, ",%s,%s,%s", f.Angle(h).c_str(), f.Angle(v).c_str(), f.Length(slopeDist).c_str());
 }
 
-void AppendSta(const sta_data& sta, const CommaFields& f, std::string& line) {
+void AppendSta(const InstrumentStation& sta, const CommaFields& f, std::string& line) {
   AppendSprintf(line, "STA,%s,%s,%s,%s,%s,%s", PointNameText(sta.name).c_str(),
-                f.Length(sta.inst_height).c_str(), CodeText(sta.code).c_str(), f.Length(sta.x).c_str(),
+                f.Length(sta.instrumentHeight).c_str(), CodeText(sta.code).c_str(), f.Length(sta.x).c_str(),
                 f.Length(sta.y).c_str(), f.Length(sta.z).c_str());
 }
 
-void AppendBs(const bs_data& bs, const CommaFields& f, std::string& line) {
+void AppendBs(const Backsight& bs, const CommaFields& f, std::string& line) {
   AppendSprintf(line, "SC,%s,%s,,%s,%s,%s", PointNameText(bs.name).c_str(),
-                f.Length(bs.target_height).c_str(), f.Angle(bs.h).c_str(), f.Angle(bs.v).c_str(),
-                f.Length(bs.slope_dist).c_str());
-  if (bs.has_coords == 1) {
+                f.Length(bs.targetHeight).c_str(), f.Angle(bs.h).c_str(), f.Angle(bs.v).c_str(),
+                f.Length(bs.slopeDistance).c_str());
+  if (bs.hasCoords == 1) {
     AppendThreeLengths(bs.e, bs.n, bs.z, f, line);
   } else {
     line += ",,,";
   }
 }
 
-void AppendSa(const sa_data& sa, const CommaFields& f, std::string& line) {
+void AppendSa(const AngleObservation& sa, const CommaFields& f, std::string& line) {
   AppendSprintf(line, "SC,%s,%s,%s,%s,%s,,,,", PointNameText(sa.name).c_str(),
-                f.Length(sa.target_height).c_str(), CodeText(sa.code).c_str(), f.Angle(sa.h).c_str(),
+                f.Length(sa.targetHeight).c_str(), CodeText(sa.code).c_str(), f.Angle(sa.h).c_str(),
                 f.Angle(sa.v).c_str());
 }
 
-void AppendSd(const sd_data& sd, const CommaFields& f, std::string& line) {
+void AppendSd(const DistanceObservation& sd, const CommaFields& f, std::string& line) {
   AppendSprintf(line, "SC,%s,%s,%s,%s,%s,%s,,,", PointNameText(sd.name).c_str(),
-                f.Length(sd.target_height).c_str(), CodeText(sd.code).c_str(), f.Angle(sd.h).c_str(),
-                f.Angle(sd.v).c_str(), f.Length(sd.slope_dist).c_str());
+                f.Length(sd.targetHeight).c_str(), CodeText(sd.code).c_str(), f.Angle(sd.h).c_str(),
+                f.Angle(sd.v).c_str(), f.Length(sd.slopeDistance).c_str());
 }
 
-void AppendSc(const sc_data& sc, const CommaFields& f, std::string& line) {
-  AppendSprintf(line, "SC,%s,%s,%s", PointNameText(sc.name).c_str(), f.Length(sc.target_height).c_str(),
+void AppendSc(const CoordinateObservation& sc, const CommaFields& f, std::string& line) {
+  AppendSprintf(line, "SC,%s,%s,%s", PointNameText(sc.name).c_str(), f.Length(sc.targetHeight).c_str(),
                 CodeText(sc.code).c_str());
-  if (sc.has_hvd == 1) {
-    AppendObservation(sc.h, sc.v, sc.slope_dist, f, line);
+  if (sc.hasHvd == 1) {
+    AppendObservation(sc.h, sc.v, sc.slopeDistance, f, line);
   } else {
     line += ",,,";
   }
@@ -67,7 +67,7 @@ void AppendSc(const sc_data& sc, const CommaFields& f, std::string& line) {
 
 }  // namespace
 
-void AppendCommaRecord(const record_item& record, int angUnitCode, int distUnitCode, std::string& line) {
+void AppendCommaRecord(const SurveyRecord& record, int angUnitCode, int distUnitCode, std::string& line) {
   const CommaFields fields(angUnitCode, distUnitCode);
   switch (record.type) {
     case rtSta: AppendSta(record.sta, fields, line); break;
@@ -79,7 +79,7 @@ void AppendCommaRecord(const record_item& record, int angUnitCode, int distUnitC
   }
 }
 
-std::string FormatCommaRecord(const record_item& record, const FormatSettings& settings) {
+std::string FormatCommaRecord(const SurveyRecord& record, const FormatSettings& settings) {
   std::string line;
   AppendCommaRecord(record, settings.angUnit, settings.distUnit, line);
   return line;
@@ -88,7 +88,7 @@ std::string FormatCommaRecord(const record_item& record, const FormatSettings& s
 void WriteCommaJob(const WorkingData& data, std::string& text, const FormatSettings& settings) {
   constexpr std::size_t kBytesPerRecord = 96;
   text.reserve(text.size() + data.Records.size() * kBytesPerRecord);
-  for (const record_item& record : data.Records) {
+  for (const SurveyRecord& record : data.Records) {
     AppendCommaRecord(record, settings.angUnit, settings.distUnit, text);
     text.append("\r\n");
   }

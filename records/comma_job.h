@@ -23,8 +23,8 @@
 namespace velmora {
 
 // Appends the record's line, in the given unit codes, to `line`.
-void AppendCommaRecord(const record_item& record, int angUnitCode, int distUnitCode, std::string& line);
-std::string FormatCommaRecord(const record_item& record, const FormatSettings& settings);
+void AppendCommaRecord(const SurveyRecord& record, int angUnitCode, int distUnitCode, std::string& line);
+std::string FormatCommaRecord(const SurveyRecord& record, const FormatSettings& settings);
 
 // Appends one FormatCommaRecord line per record of data.Records, in order,
 // each followed by CR LF.

@@ -91,14 +91,14 @@ class PointCollector {
     }
   }
 
-  std::vector<coord_item>& points() { return points_; }
+  std::vector<CoordinatePoint>& points() { return points_; }
 
  private:
   int unit_;
   bool eastFirst_;
   std::string_view pendingName_;
   std::string_view pendingCode_;
-  std::vector<coord_item> points_;
+  std::vector<CoordinatePoint> points_;
 };
 
 bool IsKeptEntity(const DxfPairs& pairs) {

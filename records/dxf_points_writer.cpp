@@ -20,7 +20,7 @@ struct PlanePoint {
   double z;
 };
 
-PlanePoint Place(const coord_item& point, bool eastFirst) {
+PlanePoint Place(const CoordinatePoint& point, bool eastFirst) {
   return eastFirst ? PlanePoint{point.e, point.n, point.z} : PlanePoint{point.n, point.e, point.z};
 }
 
@@ -33,7 +33,7 @@ void AppendExtents(const WorkingData& data, const DxfPlacement& place, std::stri
   PlanePoint low{0.0, 0.0, 0.0};
   PlanePoint high{0.0, 0.0, 0.0};
   if (!data.Coords.empty()) low = high = Place(data.Coords.front(), place.eastFirst);
-  for (const coord_item& point : data.Coords) {
+  for (const CoordinatePoint& point : data.Coords) {
     const PlanePoint p = Place(point, place.eastFirst);
     low = {std::min(low.c1, p.c1), std::min(low.c2, p.c2), std::min(low.z, p.z)};
     high = {std::max(high.c1, p.c1), std::max(high.c2, p.c2), std::max(high.z, p.z)};
@@ -55,7 +55,7 @@ void AppendText(const PlanePoint& p, const DxfTextOffset& offset, std::string_vi
   text.append(value).append("\r\n");
 }
 
-void AppendPoint(const coord_item& point, const DxfPlacement& place, std::string& text) {
+void AppendPoint(const CoordinatePoint& point, const DxfPlacement& place, std::string& text) {
   const PlanePoint p = Place(point, place.eastFirst);
   const std::string_view code = FieldText(point.code);
   // Written as one blank, so that every point keeps its code text entity.
@@ -74,7 +74,7 @@ void WriteDxfPoints(const WorkingData& data, std::string& text, const FormatSett
   const DxfPlacement& place = settings.dxf;
   text.reserve(text.size() + kHeaderBytes + data.Coords.size() * kBytesPerPoint);
   AppendExtents(data, place, text);
-  for (const coord_item& point : data.Coords) AppendPoint(point, place, text);
+  for (const CoordinatePoint& point : data.Coords) AppendPoint(point, place, text);
   AppendAll(text, {"0", "ENDSEC", "0", "EOF"});
 }
 

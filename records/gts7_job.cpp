@@ -43,22 +43,22 @@ void AppendHeader(const WorkingData& data, const Gts7Units& units, std::string& 
 }
 
 // The record as the selection writes it; false when it is left out.
-bool SelectRecord(const record_item& stored, int selection, record_item& record) {
+bool SelectRecord(const SurveyRecord& stored, int selection, SurveyRecord& record) {
   record = stored;
   if (stored.type == rtNote) return false;
   if (selection != gsObservations) return true;
   if (stored.type == rtBs) {
-    record.bs.has_coords = 0;
+    record.bs.hasCoords = 0;
   } else if (stored.type == rtSc) {
-    if (stored.sc.has_hvd == 0) return false;
+    if (stored.sc.hasHvd == 0) return false;
     record = ZeroedRecord();
     record.type = rtSd;
     StoreFieldText(record.sd.name, FieldText(stored.sc.name));
     StoreFieldText(record.sd.code, FieldText(stored.sc.code));
-    record.sd.target_height = stored.sc.target_height;
+    record.sd.targetHeight = stored.sc.targetHeight;
     record.sd.h = stored.sc.h;
     record.sd.v = stored.sc.v;
-    record.sd.slope_dist = stored.sc.slope_dist;
+    record.sd.slopeDistance = stored.sc.slopeDistance;
   }
   return true;
 }
@@ -91,30 +91,30 @@ void ReplaceLineKey(std::string& line, std::string_view key) {
   line.replace(0, std::min(line.size(), kLineKeyColumns), padded);
 }
 
-void FormatGts7StaRecord(const sta_data& sta, ValueFormatter formatLength, Lines& lines) {
-  lines.push_back(RecordLine("STN", {PointNameText(sta.name), formatLength(sta.inst_height), CodeText(sta.code)}));
+void FormatGts7StaRecord(const InstrumentStation& sta, ValueFormatter formatLength, Lines& lines) {
+  lines.push_back(RecordLine("STN", {PointNameText(sta.name), formatLength(sta.instrumentHeight), CodeText(sta.code)}));
   lines.push_back(FormatGts7XyzLine(sta.y, sta.x, sta.z, formatLength));
 }
 
-void FormatGts7BsRecord(const bs_data& bs, ValueFormatter formatAngle, ValueFormatter formatLength,
+void FormatGts7BsRecord(const Backsight& bs, ValueFormatter formatAngle, ValueFormatter formatLength,
                         const Gts7ReductionSettings& reduction, Lines& lines) {
-  lines.push_back(RecordLine("BS", {PointNameText(bs.name), formatLength(bs.target_height)}));
-  lines.push_back(FormatGts7DistanceLine(bs.h, bs.v, bs.slope_dist, formatAngle, formatLength, reduction));
+  lines.push_back(RecordLine("BS", {PointNameText(bs.name), formatLength(bs.targetHeight)}));
+  lines.push_back(FormatGts7DistanceLine(bs.h, bs.v, bs.slopeDistance, formatAngle, formatLength, reduction));
 }
 
-void FormatGts7BkbRecord(const bkb_data& bkb, ValueFormatter formatAngle, Lines& lines) {
+void FormatGts7BkbRecord(const BacksightBearing& bkb, ValueFormatter formatAngle, Lines& lines) {
   lines.push_back(RecordLine("BKB", {PointNameText(bkb.name), formatAngle(bkb.angle1), formatAngle(bkb.angle2)}));
 }
 
-void FormatGts7SaRecord(const sa_data& sa, ValueFormatter formatAngle, ValueFormatter formatLength, Lines& lines) {
-  lines.push_back(RecordLine("SS", {PointNameText(sa.name), formatLength(sa.target_height), CodeText(sa.code)}));
+void FormatGts7SaRecord(const AngleObservation& sa, ValueFormatter formatAngle, ValueFormatter formatLength, Lines& lines) {
+  lines.push_back(RecordLine("SS", {PointNameText(sa.name), formatLength(sa.targetHeight), CodeText(sa.code)}));
   lines.push_back(RecordLine("HV", {formatAngle(sa.h), formatAngle(sa.v)}));
 }
 
-void FormatGts7SdRecord(const sd_data& sd, ValueFormatter formatAngle, ValueFormatter formatLength,
+void FormatGts7SdRecord(const DistanceObservation& sd, ValueFormatter formatAngle, ValueFormatter formatLength,
                         const Gts7ReductionSettings& reduction, Lines& lines) {
-  lines.push_back(RecordLine("SS", {PointNameText(sd.name), formatLength(sd.target_height), CodeText(sd.code)}));
-  lines.push_back(FormatGts7DistanceLine(sd.h, sd.v, sd.slope_dist, formatAngle, formatLength, reduction));
+  lines.push_back(RecordLine("SS", {PointNameText(sd.name), formatLength(sd.targetHeight), CodeText(sd.code)}));
+  lines.push_back(FormatGts7DistanceLine(sd.h, sd.v, sd.slopeDistance, formatAngle, formatLength, reduction));
 }
 
 }  // namespace
@@ -136,11 +136,11 @@ void WriteGts7Job(const WorkingData& data, std::string& text, int selection, dou
   const Gts7ReductionSettings reduction{refraction, kGts7EarthRadius, gridScale};
   text.reserve(text.size() + 128 + data.Records.size() * kBytesPerRecord);
   AppendHeader(data, units, text);
-  record_item record;
+  SurveyRecord record;
   // A record's few lines are made here, given their keys, trimmed and
   // appended to the text.
   Lines recordLines;
-  for (const record_item& stored : data.Records) {
+  for (const SurveyRecord& stored : data.Records) {
     if (!SelectRecord(stored, selection, record)) continue;
     recordLines.clear();
     if (reduceToHorizontal) {
@@ -172,7 +172,7 @@ void JobLineToGts7(std::span<std::string> recordLines) {
   }
 }
 
-void FormatGts7Record(const record_item& record, ValueFormatter formatAngle, ValueFormatter formatLength,
+void FormatGts7Record(const SurveyRecord& record, ValueFormatter formatAngle, ValueFormatter formatLength,
                       const Gts7ReductionSettings& reduction, Lines& lines) {
   switch (record.type) {
     case rtSta: FormatGts7StaRecord(record.sta, formatLength, lines); break;

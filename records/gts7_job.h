@@ -69,7 +69,7 @@ void JobLineToGts7(std::span<std::string> recordLines);
 // written as in the slope variants; BS and SD carry an "HD" line in place of
 // their observation. SC and NOTE have no lines here (the writer converts or
 // skips them); a type outside 1 to 7 gives "wrong type in record item".
-void FormatGts7Record(const record_item& record, ValueFormatter formatAngle, ValueFormatter formatLength,
+void FormatGts7Record(const SurveyRecord& record, ValueFormatter formatAngle, ValueFormatter formatLength,
                       const Gts7ReductionSettings& reduction, Lines& lines);
 
 // "XYZ" east, north, height.

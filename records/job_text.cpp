@@ -102,7 +102,7 @@ JobTextFileResult TryLoadRecordFile(WorkingData& data, const std::string& path, 
   }
 }
 
-void FixupRecords(std::vector<record_item>& records) {
+void FixupRecords(std::vector<SurveyRecord>& records) {
   const std::size_t count = records.size();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++kept) {
@@ -120,7 +120,7 @@ void WriteJobText(const WorkingData& data, std::string& text) {
   text.append("\r\n");
   AppendRecordLine(text, "INST", {data.InstName});
   text.append("\r\n");
-  for (const record_item& record : data.Records) AppendRecordText(record, FmtAngleSec, FmtLenMetre, text);
+  for (const SurveyRecord& record : data.Records) AppendRecordText(record, FmtAngleSec, FmtLenMetre, text);
 }
 
 }  // namespace velmora

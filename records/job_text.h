@@ -52,7 +52,7 @@ class RecordTextLoad {
 
  private:
   bool firstLineDecides_;
-  std::vector<record_item> records_;
+  std::vector<SurveyRecord> records_;
   std::optional<JobTextLoader> loader_;
 };
 
@@ -76,7 +76,7 @@ JobTextFileResult TryLoadRecordFile(WorkingData& data, const std::string& path, 
 // followed by an SD of the same name takes its observation, and a BS without
 // coordinates followed by an SC of the same name with the code "BSS" takes its
 // coordinates; the second record is dropped. A name of "NONAME" never pairs.
-void FixupRecords(std::vector<record_item>& records);
+void FixupRecords(std::vector<SurveyRecord>& records);
 
 // Appends the job text of data.Records under its header lines, each line
 // followed by CR LF; the record lines are trimmed.

@@ -48,55 +48,55 @@ void AppendEnzLine(double n, double e, double z, const Formatters& fmt, Out& out
 }
 
 template <class Out>
-void AppendSta(const sta_data& sta, const Formatters& fmt, Out& out) {
-  out.Line("STA", {PointNameText(sta.name), fmt.length(sta.inst_height), CodeText(sta.code)});
+void AppendSta(const InstrumentStation& sta, const Formatters& fmt, Out& out) {
+  out.Line("STA", {PointNameText(sta.name), fmt.length(sta.instrumentHeight), CodeText(sta.code)});
   out.Line("XYZ", {fmt.length(sta.x), fmt.length(sta.y), fmt.length(sta.z)});
 }
 
 // The coordinates follow as an SC record of the same name with the code "BSS".
 template <class Out>
-void AppendBs(const bs_data& bs, const Formatters& fmt, Out& out) {
+void AppendBs(const Backsight& bs, const Formatters& fmt, Out& out) {
   const std::string name = PointNameText(bs.name);
-  const std::string targetHeight = fmt.length(bs.target_height);
+  const std::string targetHeight = fmt.length(bs.targetHeight);
   out.Line("BS", {name, targetHeight});
-  AppendHvdLine(bs.h, bs.v, bs.slope_dist, fmt, out);
-  if (bs.has_coords == 1) {
+  AppendHvdLine(bs.h, bs.v, bs.slopeDistance, fmt, out);
+  if (bs.hasCoords == 1) {
     out.Line("SC", {name, targetHeight, "BSS"});
     AppendEnzLine(bs.n, bs.e, bs.z, fmt, out);
   }
 }
 
 template <class Out>
-void AppendBkb(const bkb_data& bkb, const Formatters& fmt, Out& out) {
+void AppendBkb(const BacksightBearing& bkb, const Formatters& fmt, Out& out) {
   out.Line("BKB", {PointNameText(bkb.name), fmt.angle(bkb.angle1), fmt.angle(bkb.angle2)});
 }
 
 template <class Out>
-void AppendSa(const sa_data& sa, const Formatters& fmt, Out& out) {
-  out.Line("SA", {PointNameText(sa.name), fmt.length(sa.target_height), CodeText(sa.code)});
+void AppendSa(const AngleObservation& sa, const Formatters& fmt, Out& out) {
+  out.Line("SA", {PointNameText(sa.name), fmt.length(sa.targetHeight), CodeText(sa.code)});
   out.Line("HV", {fmt.angle(sa.h), fmt.angle(sa.v)});
 }
 
 template <class Out>
-void AppendSd(const sd_data& sd, const Formatters& fmt, Out& out) {
-  out.Line("SD", {PointNameText(sd.name), fmt.length(sd.target_height), CodeText(sd.code)});
-  AppendHvdLine(sd.h, sd.v, sd.slope_dist, fmt, out);
+void AppendSd(const DistanceObservation& sd, const Formatters& fmt, Out& out) {
+  out.Line("SD", {PointNameText(sd.name), fmt.length(sd.targetHeight), CodeText(sd.code)});
+  AppendHvdLine(sd.h, sd.v, sd.slopeDistance, fmt, out);
 }
 
 template <class Out>
-void AppendSc(const sc_data& sc, const Formatters& fmt, Out& out) {
-  out.Line("SC", {PointNameText(sc.name), fmt.length(sc.target_height), CodeText(sc.code)});
-  if (sc.has_hvd == 1) AppendHvdLine(sc.h, sc.v, sc.slope_dist, fmt, out);
+void AppendSc(const CoordinateObservation& sc, const Formatters& fmt, Out& out) {
+  out.Line("SC", {PointNameText(sc.name), fmt.length(sc.targetHeight), CodeText(sc.code)});
+  if (sc.hasHvd == 1) AppendHvdLine(sc.h, sc.v, sc.slopeDistance, fmt, out);
   AppendEnzLine(sc.n, sc.e, sc.z, fmt, out);
 }
 
 template <class Out>
-void AppendNote(const note_data& note, Out& out) {
+void AppendNote(const JobNote& note, Out& out) {
   out.Line("NOTE", {NoteText(note.text)});
 }
 
 template <class Out>
-void AppendRecord(const record_item& record, const Formatters& fmt, Out& out) {
+void AppendRecord(const SurveyRecord& record, const Formatters& fmt, Out& out) {
   switch (record.type) {
     case rtSta: AppendSta(record.sta, fmt, out); break;
     case rtBs: AppendBs(record.bs, fmt, out); break;
@@ -118,25 +118,25 @@ std::string FmtLenMetre(double metres) { return FormatLength(metres, duMetre); }
 std::string FmtLenUsFoot(double metres) { return FormatLength(metres, duUsFoot); }
 std::string FmtLenIntlFoot(double metres) { return FormatLength(metres, duIntlFoot); }
 
-void AppendRecordLines(const record_item& record, ValueFormatter formatAngle,
+void AppendRecordLines(const SurveyRecord& record, ValueFormatter formatAngle,
                        ValueFormatter formatLength, Lines& lines) {
   ListOut out(lines);
   AppendRecord(record, Formatters{formatAngle, formatLength}, out);
 }
 
-void AppendRecordText(const record_item& record, ValueFormatter formatAngle, ValueFormatter formatLength,
+void AppendRecordText(const SurveyRecord& record, ValueFormatter formatAngle, ValueFormatter formatLength,
                       std::string& text) {
   TextOut out(text);
   AppendRecord(record, Formatters{formatAngle, formatLength}, out);
 }
 
-Lines FormatRecord(const record_item& record, ValueFormatter formatAngle, ValueFormatter formatLength) {
+Lines FormatRecord(const SurveyRecord& record, ValueFormatter formatAngle, ValueFormatter formatLength) {
   Lines lines;
   AppendRecordLines(record, formatAngle, formatLength, lines);
   return lines;
 }
 
-Lines FormatRecordFixedUnits(const record_item& record) {
+Lines FormatRecordFixedUnits(const SurveyRecord& record) {
   return FormatRecord(record, FmtAngleSec, FmtLenMetre);
 }
 

@@ -14,29 +14,29 @@ bool SamePoint(const char (&a)[kFieldSize], const char (&b)[kFieldSize]) {
   return !nameA.empty() && nameA != "NONAME" && nameA == FieldText(b);
 }
 
-bool TakeObservation(record_item& record, const record_item& next) {
-  if (record.type != rtSc || record.sc.has_hvd != 0 || next.type != rtSd) return false;
+bool TakeObservation(SurveyRecord& record, const SurveyRecord& next) {
+  if (record.type != rtSc || record.sc.hasHvd != 0 || next.type != rtSd) return false;
   if (!SamePoint(record.sc.name, next.sd.name)) return false;
   record.sc.h = next.sd.h;
   record.sc.v = next.sd.v;
-  record.sc.slope_dist = next.sd.slope_dist;
-  record.sc.has_hvd = 1;
+  record.sc.slopeDistance = next.sd.slopeDistance;
+  record.sc.hasHvd = 1;
   return true;
 }
 
-bool TakeBacksightCoordinates(record_item& record, const record_item& next) {
-  if (record.type != rtBs || record.bs.has_coords != 0 || next.type != rtSc) return false;
+bool TakeBacksightCoordinates(SurveyRecord& record, const SurveyRecord& next) {
+  if (record.type != rtBs || record.bs.hasCoords != 0 || next.type != rtSc) return false;
   if (!SamePoint(record.bs.name, next.sc.name) || FieldText(next.sc.code) != "BSS") return false;
   record.bs.n = next.sc.n;
   record.bs.e = next.sc.e;
   record.bs.z = next.sc.z;
-  record.bs.has_coords = 1;
+  record.bs.hasCoords = 1;
   return true;
 }
 
 }  // namespace
 
-bool PairRecords(record_item& record, const record_item& next) {
+bool PairRecords(SurveyRecord& record, const SurveyRecord& next) {
   return TakeObservation(record, next) || TakeBacksightCoordinates(record, next);
 }
 
@@ -75,7 +75,7 @@ void JobTextLoader::Entry::Swap(Entry& other) {
   ends_.swap(other.ends_);
 }
 
-JobTextLoader::JobTextLoader(std::vector<record_item>& records, bool firstLineDecides)
+JobTextLoader::JobTextLoader(std::vector<SurveyRecord>& records, bool firstLineDecides)
     : records_(records), firstLineDecides_(firstLineDecides) {}
 
 bool JobTextLoader::Take(std::string_view line) {

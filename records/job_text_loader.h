@@ -16,7 +16,7 @@ namespace velmora {
 
 // FixupRecords' rule for one pair of adjacent records: true when `record`
 // took the values of `next`, which is then dropped.
-bool PairRecords(record_item& record, const record_item& next);
+bool PairRecords(SurveyRecord& record, const SurveyRecord& next);
 
 // True when a text whose first line this is looks like job text.
 bool LooksLikeJobText(std::string_view firstLine);
@@ -29,7 +29,7 @@ class JobTextLoader {
   // `records` receives the records; it is only worth keeping on kOk.
   // `firstLineDecides`: a first line that does not look like job text ends the
   // walk with kNotJobText.
-  JobTextLoader(std::vector<record_item>& records, bool firstLineDecides);
+  JobTextLoader(std::vector<SurveyRecord>& records, bool firstLineDecides);
 
   // Takes the next line; false when the rest of the text cannot change the
   // answer.
@@ -60,7 +60,7 @@ class JobTextLoader {
   void DecideHeader();
   void Parse(Entry& entry);
 
-  std::vector<record_item>& records_;
+  std::vector<SurveyRecord>& records_;
   bool firstLineDecides_;
   bool notJobText_ = false;
   std::size_t lines_ = 0;

@@ -23,12 +23,12 @@ void StoreName(char (&field)[kFieldSize], std::string_view name) {
 bool IsCoordsKey(std::string_view key) { return key == "ENZ" || key == "NEZ"; }
 
 // Payloads are built whole and stored only once every field has converted.
-int ParseSta(const RecordTokens& t, const Parsers& p, sta_data& out) {
+int ParseSta(const RecordTokens& t, const Parsers& p, InstrumentStation& out) {
   if (t.size() != 8) return rpWrongTokenCount;
   if (t[0] != "STA" || t[4] != "XYZ") return rpWrongKey;
-  sta_data sta{};
+  InstrumentStation sta{};
   StoreName(sta.name, t[1]);
-  sta.inst_height = p.length(t[2]);
+  sta.instrumentHeight = p.length(t[2]);
   StoreFieldText(sta.code, t[3]);
   sta.x = p.length(t[5]);
   sta.y = p.length(t[6]);
@@ -37,24 +37,24 @@ int ParseSta(const RecordTokens& t, const Parsers& p, sta_data& out) {
   return rpOk;
 }
 
-int ParseBs(const RecordTokens& t, const Parsers& p, bs_data& out) {
+int ParseBs(const RecordTokens& t, const Parsers& p, Backsight& out) {
   if (t.size() != 7) return rpWrongTokenCount;
   if (t[0] != "BS" || t[3] != "HVD") return rpWrongKey;
-  bs_data bs{};
+  Backsight bs{};
   StoreName(bs.name, t[1]);
-  bs.target_height = p.length(t[2]);
+  bs.targetHeight = p.length(t[2]);
   bs.h = p.angle(t[4]);
   bs.v = p.angle(t[5]);
-  bs.slope_dist = p.length(t[6]);
-  bs.has_coords = 0;
+  bs.slopeDistance = p.length(t[6]);
+  bs.hasCoords = 0;
   out = bs;
   return rpOk;
 }
 
-int ParseBkb(const RecordTokens& t, const Parsers& p, bkb_data& out) {
+int ParseBkb(const RecordTokens& t, const Parsers& p, BacksightBearing& out) {
   if (t.size() != 4) return rpWrongTokenCount;
   if (t[0] != "BKB") return rpWrongKey;
-  bkb_data bkb{};
+  BacksightBearing bkb{};
   StoreName(bkb.name, t[1]);
   bkb.angle1 = p.angle(t[2]);
   bkb.angle2 = p.angle(t[3]);
@@ -62,12 +62,12 @@ int ParseBkb(const RecordTokens& t, const Parsers& p, bkb_data& out) {
   return rpOk;
 }
 
-int ParseSa(const RecordTokens& t, const Parsers& p, sa_data& out) {
+int ParseSa(const RecordTokens& t, const Parsers& p, AngleObservation& out) {
   if (t.size() != 7) return rpWrongTokenCount;
   if (t[0] != "SA" || t[4] != "HV") return rpWrongKey;
-  sa_data sa{};
+  AngleObservation sa{};
   StoreName(sa.name, t[1]);
-  sa.target_height = p.length(t[2]);
+  sa.targetHeight = p.length(t[2]);
   StoreFieldText(sa.code, t[3]);
   sa.h = p.angle(t[5]);
   sa.v = p.angle(t[6]);
@@ -75,36 +75,36 @@ int ParseSa(const RecordTokens& t, const Parsers& p, sa_data& out) {
   return rpOk;
 }
 
-int ParseSd(const RecordTokens& t, const Parsers& p, sd_data& out) {
+int ParseSd(const RecordTokens& t, const Parsers& p, DistanceObservation& out) {
   if (t.size() != 8) return rpWrongTokenCount;
   if (t[0] != "SD" || t[4] != "HVD") return rpWrongKey;
-  sd_data sd{};
+  DistanceObservation sd{};
   StoreName(sd.name, t[1]);
-  sd.target_height = p.length(t[2]);
+  sd.targetHeight = p.length(t[2]);
   StoreFieldText(sd.code, t[3]);
   sd.h = p.angle(t[5]);
   sd.v = p.angle(t[6]);
-  sd.slope_dist = p.length(t[7]);
+  sd.slopeDistance = p.length(t[7]);
   out = sd;
   return rpOk;
 }
 
 // "SC" name, height, code, ["HVD" h, v, d,] "ENZ" e, n, z or "NEZ" n, e, z.
-int ParseSc(const RecordTokens& t, const Parsers& p, sc_data& out) {
+int ParseSc(const RecordTokens& t, const Parsers& p, CoordinateObservation& out) {
   if (t.size() != 8 && t.size() != 12) return rpWrongTokenCount;
   const bool hasHvd = t.size() == 12;
   const std::size_t coordsAt = hasHvd ? 8 : 4;
   if (t[0] != "SC" || (hasHvd && t[4] != "HVD") || !IsCoordsKey(t[coordsAt])) return rpWrongKey;
-  sc_data sc{};
+  CoordinateObservation sc{};
   StoreName(sc.name, t[1]);
-  sc.target_height = p.length(t[2]);
+  sc.targetHeight = p.length(t[2]);
   StoreFieldText(sc.code, t[3]);
   if (hasHvd) {
     sc.h = p.angle(t[5]);
     sc.v = p.angle(t[6]);
-    sc.slope_dist = p.length(t[7]);
+    sc.slopeDistance = p.length(t[7]);
   }
-  sc.has_hvd = hasHvd ? 1 : 0;
+  sc.hasHvd = hasHvd ? 1 : 0;
   const double first = p.length(t[coordsAt + 1]);
   const double second = p.length(t[coordsAt + 2]);
   sc.z = p.length(t[coordsAt + 3]);
@@ -117,7 +117,7 @@ int ParseSc(const RecordTokens& t, const Parsers& p, sc_data& out) {
 
 // The note is the rest of its one line, not split at ",": its commas become
 // ";" so that it never reads as fields.
-int ParseNote(std::span<const std::string_view> lines, note_data& out) {
+int ParseNote(std::span<const std::string_view> lines, JobNote& out) {
   if (lines.size() != 1) return rpWrongTokenCount;
   const std::string_view line = lines[0];
   const std::string_view key = TrimView(line.substr(0, kLineKeyColumns));
@@ -130,7 +130,7 @@ int ParseNote(std::span<const std::string_view> lines, note_data& out) {
 }
 
 int ParsePayload(RecordType type, std::span<const std::string_view> lines, const Parsers& p,
-                 record_item& record) {
+                 SurveyRecord& record) {
   if (type == rtNote) return ParseNote(lines, record.note);
   RecordTokens t;
   if (const int result = SplitRecordFields(lines, t); result != rpOk) return result;
@@ -151,7 +151,7 @@ double ParseAngleSec(std::string_view text) { return ParseAngle(text, auSeconds)
 double ParseLenMetre(std::string_view text) { return ParseLength(text, duMetre); }
 
 int ParseRecord(std::span<const std::string_view> lines, ValueParser parseAngle,
-                ValueParser parseLength, record_item& record) {
+                ValueParser parseLength, SurveyRecord& record) {
   const RecordType type = lines.empty() ? rtUnknown : RecordTypeOfKey(lines[0]);
   if (type == rtUnknown) return rpNotRecord;
   record.type = type;
@@ -164,7 +164,7 @@ int ParseRecord(std::span<const std::string_view> lines, ValueParser parseAngle,
   }
 }
 
-int ParseRecordFixedUnits(std::span<const std::string_view> lines, record_item& record) {
+int ParseRecordFixedUnits(std::span<const std::string_view> lines, SurveyRecord& record) {
   return ParseRecord(lines, ParseAngleSec, ParseLenMetre, record);
 }
 

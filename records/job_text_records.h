@@ -41,15 +41,15 @@ double ParseLenMetre(std::string_view text);
 // Appends the record's lines to `lines`: names through PointNameText, codes
 // through CodeText, the note through NoteText. A type outside 1 to 7 gives the
 // one line "wrong type in record item".
-void AppendRecordLines(const record_item& record, ValueFormatter formatAngle,
+void AppendRecordLines(const SurveyRecord& record, ValueFormatter formatAngle,
                        ValueFormatter formatLength, Lines& lines);
 // The same into one text, each line trimmed and followed by CR LF.
-void AppendRecordText(const record_item& record, ValueFormatter formatAngle, ValueFormatter formatLength,
+void AppendRecordText(const SurveyRecord& record, ValueFormatter formatAngle, ValueFormatter formatLength,
                       std::string& text);
-Lines FormatRecord(const record_item& record, ValueFormatter formatAngle,
+Lines FormatRecord(const SurveyRecord& record, ValueFormatter formatAngle,
                    ValueFormatter formatLength);
 // Angles in whole seconds, lengths in metres.
-Lines FormatRecordFixedUnits(const record_item& record);
+Lines FormatRecordFixedUnits(const SurveyRecord& record);
 
 // Fills `record` from the lines of one record and answers a RecordParseResult.
 // rpNotRecord leaves `record` untouched; any other answer has set its type, and
@@ -58,7 +58,7 @@ Lines FormatRecordFixedUnits(const record_item& record);
 // note is cut to 255 bytes and its "," become ";". A number that does not
 // convert answers rpBadNumber (its message goes to standard output).
 int ParseRecord(std::span<const std::string_view> lines, ValueParser parseAngle,
-                ValueParser parseLength, record_item& record);
-int ParseRecordFixedUnits(std::span<const std::string_view> lines, record_item& record);
+                ValueParser parseLength, SurveyRecord& record);
+int ParseRecordFixedUnits(std::span<const std::string_view> lines, SurveyRecord& record);
 
 }  // namespace velmora

@@ -121,7 +121,7 @@ class ConvertedCoordsSink final : public LineSink {
   bool skipBlankLines_;
   std::string name_;
   std::string code_;
-  std::vector<coord_item> points_;
+  std::vector<CoordinatePoint> points_;
   bool sawKey_ = false;
   bool refused_ = false;
   std::size_t taken_ = 0;

@@ -20,7 +20,7 @@ struct PointFields {
   std::size_t c1;
   std::size_t c2;
   std::size_t height;
-  std::size_t firstExtra;  // Coord3Text only: extra_dh, extra_do, extra_dv follow
+  std::size_t firstExtra;  // Coord3Text only: extraDh, extraDo, extraDv follow
 };
 
 constexpr PointFields kCassFields{5, 0, 1, 2, 3, 4, 0};
@@ -46,10 +46,10 @@ bool ReadPointLines(TextLines lines, const PointFields& layout, const FormatSett
     point.n = eastFirst ? c2 : c1;
     point.e = eastFirst ? c1 : c2;
     point.z = ParseLength(fields[layout.height], unit);
-    if constexpr (std::is_same_v<Point, coord3_item>) {
-      point.extra_dh = ParseLength(fields[layout.firstExtra], unit);
-      point.extra_do = ParseLength(fields[layout.firstExtra + 1], unit);
-      point.extra_dv = ParseLength(fields[layout.firstExtra + 2], unit);
+    if constexpr (std::is_same_v<Point, PointWithOffsets>) {
+      point.extraDh = ParseLength(fields[layout.firstExtra], unit);
+      point.extraDo = ParseLength(fields[layout.firstExtra + 1], unit);
+      point.extraDv = ParseLength(fields[layout.firstExtra + 2], unit);
     }
     points.push_back(point);
   }
@@ -68,7 +68,7 @@ bool ReadPointFile(TextLines lines, const PointFields& layout, const FormatSetti
 }
 
 bool LoadCoords(WorkingData& data, TextLines lines, const PointFields& layout, const FormatSettings& settings) {
-  std::vector<coord_item> points;
+  std::vector<CoordinatePoint> points;
   if (!ReadPointFile(lines, layout, settings, points)) return false;
   data.ClearRecordsCoordsAndCodes();
   data.Coords = std::move(points);
@@ -86,7 +86,7 @@ bool LoadGts7Coords(WorkingData& data, TextLines lines, const FormatSettings& se
 }
 
 bool LoadCoord3Text(WorkingData& data, TextLines lines, const FormatSettings& settings) {
-  std::vector<coord3_item> points;
+  std::vector<PointWithOffsets> points;
   if (!ReadPointFile(lines, kCoord3Fields, settings, points)) return false;
   data.ClearRecords();
   data.ClearCodes();
@@ -94,7 +94,7 @@ bool LoadCoord3Text(WorkingData& data, TextLines lines, const FormatSettings& se
   return true;
 }
 
-std::string FormatCoordLine(const coord_item& point, int layout, const FormatSettings& settings) {
+std::string FormatCoordLine(const CoordinatePoint& point, int layout, const FormatSettings& settings) {
   const int unit = settings.distUnit;
   const bool eastFirst = IsEastFirst(settings.pointTextOrder);
   const std::string c1 = FormatLength(eastFirst ? point.e : point.n, unit);
@@ -109,7 +109,7 @@ std::string FormatCoordLine(const coord_item& point, int layout, const FormatSet
 void WriteCoordText(const WorkingData& data, std::string& text, int layout, const FormatSettings& settings) {
   constexpr std::size_t kBytesPerPoint = 64;
   text.reserve(text.size() + data.Coords.size() * kBytesPerPoint);
-  for (const coord_item& point : data.Coords) {
+  for (const CoordinatePoint& point : data.Coords) {
     text.append(FormatCoordLine(point, layout, settings));
     text.append("\r\n");
   }

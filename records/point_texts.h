@@ -9,7 +9,7 @@
 //
 //   CassCoordText  name, code, c1, c2, height                                 (5)
 //   Gts7CoordText  name, c1, c2, height, code                                 (5)
-//   Coord3Text     name, c1, c2, height, extra_dh, extra_do, extra_dv, code   (8)
+//   Coord3Text     name, c1, c2, height, extraDh, extraDo, extraDv, code   (8)
 
 #include <string>
 
@@ -37,7 +37,7 @@ bool LoadCoord3Text(WorkingData& data, TextLines lines, const FormatSettings& se
 
 // One line of `layout` (any layout but Gts7CoordText is written as
 // CassCoordText); an empty name is written "NONAME".
-std::string FormatCoordLine(const coord_item& point, int layout, const FormatSettings& settings);
+std::string FormatCoordLine(const CoordinatePoint& point, int layout, const FormatSettings& settings);
 
 // Appends one line per point of data.Coords, in order, each followed by CR LF.
 void WriteCoordText(const WorkingData& data, std::string& text, int layout, const FormatSettings& settings);

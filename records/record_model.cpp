@@ -38,8 +38,8 @@ void StoreFieldText(char* field, std::size_t fieldSize, std::string_view text) {
   std::memcpy(field, kept.data(), kept.size());
 }
 
-coord_item MakeCoord(std::string_view name, std::string_view code, double n, double e, double z) {
-  coord_item point{};
+CoordinatePoint MakeCoord(std::string_view name, std::string_view code, double n, double e, double z) {
+  CoordinatePoint point{};
   StoreFieldText(point.name, name);
   StoreFieldText(point.code, code);
   point.n = n;

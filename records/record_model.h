@@ -34,85 +34,85 @@ enum RecordType : std::uint32_t {
 constexpr std::size_t kFieldSize = 16;
 constexpr std::size_t kNoteSize = 257;
 
-struct sta_data {
+struct InstrumentStation {
   char name[kFieldSize];
   char code[kFieldSize];
-  double inst_height;
+  double instrumentHeight;
   double x;  // east
   double y;  // north
   double z;
 };
 
-// `n`, `e`, `z` are defined only when `has_coords` is 1.
-struct bs_data {
+// `n`, `e`, `z` are defined only when `hasCoords` is 1.
+struct Backsight {
   char name[kFieldSize];
-  double target_height;
+  double targetHeight;
   double h;
   double v;
-  double slope_dist;
-  std::uint32_t has_coords;
+  double slopeDistance;
+  std::uint32_t hasCoords;
   double n;
   double e;
   double z;
 };
 
-struct bkb_data {
+struct BacksightBearing {
   char name[kFieldSize];
   double angle1;
   double angle2;
 };
 
-struct sa_data {
+struct AngleObservation {
   char name[kFieldSize];
   char code[kFieldSize];
-  double target_height;
+  double targetHeight;
   double h;
   double v;
 };
 
-struct sd_data {
+struct DistanceObservation {
   char name[kFieldSize];
   char code[kFieldSize];
-  double target_height;
+  double targetHeight;
   double h;
   double v;
-  double slope_dist;
+  double slopeDistance;
 };
 
-// `h`, `v`, `slope_dist` are defined only when `has_hvd` is 1.
-struct sc_data {
+// `h`, `v`, `slopeDistance` are defined only when `hasHvd` is 1.
+struct CoordinateObservation {
   char name[kFieldSize];
   char code[kFieldSize];
-  double target_height;
+  double targetHeight;
   double n;
   double e;
   double z;
-  std::uint32_t has_hvd;
+  std::uint32_t hasHvd;
   double h;
   double v;
-  double slope_dist;
+  double slopeDistance;
 };
 
-struct note_data {
+struct JobNote {
   char text[kNoteSize];
 };
 
 // `h` is the horizontal and `v` the zenith angle of an observation. Payload
 // bytes that the record's type does not use are not defined.
-struct record_item {
+struct SurveyRecord {
   RecordType type;
   union {
-    sta_data sta;
-    bs_data bs;
-    bkb_data bkb;
-    sa_data sa;
-    sd_data sd;
-    sc_data sc;
-    note_data note;
+    InstrumentStation sta;
+    Backsight bs;
+    BacksightBearing bkb;
+    AngleObservation sa;
+    DistanceObservation sd;
+    CoordinateObservation sc;
+    JobNote note;
   };
 };
 
-struct coord_item {
+struct CoordinatePoint {
   char name[kFieldSize];
   char code[kFieldSize];
   double n;
@@ -121,28 +121,28 @@ struct coord_item {
 };
 
 // The three extra values are lengths that are read, shown and sent unchanged.
-struct coord3_item {
+struct PointWithOffsets {
   char name[kFieldSize];
   char code[kFieldSize];
   double n;
   double e;
   double z;
-  double extra_dh;
-  double extra_do;
-  double extra_dv;
+  double extraDh;
+  double extraDo;
+  double extraDv;
 };
 
-struct code_item {
+struct FeatureCode {
   char code[kFieldSize];
 };
 
-static_assert(std::is_trivially_copyable_v<record_item> && std::is_standard_layout_v<record_item>);
-static_assert(std::is_trivially_copyable_v<coord_item> && std::is_trivially_copyable_v<coord3_item>);
-static_assert(std::is_trivially_copyable_v<code_item>);
+static_assert(std::is_trivially_copyable_v<SurveyRecord> && std::is_standard_layout_v<SurveyRecord>);
+static_assert(std::is_trivially_copyable_v<CoordinatePoint> && std::is_trivially_copyable_v<PointWithOffsets>);
+static_assert(std::is_trivially_copyable_v<FeatureCode>);
 
 // A record with every byte zero (type 0, empty fields).
-inline record_item ZeroedRecord() {
-  record_item item;
+inline SurveyRecord ZeroedRecord() {
+  SurveyRecord item;
   std::memset(&item, 0, sizeof item);
   return item;
 }
@@ -156,7 +156,7 @@ void StoreFieldText(char (&field)[N], std::string_view text) {
 }
 
 // A known point; the name and code are stored as StoreFieldText does.
-coord_item MakeCoord(std::string_view name, std::string_view code, double n, double e, double z);
+CoordinatePoint MakeCoord(std::string_view name, std::string_view code, double n, double e, double z);
 
 // The text of a fixed field: up to its first zero, never past its end.
 template <std::size_t N>

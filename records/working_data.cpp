@@ -24,20 +24,20 @@ void WorkingData::RecordsToCoords() {
   // A note "name:x:code" names the code of the next shot of that name.
   std::string pendingName;
   std::string pendingCode;
-  for (const record_item& record : Records) {
+  for (const SurveyRecord& record : Records) {
     switch (record.type) {
       case rtSta: {
-        const sta_data& sta = record.sta;
+        const InstrumentStation& sta = record.sta;
         Coords.push_back(MakeCoord(FieldText(sta.name), FieldText(sta.code), sta.y, sta.x, sta.z));
         break;
       }
       case rtBs: {
-        const bs_data& bs = record.bs;
-        if (bs.has_coords) Coords.push_back(MakeCoord(FieldText(bs.name), "", bs.n, bs.e, bs.z));
+        const Backsight& bs = record.bs;
+        if (bs.hasCoords) Coords.push_back(MakeCoord(FieldText(bs.name), "", bs.n, bs.e, bs.z));
         break;
       }
       case rtSc: {
-        const sc_data& sc = record.sc;
+        const CoordinateObservation& sc = record.sc;
         std::string_view code = FieldText(sc.code);
         if (code.empty() && FieldText(sc.name) == pendingName) code = pendingCode;
         Coords.push_back(MakeCoord(FieldText(sc.name), code, sc.n, sc.e, sc.z));

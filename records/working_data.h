@@ -23,10 +23,10 @@ enum DataMode : int {
 struct WorkingData {
   // The grid was edited since its view was built.
   bool GridModified = false;
-  std::vector<record_item> Records;
-  std::vector<coord_item> Coords;
-  std::vector<code_item> Codes;
-  std::vector<coord3_item> Coords3;
+  std::vector<SurveyRecord> Records;
+  std::vector<CoordinatePoint> Coords;
+  std::vector<FeatureCode> Codes;
+  std::vector<PointWithOffsets> Coords3;
   // One list of field texts per row of an opened road table.
   std::vector<std::vector<std::string>> RoadRows;
   std::string JobName;

@@ -12,13 +12,13 @@
 
 namespace velmora {
 
-class TFormMessage : public TForm {
+class ConfirmationDialog : public TForm {
  public:
-  TFormMessage();
+  ConfirmationDialog();
 
-  std::unique_ptr<TButton> Button1;  // confirm: modal result 1
-  std::unique_ptr<TButton> Button2;  // cancel: modal result 2
-  std::unique_ptr<TLabel> Label1;    // the question
+  std::unique_ptr<TButton> confirmButton;  // confirm: modal result 1
+  std::unique_ptr<TButton> cancelButton;  // cancel: modal result 2
+  std::unique_ptr<TLabel> questionLabel;    // the question
 
   // Takes the button captions of the current language on every activation.
   void FormActivate();
@@ -28,18 +28,18 @@ class TFormMessage : public TForm {
 // Shows `text` under the caption `title` in `dialog` and returns its modal
 // result: AnswerConfirm, or AnswerCancel for the cancel button or a closed
 // dialog.
-int ShowConfirmation(TFormMessage& dialog, const std::string& text, const std::string& title);
+int ShowConfirmation(ConfirmationDialog& dialog, const std::string& text, const std::string& title);
 
 // The full edition's user dialogs: questions go to the confirmation dialog.
-class ConfirmationDialogs : public QtUserDialogs {
+class FullEditionDialogs : public QtUserDialogs {
  public:
   // Questions go to `dialog` (not owned) from now on; without one, or after
   // nullptr, every question is answered AnswerCancel.
-  void Use(TFormMessage* dialog) { dialog_ = dialog; }
+  void Use(ConfirmationDialog* dialog) { dialog_ = dialog; }
   int AskText(const std::string& text, const std::string& title) override;
 
  private:
-  TFormMessage* dialog_ = nullptr;
+  ConfirmationDialog* dialog_ = nullptr;
 };
 
 }  // namespace velmora

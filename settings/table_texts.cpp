@@ -7,7 +7,7 @@
 namespace velmora {
 namespace {
 
-TLanguage* table = nullptr;
+TranslationTable* table = nullptr;
 
 class TableTexts : public TextSource {
  public:
@@ -21,11 +21,11 @@ const TableTexts tableTexts;
 
 }  // namespace
 
-void SetLanguageTable(TLanguage* language) {
+void SetLanguageTable(TranslationTable* language) {
   table = language;
   InstallTextSource(language ? &tableTexts : nullptr);
 }
 
-TLanguage* LanguageTable() { return table; }
+TranslationTable* LanguageTable() { return table; }
 
 }  // namespace velmora

@@ -6,12 +6,12 @@
 
 namespace velmora {
 
-class TLanguage;
+class TranslationTable;
 
 // The table every text is read from (not owned). The main window sets it
 // right after building the table and clears it (nullptr) before the table
 // goes; without a table every text is "".
-void SetLanguageTable(TLanguage* table);
-TLanguage* LanguageTable();
+void SetLanguageTable(TranslationTable* table);
+TranslationTable* LanguageTable();
 
 }  // namespace velmora

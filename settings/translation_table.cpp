@@ -59,7 +59,7 @@ bool IsSectionLine(const std::string& line, std::string& name) {
 
 // A file of other content, or one damaged below its first line, names
 // languages yet holds none of the captions and messages the program asks.
-bool HoldsProgramTexts(const TLanguage& table) {
+bool HoldsProgramTexts(const TranslationTable& table) {
   // The title and the help notice alone are not enough.
   const auto isProgramKey = [](const std::string& key) {
     return std::any_of(AllTextKeys().begin(), AllTextKeys().end(), [&key](TextKey programKey) {
@@ -73,45 +73,45 @@ bool HoldsProgramTexts(const TLanguage& table) {
 
 }  // namespace
 
-TLanguage::TLanguage() : CurrentTexts(&noTexts_) { LoadTables(); }
+TranslationTable::TranslationTable() : CurrentTexts(&noTexts_) { LoadTables(); }
 
-void TLanguage::SelectLanguage(std::int32_t index) {
+void TranslationTable::SelectLanguage(std::int32_t index) {
   CurrentTexts = &TextLists.at(static_cast<std::size_t>(index));
   CurrentIndex = index;
 }
 
-std::string TLanguage::GetText(std::string_view key) const { return TextRef(key); }
+std::string TranslationTable::GetText(std::string_view key) const { return TextRef(key); }
 
-const std::string& TLanguage::TextRef(std::string_view key) const { return TextIn(*CurrentTexts, key); }
+const std::string& TranslationTable::TextRef(std::string_view key) const { return TextIn(*CurrentTexts, key); }
 
-const std::string& TLanguage::FirstLanguageText(std::string_view key) const {
+const std::string& TranslationTable::FirstLanguageText(std::string_view key) const {
   return TextLists.empty() ? kNoText : TextIn(TextLists.front(), key);
 }
 
-const std::string& TLanguage::TextIn(const std::vector<std::string>& texts, std::string_view key) const {
+const std::string& TranslationTable::TextIn(const std::vector<std::string>& texts, std::string_view key) const {
   auto found = firstPosition_.find(LowerCase(key));
   if (found == firstPosition_.end() || found->second >= texts.size()) return kNoText;
   return texts[found->second];
 }
 
-void TLanguage::AppendKey(std::string key) {
+void TranslationTable::AppendKey(std::string key) {
   firstPosition_.emplace(LowerCase(key), Keys.size());
   Keys.push_back(std::move(key));
 }
 
-void TLanguage::LoadTables() {
+void TranslationTable::LoadTables() {
   const std::string folder = ProgramFolder();
   LoadLanguageFile(folder + "Language.cfg");
   LoadFileTypes(folder + "FileType.cfg");
   if (LoadHelp(folder + "HELP.txt")) CurrentTexts = &TextLists.front();
 }
 
-void TLanguage::LoadLanguageFile(const std::string& path) {
+void TranslationTable::LoadLanguageFile(const std::string& path) {
   Lines lines;
   std::string error;
-  if (!LoadLines(path, lines, error)) throw ELanguageTableError(kCannotLoad + error);
+  if (!LoadLines(path, lines, error)) throw TranslationTableError(kCannotLoad + error);
   if (lines.empty())
-    throw ELanguageTableError(kCannotLoad + "The file '" + SystemTextToCodePage936(path) + "' is empty.");
+    throw TranslationTableError(kCannotLoad + "The file '" + SystemTextToCodePage936(path) + "' is empty.");
 
   std::vector<std::string> header = SplitHeader(lines.front());
   for (std::size_t i = 1; i < header.size(); ++i) {
@@ -120,8 +120,8 @@ void TLanguage::LoadLanguageFile(const std::string& path) {
     TextLists.emplace_back();
   }
   if (LanguageNames.empty())
-    throw ELanguageTableError(kCannotLoad + "The file '" + SystemTextToCodePage936(path) +
-                              "' names no language in its first line.");
+    throw TranslationTableError(kCannotLoad + "The file '" + SystemTextToCodePage936(path) +
+                                "' names no language in its first line.");
 
   for (std::size_t n = 1; n < lines.size(); ++n) {
     std::string line = Trim(lines[n]);
@@ -133,7 +133,7 @@ void TLanguage::LoadLanguageFile(const std::string& path) {
   }
 }
 
-void TLanguage::LoadFileTypes(const std::string& path) {
+void TranslationTable::LoadFileTypes(const std::string& path) {
   TIniFile file(path);
   for (const std::string& section : file.ReadSections()) {
     AppendKey(section);
@@ -144,7 +144,7 @@ void TLanguage::LoadFileTypes(const std::string& path) {
 
 // Sections match languages by position only, and only when the section's name
 // is the language's name byte for byte.
-bool TLanguage::LoadHelp(const std::string& path) {
+bool TranslationTable::LoadHelp(const std::string& path) {
   Lines lines;
   std::string error;
   if (!LoadLines(path, lines, error)) {
@@ -170,20 +170,20 @@ bool TLanguage::LoadHelp(const std::string& path) {
   return true;
 }
 
-std::int32_t StartLanguageIndex(const TLanguage& table, std::int32_t storedIndex) {
+std::int32_t StartLanguageIndex(const TranslationTable& table, std::int32_t storedIndex) {
   const auto count = static_cast<std::int64_t>(table.LanguageNames.size());
   if (storedIndex >= 0 && storedIndex < count) return storedIndex;
   return count >= 2 ? 1 : 0;
 }
 
-std::unique_ptr<TLanguage> CreateLanguageTable() {
+std::unique_ptr<TranslationTable> CreateLanguageTable() {
   try {
-    auto table = std::make_unique<TLanguage>();
+    auto table = std::make_unique<TranslationTable>();
     if (!HoldsProgramTexts(*table))
-      throw ELanguageTableError(kCannotLoad + "The file '" + SystemTextToCodePage936(ProgramFolder() + "Language.cfg") +
-                                "' holds none of the program's texts.");
+      throw TranslationTableError(kCannotLoad + "The file '" + SystemTextToCodePage936(ProgramFolder() + "Language.cfg") +
+                                  "' holds none of the program's texts.");
     return table;
-  } catch (const ELanguageTableError& failure) {
+  } catch (const TranslationTableError& failure) {
     Dialogs().ShowText(failure.what());
     return nullptr;
   }

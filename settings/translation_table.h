@@ -16,21 +16,21 @@ namespace velmora {
 
 // Language.cfg cannot serve the program: missing, unreadable, empty, or its
 // header names no language. The message names the file and the reason.
-class ELanguageTableError : public std::runtime_error {
+class TranslationTableError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-class TLanguage {
+class TranslationTable {
  public:
   // Loads Language.cfg, FileType.cfg and HELP.txt from ProgramFolder().
-  // Throws ELanguageTableError when Language.cfg cannot serve; a missing
+  // Throws TranslationTableError when Language.cfg cannot serve; a missing
   // FileType.cfg or HELP.txt is no failure. No language is selected yet:
   // lookups answer in the first language, or give "" when HELP.txt could not
   // be read, until the caller selects one.
-  TLanguage();
-  TLanguage(const TLanguage&) = delete;
-  TLanguage& operator=(const TLanguage&) = delete;
+  TranslationTable();
+  TranslationTable(const TranslationTable&) = delete;
+  TranslationTable& operator=(const TranslationTable&) = delete;
 
   // 0 <= index < LanguageNames.size(); the caller checks (StartLanguageIndex).
   void SelectLanguage(std::int32_t index);
@@ -69,12 +69,12 @@ class TLanguage {
 // initialisation file (pass -1 when the key is missing): the stored index when
 // the table has that language, else 1 when the table has two languages or
 // more, else 0.
-std::int32_t StartLanguageIndex(const TLanguage& table, std::int32_t storedIndex);
+std::int32_t StartLanguageIndex(const TranslationTable& table, std::int32_t storedIndex);
 
 // Builds the table. When Language.cfg cannot serve, shows one message naming
 // the file and the reason and returns nullptr; the caller then ends the
 // program with kLanguageTableExitCode.
-std::unique_ptr<TLanguage> CreateLanguageTable();
+std::unique_ptr<TranslationTable> CreateLanguageTable();
 constexpr int kLanguageTableExitCode = 2;
 
 }  // namespace velmora

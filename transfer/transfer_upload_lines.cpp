@@ -18,9 +18,9 @@ std::string WithLineEnd(std::string text) {
 
 }  // namespace
 
-void BuildCoordUploadLines(const std::vector<coord_item>& coords, Lines& lines) {
+void BuildCoordUploadLines(const std::vector<CoordinatePoint>& coords, Lines& lines) {
   lines.reserve(lines.size() + coords.size());
-  for (const coord_item& point : coords) {
+  for (const CoordinatePoint& point : coords) {
     const std::string code = CodeText(point.code);
     lines.push_back(Sprintf("%s %s 0 %f %f %f 0", PointNameText(point.name).c_str(),
                             code.empty() ? kNoCode : code.c_str(), point.n, point.e, point.z));

@@ -27,7 +27,7 @@ inline constexpr int kSecCommaPasses = 7;
 inline constexpr int kPviCommaPasses = 5;
 
 // Appends one prepared line per point, in order.
-void BuildCoordUploadLines(const std::vector<coord_item>& coords, Lines& lines);
+void BuildCoordUploadLines(const std::vector<CoordinatePoint>& coords, Lines& lines);
 // The prepared line of a road grid row, from the texts of its columns 1 to last.
 std::string RoadRowUploadLine(const std::vector<std::string>& cells);
 

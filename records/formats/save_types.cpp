@@ -31,7 +31,7 @@ constexpr SaveEntry kCodeEntries[] = {{&kPlainCodeListFile, false}};
 // points held before (none while records are held) are put back.
 FormatResult WritePointsOfRecords(WorkingData& data, std::string& text, const FileFormat& format,
                                   const std::string& fileName, const FormatSettings& settings) {
-  std::vector<coord_item> held;
+  std::vector<CoordinatePoint> held;
   held.swap(data.Coords);
   data.RecordsToCoords();
   FormatResult result = format.write(data, text, fileName, settings);

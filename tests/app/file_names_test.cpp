@@ -20,8 +20,8 @@ TEST_P(FileNamesTest, AJobOpenedFromAChineseFileNameIsNamedAfterIt) {
 
   EXPECT_TRUE(Notices().empty());
   EXPECT_EQ(form->Data.JobName, Gbk("测量1"));
-  ASSERT_GT(form->RecordText.Count(), 0u);
-  EXPECT_EQ(form->RecordText.Line(0), "JOB     " + Gbk("测量1"));
+  ASSERT_GT(form->recordView.Count(), 0u);
+  EXPECT_EQ(form->recordView.Line(0), "JOB     " + Gbk("测量1"));
 }
 
 TEST_P(FileNamesTest, ASaveFailureNamesTheChinesePath) {
@@ -29,7 +29,7 @@ TEST_P(FileNamesTest, ASaveFailureNamesTheChinesePath) {
   ASSERT_TRUE(form->TryLoadRecordText({"JOB     J1", "INST    I1", "STA     S1,1.5,C", "XYZ     1,2,3"}));
   form->Data.DataMode = dmRecords;
   form->InitDataShowView();
-  form->RefleshDataShowView();
+  form->RefreshDataShowView();
   const std::string path = dir.File("缺少的文件夹/测量.vqj");
   dialogs.fileAnswers.push_back({true, path, 9});
   form->SaveBtnClick();

@@ -16,38 +16,38 @@ namespace {
 class LanguageChangeTest : public FullWindowTest {
  protected:
   void Choose(int index) {
-    form->vLanguage->SetItemIndex(index);
+    form->languageSelector->SetItemIndex(index);
     form->vLanguageChange();
   }
 };
 
 TEST_F(LanguageChangeTest, SelectorListsTheTableAndShowsTheCurrentLanguage) {
-  TForm1& window = Start();
-  ASSERT_EQ(window.vLanguage->Items().Count(), static_cast<int>(window.LanguageTable->LanguageNames.size()));
-  EXPECT_EQ(window.vLanguage->ItemIndex(), 1);
+  MainWindow& window = Start();
+  ASSERT_EQ(window.languageSelector->Items().Count(), static_cast<int>(window.LanguageTable->LanguageNames.size()));
+  EXPECT_EQ(window.languageSelector->ItemIndex(), 1);
 }
 
 TEST_F(LanguageChangeTest, WhileTheHelpShowsTheHelpReturnsInTheNewLanguage) {
-  TForm1& window = Start();
+  MainWindow& window = Start();
   window.FormPaint();
-  const std::string english = window.MeasText.Lines().Text();
+  const std::string english = window.textView.Lines().Text();
   Choose(0);
-  EXPECT_EQ(window.ReceiveBtn.Caption(), UiText(TextKey::receivebtn));
-  EXPECT_NE(window.ReceiveBtn.Caption(), "Receive");
-  EXPECT_FALSE(Trim(window.MeasText.Lines().Text()).empty());
-  EXPECT_NE(window.MeasText.Lines().Text(), english);
+  EXPECT_EQ(window.receiveButton.Caption(), UiText(TextKey::receivebtn));
+  EXPECT_NE(window.receiveButton.Caption(), "Receive");
+  EXPECT_FALSE(Trim(window.textView.Lines().Text()).empty());
+  EXPECT_NE(window.textView.Lines().Text(), english);
   // Held until the program ends: the file keeps what start-up wrote.
   EXPECT_EQ(Ini().ReadString("Form", "Language", ""), "1");
 }
 
 TEST_F(LanguageChangeTest, WhileAGridShowsItIsRebuiltWithTheNewTitles) {
-  TForm1& window = Start();
-  coord_item point{};
+  MainWindow& window = Start();
+  CoordinatePoint point{};
   StoreFieldText(point.name, "P1");
   window.Data.Coords = {point};
   window.Data.DataMode = dmCoords;
   window.InitDataShowView();
-  window.RefleshDataShowView();
+  window.RefreshDataShowView();
   const std::string englishTitle = Cell(1, 0);
   Choose(0);
   EXPECT_EQ(Cell(1, 0), UiText(TextKey::strgrid_ptno));
@@ -59,13 +59,13 @@ TEST_F(LanguageChangeTest, WhileAGridShowsItIsRebuiltWithTheNewTitles) {
 // The selector worked with the keyboard, as a user does.
 TEST_F(LanguageChangeTest, ADamagedHelpIsToldOnceHoweverOftenTheLanguageChanges) {
   dir.Write("HELP.txt", "");
-  TForm1& window = Start();
+  MainWindow& window = Start();
   ShowActive(window.Widget());
   ASSERT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::helptext_damage)});
-  QWidget* selector = window.vLanguage->Widget();
+  QWidget* selector = window.languageSelector->Widget();
   selector->setFocus();
   for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Up}) PressKey(window.Widget(), key);
-  ASSERT_EQ(window.vLanguage->ItemIndex(), 0) << "the keys reached the selector";
+  ASSERT_EQ(window.languageSelector->ItemIndex(), 0) << "the keys reached the selector";
   window.HelpBtnClick();
   EXPECT_EQ(Notices().size(), 1u);
 }
@@ -75,12 +75,12 @@ TEST_F(LanguageChangeTest, QtsOwnButtonsFollowTheSelector) {
     QMessageBox box(QMessageBox::NoIcon, "", "", QMessageBox::Ok | QMessageBox::Cancel);
     return box.button(QMessageBox::Cancel)->text();
   };
-  TForm1& window = Start();
+  MainWindow& window = Start();
   ShowActive(window.Widget());
   EXPECT_EQ(cancelText(), "Cancel");
-  window.vLanguage->Widget()->setFocus();
+  window.languageSelector->Widget()->setFocus();
   PressKey(window.Widget(), Qt::Key_Up);
-  ASSERT_EQ(window.vLanguage->ItemIndex(), 0);
+  ASSERT_EQ(window.languageSelector->ItemIndex(), 0);
   EXPECT_EQ(cancelText(), QStringLiteral("取消"));
   PressKey(window.Widget(), Qt::Key_Down);
   EXPECT_EQ(cancelText(), "Cancel");

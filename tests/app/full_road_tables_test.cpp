@@ -25,8 +25,8 @@ class RoadTablesTest : public FullWindowTest {
     setenv("VELMORA_EXTRA_PORTS", pty.SlavePath().c_str(), 1);
     Start();
     unsetenv("VELMORA_EXTRA_PORTS");
-    form->ComComboBox7.SetItemIndex(form->ComComboBox7.Items().IndexOf(pty.SlavePath()));
-    form->ComComboBox7.ApplySettings();
+    form->portSelector.SetItemIndex(form->portSelector.Items().IndexOf(pty.SlavePath()));
+    form->portSelector.ApplySettings();
   }
   ~RoadTablesTest() override {
     road.reset();

@@ -10,7 +10,7 @@ namespace {
 class OtherWindowsTest : public FullWindowTest {
  protected:
   void StartAll() { opened = std::make_unique<OpenedWindows>(Start()); }
-  TForm2& SettingsDialog() { return *opened->settingsDialog; }
+  SettingsDialog& SettingsDialog() { return *opened->settingsDialog; }
   std::unique_ptr<OpenedWindows> opened;
 };
 
@@ -23,7 +23,7 @@ TEST_F(OtherWindowsTest, SettingsDialogOpensCentredAndItsCloseRebuildsTheView) {
   EXPECT_EQ(SettingsDialog().Left(), 100 + 1000 / 2 - SettingsDialog().Width() / 2);
   EXPECT_EQ(SettingsDialog().Top(), 50 + 660 / 2 - SettingsDialog().Height() / 2);
 
-  form->Data.Coords.push_back(coord_item{});
+  form->Data.Coords.push_back(CoordinatePoint{});
   form->Data.DataMode = dmCoords;
   SettingsDialog().Close();
   EXPECT_TRUE(form->Enabled());

@@ -18,7 +18,7 @@ namespace {
 class FullWorkflowTest : public WorkflowTest {
  protected:
   OpenedWindows opened{*form};
-  TForm2& settingsDialog = *opened.settingsDialog;
+  SettingsDialog& settingsDialog = *opened.settingsDialog;
 };
 
 TEST_P(FullWorkflowTest, PointsInFeetAndEastFirstAreEditedSavedOpenedAgainAndSent) {
@@ -27,8 +27,8 @@ TEST_P(FullWorkflowTest, PointsInFeetAndEastFirstAreEditedSavedOpenedAgainAndSen
   Open(dir.Write("site.txt", "P1,KERB,30.4800,60.9600,3.0480\r\nP2,,91.4400,121.9200,6.0960\r\n"));
   ASSERT_EQ(form->Data.DataMode, dmCoords);
   form->SettingBtnClick();
-  settingsDialog.DistUnitCBB->SetItemIndex(2);
-  settingsDialog.CoordOrderCBB->SetItemIndex(1);
+  settingsDialog.distanceUnitSelector->SetItemIndex(2);
+  settingsDialog.coordinateOrderSelector->SetItemIndex(1);
   settingsDialog.ConfirmClick();
   EXPECT_TRUE(form->Enabled());
   EXPECT_EQ(Cell(2, 0), UiText(TextKey::strgrid_E));
@@ -39,7 +39,7 @@ TEST_P(FullWorkflowTest, PointsInFeetAndEastFirstAreEditedSavedOpenedAgainAndSen
   form->CoordBtnClick();
   Edit(4, 2, "50");
   form->OKBtnClick();
-  ASSERT_FALSE(form->StrGrid.Editing());
+  ASSERT_FALSE(form->dataGrid.Editing());
   ASSERT_EQ(form->Data.Coords.size(), 2u);
   EXPECT_DOUBLE_EQ(form->Data.Coords[1].z, 15.24);
   const std::vector<std::string> row2 = {"#2", "P2", "400.0000", "300.0000", "50.0000", ""};

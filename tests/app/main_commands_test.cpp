@@ -23,7 +23,7 @@ class MainCommandsTest : public EditionWindowTest {
     ASSERT_TRUE(form->TryLoadRecordText(lines));
     form->Data.DataMode = dmRecords;
     form->InitDataShowView();
-    form->RefleshDataShowView();
+    form->RefreshDataShowView();
   }
   bool HelpOnStart() const { return form->HelpOnStart; }
 };
@@ -37,7 +37,7 @@ TEST_P(MainCommandsTest, OpeningAJobShowsItsRecordsAndEndsTheHelp) {
   EXPECT_EQ(dialogs.fileDialogs[0].filter, UiText(TextKey::OPEN_FILTER));
   EXPECT_EQ(form->Data.Records.size(), 1u);
   EXPECT_EQ(form->Data.DataMode, dmRecords);
-  EXPECT_EQ(form->RecordText.Line(0), "JOB     J1");
+  EXPECT_EQ(form->recordView.Line(0), "JOB     J1");
   EXPECT_FALSE(HelpOnStart());
   form->FormPaint();
   EXPECT_EQ(form->Data.Records.size(), 1u) << "a paint after an open keeps the job";
@@ -53,7 +53,7 @@ TEST_P(MainCommandsTest, OpeningACodeListShowsTheCodeGrid) {
 TEST_P(MainCommandsTest, FilesThatCannotBeReadKeepTheViewAndData) {
   Start();
   LoadJob({"JOB     J1", "INST    I1", "NOTE    kept"});
-  const std::vector<std::string> shown = ShownLines(form->RecordText);
+  const std::vector<std::string> shown = ShownLines(form->recordView);
   struct Case {
     std::string path;
     TextKey notice;
@@ -65,7 +65,7 @@ TEST_P(MainCommandsTest, FilesThatCannotBeReadKeepTheViewAndData) {
     Open(c.path);
     EXPECT_EQ(Notices(), std::vector<std::string>{UiText(c.notice)});
     EXPECT_EQ(form->Data.Records.size(), 1u);
-    EXPECT_EQ(ShownLines(form->RecordText), shown);
+    EXPECT_EQ(ShownLines(form->recordView), shown);
   }
   form->OpenBtnClick();  // cancelled
   EXPECT_EQ(form->Data.Records.size(), 1u);
@@ -78,7 +78,7 @@ TEST_P(MainCommandsTest, SavingTheHelpWritesPlainText) {
   form->SaveBtnClick();
   ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
   EXPECT_EQ(dialogs.fileDialogs[0].filter, "*.txt|*.txt");
-  EXPECT_EQ(dir.Read("help.txt"), form->MeasText.Lines().Text());
+  EXPECT_EQ(dir.Read("help.txt"), form->textView.Lines().Text());
   EXPECT_FALSE(dir.Read("help.txt").empty());
 }
 
@@ -123,41 +123,41 @@ TEST_P(MainCommandsTest, PointsFromAJobAreShownFirstAndEditedOnTheSecondPress) {
   EXPECT_EQ(form->Data.DataMode, dmCoords);
   EXPECT_TRUE(form->Data.Records.empty());
   EXPECT_EQ(Cell(1, 1), "P1");
-  EXPECT_FALSE(form->StrGrid.Editing());
-  EXPECT_EQ(form->PageControl1.ActivePageIndex(), 0);
+  EXPECT_FALSE(form->dataGrid.Editing());
+  EXPECT_EQ(form->buttonPages.ActivePageIndex(), 0);
 
   form->CoordBtnClick();
-  EXPECT_TRUE(form->StrGrid.Editing());
-  EXPECT_EQ(form->PageControl1.ActivePageIndex(), 1);
+  EXPECT_TRUE(form->dataGrid.Editing());
+  EXPECT_EQ(form->buttonPages.ActivePageIndex(), 1);
   EXPECT_EQ(Cell(1, 1), "P1");
 }
 
 TEST_P(MainCommandsTest, CodesButtonAsksBeforeDiscardingPoints) {
   Start();
-  form->Data.Coords.push_back(coord_item{});
+  form->Data.Coords.push_back(CoordinatePoint{});
   form->Data.DataMode = dmCoords;
   form->InitDataShowView();
   form->CodeBtnClick();  // cancelled
   EXPECT_EQ(form->Data.Coords.size(), 1u);
   EXPECT_EQ(form->Data.DataMode, dmCoords);
-  EXPECT_FALSE(form->StrGrid.Editing());
+  EXPECT_FALSE(form->dataGrid.Editing());
 
   dialogs.askAnswers = {AnswerConfirm};
   form->CodeBtnClick();
   EXPECT_TRUE(form->Data.Coords.empty());
   EXPECT_EQ(form->Data.DataMode, dmCodes);
-  EXPECT_TRUE(form->StrGrid.Editing());
-  EXPECT_EQ(form->StrGrid.ColCount(), 2);
+  EXPECT_TRUE(form->dataGrid.Editing());
+  EXPECT_EQ(form->dataGrid.ColCount(), 2);
 }
 
 TEST_P(MainCommandsTest, PointsButtonOverCodesAsksAndStartsAnEmptyPointGrid) {
   Start();
-  code_item code{};
+  FeatureCode code{};
   StoreFieldText(code.code, "TREE");
   form->Data.Codes = {code};
   form->Data.DataMode = dmCodes;
   form->InitDataShowView();
-  form->RefleshDataShowView();
+  form->RefreshDataShowView();
   form->CoordBtnClick();  // cancelled
   EXPECT_EQ(form->Data.Codes.size(), 1u);
 

@@ -28,15 +28,15 @@ class MainGridTest : public EditionWindowTest {
   }
   void SetRow(int row, const std::vector<std::string>& cells) {
     for (std::size_t col = 0; col < cells.size(); ++col)
-      form->StrGrid.SetCells(static_cast<int>(col) + 1, row, cells[col]);
+      form->dataGrid.SetCells(static_cast<int>(col) + 1, row, cells[col]);
   }
   std::vector<std::string> Column(int col) {
     std::vector<std::string> cells;
-    for (int row = 1; row < form->StrGrid.RowCount(); ++row) cells.push_back(Cell(col, row));
+    for (int row = 1; row < form->dataGrid.RowCount(); ++row) cells.push_back(Cell(col, row));
     return cells;
   }
   void Edit(int col, int row, const std::string& text) {
-    form->StrGrid.SetCells(col, row, text);
+    form->dataGrid.SetCells(col, row, text);
     form->StrGridSetEditText(col, row, text);
   }
 };
@@ -81,10 +81,10 @@ TEST_P(MainGridTest, EditedCellIsCheckedByColumn) {
 
 TEST_P(MainGridTest, DeletingMovesLaterRowsUpAndRenumbersThem) {
   EditPoints(4);
-  form->StrGrid.SetRow(2);
+  form->dataGrid.SetRow(2);
   dialogs.boxAnswers = {MessageResult::No};
   form->DelBtnClick();
-  EXPECT_EQ(form->StrGrid.RowCount(), 5);
+  EXPECT_EQ(form->dataGrid.RowCount(), 5);
   EXPECT_FALSE(form->IsGridModified());
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, UiText(TextKey::if_delete_file));
@@ -102,7 +102,7 @@ TEST_P(MainGridTest, DeletingTheOnlyRowEmptiesItNumberIncluded) {
   EditPoints(1);
   dialogs.boxAnswers = {MessageResult::Yes};
   form->DelBtnClick();
-  EXPECT_EQ(form->StrGrid.RowCount(), 2);
+  EXPECT_EQ(form->dataGrid.RowCount(), 2);
   EXPECT_THAT(Column(0), ElementsAre(""));
   EXPECT_THAT(Column(1), ElementsAre(""));
 }
@@ -111,14 +111,14 @@ TEST_P(MainGridTest, AppendAndInsertNumberTheirRows) {
   EditPoints(2);
   form->AppendBtnClick();
   EXPECT_THAT(Column(0), ElementsAre("#1", "#2", "#3"));
-  EXPECT_EQ(form->StrGrid.Row(), 3);
+  EXPECT_EQ(form->dataGrid.Row(), 3);
   EXPECT_EQ(Panel(1), UiText(TextKey::total) + "3");
 
-  form->StrGrid.SetRow(2);
+  form->dataGrid.SetRow(2);
   form->InsertBtnClick();
   EXPECT_THAT(Column(0), ElementsAre("#1", "#2", "#3", "#4"));
   EXPECT_THAT(Column(1), ElementsAre("P1", "", "P2", ""));
-  EXPECT_EQ(form->StrGrid.Row(), 2);
+  EXPECT_EQ(form->dataGrid.Row(), 2);
   EXPECT_FALSE(form->IsGridModified());
 }
 
@@ -128,19 +128,19 @@ TEST_P(MainGridTest, RoadRowsThatMoveAreNumberedByTheirNewPlaceAndTheOthersKeepT
   form->Data.RoadRows = {{"0"}, {"50"}, {"90"}, {"120"}};
   form->Data.DataMode = dmStations;
   form->InitDataShowView();
-  form->RefleshDataShowView();
-  form->StrGrid.SetRow(3);
+  form->RefreshDataShowView();
+  form->dataGrid.SetRow(3);
   form->InsertBtnClick();
   EXPECT_THAT(Column(0), ElementsAre("#0", "#1", "#3", "#4", "#5"));
   EXPECT_THAT(Column(1), ElementsAre("0", "50", "", "90", "120"));
-  EXPECT_EQ(form->StrGrid.Row(), 3);
+  EXPECT_EQ(form->dataGrid.Row(), 3);
 
-  form->StrGrid.SetRow(1);
+  form->dataGrid.SetRow(1);
   dialogs.boxAnswers = {MessageResult::Yes};
   form->DelBtnClick();
   EXPECT_THAT(Column(0), ElementsAre("#1", "#2", "#3", "#4"));
   EXPECT_THAT(Column(1), ElementsAre("50", "", "90", "120"));
-  EXPECT_EQ(form->StrGrid.Row(), 1);
+  EXPECT_EQ(form->dataGrid.Row(), 1);
   EXPECT_EQ(Panel(1), UiText(TextKey::total) + "4");
 }
 
@@ -158,15 +158,15 @@ TEST_P(MainGridTest, CommitTakesNamedRowsInTheUsersOrderAndLeavesEditing) {
   EXPECT_EQ(form->Data.Coords[1].e, 5);
   EXPECT_EQ(form->Data.Coords[1].n, 6);
   EXPECT_EQ(form->Data.Coords[1].z, 7);
-  EXPECT_FALSE(form->StrGrid.Editing());
-  EXPECT_EQ(form->PageControl1.ActivePageIndex(), 0);
+  EXPECT_FALSE(form->dataGrid.Editing());
+  EXPECT_EQ(form->buttonPages.ActivePageIndex(), 0);
   EXPECT_FALSE(form->IsGridModified());
   EXPECT_EQ(Cell(1, 2), "P3");  // the view was rebuilt from the points
 }
 
 TEST_P(MainGridTest, CommitOfAnUneditedGridKeepsThePointsAndAnEditedEmptyGridEmptiesThem) {
   EditPoints(1);
-  form->Data.Coords.push_back(coord_item{});
+  form->Data.Coords.push_back(CoordinatePoint{});
   form->ClearGridModified();
   form->OKBtnClick();
   EXPECT_EQ(form->Data.Coords.size(), 1u);
@@ -180,15 +180,15 @@ TEST_P(MainGridTest, CommitOfAnUneditedGridKeepsThePointsAndAnEditedEmptyGridEmp
 
 TEST_P(MainGridTest, CommitWithACoordinateThatIsNoNumberKeepsThePoints) {
   EditPoints(2);
-  form->Data.Coords.push_back(coord_item{});
+  form->Data.Coords.push_back(CoordinatePoint{});
   SetRow(2, {"P2", "1", "", "3", ""});
   form->SetGridModified();
   form->OKBtnClick();
   EXPECT_EQ(form->Data.Coords.size(), 1u);
   // An edition whose commit goes on past a bad row names each one as it is met.
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText(CommitFaultKey())});
-  EXPECT_TRUE(form->StrGrid.Editing());
-  EXPECT_EQ(form->PageControl1.ActivePageIndex(), 1);
+  EXPECT_TRUE(form->dataGrid.Editing());
+  EXPECT_EQ(form->buttonPages.ActivePageIndex(), 1);
 }
 
 // Typed into the shown grid: a row whose coordinate is missing and a whole
@@ -196,9 +196,9 @@ TEST_P(MainGridTest, CommitWithACoordinateThatIsNoNumberKeepsThePoints) {
 TEST_P(MainGridTest, ATypedPointGridThatDoesNotConvertStaysInEditingWithEveryTypedCell) {
   Start();
   ShowActive(form->Widget());
-  Click(form->CoordBtn.Widget());
-  ASSERT_TRUE(form->StrGrid.Editing());
-  auto& view = static_cast<QAbstractItemView&>(*form->StrGrid.Widget());
+  Click(form->pointsButton.Widget());
+  ASSERT_TRUE(form->dataGrid.Editing());
+  auto& view = static_cast<QAbstractItemView&>(*form->dataGrid.Widget());
   auto typeRow = [&](int row, const std::vector<QString>& cells) {
     ClickCell(view, row - 1, 0);  // the name column
     for (const QString& cell : cells) {
@@ -208,20 +208,20 @@ TEST_P(MainGridTest, ATypedPointGridThatDoesNotConvertStaysInEditingWithEveryTyp
     PressKey(form->Widget(), Qt::Key_Return);
   };
   typeRow(1, {"P1", "", "2", "3"});
-  Click(form->AppendBtn.Widget());
+  Click(form->appendButton.Widget());
   typeRow(2, {"P2", "4", "5", "6"});
   ASSERT_EQ(Cell(4, 2), "6") << "the keys reached the grid";
 
-  Click(form->OKBtn.Widget());
+  Click(form->commitButton.Widget());
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText(CommitFaultKey())});
   EXPECT_TRUE(form->Data.Coords.empty());
-  EXPECT_TRUE(form->StrGrid.Editing());
-  EXPECT_EQ(form->PageControl1.ActivePageIndex(), 1);
+  EXPECT_TRUE(form->dataGrid.Editing());
+  EXPECT_EQ(form->buttonPages.ActivePageIndex(), 1);
   EXPECT_THAT(Column(1), ElementsAre("P1", "P2"));
   EXPECT_THAT(Column(2), ElementsAre("", "4"));
   EXPECT_THAT(Column(4), ElementsAre("3", "6"));
-  EXPECT_EQ(form->StrGrid.Row(), 1);
-  EXPECT_EQ(form->StrGrid.Col(), 2);
+  EXPECT_EQ(form->dataGrid.Row(), 1);
+  EXPECT_EQ(form->dataGrid.Col(), 2);
 }
 
 // The keys the user types next go where the window pointed: into the cell at
@@ -229,8 +229,8 @@ TEST_P(MainGridTest, ATypedPointGridThatDoesNotConvertStaysInEditingWithEveryTyp
 TEST_P(MainGridTest, KeysTypedAfterARefusedCommitOrAppendGoIntoTheGrid) {
   Start();
   ShowActive(form->Widget());
-  Click(form->CoordBtn.Widget());
-  auto& view = static_cast<QAbstractItemView&>(*form->StrGrid.Widget());
+  Click(form->pointsButton.Widget());
+  auto& view = static_cast<QAbstractItemView&>(*form->dataGrid.Widget());
   ClickCell(view, 0, 0);
   for (const char* cell : {"P1", "", "2", "3"}) {
     TypeText(form->Widget(), cell);
@@ -238,16 +238,16 @@ TEST_P(MainGridTest, KeysTypedAfterARefusedCommitOrAppendGoIntoTheGrid) {
   }
   PressKey(form->Widget(), Qt::Key_Return);
 
-  Click(form->OKBtn.Widget());
-  ASSERT_EQ(form->StrGrid.Col(), 2);
+  Click(form->commitButton.Widget());
+  ASSERT_EQ(form->dataGrid.Col(), 2);
   TypeText(form->Widget(), "7");
   PressKey(form->Widget(), Qt::Key_Return);
   EXPECT_EQ(Cell(2, 1), "7");
 
-  Click(form->AppendBtn.Widget());
+  Click(form->appendButton.Widget());
   TypeText(form->Widget(), "WALL");
   PressKey(form->Widget(), Qt::Key_Return);
-  EXPECT_EQ(form->StrGrid.RowCount(), 3);
+  EXPECT_EQ(form->dataGrid.RowCount(), 3);
   EXPECT_EQ(Cell(1, 2), "WALL");
 }
 
@@ -255,20 +255,20 @@ TEST_P(MainGridTest, InvisibleCharacterInACodeStopsAtThatCellAfterReplacingTheSe
   Start();
   form->CodeBtnClick();
   form->AppendBtnClick();
-  form->StrGrid.SetCells(1, 1, "OK1");
-  form->StrGrid.SetCells(1, 2, "AB ");
+  form->dataGrid.SetCells(1, 1, "OK1");
+  form->dataGrid.SetCells(1, 2, "AB ");
   form->OKBtnClick();
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::only_numbers_and_letters)});
-  EXPECT_EQ(form->StrGrid.Row(), 2);
-  EXPECT_EQ(form->StrGrid.Col(), 1);
+  EXPECT_EQ(form->dataGrid.Row(), 2);
+  EXPECT_EQ(form->dataGrid.Col(), 1);
   EXPECT_EQ(form->Data.Codes.size(), 2u);
-  EXPECT_TRUE(form->StrGrid.Editing());
+  EXPECT_TRUE(form->dataGrid.Editing());
 }
 
 TEST_P(MainGridTest, CodeGridWithoutCodesKeepsThePreviousCodes) {
   Start();
   form->CodeBtnClick();
-  code_item kept{};
+  FeatureCode kept{};
   StoreFieldText(kept.code, "OLD");
   form->Data.Codes = {kept};
   form->OKBtnClick();

@@ -24,11 +24,11 @@ class MainViewsTest : public EditionWindowTest {
   void Show(int mode) {
     form->Data.DataMode = mode;
     form->InitDataShowView();
-    form->RefleshDataShowView();
+    form->RefreshDataShowView();
   }
   std::vector<std::string> Row(int row) {
     std::vector<std::string> cells;
-    for (int col = 0; col < form->StrGrid.ColCount(); ++col) cells.push_back(Cell(col, row));
+    for (int col = 0; col < form->dataGrid.ColCount(); ++col) cells.push_back(Cell(col, row));
     return cells;
   }
 };
@@ -36,21 +36,21 @@ class MainViewsTest : public EditionWindowTest {
 TEST_P(MainViewsTest, EmptyPointSetGivesTitleAndOneNumberedRow) {
   Start();
   Show(dmCoords);
-  EXPECT_TRUE(form->StrGrid.Visible());
-  EXPECT_FALSE(form->MeasText.Visible());
-  EXPECT_TRUE(form->SendBtn.Enabled());
-  ASSERT_EQ(form->StrGrid.RowCount(), 2);
+  EXPECT_TRUE(form->dataGrid.Visible());
+  EXPECT_FALSE(form->textView.Visible());
+  EXPECT_TRUE(form->sendButton.Enabled());
+  ASSERT_EQ(form->dataGrid.RowCount(), 2);
   EXPECT_THAT(Row(0), ElementsAre(UiText(TextKey::strgrid_num), UiText(TextKey::strgrid_ptno), UiText(TextKey::strgrid_N),
                                   UiText(TextKey::strgrid_E), UiText(TextKey::strgrid_Z), UiText(TextKey::strgrid_code)));
   EXPECT_THAT(Row(1), ElementsAre("#1", "", "", "", "", ""));
-  EXPECT_EQ(form->SaveDialog1.filter, UiText(TextKey::SAVE_COORD_FILTER));
+  EXPECT_EQ(form->saveOptions.filter, UiText(TextKey::SAVE_COORD_FILTER));
 }
 
 TEST_P(MainViewsTest, PointsFillNumberedRowsInTheUsersOrderAndUnit) {
   Start();
   form->Data.Coords = {MakeCoord("A", "C1", 1, 2, 3), MakeCoord("", "", 10, 20, 30), MakeCoord("C", "", -1.5, 0, 0)};
   Show(dmCoords);
-  ASSERT_EQ(form->StrGrid.RowCount(), 4);
+  ASSERT_EQ(form->dataGrid.RowCount(), 4);
   EXPECT_THAT(Row(1), ElementsAre("#1", "A", "1.0000", "2.0000", "3.0000", "C1"));
   EXPECT_THAT(Row(2), ElementsAre("#2", "NONAME", "10.0000", "20.0000", "30.0000", ""));
   EXPECT_EQ(Cell(0, 3), "#3");
@@ -67,14 +67,14 @@ TEST_P(MainViewsTest, PointsFillNumberedRowsInTheUsersOrderAndUnit) {
 
 TEST_P(MainViewsTest, CodesFillTheirGridAndChooseTheCodeFilter) {
   Start();
-  code_item code{};
+  FeatureCode code{};
   StoreFieldText(code.code, "TREE");
   form->Data.Codes = {code, code};
   Show(dmCodes);
-  EXPECT_EQ(form->StrGrid.ColCount(), 2);
+  EXPECT_EQ(form->dataGrid.ColCount(), 2);
   EXPECT_THAT(Row(0), ElementsAre(UiText(TextKey::strgrid_num), UiText(TextKey::strgrid_code)));
   EXPECT_THAT(Row(2), ElementsAre("#2", "TREE"));
-  EXPECT_EQ(form->SaveDialog1.filter, UiText(TextKey::SAVE_CODE_FILTER));
+  EXPECT_EQ(form->saveOptions.filter, UiText(TextKey::SAVE_CODE_FILTER));
 }
 
 TEST_P(MainViewsTest, RoadRowsAreNumberedFromZeroUnderTheCornerNumberOne) {
@@ -86,12 +86,12 @@ TEST_P(MainViewsTest, RoadRowsAreNumberedFromZeroUnderTheCornerNumberOne) {
 
   form->Data.RoadRows = {{"0", "100"}, {"50", "101", "2"}, {"90"}};
   Show(dmPviRows);
-  EXPECT_EQ(form->StrGrid.ColCount(), 6);
+  EXPECT_EQ(form->dataGrid.ColCount(), 6);
   EXPECT_EQ(Cell(3, 0), UiText(TextKey::Slope_i) + "1");
   EXPECT_THAT(Row(1), ElementsAre("#0", "0", "100", "", "", ""));
   EXPECT_THAT(Row(2), ElementsAre("#1", "50", "101", "2", "", ""));
   EXPECT_EQ(Cell(0, 3), "#2");
-  EXPECT_TRUE(form->SendBtn.Enabled());
+  EXPECT_TRUE(form->sendButton.Enabled());
 
   TAlignment alignment = taLeftJustify;
   form->StrGridDrawCell(0, 1, alignment);
@@ -101,14 +101,14 @@ TEST_P(MainViewsTest, RoadRowsAreNumberedFromZeroUnderTheCornerNumberOne) {
 TEST_P(MainViewsTest, PointsWithThreeExtraValuesCannotBeSent) {
   if (!edition.hasRoadAndExtraPointViews) GTEST_SKIP() << "the edition has no such view";
   Start();
-  coord3_item point{};
+  PointWithOffsets point{};
   StoreFieldText(point.name, "P");
-  point.extra_dv = 2.5;
+  point.extraDv = 2.5;
   form->Data.Coords3 = {point};
   Show(dmCoords3);
-  EXPECT_EQ(form->StrGrid.ColCount(), 9);
+  EXPECT_EQ(form->dataGrid.ColCount(), 9);
   EXPECT_EQ(Cell(7, 1), "2.5000");
-  EXPECT_FALSE(form->SendBtn.Enabled());
+  EXPECT_FALSE(form->sendButton.Enabled());
 }
 
 // The Codes and Points buttons clicked over held data: the empty grid they
@@ -120,15 +120,15 @@ TEST_P(MainViewsTest, AnEmptyGridCountsNothing) {
   Show(dmCoords);
   ASSERT_EQ(Panel(1), UiText(TextKey::total) + "1");
   dialogs.askAnswers = {AnswerConfirm};
-  Click(form->CodeBtn.Widget());
+  Click(form->codesButton.Widget());
   ASSERT_EQ(form->Data.DataMode, dmCodes);
   EXPECT_EQ(Panel(1), UiText(TextKey::total) + "0");
   if (edition.hasRoadAndExtraPointViews) {
-    form->Data.Coords3 = {coord3_item{}};
+    form->Data.Coords3 = {PointWithOffsets{}};
     Show(dmCoords3);
     ASSERT_EQ(Panel(1), UiText(TextKey::total) + "1");
     dialogs.askAnswers = {AnswerConfirm};
-    Click(form->CoordBtn.Widget());
+    Click(form->pointsButton.Widget());
     ASSERT_EQ(form->Data.DataMode, dmCoords);
     EXPECT_EQ(Panel(1), UiText(TextKey::total) + "0");
   }
@@ -174,7 +174,7 @@ TEST_P(MainViewsTest, TransferButtonHintsFollowThePointer) {
 class RecordTextTest : public MainViewsTest {
  protected:
   void Add(const std::vector<std::string>& lines) { ASSERT_TRUE(form->TryLoadRecordText(lines)); }
-  std::vector<std::string> Text() { return ShownLines(form->RecordText); }
+  std::vector<std::string> Text() { return ShownLines(form->recordView); }
 };
 
 TEST_P(RecordTextTest, EveryRecordTypeInTheUsersUnits) {
@@ -196,7 +196,7 @@ TEST_P(RecordTextTest, EveryRecordTypeInTheUsersUnits) {
                                   "SC      A1,1.0000,C", "HVD     0.0000,100.0000,",
                                   "SC      D1,1.0000,C", "HVD     0.0000,100.0000,5.0000"));
   EXPECT_EQ(Panel(1), UiText(TextKey::total) + "5");
-  EXPECT_FALSE(form->SendBtn.Enabled());
+  EXPECT_FALSE(form->sendButton.Enabled());
 }
 
 TEST_P(RecordTextTest, NoteNamesTheCodeOfAFollowingShotWithoutCode) {
@@ -220,9 +220,9 @@ TEST_P(RecordTextTest, TheUserSeesTheJobWrappedAtTheViewsWidthAndCopiesItWhole) 
        "SC      P1,1.5,C", "ENZ     1,2,3"});
   Show(dmRecords);
   Settle();
-  EXPECT_TRUE(form->RecordText.Visible());
-  EXPECT_FALSE(form->MeasText.Visible());
-  const std::vector<std::string> rows = form->RecordText.ShownRows();
+  EXPECT_TRUE(form->recordView.Visible());
+  EXPECT_FALSE(form->textView.Visible());
+  const std::vector<std::string> rows = form->recordView.ShownRows();
   ASSERT_GE(rows.size(), 6u);
   EXPECT_EQ(rows[0], "JOB     J1");
   EXPECT_EQ(rows[1], "INST    I1");
@@ -232,7 +232,7 @@ TEST_P(RecordTextTest, TheUserSeesTheJobWrappedAtTheViewsWidthAndCopiesItWhole) 
   EXPECT_EQ(note, Text()[2]);
   EXPECT_EQ(rows.back(), "ENZ     1.0000,2.0000,3.0000");
 
-  QTest::mouseClick(static_cast<QAbstractScrollArea*>(form->RecordText.Widget())->viewport(), Qt::LeftButton);
+  QTest::mouseClick(static_cast<QAbstractScrollArea*>(form->recordView.Widget())->viewport(), Qt::LeftButton);
   PressKey(form->Widget(), Qt::Key_A, Qt::ControlModifier);
   PressKey(form->Widget(), Qt::Key_C, Qt::ControlModifier);
   std::string all;
@@ -246,19 +246,19 @@ TEST_P(RecordTextTest, LeavingTheRecordViewLetsGoOfItsText) {
     SCOPED_TRACE(toPoints ? "to points" : "to the help");
     Add({"JOB     J1", "INST    I1", "SC      P1,1.5,C", "ENZ     1,2,3"});
     Show(dmRecords);
-    ASSERT_GT(form->RecordText.Count(), 0u);
+    ASSERT_GT(form->recordView.Count(), 0u);
     if (toPoints) {
       dialogs.askAnswers.push_back(AnswerConfirm);
       form->CoordBtnClick();
       EXPECT_EQ(form->Data.DataMode, dmCoords);
-      EXPECT_EQ(form->MeasText.Lines().Count(), 0);
+      EXPECT_EQ(form->textView.Lines().Count(), 0);
     } else {
       form->HelpBtnClick();
-      EXPECT_TRUE(form->MeasText.Visible());
-      EXPECT_GT(form->MeasText.Lines().Count(), 0);
+      EXPECT_TRUE(form->textView.Visible());
+      EXPECT_GT(form->textView.Lines().Count(), 0);
     }
-    EXPECT_FALSE(form->RecordText.Visible());
-    EXPECT_EQ(form->RecordText.Source(), nullptr);
+    EXPECT_FALSE(form->recordView.Visible());
+    EXPECT_EQ(form->recordView.Source(), nullptr);
     EXPECT_EQ(form->Data.Records.capacity(), 0u);
   }
 }
@@ -268,11 +268,11 @@ TEST_P(RecordTextTest, LeavingTheRecordViewLetsGoOfItsText) {
 TEST_P(MainViewsTest, TabMovesFromTheTextToTheNextAndPreviousControl) {
   Start();
   ShowActive(form->Widget());
-  QWidget* text = form->MeasText.Widget();
+  QWidget* text = form->textView.Widget();
   ASSERT_TRUE(text->isVisible());
   for (bool afterHelp : {false, true}) {
     SCOPED_TRACE(afterHelp ? "after Help" : "at start");
-    if (afterHelp) Click(form->HelpBtn.Widget());
+    if (afterHelp) Click(form->helpButton.Widget());
     for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
       text->setFocus(Qt::MouseFocusReason);
       Settle();

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "edition/builtin_texts.h"
 #include "edition/edition.h"
 #include "tests/support/scripted_dialogs.h"
@@ -64,15 +64,15 @@ class WindowTest : public ::testing::Test {
   }
 
   // Constructs the window and runs its create handler, as start-up does.
-  TForm1& Start() {
-    form = std::make_unique<TForm1>(edition);
+  MainWindow& Start() {
+    form = std::make_unique<MainWindow>(edition);
     form->DoCreate();
     return *form;
   }
 
   TIniFile Ini() const { return TIniFile(IniPath()); }
-  std::string Panel(int index) { return form->StatusBar1.Panels(index).Text(); }
-  std::string Cell(int col, int row) const { return form->StrGrid.Cells(col, row); }
+  std::string Panel(int index) { return form->statusBar.Panels(index).Text(); }
+  std::string Cell(int col, int row) const { return form->dataGrid.Cells(col, row); }
   std::vector<std::string> Notices() const { return dialogs.Notices(); }
   // The key of the notice that a point commit stopped by a coordinate that
   // is not a number ends with.
@@ -87,7 +87,7 @@ class WindowTest : public ::testing::Test {
   const TextSource* previousTexts = nullptr;
   ScriptedDialogs dialogs;
   SettingsStub settings;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
 };
 
 // The window of the edition the test program was built for.

@@ -68,27 +68,27 @@ std::vector<std::string> CutControls(QWidget& window) {
 using StartUpTest = EditionWindowTest;
 
 TEST_P(StartUpTest, WithoutInitialisationFileStartsInEnglishOnTheHelpAndWritesTheSectionOnClose) {
-  TForm1& window = Start();
+  MainWindow& window = Start();
   EXPECT_EQ(Ini().ReadString("Form", "Language", ""), "1");
   EXPECT_EQ(window.Caption(), UiText(TextKey::app_title) + " v1.5");
   EXPECT_EQ(window.Data.DataMode, dmRecords);
   EXPECT_EQ(window.Transfer.State(), TransferState::Idle);
-  EXPECT_FALSE(window.SendBtn.Enabled());
-  EXPECT_FALSE(window.StopBtn.Enabled());
-  EXPECT_TRUE(window.ReceiveBtn.Enabled());
-  EXPECT_EQ(window.PageControl1.ActivePageIndex(), 0);
-  EXPECT_EQ(window.ComComboBox8.ItemIndex(), br115200);
+  EXPECT_FALSE(window.sendButton.Enabled());
+  EXPECT_FALSE(window.stopButton.Enabled());
+  EXPECT_TRUE(window.receiveButton.Enabled());
+  EXPECT_EQ(window.buttonPages.ActivePageIndex(), 0);
+  EXPECT_EQ(window.baudSelector.ItemIndex(), br115200);
   EXPECT_EQ(window.Transfer.Port().BaudRate(), br115200);
   EXPECT_TRUE(Notices().empty());
 
   window.FormPaint();
-  EXPECT_FALSE(Trim(window.MeasText.Lines().Text()).empty());
-  EXPECT_TRUE(window.MeasText.Visible());
+  EXPECT_FALSE(Trim(window.textView.Lines().Text()).empty());
+  EXPECT_TRUE(window.textView.Visible());
 
-  window.ComComboBox8.SetItemIndex(br9600);
+  window.baudSelector.SetItemIndex(br9600);
   window.Close();
   EXPECT_EQ(Ini().ReadString("Form", "Baudrate", ""), "7");
-  EXPECT_EQ(Ini().ReadString("Form", "Port", ""), std::to_string(window.ComComboBox7.ItemIndex()));
+  EXPECT_EQ(Ini().ReadString("Form", "Port", ""), std::to_string(window.portSelector.ItemIndex()));
 }
 
 TEST_P(StartUpTest, StoredLanguageOutsideTheTableBecomesOneAndIsWrittenBack) {
@@ -106,9 +106,9 @@ TEST_P(StartUpTest, StoredLanguageOutsideTheTableBecomesOneAndIsWrittenBack) {
 
 TEST_P(StartUpTest, ChineseStartShowsChineseCaptions) {
   ASSERT_TRUE(Ini().WriteString("Form", "Language", "0"));
-  TForm1& window = Start();
-  EXPECT_EQ(window.ReceiveBtn.Caption(), UiText(TextKey::receivebtn));
-  EXPECT_NE(window.ReceiveBtn.Caption(), "Receive");
+  MainWindow& window = Start();
+  EXPECT_EQ(window.receiveButton.Caption(), UiText(TextKey::receivebtn));
+  EXPECT_NE(window.receiveButton.Caption(), "Receive");
   EXPECT_EQ(window.Caption(), UiText(TextKey::app_title) + " v1.5");
 }
 
@@ -116,7 +116,7 @@ TEST_P(StartUpTest, StoredBaudRateIsRestoredAndOneThatNamesNoRateShowsNoComport)
   ASSERT_TRUE(Ini().WriteString("Form", "Baudrate", "9"));
   Start();
   EXPECT_EQ(form->Transfer.Port().BaudRate(), br19200);
-  EXPECT_EQ(form->ComComboBox8.Text(), "19200");
+  EXPECT_EQ(form->baudSelector.Text(), "19200");
   EXPECT_TRUE(Notices().empty());
 
   ASSERT_TRUE(Ini().WriteString("Form", "Baudrate", "16"));
@@ -132,48 +132,48 @@ TEST_P(StartUpTest, StoredPortIsChosenAtTheNextStart) {
   const std::string second = dir.File("portB");
   setenv("VELMORA_EXTRA_PORTS", (first + ":" + second).c_str(), 1);
   Start();
-  const int index = form->ComComboBox7.Items().IndexOf(second);
+  const int index = form->portSelector.Items().IndexOf(second);
   ASSERT_GE(index, 0);
   ASSERT_TRUE(Ini().WriteString("Form", "Port", std::to_string(index)));
   Start();
   unsetenv("VELMORA_EXTRA_PORTS");
-  EXPECT_EQ(form->ComComboBox7.Text(), second);
+  EXPECT_EQ(form->portSelector.Text(), second);
   EXPECT_EQ(form->Transfer.Port().Port(), second);
   EXPECT_TRUE(Notices().empty());
 }
 
 TEST_P(StartUpTest, HelpButtonReturnsToTheTextViewAndEmptiesTheDataSets) {
-  TForm1& window = Start();
-  window.Data.Coords.push_back(coord_item{});
+  MainWindow& window = Start();
+  window.Data.Coords.push_back(CoordinatePoint{});
   window.Data.DataMode = dmCoords;
   window.InitDataShowView();
   window.HelpBtnClick();
   EXPECT_EQ(window.Data.DataMode, dmRecords);
   EXPECT_TRUE(window.Data.Coords.empty());
-  EXPECT_TRUE(window.MeasText.Visible());
-  EXPECT_FALSE(window.StrGrid.Visible());
-  EXPECT_FALSE(Trim(window.MeasText.Lines().Text()).empty());
+  EXPECT_TRUE(window.textView.Visible());
+  EXPECT_FALSE(window.dataGrid.Visible());
+  EXPECT_FALSE(Trim(window.textView.Lines().Text()).empty());
 }
 
 TEST_P(StartUpTest, HelpFileWithoutTextShowsHelptextDamage) {
   dir.Write("HELP.txt", "");
-  TForm1& window = Start();
+  MainWindow& window = Start();
   window.HelpBtnClick();
   ASSERT_FALSE(Notices().empty());
   EXPECT_EQ(Notices().back(), UiText(TextKey::helptext_damage));
-  EXPECT_EQ(window.MeasText.Lines().Count(), 0);
+  EXPECT_EQ(window.textView.Lines().Count(), 0);
   window.HelpBtnClick();
   EXPECT_EQ(Notices().size(), 1u) << "told once per run";
 }
 
 TEST_P(StartUpTest, PaintAfterLeavingTheHelpForAGridKeepsTheUsersPoints) {
-  TForm1& window = Start();
+  MainWindow& window = Start();
   window.FormPaint();
   window.CoordBtnClick();
-  window.StrGrid.SetCells(1, 1, "P1");
-  window.StrGrid.SetCells(2, 1, "1");
-  window.StrGrid.SetCells(3, 1, "2");
-  window.StrGrid.SetCells(4, 1, "3");
+  window.dataGrid.SetCells(1, 1, "P1");
+  window.dataGrid.SetCells(2, 1, "1");
+  window.dataGrid.SetCells(3, 1, "2");
+  window.dataGrid.SetCells(4, 1, "3");
   window.SetGridModified();
   window.OKBtnClick();
   ASSERT_EQ(window.Data.Coords.size(), 1u);
@@ -181,11 +181,11 @@ TEST_P(StartUpTest, PaintAfterLeavingTheHelpForAGridKeepsTheUsersPoints) {
   window.FormPaint();
   EXPECT_EQ(window.Data.Coords.size(), 1u);
   EXPECT_EQ(window.Data.DataMode, dmCoords);
-  EXPECT_TRUE(window.StrGrid.Visible());
+  EXPECT_TRUE(window.dataGrid.Visible());
 }
 
 TEST_P(StartUpTest, SettingsButtonHintNamesTheUnits) {
-  TForm1& window = Start();
+  MainWindow& window = Start();
   settings.angleUnitName = "Gon";
   settings.distUnitName = "US-Ft";
   window.SettingBtnMouseMove(3, 3);
@@ -193,7 +193,7 @@ TEST_P(StartUpTest, SettingsButtonHintNamesTheUnits) {
 }
 
 TEST_P(StartUpTest, WindowShowsItsComponents) {
-  TForm1& window = Start();
+  MainWindow& window = Start();
   window.Show();
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   QImage shot = window.Widget()->grab().toImage();
@@ -208,7 +208,7 @@ TEST_P(StartUpTest, WindowShowsItsComponents) {
 }
 
 TEST_P(StartUpTest, ClosingWhenTheSettingsFileCannotBeWrittenTellsWhichFileAndWhy) {
-  TForm1& window = Start();
+  MainWindow& window = Start();
   ShowActive(window.Widget());
   std::filesystem::remove(IniPath());
   std::filesystem::create_directory(IniPath());
@@ -220,14 +220,14 @@ TEST_P(StartUpTest, ClosingWhenTheSettingsFileCannotBeWrittenTellsWhichFileAndWh
 }
 
 TEST_P(StartUpTest, AtItsSmallestSizeEveryControlIsWhole) {
-  TForm1& window = Start();
+  MainWindow& window = Start();
   ShowActive(window.Widget());
   window.SetBounds(0, 0, 1, 1);
   Settle();
   EXPECT_GE(window.Width(), 400);
   EXPECT_THAT(CutControls(*window.Widget()), ::testing::IsEmpty()) << "viewing";
-  Click(window.CoordBtn.Widget());
-  ASSERT_EQ(window.PageControl1.ActivePageIndex(), 1);
+  Click(window.pointsButton.Widget());
+  ASSERT_EQ(window.buttonPages.ActivePageIndex(), 1);
   EXPECT_THAT(CutControls(*window.Widget()), ::testing::IsEmpty()) << "editing";
 }
 
@@ -238,9 +238,9 @@ TEST_P(StartUpTest, InEachLanguageNoHelpLineAndNoGridTitleIsCut) {
   for (int language : {0, 1}) {
     SCOPED_TRACE(testing::Message() << "language " << language);
     ASSERT_TRUE(Ini().WriteString("Form", "Language", std::to_string(language)));
-    TForm1& window = Start();
+    MainWindow& window = Start();
     ShowActive(window.Widget());
-    auto& text = static_cast<QPlainTextEdit&>(*window.MeasText.Widget());
+    auto& text = static_cast<QPlainTextEdit&>(*window.textView.Widget());
     for (bool smallest : {false, true}) {
       SCOPED_TRACE(smallest ? "smallest" : "start size");
       if (smallest) window.SetBounds(0, 0, 1, 1);
@@ -257,7 +257,7 @@ TEST_P(StartUpTest, InEachLanguageNoHelpLineAndNoGridTitleIsCut) {
         window.Data.DataMode = mode;
         window.InitDataShowView();
         Settle();
-        EXPECT_THAT(CutTitles(window.StrGrid), ::testing::IsEmpty()) << "mode " << mode;
+        EXPECT_THAT(CutTitles(window.dataGrid), ::testing::IsEmpty()) << "mode " << mode;
       }
     }
     window.Hide();

@@ -67,7 +67,7 @@ class OpenSaveTest : public EditionWindowTest {
     ASSERT_EQ(form->Data.DataMode, dmRecords);
   }
 
-  std::vector<std::string> ShownText() const { return form->MeasText.Lines().ToVector(); }
+  std::vector<std::string> ShownText() const { return form->textView.Lines().ToVector(); }
 
   UserAnswers answers{edition};
 };

@@ -4,18 +4,18 @@
 
 #include <memory>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/start_up.h"
 #include "road/windows/road_window.h"
-#include "settings/setting.h"
+#include "settings/settings_dialog.h"
 
 namespace velmora::test {
 
 struct OpenedWindows {
-  explicit OpenedWindows(TForm1& window) {
+  explicit OpenedWindows(MainWindow& window) {
     const Edition& edition = window.WindowEdition();
     ConnectMainWindow(window);
-    settingsDialog = std::make_unique<TForm2>(edition.settingsDialog);
+    settingsDialog = std::make_unique<SettingsDialog>(edition.settingsDialog);
     window.SetSettingsDialog(*settingsDialog);
     settingsDialog->DoCreate();
     if (!edition.hasRoadWindow) return;
@@ -27,7 +27,7 @@ struct OpenedWindows {
   OpenedWindows& operator=(const OpenedWindows&) = delete;
 
   // The road window, built last, goes first.
-  std::unique_ptr<TForm2> settingsDialog;
+  std::unique_ptr<SettingsDialog> settingsDialog;
   std::unique_ptr<RoadWindow> road;
 };
 

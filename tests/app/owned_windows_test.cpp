@@ -57,8 +57,8 @@ class OwnedWindowsTest : public EditionWindowTest {
 
 TEST_P(OwnedWindowsTest, SettingsDialogStaysBeforeTheMainWindowItDisabled) {
   StartAll();
-  TForm2& dialog = *opened->settingsDialog;
-  Click(form->SettingBtn.Widget());
+  SettingsDialog& dialog = *opened->settingsDialog;
+  Click(form->settingsButton.Widget());
   ExpectOwnedByTheMainWindow(dialog);
   EXPECT_TRUE(dialog.Widget()->windowFlags() & Qt::WindowCloseButtonHint) << "its close box stays";
 
@@ -70,7 +70,7 @@ TEST_P(OwnedWindowsTest, RoadWindowStaysBeforeTheMainWindowItDisabled) {
   if (!edition.hasRoadWindow) GTEST_SKIP() << "the edition has no road window";
   StartAll();
   RoadWindow& road = *opened->road;
-  Click(form->RoadCalcBtn->Widget());
+  Click(form->roadButton->Widget());
   ExpectOwnedByTheMainWindow(road);
   EXPECT_FALSE(road.Widget()->windowFlags() & Qt::WindowCloseButtonHint) << "Exit is its only way back";
 

@@ -20,7 +20,7 @@ TEST_P(SaveRefusalsTest, AReadOnlyFileIsRefusedWithTheSaveFailureNotice) {
   ASSERT_TRUE(form->TryLoadRecordText({"JOB     J1", "INST    I1", "STA     S1,1.5,C", "XYZ     1,2,3"}));
   form->Data.DataMode = dmRecords;
   form->InitDataShowView();
-  form->RefleshDataShowView();
+  form->RefreshDataShowView();
 
   UnprivilegedUser user;
   if (!user.Active()) GTEST_SKIP() << user.WhyNot();

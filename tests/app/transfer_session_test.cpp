@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "tests/app/instrument_simulator.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/ui/run_until.h"
@@ -51,13 +51,13 @@ class TransferSessionTest : public test::MainWindowTest {
     setenv("VELMORA_EXTRA_PORTS", pty.SlavePath().c_str(), 1);
     Start();
     unsetenv("VELMORA_EXTRA_PORTS");
-    window().ComComboBox7.SetItemIndex(window().ComComboBox7.Items().IndexOf(pty.SlavePath()));
-    window().ComComboBox7.ApplySettings();
+    window().portSelector.SetItemIndex(window().portSelector.Items().IndexOf(pty.SlavePath()));
+    window().portSelector.ApplySettings();
   }
   // The port closes before the line it is open on goes away.
   ~TransferSessionTest() override { form.reset(); }
 
-  TForm1& window() { return *form; }
+  MainWindow& window() { return *form; }
   bool TimerArmed(int interval) {
     return window().Transfer.IdleTimer().Enabled() && window().Transfer.IdleTimer().Interval() == interval;
   }
@@ -96,7 +96,7 @@ class TransferSessionTest : public test::MainWindowTest {
   void ShowView(int dataMode) {
     window().Data.DataMode = dataMode;
     window().InitDataShowView();
-    window().RefleshDataShowView();
+    window().RefreshDataShowView();
   }
 
   // Waits until the session has ended.
@@ -125,10 +125,10 @@ TEST_F(TransferSessionTest, ReceivedShotAndCoordinatesBecomeOneKnownPoint) {
   EXPECT_EQ(Panel(0), Text(TextKey::receiving_data));
   EXPECT_EQ(Panel(1), Text(TextKey::receive_point_count) + "0");
   EXPECT_TRUE(TimerArmed(kSessionStartTimeout));
-  EXPECT_TRUE(window().StopBtn.Enabled());
-  EXPECT_FALSE(window().SendBtn.Enabled());
-  EXPECT_FALSE(window().OpenBtn.Enabled());
-  EXPECT_FALSE(window().ComportSettingGroup.Enabled());
+  EXPECT_TRUE(window().stopButton.Enabled());
+  EXPECT_FALSE(window().sendButton.Enabled());
+  EXPECT_FALSE(window().openButton.Enabled());
+  EXPECT_FALSE(window().portGroup.Enabled());
 
   ExportAndWait({"SC      P1,1.500,KERB"});
   EXPECT_EQ(Panel(1), Text(TextKey::receive_point_count) + "1");
@@ -152,9 +152,9 @@ TEST_F(TransferSessionTest, ReceivedShotAndCoordinatesBecomeOneKnownPoint) {
   EXPECT_EQ(PointNameText(window().Data.Coords[0].name), "P1");
   EXPECT_EQ(CodeText(window().Data.Coords[0].code), "KERB");
   EXPECT_DOUBLE_EQ(window().Data.Coords[0].n, 100.25);
-  EXPECT_EQ(window().StrGrid.Cells(1, 1), "P1");
-  EXPECT_TRUE(window().ReceiveBtn.Enabled());
-  EXPECT_TRUE(window().OpenBtn.Enabled());
+  EXPECT_EQ(window().dataGrid.Cells(1, 1), "P1");
+  EXPECT_TRUE(window().receiveButton.Enabled());
+  EXPECT_TRUE(window().openButton.Enabled());
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -171,8 +171,8 @@ TEST_F(TransferSessionTest, ReceivedJobBecomesRecordsAndCountsTwoLinesPerPoint) 
   EXPECT_EQ(window().Data.DataMode, dmRecords);
   EXPECT_EQ(window().Data.Records.size(), 2u);
   EXPECT_EQ(window().Data.JobName, "J1");
-  EXPECT_GT(window().RecordText.Count(), 0u);
-  EXPECT_FALSE(window().SendBtn.Enabled()) << "measurement records are receive-only";
+  EXPECT_GT(window().recordView.Count(), 0u);
+  EXPECT_FALSE(window().sendButton.Enabled()) << "measurement records are receive-only";
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -220,8 +220,8 @@ TEST_F(TransferSessionTest, StopKeepsReceivedLinesUnclassified) {
   EXPECT_EQ(Panel(0), Text(TextKey::stop_operation));
   EXPECT_FALSE(window().Transfer.Port().Connected());
   EXPECT_FALSE(window().Transfer.IdleTimer().Enabled());
-  EXPECT_FALSE(window().StopBtn.Enabled());
-  EXPECT_TRUE(window().ReceiveBtn.Enabled());
+  EXPECT_FALSE(window().stopButton.Enabled());
+  EXPECT_TRUE(window().receiveButton.Enabled());
   EXPECT_EQ(window().Transfer.ReceivedLines(), Lines{"TREE"});
   ASSERT_EQ(window().Data.Codes.size(), 1u);
   EXPECT_EQ(CodeText(window().Data.Codes[0].code), "OLD");
@@ -237,8 +237,8 @@ TEST_F(TransferSessionTest, StopSetsTheTransferButtonsByDataMode) {
   for (const auto& c : cases) {
     window().Data.DataMode = c.dataMode;
     window().StopBtnClick();
-    EXPECT_EQ(window().ReceiveBtn.Enabled(), c.receive) << c.dataMode;
-    EXPECT_EQ(window().SendBtn.Enabled(), c.send) << c.dataMode;
+    EXPECT_EQ(window().receiveButton.Enabled(), c.receive) << c.dataMode;
+    EXPECT_EQ(window().sendButton.Enabled(), c.send) << c.dataMode;
   }
 }
 
@@ -284,7 +284,7 @@ TEST_F(TransferSessionTest, SendAnswersEachRequestWithOnePointLine) {
   EXPECT_EQ(Panel(0), Text(TextKey::sending_data));
   EXPECT_EQ(Panel(1), Text(TextKey::sent_point_count) + "0");
   EXPECT_TRUE(TimerArmed(kSessionStartTimeout));
-  EXPECT_FALSE(window().ReceiveBtn.Enabled());
+  EXPECT_FALSE(window().receiveButton.Enabled());
   Settle();
   EXPECT_EQ(instrument.Received(), "") << "the first line waits for a request";
 
@@ -309,8 +309,8 @@ TEST_F(TransferSessionTest, SendAnswersEachRequestWithOnePointLine) {
   EXPECT_FALSE(window().Transfer.Port().Connected());
   EXPECT_EQ(Panel(0), Text(TextKey::operation_is_complete));
   EXPECT_EQ(instrument.ReceivedLines().size(), 2u);
-  EXPECT_TRUE(window().ReceiveBtn.Enabled());
-  EXPECT_TRUE(window().SendBtn.Enabled());
+  EXPECT_TRUE(window().receiveButton.Enabled());
+  EXPECT_TRUE(window().sendButton.Enabled());
 }
 
 TEST_F(TransferSessionTest, SendsTheCodesOfTheGridAsShown) {
@@ -319,8 +319,8 @@ TEST_F(TransferSessionTest, SendsTheCodesOfTheGridAsShown) {
   StoreFieldText(window().Data.Codes[1].code, "WALL");
   window().Data.DataMode = dmCodes;
   window().InitDataShowView();
-  window().RefleshDataShowView();
-  window().StrGrid.SetCells(1, 2, " POLE ");  // edited, not committed
+  window().RefreshDataShowView();
+  window().dataGrid.SetCells(1, 2, " POLE ");  // edited, not committed
   window().SendBtnClick();
   AskAndWait();
   AskAndWait();
@@ -353,11 +353,11 @@ TEST_F(TransferSessionTest, PointsWithExtraValuesAreNotSent) {
 TEST_F(TransferSessionTest, AnEmptyCodeViewOverHeldRoadRowsSendsNothing) {
   window().Data.RoadRows = {{"JD1", "100", "200", "0", "0", "0", "0"}};
   ShowView(dmPhiRows);
-  Click(window().CodeBtn);
-  Click(window().OKBtn);
+  Click(window().codesButton);
+  Click(window().commitButton);
   ASSERT_EQ(window().Data.DataMode, dmCodes);
-  ASSERT_TRUE(window().SendBtn.Enabled());
-  Click(window().SendBtn);
+  ASSERT_TRUE(window().sendButton.Enabled());
+  Click(window().sendButton);
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::upload_empty_file)});
   EXPECT_FALSE(window().Transfer.Port().Connected());
   EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
@@ -382,7 +382,7 @@ TEST_F(TransferSessionTest, SessionsThatDoNotStart) {
 
 #ifndef VELMORA_TRANSFER_EDITION
   dialogs.shown.clear();
-  window().ComComboBox7.SetItemIndex(-1);
+  window().portSelector.SetItemIndex(-1);
   window().ReceiveBtnClick();
   window().SendBtnClick();
   EXPECT_EQ(dialogs.Notices(), (std::vector<std::string>{UiText(TextKey::no_comport), UiText(TextKey::no_comport)}));
@@ -408,10 +408,10 @@ TEST_F(TransferSessionTest, AfterASessionSendIsOfferedOnlyByViewsThatSend) {
     StoreFieldText(window().Data.Codes[0].code, "TREE");
     ShowView(c.dataMode);
     dialogs.shown.clear();
-    Click(window().ReceiveBtn);
+    Click(window().receiveButton);
     ASSERT_EQ(window().Transfer.State(), TransferState::Receiving) << c.name;
     window().Transfer.TimeOut();
-    EXPECT_EQ(window().SendBtn.Enabled(), c.send) << c.name;
+    EXPECT_EQ(window().sendButton.Enabled(), c.send) << c.name;
 
     window().SendBtnClick();
     EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{UiText(TextKey::upload_empty_file)}) << c.name;
@@ -421,7 +421,7 @@ TEST_F(TransferSessionTest, AfterASessionSendIsOfferedOnlyByViewsThatSend) {
 }
 
 TEST_F(TransferSessionTest, ALostLinkEndsAReceiveAndLoadsTheWholeRecords) {
-  Click(window().ReceiveBtn);
+  Click(window().receiveButton);
   ExportAndWait({"JOB     J1", "INST    I1", "STA     S1,1.500,", "XYZ     10,20,30", "SC      P1,1.500,",
                  "HVD     0,324000,10", "ENZ     1,2,3", "SC      P2,1.500,"});
   instrument.Write("HVD     10,32");
@@ -434,16 +434,16 @@ TEST_F(TransferSessionTest, ALostLinkEndsAReceiveAndLoadsTheWholeRecords) {
   EXPECT_EQ(window().Data.DataMode, dmRecords);
   EXPECT_EQ(window().Data.JobName, "J1");
   EXPECT_EQ(window().Data.Records.size(), 2u) << "the station and P1; P2 was cut off";
-  EXPECT_GT(window().RecordText.Count(), 0u);
-  EXPECT_TRUE(window().ReceiveBtn.Enabled());
-  EXPECT_FALSE(window().StopBtn.Enabled());
-  EXPECT_TRUE(window().OpenBtn.Enabled());
+  EXPECT_GT(window().recordView.Count(), 0u);
+  EXPECT_TRUE(window().receiveButton.Enabled());
+  EXPECT_FALSE(window().stopButton.Enabled());
+  EXPECT_TRUE(window().openButton.Enabled());
 }
 
 TEST_F(TransferSessionTest, ALostLinkEndsASendAndTellsHowManyLinesWentOut) {
   for (int i = 0; i < 5; ++i) window().Data.Coords.push_back(MakeCoord("P" + std::to_string(i), "", i, i, i));
   ShowView(dmCoords);
-  Click(window().SendBtn);
+  Click(window().sendButton);
   ASSERT_EQ(window().Transfer.State(), TransferState::Sending);
   for (int i = 0; i < 3; ++i) AskAndWait();
   ASSERT_EQ(instrument.ReceivedLines().size(), 3u);
@@ -455,8 +455,8 @@ TEST_F(TransferSessionTest, ALostLinkEndsASendAndTellsHowManyLinesWentOut) {
   EXPECT_NE(Panel(0), Text(TextKey::sent_successfully));
   EXPECT_NE(Panel(0), Text(TextKey::operation_is_complete));
   EXPECT_FALSE(window().Transfer.Port().Connected());
-  EXPECT_TRUE(window().SendBtn.Enabled());
-  EXPECT_TRUE(window().ReceiveBtn.Enabled());
+  EXPECT_TRUE(window().sendButton.Enabled());
+  EXPECT_TRUE(window().receiveButton.Enabled());
 }
 
 TEST_F(TransferSessionTest, APortThatDoesNotOpenKeepsTheHeldPoints) {
@@ -464,7 +464,7 @@ TEST_F(TransferSessionTest, APortThatDoesNotOpenKeepsTheHeldPoints) {
   ShowView(dmCoords);
   window().Transfer.Port().SetPort(dir.File("no-such-port"));
   dialogs.askAnswers = {AnswerConfirm};
-  Click(window().ReceiveBtn);
+  Click(window().receiveButton);
   EXPECT_EQ(Panel(0), Text(TextKey::port_setting_error));
   EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
   ASSERT_EQ(window().Data.Coords.size(), 1u);
@@ -473,7 +473,7 @@ TEST_F(TransferSessionTest, APortThatDoesNotOpenKeepsTheHeldPoints) {
 }
 
 TEST_F(TransferSessionTest, ALineThatNeverEndsIsDropped) {
-  Click(window().ReceiveBtn);
+  Click(window().receiveButton);
   instrument.Stream(std::string(200000, 'A') + "\r\nTREE\r\n",
                     [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); });
   ASSERT_TRUE(WaitFor(
@@ -488,25 +488,25 @@ TEST_F(TransferSessionTest, ALineThatNeverEndsIsDropped) {
 #ifndef VELMORA_TRANSFER_EDITION
 TEST_F(TransferSessionTest, TheLanguageWaitsWhileASessionRuns) {
   window().Show();
-  QWidget* language = window().vLanguage->Widget();
-  const int index = window().vLanguage->ItemIndex();
-  Click(window().ReceiveBtn);
+  QWidget* language = window().languageSelector->Widget();
+  const int index = window().languageSelector->ItemIndex();
+  Click(window().receiveButton);
   ASSERT_EQ(window().Transfer.State(), TransferState::Receiving);
   EXPECT_FALSE(language->isEnabled());
   QTest::keyClick(language, index == 0 ? Qt::Key_Down : Qt::Key_Up);
-  EXPECT_EQ(window().vLanguage->ItemIndex(), index);
+  EXPECT_EQ(window().languageSelector->ItemIndex(), index);
   EXPECT_EQ(Panel(1), Text(TextKey::receive_point_count) + "0");
-  Click(window().StopBtn);
+  Click(window().stopButton);
   EXPECT_TRUE(language->isEnabled()) << "after Stop";
 
   window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
   ShowView(dmCoords);
-  Click(window().SendBtn);
+  Click(window().sendButton);
   EXPECT_FALSE(language->isEnabled());
   window().Transfer.TimeOut();
   EXPECT_TRUE(language->isEnabled()) << "after the time-out";
 
-  Click(window().SendBtn);
+  Click(window().sendButton);
   EXPECT_FALSE(language->isEnabled());
   instrument.HangUp();
   WaitForTheEnd();

@@ -39,8 +39,8 @@ class UserAnswers {
   // texts come from the translation files, in message boxes otherwise.
   explicit UserAnswers(const Edition& edition) {
     if (edition.texts == EditionTexts::TranslationFiles) {
-      confirmation_ = std::make_unique<TFormMessage>();
-      auto confirmations = std::make_unique<ConfirmationDialogs>();
+      confirmation_ = std::make_unique<ConfirmationDialog>();
+      auto confirmations = std::make_unique<FullEditionDialogs>();
       confirmations->Use(confirmation_.get());
       dialogs_ = std::move(confirmations);
     } else {
@@ -92,7 +92,7 @@ class UserAnswers {
       if (confirm) {
         PressKey(focus, Qt::Key_Return);
       } else if (confirmation_) {
-        confirmation_->Button2->Click();
+        confirmation_->cancelButton->Click();
       } else {
         PressKey(focus, Qt::Key_Escape);
       }
@@ -184,7 +184,7 @@ class UserAnswers {
   };
 
   // Null where questions go to message boxes.
-  std::unique_ptr<TFormMessage> confirmation_;
+  std::unique_ptr<ConfirmationDialog> confirmation_;
   std::unique_ptr<QtUserDialogs> dialogs_;
   UserDialogs* previous_ = nullptr;
   std::deque<Step> steps_;

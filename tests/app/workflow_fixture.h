@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "tests/app/instrument_simulator.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/serial/pty_pair.h"
@@ -24,8 +24,8 @@ class WorkflowTest : public EditionWindowTest {
     setenv("VELMORA_EXTRA_PORTS", pty.SlavePath().c_str(), 1);
     Start();
     unsetenv("VELMORA_EXTRA_PORTS");
-    form->ComComboBox7.SetItemIndex(form->ComComboBox7.Items().IndexOf(pty.SlavePath()));
-    form->ComComboBox7.ApplySettings();
+    form->portSelector.SetItemIndex(form->portSelector.Items().IndexOf(pty.SlavePath()));
+    form->portSelector.ApplySettings();
     form->FormPaint();
   }
   // The port closes before the line it is open on goes away.
@@ -81,15 +81,15 @@ class WorkflowTest : public EditionWindowTest {
 
   // Types `text` into a grid cell, as the cell-edit event sees it.
   void Edit(int col, int row, const std::string& text) {
-    form->StrGrid.SetCells(col, row, text);
+    form->dataGrid.SetCells(col, row, text);
     form->StrGridSetEditText(col, row, text);
   }
   std::vector<std::string> GridRow(int row) const {
     std::vector<std::string> cells;
-    for (int col = 0; col < form->StrGrid.ColCount(); ++col) cells.push_back(Cell(col, row));
+    for (int col = 0; col < form->dataGrid.ColCount(); ++col) cells.push_back(Cell(col, row));
     return cells;
   }
-  std::vector<std::string> ShownText() const { return ShownLines(form->RecordText); }
+  std::vector<std::string> ShownText() const { return ShownLines(form->recordView); }
   // What the window and the instrument show, for a wait that ran out.
   std::string Shown() {
     return "status \"" + Panel(0) + "\" \"" + Panel(1) + "\", state " +

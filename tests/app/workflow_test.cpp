@@ -178,7 +178,7 @@ TEST_P(WorkflowTest, ReceivedCodeListIsEditedSavedAndSentBack) {
   form->AppendBtnClick();
   Edit(1, 4, "POLE");
   form->OKBtnClick();
-  EXPECT_FALSE(form->StrGrid.Editing());
+  EXPECT_FALSE(form->dataGrid.Editing());
   EXPECT_EQ(Panel(1), UiText(TextKey::total) + "4");
   const std::vector<std::string> codes = {"TREE", "KERB", "FENCE", "POLE"};
   EXPECT_EQ(SaveAs("codes.txt", 1), FileText(codes));
@@ -235,7 +235,7 @@ TEST_P(WorkflowTest, WrongNumberInAPointCellIsRefusedAndTheHeldPointsStay) {
   Open(dir.Write("points.txt", "P1,KERB,100.0000,200.0000,10.0000\r\n"));
   ASSERT_EQ(form->Data.DataMode, dmCoords);
   form->CoordBtnClick();
-  ASSERT_TRUE(form->StrGrid.Editing());
+  ASSERT_TRUE(form->dataGrid.Editing());
   form->AppendBtnClick();
   Edit(1, 2, "P2");
   Edit(2, 2, "12a");
@@ -250,12 +250,12 @@ TEST_P(WorkflowTest, WrongNumberInAPointCellIsRefusedAndTheHeldPointsStay) {
   EXPECT_EQ(PointNameText(form->Data.Coords[0].name), "P1");
   // An edition whose commit goes on past a row at fault names each one.
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText(CommitFaultKey())});
-  ASSERT_TRUE(form->StrGrid.Editing()) << "the edits wait to be put right";
+  ASSERT_TRUE(form->dataGrid.Editing()) << "the edits wait to be put right";
   Edit(2, 2, "7.5");
   form->OKBtnClick();
   ASSERT_EQ(form->Data.Coords.size(), 2u);
   EXPECT_EQ(form->Data.Coords[1].n, 7.5);
-  EXPECT_FALSE(form->StrGrid.Editing());
+  EXPECT_FALSE(form->dataGrid.Editing());
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, WorkflowTest, ::testing::ValuesIn(kEditionsUnderTest), EditionName);

@@ -28,7 +28,7 @@ std::string FileText(const Lines& lines) {
 
 WorkingData SamplePoints() {
   WorkingData data;
-  data.Coords = {coord_item{"P1", "TREE", 100, 200, 5}, coord_item{"", "", -1, -2, -3}};
+  data.Coords = {CoordinatePoint{"P1", "TREE", 100, 200, 5}, CoordinatePoint{"", "", -1, -2, -3}};
   return data;
 }
 
@@ -134,7 +134,7 @@ TEST_F(SaveFilesTest, EachCoordFilterEntryWritesItsFormat) {
 TEST_F(SaveFilesTest, EveryCodeFilterEntryWritesTheCodeList) {
   for (int index : {1, 2}) {
     WorkingData data;
-    data.Codes = {code_item{"TREE"}, code_item{""}, code_item{"POLE"}};
+    data.Codes = {FeatureCode{"TREE"}, FeatureCode{""}, FeatureCode{"POLE"}};
     const std::string name = "codes" + std::to_string(index) + ".txt";
     Choose(name, index);
     SaveCodes(data, saveDialog, test::CurrentFormats());

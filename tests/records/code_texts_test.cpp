@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::string> CodeTexts(const WorkingData& data) {
   std::vector<std::string> texts;
-  for (const code_item& code : data.Codes) texts.emplace_back(FieldText(code.code));
+  for (const FeatureCode& code : data.Codes) texts.emplace_back(FieldText(code.code));
   return texts;
 }
 
@@ -26,8 +26,8 @@ struct CodeCase {
 void ExpectCases(bool (*reader)(WorkingData&, TextLines), const std::vector<CodeCase>& cases) {
   for (const CodeCase& c : cases) {
     WorkingData data;
-    data.Codes.push_back(code_item{"OLD"});
-    data.Coords.push_back(coord_item{});
+    data.Codes.push_back(FeatureCode{"OLD"});
+    data.Coords.push_back(CoordinatePoint{});
     data.Records.push_back(ZeroedRecord());
     EXPECT_EQ(reader(data, c.lines), c.accepted) << c.name;
     if (c.accepted) {
@@ -70,7 +70,7 @@ TEST(CodeTexts, ColonListTakesTheTextBeforeTheFirstColon) {
 
 TEST(CodeTexts, WrittenListReadsBack) {
   WorkingData data;
-  data.Codes = {code_item{"TREE"}, code_item{""}, code_item{"POLE "}};
+  data.Codes = {FeatureCode{"TREE"}, FeatureCode{""}, FeatureCode{"POLE "}};
   std::string text;
   WriteCodeList(data, text);
   EXPECT_EQ(text, "TREE\r\n\r\nPOLE \r\n");

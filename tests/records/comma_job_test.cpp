@@ -13,10 +13,10 @@ using namespace test;
 
 TEST(CommaJob, LineOfEachRecordType) {
   SettingsStub settings;  // DMS, metre
-  record_item unknown = ZeroedRecord();
+  SurveyRecord unknown = ZeroedRecord();
   unknown.type = static_cast<RecordType>(9);
   const struct {
-    record_item record;
+    SurveyRecord record;
     const char* line;
   } cases[] = {
       {Sta("P0", "", 1.5, 100, 200, 10), "STA,P0,1.5000,,100.0000,200.0000,10.0000"},
@@ -39,7 +39,7 @@ TEST(CommaJob, LineOfEachRecordType) {
 
 TEST(CommaJob, UnitsAreReadWhenEachRecordIsFormatted) {
   SettingsStub settings;
-  const record_item sd = Sd("P1", "A", 1, 90, 45, 1000);
+  const SurveyRecord sd = Sd("P1", "A", 1, 90, 45, 1000);
   settings.angleUnitIndex = 1;  // gon
   settings.distUnitIndex = 2;   // international foot
   EXPECT_EQ(FormatCommaRecord(sd, test::CurrentFormats()), "SC,P1,3.2808,A,100.0000,50.0000,3280.8399,,,");

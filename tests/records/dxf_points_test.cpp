@@ -18,7 +18,7 @@ namespace velmora {
 namespace {
 
 
-WorkingData WithPoints(std::vector<coord_item> points) {
+WorkingData WithPoints(std::vector<CoordinatePoint> points) {
   WorkingData data;
   data.Coords = std::move(points);
   return data;
@@ -78,8 +78,8 @@ TEST(DxfPoints, WrittenDrawingReadsBackInEveryUnitAndOrder) {
       const char* names[] = {"P1", "NONAME", "P3", "P4"};
       const char* codes[] = {"TREE", "", "", "POLE"};
       for (std::size_t i = 0; i < read.Coords.size(); ++i) {
-        const coord_item& got = read.Coords[i];
-        const coord_item& want = written.Coords[i];
+        const CoordinatePoint& got = read.Coords[i];
+        const CoordinatePoint& want = written.Coords[i];
         EXPECT_EQ(FieldText(got.name), names[i]);
         EXPECT_EQ(FieldText(got.code), codes[i]);
         EXPECT_EQ(FormatLength(got.n, unit + 1), FormatLength(want.n, unit + 1));
@@ -126,7 +126,7 @@ TEST(DxfPoints, ReadThePointsOfAnotherProgramsDrawing) {
   ASSERT_TRUE(LoadLines(dir.Write("drawing.dxf", kForeignDrawing), lines, error)) << error;
   WorkingData data;
   data.Coords.push_back(MakeCoord("OLD", "", 0, 0, 0));
-  data.Codes.push_back(code_item{"C"});
+  data.Codes.push_back(FeatureCode{"C"});
   ASSERT_TRUE(LoadDxfPoints(data, lines, test::CurrentFormats()));
   ASSERT_EQ(data.Coords.size(), 3u);
   struct Want {
@@ -192,7 +192,7 @@ TEST(DxfPoints, AcceptOddButWholeDrawings) {
   test::SettingsStub settings;
   for (const Case& c : cases) {
     WorkingData data;
-    data.Coords.push_back(coord_item{});
+    data.Coords.push_back(CoordinatePoint{});
     ASSERT_TRUE(LoadDxfPoints(data, c.lines, test::CurrentFormats())) << c.name;
     EXPECT_EQ(data.Coords.size(), c.points) << c.name;
   }
@@ -217,7 +217,7 @@ TEST(DxfPoints, RefuseADamagedDrawingWithoutChangingAnything) {
     WorkingData data;
     data.Coords.push_back(MakeCoord("OLD", "", 0, 0, 0));
     data.Records.push_back(ZeroedRecord());
-    data.Codes.push_back(code_item{"C"});
+    data.Codes.push_back(FeatureCode{"C"});
     EXPECT_FALSE(LoadDxfPoints(data, c.lines, test::CurrentFormats())) << c.name;
     ASSERT_EQ(data.Coords.size(), 1u) << c.name;
     EXPECT_EQ(FieldText(data.Coords[0].name), "OLD") << c.name;

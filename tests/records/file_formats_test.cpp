@@ -21,9 +21,9 @@ WorkingData SampleOf(const SaveTypes& types) {
   WorkingData data;
   if (&types == &kJobSaveTypes) return test::SampleJob();
   if (&types == &kCoordSaveTypes) {
-    data.Coords = {coord_item{"P1", "TREE", 100.25, 200.5, 5}, coord_item{"", "", -1, -2, -3}};
+    data.Coords = {CoordinatePoint{"P1", "TREE", 100.25, 200.5, 5}, CoordinatePoint{"", "", -1, -2, -3}};
   } else {
-    data.Codes = {code_item{"TREE"}, code_item{""}, code_item{"POLE"}};
+    data.Codes = {FeatureCode{"TREE"}, FeatureCode{""}, FeatureCode{"POLE"}};
   }
   return data;
 }

@@ -194,10 +194,10 @@ TEST_F(Gts7JobTest, KeysChangeAtTheStartOfLinesOnly) {
 
 TEST_F(Gts7JobTest, RecordWithoutAHorizontalFormatterGivesNoLine) {
   const Gts7ReductionSettings reduction{0.14, kGts7EarthRadius, 1.0};
-  record_item corrupted = ZeroedRecord();
+  SurveyRecord corrupted = ZeroedRecord();
   corrupted.type = static_cast<RecordType>(9);
   const struct {
-    record_item record;
+    SurveyRecord record;
     Lines lines;
   } cases[] = {
       {Sc("P3", "C", 0, 250, 150, 11), {}},

@@ -14,39 +14,39 @@ constexpr double kSecond = 1.0 / 3600.0;
 
 using test::Sta;
 
-record_item Bs(const char* name, bool withCoords) {
-  record_item r = ZeroedRecord();
+SurveyRecord Bs(const char* name, bool withCoords) {
+  SurveyRecord r = ZeroedRecord();
   r.type = rtBs;
   StoreFieldText(r.bs.name, name);
-  r.bs.target_height = 1.6;
+  r.bs.targetHeight = 1.6;
   r.bs.h = 90;
   r.bs.v = 45.5;
-  r.bs.slope_dist = 12.3456;
-  r.bs.has_coords = withCoords ? 1 : 0;
+  r.bs.slopeDistance = 12.3456;
+  r.bs.hasCoords = withCoords ? 1 : 0;
   r.bs.n = 10;
   r.bs.e = 20;
   r.bs.z = 3;
   return r;
 }
 
-record_item Sc(const char* name, const char* code, bool withObservation) {
-  record_item r = ZeroedRecord();
+SurveyRecord Sc(const char* name, const char* code, bool withObservation) {
+  SurveyRecord r = ZeroedRecord();
   r.type = rtSc;
   StoreFieldText(r.sc.name, name);
   StoreFieldText(r.sc.code, code);
-  r.sc.target_height = 1.2;
+  r.sc.targetHeight = 1.2;
   r.sc.n = 100;
   r.sc.e = 200;
   r.sc.z = 5;
-  r.sc.has_hvd = withObservation ? 1 : 0;
+  r.sc.hasHvd = withObservation ? 1 : 0;
   r.sc.h = 10;
   r.sc.v = 90;
-  r.sc.slope_dist = 50;
+  r.sc.slopeDistance = 50;
   return r;
 }
 
-record_item Note(const std::string& text) {
-  record_item r = ZeroedRecord();
+SurveyRecord Note(const std::string& text) {
+  SurveyRecord r = ZeroedRecord();
   r.type = rtNote;
   StoreFieldText(r.note.text, text);
   return r;
@@ -55,27 +55,27 @@ record_item Note(const std::string& text) {
 std::vector<std::string_view> Views(const Lines& lines) { return {lines.begin(), lines.end()}; }
 
 TEST(FormatRecordTest, LinesOfEachType) {
-  record_item bkb = ZeroedRecord();
+  SurveyRecord bkb = ZeroedRecord();
   bkb.type = rtBkb;
   StoreFieldText(bkb.bkb.name, "K1");
   bkb.bkb.angle2 = 90 + 0.6 * kSecond;
-  record_item sa = ZeroedRecord();
+  SurveyRecord sa = ZeroedRecord();
   sa.type = rtSa;
   StoreFieldText(sa.sa.name, "S1");
   StoreFieldText(sa.sa.code, "TREE");
-  sa.sa.target_height = 1.2;
+  sa.sa.targetHeight = 1.2;
   sa.sa.h = 90 + 0.4 * kSecond;
   sa.sa.v = 90;
-  record_item sd = ZeroedRecord();
+  SurveyRecord sd = ZeroedRecord();
   sd.type = rtSd;
   StoreFieldText(sd.sd.name, "S2");
   sd.sd.v = 90;
-  sd.sd.slope_dist = 7.25;
-  record_item wrong = ZeroedRecord();
+  sd.sd.slopeDistance = 7.25;
+  SurveyRecord wrong = ZeroedRecord();
 
   const struct {
     const char* name;
-    record_item record;
+    SurveyRecord record;
     Lines lines;
   } cases[] = {
       {"STA", Sta("P1", "C", 1.5, 1000, 2000, 50),
@@ -129,13 +129,13 @@ TEST(ParseRecordTest, ResultCodes) {
       {"non-finite text", {"BKB     K,NAN,2"}, rpBadNumber},
   };
   for (const auto& c : cases) {
-    record_item record = ZeroedRecord();
+    SurveyRecord record = ZeroedRecord();
     EXPECT_EQ(ParseRecordFixedUnits(Views(c.lines), record), c.result) << c.name;
   }
 }
 
 TEST(ParseRecordTest, AFailedParseStoresNoPayload) {
-  record_item record = Sta("OLD", "X", 1, 2, 3, 4);
+  SurveyRecord record = Sta("OLD", "X", 1, 2, 3, 4);
   const Lines wrongKey = {"SD      P1,1.5,C", "HV      1,2"};
   EXPECT_EQ(ParseRecordFixedUnits(Views(wrongKey), record), rpWrongTokenCount);
   const Lines badNumber = {"STA     P1,1.5,C", "XYZ     1,2,x"};
@@ -145,13 +145,13 @@ TEST(ParseRecordTest, AFailedParseStoresNoPayload) {
 }
 
 TEST(ParseRecordTest, FieldsOfEachType) {
-  record_item r = ZeroedRecord();
+  SurveyRecord r = ZeroedRecord();
   const Lines sta = {"STA     P1,1.5,C", "XYZ     1000,2000,50"};
   ASSERT_EQ(ParseRecordFixedUnits(Views(sta), r), rpOk);
   EXPECT_EQ(r.type, rtSta);
   EXPECT_EQ(CodeText(r.sta.name), "P1");
   EXPECT_EQ(CodeText(r.sta.code), "C");
-  EXPECT_EQ(r.sta.inst_height, 1.5);
+  EXPECT_EQ(r.sta.instrumentHeight, 1.5);
   EXPECT_EQ(r.sta.x, 1000);
   EXPECT_EQ(r.sta.y, 2000);
   EXPECT_EQ(r.sta.z, 50);
@@ -161,27 +161,27 @@ TEST(ParseRecordTest, FieldsOfEachType) {
   EXPECT_EQ(CodeText(r.bs.name), "NONAME");
   EXPECT_EQ(r.bs.h, 90);
   EXPECT_DOUBLE_EQ(r.bs.v, 1.5 / 3600);
-  EXPECT_EQ(r.bs.has_coords, 0u);
+  EXPECT_EQ(r.bs.hasCoords, 0u);
 
   const Lines scNez = {"SC      ABCDEFGHIJKLMNOPQ,1.2,CODE", "NEZ     100,200,5"};
   ASSERT_EQ(ParseRecordFixedUnits(Views(scNez), r), rpOk);
   EXPECT_EQ(CodeText(r.sc.name), "ABCDEFGHIJKLMNO");
   EXPECT_EQ(r.sc.n, 100);
   EXPECT_EQ(r.sc.e, 200);
-  EXPECT_EQ(r.sc.has_hvd, 0u);
+  EXPECT_EQ(r.sc.hasHvd, 0u);
 
   const Lines scEnz = {"SC      S,1.2,", "HVD     36000,324000,50", "ENZ     100,200,5"};
   ASSERT_EQ(ParseRecordFixedUnits(Views(scEnz), r), rpOk);
   EXPECT_EQ(r.sc.e, 100);
   EXPECT_EQ(r.sc.n, 200);
-  EXPECT_EQ(r.sc.has_hvd, 1u);
+  EXPECT_EQ(r.sc.hasHvd, 1u);
   EXPECT_EQ(r.sc.h, 10);
-  EXPECT_EQ(r.sc.slope_dist, 50);
+  EXPECT_EQ(r.sc.slopeDistance, 50);
   EXPECT_EQ(CodeText(r.sc.code), "");
 }
 
 TEST(ParseRecordTest, NoteTextIsCutAndLosesItsCommas) {
-  record_item r = ZeroedRecord();
+  SurveyRecord r = ZeroedRecord();
   const Lines commas = {"NOTE     a,b|c ,d  "};
   ASSERT_EQ(ParseRecordFixedUnits(Views(commas), r), rpOk);
   EXPECT_EQ(NoteText(r.note.text), "a;b|c ;d");
@@ -197,10 +197,10 @@ TEST(ParseRecordTest, NoteTextIsCutAndLosesItsCommas) {
 }
 
 TEST(ParseRecordTest, FormattedRecordsReadBack) {
-  const record_item records[] = {Sta("P1", "C", 1.5, 1000, 2000, 50), Bs("B1", false),
-                                 Sc("S3", "C", true), Sc("S4", "", false), Note("n|1")};
-  for (const record_item& original : records) {
-    record_item back = ZeroedRecord();
+  const SurveyRecord records[] = {Sta("P1", "C", 1.5, 1000, 2000, 50), Bs("B1", false),
+                                  Sc("S3", "C", true), Sc("S4", "", false), Note("n|1")};
+  for (const SurveyRecord& original : records) {
+    SurveyRecord back = ZeroedRecord();
     ASSERT_EQ(ParseRecordFixedUnits(Views(FormatRecordFixedUnits(original)), back), rpOk);
     EXPECT_EQ(FormatRecordFixedUnits(back), FormatRecordFixedUnits(original));
   }

@@ -15,8 +15,8 @@
 namespace velmora {
 namespace {
 
-record_item Named(RecordType type, const char* name, const char* code = "") {
-  record_item r = ZeroedRecord();
+SurveyRecord Named(RecordType type, const char* name, const char* code = "") {
+  SurveyRecord r = ZeroedRecord();
   r.type = type;
   // Name and code stand at the same place in the SC and SD layouts.
   StoreFieldText(r.sc.name, name);
@@ -92,7 +92,7 @@ TEST(LoadRecordTextTest, Answers) {
     EXPECT_EQ(fromFile.JobName, expected.JobName) << c.name;
     EXPECT_EQ(fromFile.InstName, expected.InstName) << c.name;
     ASSERT_EQ(fromFile.Records.size(), expected.Records.size()) << c.name;
-    EXPECT_EQ(std::memcmp(fromFile.Records.data(), expected.Records.data(), expected.Records.size() * sizeof(record_item)), 0)
+    EXPECT_EQ(std::memcmp(fromFile.Records.data(), expected.Records.data(), expected.Records.size() * sizeof(SurveyRecord)), 0)
         << c.name;
     if (std::string(c.answer) == kOk) {
       EXPECT_EQ(data.JobName, c.job) << c.name;
@@ -149,29 +149,29 @@ TEST(LoadRecordTextTest, PayloadsNeverCarryBytesOfAnEarlierRecord) {
   WorkingData data;
   ASSERT_EQ(LoadRecordText(data, Lines{"NOTE    " + std::string(200, 'x'), "BKB     K,0,0"}), "OK");
   ASSERT_EQ(data.Records.size(), 2u);
-  const record_item& bkb = data.Records[1];
-  const auto* bytes = reinterpret_cast<const unsigned char*>(&bkb.bkb) + sizeof(bkb_data);
-  for (std::size_t i = 0; i + sizeof(bkb_data) < sizeof(bkb.note); ++i) ASSERT_EQ(bytes[i], 0) << i;
+  const SurveyRecord& bkb = data.Records[1];
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&bkb.bkb) + sizeof(BacksightBearing);
+  for (std::size_t i = 0; i + sizeof(BacksightBearing) < sizeof(bkb.note); ++i) ASSERT_EQ(bytes[i], 0) << i;
 }
 
 TEST(FixupRecordsTest, PairsAdjacentSplitRecords) {
-  record_item sc = Named(rtSc, "P", "C1");
-  sc.sc.target_height = 1.1;
-  record_item sd = Named(rtSd, "P", "C2");
+  SurveyRecord sc = Named(rtSc, "P", "C1");
+  sc.sc.targetHeight = 1.1;
+  SurveyRecord sd = Named(rtSd, "P", "C2");
   sd.sd = {{'P'}, {'C', '2'}, 2.2, 10, 20, 30};
-  record_item scObserved = sc;
-  scObserved.sc.has_hvd = 1;
-  record_item bs = Named(rtBs, "B");
-  record_item bss = Named(rtSc, "B", "BSS");
+  SurveyRecord scObserved = sc;
+  scObserved.sc.hasHvd = 1;
+  SurveyRecord bs = Named(rtBs, "B");
+  SurveyRecord bss = Named(rtSc, "B", "BSS");
   bss.sc.n = 1;
   bss.sc.e = 2;
   bss.sc.z = 3;
-  record_item bsWithCoords = bs;
-  bsWithCoords.bs.has_coords = 1;
+  SurveyRecord bsWithCoords = bs;
+  bsWithCoords.bs.hasCoords = 1;
 
   const struct {
     const char* name;
-    std::vector<record_item> records;
+    std::vector<SurveyRecord> records;
     std::vector<RecordType> types;
   } cases[] = {
       {"empty", {}, {}},
@@ -187,21 +187,21 @@ TEST(FixupRecordsTest, PairsAdjacentSplitRecords) {
       {"each record pairs once", {sc, sd, sd, bs, bss, bss}, {rtSc, rtSd, rtBs, rtSc}},
   };
   for (const auto& c : cases) {
-    std::vector<record_item> records = c.records;
+    std::vector<SurveyRecord> records = c.records;
     FixupRecords(records);
     std::vector<RecordType> types;
-    for (const record_item& r : records) types.push_back(r.type);
+    for (const SurveyRecord& r : records) types.push_back(r.type);
     EXPECT_EQ(types, c.types) << c.name;
   }
 
-  std::vector<record_item> records = {sc, sd, bs, bss};
+  std::vector<SurveyRecord> records = {sc, sd, bs, bss};
   FixupRecords(records);
   ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[0].sc.has_hvd, 1u);
-  EXPECT_EQ(records[0].sc.slope_dist, 30);
-  EXPECT_EQ(records[0].sc.target_height, 1.1) << "the kept record keeps its own height";
+  EXPECT_EQ(records[0].sc.hasHvd, 1u);
+  EXPECT_EQ(records[0].sc.slopeDistance, 30);
+  EXPECT_EQ(records[0].sc.targetHeight, 1.1) << "the kept record keeps its own height";
   EXPECT_EQ(CodeText(records[0].sc.code), "C1");
-  EXPECT_EQ(records[1].bs.has_coords, 1u);
+  EXPECT_EQ(records[1].bs.hasCoords, 1u);
   EXPECT_EQ(records[1].bs.z, 3);
 }
 
@@ -214,14 +214,14 @@ TEST(WriteJobTextTest, HeaderThenTrimmedRecordLines) {
 }
 
 TEST(WriteJobTextTest, BacksightWithCoordinatesComesBackWhole) {
-  record_item bs = Named(rtBs, "B1");
-  bs.bs.has_coords = 1;
+  SurveyRecord bs = Named(rtBs, "B1");
+  bs.bs.hasCoords = 1;
   bs.bs.n = 10;
   WorkingData data;
   data.JobName = "J";
   data.InstName = "I";
   data.Records = {bs, Named(rtBs, "")};
-  data.Records[1].bs.has_coords = 1;
+  data.Records[1].bs.hasCoords = 1;
   std::string text;
   WriteJobText(data, text);
   EXPECT_EQ(TextLines::OfText(text).Count(), 10u);
@@ -229,9 +229,9 @@ TEST(WriteJobTextTest, BacksightWithCoordinatesComesBackWhole) {
   WorkingData back;
   ASSERT_EQ(LoadRecordText(back, TextLines::OfText(text)), "OK");
   ASSERT_EQ(back.Records.size(), 3u) << "a nameless backsight never pairs";
-  EXPECT_EQ(back.Records[0].bs.has_coords, 1u);
+  EXPECT_EQ(back.Records[0].bs.hasCoords, 1u);
   EXPECT_EQ(back.Records[0].bs.n, 10);
-  EXPECT_EQ(back.Records[1].bs.has_coords, 0u);
+  EXPECT_EQ(back.Records[1].bs.hasCoords, 0u);
   EXPECT_EQ(CodeText(back.Records[2].sc.code), "BSS");
   EXPECT_EQ(CodeText(back.Records[2].sc.name), "NONAME");
 }
@@ -241,15 +241,15 @@ WorkingData ChineseJob() {
   WorkingData data;
   data.JobName = "\xB2\xE2\xC1\xBF|1";
   data.InstName = "TS-02";
-  record_item sta = Named(rtSta, "\xB5\xE3\x81\x7C", "\xD6\xD0");
-  sta.sta.inst_height = 1.5;
+  SurveyRecord sta = Named(rtSta, "\xB5\xE3\x81\x7C", "\xD6\xD0");
+  sta.sta.instrumentHeight = 1.5;
   sta.sta.x = 1000.25;
   sta.sta.y = -2000.125;
-  record_item sc = Named(rtSc, "\x81\x7C\x81\x7C", "C");
-  sc.sc.has_hvd = 1;
+  SurveyRecord sc = Named(rtSc, "\x81\x7C\x81\x7C", "C");
+  sc.sc.hasHvd = 1;
   sc.sc.h = 123.456789;
   sc.sc.v = 88.5;
-  sc.sc.slope_dist = 12.3456;
+  sc.sc.slopeDistance = 12.3456;
   data.Records = {sta, Named(rtNote, ""), sc, Named(rtSa, "S"), Named(rtSd, "D"), Named(rtBkb, "K")};
   StoreFieldText(data.Records[1].note.text, "a|b \xB1\xB8\x81\x7C; c");
   return data;
@@ -292,7 +292,7 @@ TEST(WriteJobTextTest, CommaDecimalLocaleChangesNothing) {
 
   EXPECT_EQ(SplitLines(written)[3], "XYZ     1000.2500,-2000.1250,0.0000");
   EXPECT_EQ(answer, "OK");
-  EXPECT_DOUBLE_EQ(data.Records[2].sc.slope_dist, 12.3456);
+  EXPECT_DOUBLE_EQ(data.Records[2].sc.slopeDistance, 12.3456);
   EXPECT_EQ(rewritten, written);
 }
 

@@ -63,7 +63,7 @@ WorkingData HoldingOldData() {
   WorkingData data;
   data.DataMode = dmCodes;
   data.Coords.push_back(MakeCoord("OLD", "", 0, 0, 0));
-  data.Codes.push_back(code_item{"C"});
+  data.Codes.push_back(FeatureCode{"C"});
   data.Records.push_back(ZeroedRecord());
   data.JobName = "OLDJOB";
   return data;
@@ -153,7 +153,7 @@ TEST_F(OpenBinaryDataTest, JobWhoseLastRecordIsCutShortKeepsItsWholeRecords) {
   ASSERT_EQ(data.Records.size(), 8u);
   EXPECT_EQ(data.Records[0].type, rtSta);
   EXPECT_EQ(FieldText(data.Records[7].sd.name), "P7");
-  EXPECT_EQ(data.Records[7].sd.slope_dist, 12.5);
+  EXPECT_EQ(data.Records[7].sd.slopeDistance, 12.5);
 }
 
 // A "," would split the name or code into two fields of the job text.
@@ -295,7 +295,7 @@ TEST_F(OpenBinaryDataTest, LargeFilesOpenAsTheirLinesLoad) {
       ASSERT_TRUE(LoadConvertedCoords(expected, lines));
       EXPECT_GE(opened.Coords.size(), static_cast<std::size_t>(kRecords) / 2);
       ASSERT_EQ(opened.Coords.size(), expected.Coords.size());
-      EXPECT_EQ(std::memcmp(opened.Coords.data(), expected.Coords.data(), opened.Coords.size() * sizeof(coord_item)),
+      EXPECT_EQ(std::memcmp(opened.Coords.data(), expected.Coords.data(), opened.Coords.size() * sizeof(CoordinatePoint)),
                 0);
     }
     EXPECT_EQ(opened.Records.size(), expected.Records.size());

@@ -26,14 +26,14 @@ class OpenTextDataTest : public ::testing::Test {
 
 std::vector<std::string> Names(const WorkingData& data) {
   std::vector<std::string> names;
-  for (const coord_item& p : data.Coords)
+  for (const CoordinatePoint& p : data.Coords)
     names.push_back(std::string(FieldText(p.name)) + "/" + std::string(FieldText(p.code)));
   return names;
 }
 
 std::vector<std::string> Codes(const WorkingData& data) {
   std::vector<std::string> codes;
-  for (const code_item& c : data.Codes) codes.emplace_back(FieldText(c.code));
+  for (const FeatureCode& c : data.Codes) codes.emplace_back(FieldText(c.code));
   return codes;
 }
 
@@ -130,7 +130,7 @@ TEST_F(OpenTextDataTest, RefusedTextTellsWhyAndChangesNothing) {
     for (const bool fromFile : {false, true}) {
       WorkingData data;
       data.DataMode = dmCodes;
-      data.Codes.push_back(code_item{"KEEP"});
+      data.Codes.push_back(FeatureCode{"KEEP"});
       data.RoadRows = {{"OLD"}};
       if (fromFile) {
         ASSERT_TRUE(test::OpenTextFileShown(data, dir.File("text"), c.fileName)) << c.name;

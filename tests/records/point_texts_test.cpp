@@ -20,8 +20,8 @@ WorkingData FilledData() {
   data.JobName = "J";
   data.InstName = "I";
   data.Coords.push_back(MakeCoord("OLD", "", 1, 2, 3));
-  data.Codes.push_back(code_item{"OLDCODE"});
-  data.Coords3.push_back(coord3_item{});
+  data.Codes.push_back(FeatureCode{"OLDCODE"});
+  data.Coords3.push_back(PointWithOffsets{});
   data.RoadRows.push_back({"K0"});
   return data;
 }
@@ -52,7 +52,7 @@ TEST(PointTexts, ReadPlaneCoordinatesInTheCurrentOrderAndUnit) {
                                                   : LoadGts7Coords(data, Lines{c.line}, formats);
     ASSERT_TRUE(loaded) << c.line;
     ASSERT_EQ(data.Coords.size(), 1u);
-    const coord_item& p = data.Coords[0];
+    const CoordinatePoint& p = data.Coords[0];
     EXPECT_EQ(FieldText(p.name), "P1");
     EXPECT_EQ(FieldText(p.code), "TREE");
     EXPECT_NEAR(p.n, c.n, 1e-4) << c.line;
@@ -141,15 +141,15 @@ TEST(PointTexts, AcceptedFileReplacesItsSetAndEmptiesTheOthers) {
   ASSERT_TRUE(LoadCoord3Text(data, Lines{"Q1,328.0840,656.1680,3.2808,6.5617,9.8425,13.1234,POLE", "Q2,1,2,3,4,5,6,"},
                              test::CurrentFormats()));
   ASSERT_EQ(data.Coords3.size(), 2u);
-  const coord3_item& q = data.Coords3[0];
+  const PointWithOffsets& q = data.Coords3[0];
   EXPECT_EQ(FieldText(q.name), "Q1");
   EXPECT_EQ(FieldText(q.code), "POLE");
   EXPECT_NEAR(q.e, 100, 1e-4);
   EXPECT_NEAR(q.n, 200, 1e-4);
   EXPECT_NEAR(q.z, 1, 1e-4);
-  EXPECT_NEAR(q.extra_dh, 2, 1e-4);
-  EXPECT_NEAR(q.extra_do, 3, 1e-4);
-  EXPECT_NEAR(q.extra_dv, 4, 1e-4);
+  EXPECT_NEAR(q.extraDh, 2, 1e-4);
+  EXPECT_NEAR(q.extraDo, 3, 1e-4);
+  EXPECT_NEAR(q.extraDv, 4, 1e-4);
   EXPECT_EQ(FieldText(data.Coords3[1].code), "");
   EXPECT_EQ(data.Coords.size(), 1u) << "the known points stay";
   EXPECT_TRUE(data.Records.empty());

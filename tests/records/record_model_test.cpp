@@ -9,8 +9,8 @@ namespace velmora {
 namespace {
 
 TEST(FieldTextTest, EmptyFieldsReadAsNonameOrEmpty) {
-  coord_item point = {};
-  record_item note = ZeroedRecord();
+  CoordinatePoint point = {};
+  SurveyRecord note = ZeroedRecord();
   EXPECT_EQ(PointNameText(point.name), "NONAME");
   EXPECT_EQ(CodeText(point.code), "");
   EXPECT_EQ(NoteText(note.note.text), "");
@@ -20,7 +20,7 @@ TEST(FieldTextTest, EmptyFieldsReadAsNonameOrEmpty) {
 }
 
 TEST(FieldTextTest, StoringKeepsAtMostFifteenBytesAndZeroesTheRest) {
-  coord_item point;
+  CoordinatePoint point;
   std::memset(&point, 'x', sizeof point);
   StoreFieldText(point.name, "ABCDEFGHIJKLMNOP");
   EXPECT_EQ(PointNameText(point.name), "ABCDEFGHIJKLMNO");
@@ -32,7 +32,7 @@ TEST(FieldTextTest, StoringKeepsAtMostFifteenBytesAndZeroesTheRest) {
 }
 
 TEST(FieldTextTest, ADoubleByteCharacterIsNeverCutInHalf) {
-  coord_item point;
+  CoordinatePoint point;
   // 14 ASCII bytes, then a double-byte character that would end at byte 16.
   StoreFieldText(point.name, "ABCDEFGHIJKLMN\xB2\xE2");
   EXPECT_EQ(CodeText(point.name), "ABCDEFGHIJKLMN");
@@ -41,7 +41,7 @@ TEST(FieldTextTest, ADoubleByteCharacterIsNeverCutInHalf) {
 }
 
 TEST(FieldTextTest, AFieldWithoutTerminatorIsReadOnlyToItsEnd) {
-  coord_item point;
+  CoordinatePoint point;
   std::memset(point.name, 'A', kFieldSize);
   std::memset(point.code, 'B', kFieldSize);
   EXPECT_EQ(CodeText(point.name), std::string(16, 'A'));

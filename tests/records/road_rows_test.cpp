@@ -48,9 +48,9 @@ WorkingData FilledData() {
   WorkingData data;
   data.Records.push_back(ZeroedRecord());
   data.JobName = "J";
-  data.Coords.push_back(coord_item{});
-  data.Codes.push_back(code_item{"C"});
-  data.Coords3.push_back(coord3_item{});
+  data.Coords.push_back(CoordinatePoint{});
+  data.Codes.push_back(FeatureCode{"C"});
+  data.Coords3.push_back(PointWithOffsets{});
   data.RoadRows = {{"OLD"}};
   return data;
 }

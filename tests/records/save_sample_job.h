@@ -10,42 +10,42 @@
 
 namespace velmora::test {
 
-inline record_item Sta(std::string_view name, std::string_view code, double instHeight, double east, double north,
-                       double z) {
-  record_item r = ZeroedRecord();
+inline SurveyRecord Sta(std::string_view name, std::string_view code, double instHeight, double east, double north,
+                        double z) {
+  SurveyRecord r = ZeroedRecord();
   r.type = rtSta;
   StoreFieldText(r.sta.name, name);
   StoreFieldText(r.sta.code, code);
-  r.sta.inst_height = instHeight;
+  r.sta.instrumentHeight = instHeight;
   r.sta.x = east;
   r.sta.y = north;
   r.sta.z = z;
   return r;
 }
 
-inline record_item Bs(std::string_view name, double targetHeight, double h, double v, double slopeDist) {
-  record_item r = ZeroedRecord();
+inline SurveyRecord Bs(std::string_view name, double targetHeight, double h, double v, double slopeDist) {
+  SurveyRecord r = ZeroedRecord();
   r.type = rtBs;
   StoreFieldText(r.bs.name, name);
-  r.bs.target_height = targetHeight;
+  r.bs.targetHeight = targetHeight;
   r.bs.h = h;
   r.bs.v = v;
-  r.bs.slope_dist = slopeDist;
+  r.bs.slopeDistance = slopeDist;
   return r;
 }
 
-inline record_item BsWithCoords(std::string_view name, double targetHeight, double h, double v, double slopeDist,
-                                double north, double east, double z) {
-  record_item r = Bs(name, targetHeight, h, v, slopeDist);
-  r.bs.has_coords = 1;
+inline SurveyRecord BsWithCoords(std::string_view name, double targetHeight, double h, double v, double slopeDist,
+                                 double north, double east, double z) {
+  SurveyRecord r = Bs(name, targetHeight, h, v, slopeDist);
+  r.bs.hasCoords = 1;
   r.bs.n = north;
   r.bs.e = east;
   r.bs.z = z;
   return r;
 }
 
-inline record_item Bkb(std::string_view name, double angle1, double angle2) {
-  record_item r = ZeroedRecord();
+inline SurveyRecord Bkb(std::string_view name, double angle1, double angle2) {
+  SurveyRecord r = ZeroedRecord();
   r.type = rtBkb;
   StoreFieldText(r.bkb.name, name);
   r.bkb.angle1 = angle1;
@@ -53,55 +53,55 @@ inline record_item Bkb(std::string_view name, double angle1, double angle2) {
   return r;
 }
 
-inline record_item Sa(std::string_view name, std::string_view code, double targetHeight, double h, double v) {
-  record_item r = ZeroedRecord();
+inline SurveyRecord Sa(std::string_view name, std::string_view code, double targetHeight, double h, double v) {
+  SurveyRecord r = ZeroedRecord();
   r.type = rtSa;
   StoreFieldText(r.sa.name, name);
   StoreFieldText(r.sa.code, code);
-  r.sa.target_height = targetHeight;
+  r.sa.targetHeight = targetHeight;
   r.sa.h = h;
   r.sa.v = v;
   return r;
 }
 
-inline record_item Sd(std::string_view name, std::string_view code, double targetHeight, double h, double v,
-                      double slopeDist) {
-  record_item r = ZeroedRecord();
+inline SurveyRecord Sd(std::string_view name, std::string_view code, double targetHeight, double h, double v,
+                       double slopeDist) {
+  SurveyRecord r = ZeroedRecord();
   r.type = rtSd;
   StoreFieldText(r.sd.name, name);
   StoreFieldText(r.sd.code, code);
-  r.sd.target_height = targetHeight;
+  r.sd.targetHeight = targetHeight;
   r.sd.h = h;
   r.sd.v = v;
-  r.sd.slope_dist = slopeDist;
+  r.sd.slopeDistance = slopeDist;
   return r;
 }
 
-inline record_item Sc(std::string_view name, std::string_view code, double targetHeight, double north, double east,
-                      double z) {
-  record_item r = ZeroedRecord();
+inline SurveyRecord Sc(std::string_view name, std::string_view code, double targetHeight, double north, double east,
+                       double z) {
+  SurveyRecord r = ZeroedRecord();
   r.type = rtSc;
   StoreFieldText(r.sc.name, name);
   StoreFieldText(r.sc.code, code);
-  r.sc.target_height = targetHeight;
+  r.sc.targetHeight = targetHeight;
   r.sc.n = north;
   r.sc.e = east;
   r.sc.z = z;
   return r;
 }
 
-inline record_item ScObserved(std::string_view name, std::string_view code, double targetHeight, double north,
-                              double east, double z, double h, double v, double slopeDist) {
-  record_item r = Sc(name, code, targetHeight, north, east, z);
-  r.sc.has_hvd = 1;
+inline SurveyRecord ScObserved(std::string_view name, std::string_view code, double targetHeight, double north,
+                               double east, double z, double h, double v, double slopeDist) {
+  SurveyRecord r = Sc(name, code, targetHeight, north, east, z);
+  r.sc.hasHvd = 1;
   r.sc.h = h;
   r.sc.v = v;
-  r.sc.slope_dist = slopeDist;
+  r.sc.slopeDistance = slopeDist;
   return r;
 }
 
-inline record_item Note(std::string_view text) {
-  record_item r = ZeroedRecord();
+inline SurveyRecord Note(std::string_view text) {
+  SurveyRecord r = ZeroedRecord();
   r.type = rtNote;
   StoreFieldText(r.note.text, text);
   return r;

@@ -50,7 +50,7 @@ TEST(TransferOpenTextData, TriesJobTextPointsAndCodeListsOnly) {
       ScriptedDialogs dialogs;
       WorkingData data;
       data.DataMode = dmCodes;
-      data.Codes.push_back(code_item{"KEEP"});
+      data.Codes.push_back(FeatureCode{"KEEP"});
       if (fromFile) {
         ASSERT_TRUE(test::OpenTextFileShown(data, dir.File("text"), "text", kTransferOnlyRecordsEdition)) << c.name;
       } else {

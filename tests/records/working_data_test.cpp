@@ -19,25 +19,25 @@ struct Point {
 
 std::vector<Point> Points(const WorkingData& data) {
   std::vector<Point> points;
-  for (const coord_item& c : data.Coords) points.push_back({CodeText(c.name), CodeText(c.code), c.n, c.e, c.z});
+  for (const CoordinatePoint& c : data.Coords) points.push_back({CodeText(c.name), CodeText(c.code), c.n, c.e, c.z});
   return points;
 }
 
 using test::Sta;
 
-record_item Bs(const char* name, bool withCoords) {
-  record_item r = ZeroedRecord();
+SurveyRecord Bs(const char* name, bool withCoords) {
+  SurveyRecord r = ZeroedRecord();
   r.type = rtBs;
   StoreFieldText(r.bs.name, name);
-  r.bs.has_coords = withCoords ? 1 : 0;
+  r.bs.hasCoords = withCoords ? 1 : 0;
   r.bs.n = 7;
   r.bs.e = 8;
   r.bs.z = 9;
   return r;
 }
 
-record_item Sc(const char* name, const char* code) {
-  record_item r = ZeroedRecord();
+SurveyRecord Sc(const char* name, const char* code) {
+  SurveyRecord r = ZeroedRecord();
   r.type = rtSc;
   StoreFieldText(r.sc.name, name);
   StoreFieldText(r.sc.code, code);
@@ -47,15 +47,15 @@ record_item Sc(const char* name, const char* code) {
   return r;
 }
 
-record_item Note(const char* text) {
-  record_item r = ZeroedRecord();
+SurveyRecord Note(const char* text) {
+  SurveyRecord r = ZeroedRecord();
   r.type = rtNote;
   StoreFieldText(r.note.text, text);
   return r;
 }
 
-record_item Other(RecordType type) {
-  record_item r = ZeroedRecord();
+SurveyRecord Other(RecordType type) {
+  SurveyRecord r = ZeroedRecord();
   r.type = type;
   return r;
 }

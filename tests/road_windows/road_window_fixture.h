@@ -44,7 +44,7 @@ class RoadWindowTest : public ::testing::Test {
                  "[OPEN_PVI_FILTER]\nEN=PVI|*.PVI\n[OPEN_PILE_FILTER]\nEN=CSV|*.csv\n");
     folder.Write("HELP.txt", "");
     SetProgramPath(folder.File("velmora"));
-    table = std::make_unique<TLanguage>();
+    table = std::make_unique<TranslationTable>();
     table->SelectLanguage(0);
     SetLanguageTable(table.get());
 
@@ -126,7 +126,7 @@ class RoadWindowTest : public ::testing::Test {
 
   TempDir folder;
   ScriptedDialogs dialogs;
-  std::unique_ptr<TLanguage> table;
+  std::unique_ptr<TranslationTable> table;
   std::unique_ptr<RoadWindow> window;
   std::deque<std::vector<std::string>> entries;
 

@@ -24,10 +24,10 @@ class ConfirmationDialogTest : public ::testing::Test {
   ConfirmationDialogTest() {
     test::EnsureApplication();
     folder.WriteDelivered();
-    table = std::make_unique<TLanguage>();
+    table = std::make_unique<TranslationTable>();
     table->SelectLanguage(1);
     SetLanguageTable(table.get());
-    form = std::make_unique<TFormMessage>();
+    form = std::make_unique<ConfirmationDialog>();
     dialogs.Use(form.get());
     previous = InstallDialogs(&dialogs);
   }
@@ -57,56 +57,56 @@ class ConfirmationDialogTest : public ::testing::Test {
   }
 
   test::TranslationFolder folder;
-  std::unique_ptr<TLanguage> table;
-  std::unique_ptr<TFormMessage> form;
-  ConfirmationDialogs dialogs;
+  std::unique_ptr<TranslationTable> table;
+  std::unique_ptr<ConfirmationDialog> form;
+  FullEditionDialogs dialogs;
   UserDialogs* previous = nullptr;
 };
 
 TEST_F(ConfirmationDialogTest, DesignCaptionsAreCodePage936) {
-  EXPECT_EQ(form->Button1->Caption(), test::Gbk("确认"));
-  EXPECT_EQ(form->Button2->Caption(), test::Gbk("取消"));
+  EXPECT_EQ(form->confirmButton->Caption(), test::Gbk("确认"));
+  EXPECT_EQ(form->cancelButton->Caption(), test::Gbk("取消"));
 }
 
 TEST_F(ConfirmationDialogTest, AnswerIsOneForConfirmAndTwoForCancelOrClosing) {
-  struct Case { const char* name; std::function<void(TFormMessage&)> act; int expected; };
+  struct Case { const char* name; std::function<void(ConfirmationDialog&)> act; int expected; };
   const Case cases[] = {
-      {"confirm", [](TFormMessage& f) { f.Button1->Click(); }, AnswerConfirm},
-      {"cancel", [](TFormMessage& f) { f.Button2->Click(); }, AnswerCancel},
-      {"closed", [](TFormMessage& f) { f.Close(); }, AnswerCancel},
-      {"hidden", [](TFormMessage& f) { f.Hide(); }, AnswerCancel},
+      {"confirm", [](ConfirmationDialog& f) { f.confirmButton->Click(); }, AnswerConfirm},
+      {"cancel", [](ConfirmationDialog& f) { f.cancelButton->Click(); }, AnswerCancel},
+      {"closed", [](ConfirmationDialog& f) { f.Close(); }, AnswerCancel},
+      {"hidden", [](ConfirmationDialog& f) { f.Hide(); }, AnswerCancel},
   };
   for (const Case& c : cases) {
     AnswerWith([&] { c.act(*form); });
     EXPECT_EQ(Dialogs().AskText("Sure?", "Title"), c.expected) << c.name;
     EXPECT_EQ(form->Caption(), "Title") << c.name;
-    EXPECT_EQ(form->Label1->Caption(), "Sure?") << c.name;
+    EXPECT_EQ(form->questionLabel->Caption(), "Sure?") << c.name;
     EXPECT_FALSE(form->Visible()) << c.name;
   }
 }
 
 TEST_F(ConfirmationDialogTest, OverwriteQuestionIsYesOnlyForConfirm) {
-  AnswerWith([&] { form->Button1->Click(); });
+  AnswerWith([&] { form->confirmButton->Click(); });
   EXPECT_EQ(Ask(TextKey::if_overwrite_desc), AnswerConfirm);
-  EXPECT_EQ(form->Label1->Caption(), "Are you sure you want to replace the current file?");
-  AnswerWith([&] { form->Button2->Click(); });
+  EXPECT_EQ(form->questionLabel->Caption(), "Are you sure you want to replace the current file?");
+  AnswerWith([&] { form->cancelButton->Click(); });
   EXPECT_NE(Ask(TextKey::if_overwrite_desc), AnswerConfirm);
 }
 
 TEST_F(ConfirmationDialogTest, ActivationTakesTheButtonCaptionsOfTheCurrentLanguage) {
   form->FormActivate();
-  EXPECT_EQ(form->Button1->Caption(), "Confirm");
-  EXPECT_EQ(form->Button2->Caption(), "Cancel");
+  EXPECT_EQ(form->confirmButton->Caption(), "Confirm");
+  EXPECT_EQ(form->cancelButton->Caption(), "Cancel");
   table->SelectLanguage(0);
   SetLanguageIndex(0);
   std::string shownCaption;
   AnswerOnceActive([&] {
-    shownCaption = form->Button1->Caption();
-    form->Button2->Click();
+    shownCaption = form->confirmButton->Caption();
+    form->cancelButton->Click();
   });
   Ask(TextKey::if_change_record_mode_desc);
   EXPECT_EQ(shownCaption, test::Gbk("确定"));
-  EXPECT_EQ(form->Label1->Caption(), test::Gbk("此操作将清空当前数据，确认要继续吗？"));
+  EXPECT_EQ(form->questionLabel->Caption(), test::Gbk("此操作将清空当前数据，确认要继续吗？"));
 }
 
 // Answered with keys, as a user does: the confirm button holds the focus each
@@ -128,7 +128,7 @@ TEST_F(ConfirmationDialogTest, EnterAloneConfirmsEachTimeTheDialogOpens) {
 }
 
 TEST(ConfirmationWithoutDialogTest, AnswersCancel) {
-  ConfirmationDialogs dialogs;
+  FullEditionDialogs dialogs;
   EXPECT_EQ(dialogs.AskText("q", "t"), AnswerCancel);
 }
 

@@ -42,7 +42,7 @@ class DeliveredTextsTest : public ::testing::Test {
 
   ScriptedDialogs dialogs_;
   std::string previous_;
-  std::unique_ptr<TLanguage> table_;
+  std::unique_ptr<TranslationTable> table_;
 };
 
 TEST_F(DeliveredTextsTest, LoadWithoutAMessageAndNameChineseThenEnglish) {

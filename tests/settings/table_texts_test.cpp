@@ -37,14 +37,14 @@ class TableTextsTest : public ::testing::Test {
                  "DIST_UNIT_NULL\tnone\tNone\n");
     folder.Write("FileType.cfg", "[OPEN_FILTER]\nA=All A|*.*\nB=All B|*.*\n");
     folder.Write("HELP.txt", "");
-    table = std::make_unique<TLanguage>();
+    table = std::make_unique<TranslationTable>();
     SetLanguageTable(table.get());
   }
   ~TableTextsTest() override { SetLanguageTable(nullptr); }
 
   test::TranslationFolder folder;
   ScriptedDialogs dialogs;
-  std::unique_ptr<TLanguage> table;
+  std::unique_ptr<TranslationTable> table;
 };
 
 TEST_F(TableTextsTest, TextsFollowTheSelectedLanguageAtEachCall) {

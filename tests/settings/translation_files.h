@@ -1,6 +1,6 @@
 #pragma once
 // Writes translation files into a fresh folder and points the program path at
-// it, so TLanguage and the initialisation file are read from there.
+// it, so TranslationTable and the initialisation file are read from there.
 
 #include <fstream>
 #include <iterator>

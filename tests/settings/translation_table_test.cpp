@@ -20,7 +20,7 @@ struct LanguageTableTest : ::testing::Test {
 
   LanguageTableTest() { folder.Write("HELP.txt", ""); }
 
-  std::string TextIn(TLanguage& table, int language, const std::string& key) {
+  std::string TextIn(TranslationTable& table, int language, const std::string& key) {
     table.SelectLanguage(language);
     return table.GetText(key);
   }
@@ -37,7 +37,7 @@ TEST_F(LanguageTableTest, DataLinesGiveEachLanguageItsColumn) {
                "  blanks\t mid dle \tend   \r"
                "extra\ta\tb\tc\td\n"
                "quoted\t\"q\"\t\t\n");
-  TLanguage table;
+  TranslationTable table;
   EXPECT_THAT(table.LanguageNames, ElementsAre("A", "B", "C"));
   EXPECT_THAT(table.Keys, ElementsAre("both_gaps", "short", "blanks", "extra", "quoted", "APP_HELP_TEXT"));
 
@@ -68,7 +68,7 @@ TEST_F(LanguageTableTest, HeaderNamesLanguagesBetweenRunsOfBlanks) {
   };
   for (const Case& c : cases) {
     folder.Write("Language.cfg", std::string(c.header) + "\nk\tv\n");
-    TLanguage table;
+    TranslationTable table;
     EXPECT_EQ(table.LanguageNames, c.names) << c.header;
     EXPECT_EQ(table.TextLists.size(), c.names.size()) << c.header;
   }
@@ -83,7 +83,7 @@ TEST_F(LanguageTableTest, LookupIgnoresCaseAndTheFirstEntryOfAKeyWins) {
                "APP_HELP_TEXT\tnot help\tnot help\n");
   folder.Write("FileType.cfg", "[OPEN_FILTER]\nA=from file\nB=from file\n");
   folder.Write("HELP.txt", "[A]\nhelp\n[B]\nhelp\n");
-  TLanguage table;
+  TranslationTable table;
   EXPECT_EQ(TextIn(table, 1, "APP_TITLE"), "Title B");
   EXPECT_EQ(TextIn(table, 0, "app_TITLE"), "Title A");
   EXPECT_EQ(TextIn(table, 0, "open_filter"), "from table");
@@ -99,7 +99,7 @@ TEST_F(LanguageTableTest, FileTypeSectionsGiveEveryLanguageItsEntry) {
                "B=All(*.*)|*.*\n"
                "[SAVE_CODE_FILTER]\n"
                "A=Code(*.txt)|*.txt\n");
-  TLanguage table;
+  TranslationTable table;
   EXPECT_THAT(table.Keys, ElementsAre("k", "OPEN_FILTER", "SAVE_CODE_FILTER", "APP_HELP_TEXT"));
   EXPECT_EQ(TextIn(table, 0, "OPEN_FILTER"), "Any file(*.*)|*.*|");
   EXPECT_EQ(TextIn(table, 1, "OPEN_FILTER"), "All(*.*)|*.*");
@@ -109,7 +109,7 @@ TEST_F(LanguageTableTest, FileTypeSectionsGiveEveryLanguageItsEntry) {
 TEST_F(LanguageTableTest, MissingFileTypeFileLeavesTheFiltersEmptyAndTheRestWorking) {
   folder.Write("Language.cfg", "KEY\tA\nk\ttext\n");
   folder.Write("HELP.txt", "[A]\nhelp\n");
-  TLanguage table;
+  TranslationTable table;
   EXPECT_EQ(TextIn(table, 0, "OPEN_FILTER"), "");
   EXPECT_EQ(TextIn(table, 0, "k"), "text");
   EXPECT_EQ(TextIn(table, 0, "APP_HELP_TEXT"), "help\n");
@@ -130,7 +130,7 @@ TEST_F(LanguageTableTest, HelpSectionsMatchLanguagesByPositionAndExactName) {
   folder.Write("Language.cfg", "KEY\tA\tB\nk\ta\tb\n");
   for (const Case& c : cases) {
     folder.Write("HELP.txt", c.help);
-    TLanguage table;
+    TranslationTable table;
     EXPECT_EQ(TextIn(table, 0, "APP_HELP_TEXT"), c.a) << c.name;
     EXPECT_EQ(TextIn(table, 1, "APP_HELP_TEXT"), c.b) << c.name;
   }
@@ -142,7 +142,7 @@ TEST_F(LanguageTableTest, UnreadableHelpShowsTheFirstLanguagesNoticeAndKeepsTheO
   folder.Write("FileType.cfg", "[OPEN_FILTER]\nA=fa\nB=fb\n");
   std::filesystem::remove(folder.Dir().File("HELP.txt"));
   std::filesystem::create_directory(folder.Dir().File("HELP.txt"));  // exists but cannot be read
-  TLanguage table;
+  TranslationTable table;
   EXPECT_THAT(dialogs.Notices(), ElementsAre("No help A"));
   EXPECT_EQ(table.GetText("k"), "") << "no language is selected yet";
   EXPECT_THAT(table.Keys, ElementsAre("no_helptext", "k", "OPEN_FILTER"));
@@ -154,7 +154,7 @@ TEST_F(LanguageTableTest, UnreadableHelpShowsTheFirstLanguagesNoticeAndKeepsTheO
 TEST_F(LanguageTableTest, FirstLanguageIsCurrentAfterACompleteLoad) {
   folder.Write("Language.cfg", "KEY\tA\tB\nk\ta\tb\n");
   folder.Write("HELP.txt", "[A]\n");
-  TLanguage table;
+  TranslationTable table;
   EXPECT_EQ(table.GetText("k"), "a");
 }
 
@@ -185,7 +185,7 @@ TEST_F(LanguageTableTest, LanguageFileThatCannotServeIsReportedOnceAndGivesNoTab
     EXPECT_THAT(shown.Notices()[0], HasSubstr(local.Dir().File("Language.cfg"))) << c.name;
     EXPECT_THAT(shown.Notices()[0], HasSubstr(c.reason)) << c.name;
     if (c.reason != kNoProgramTexts) {
-      EXPECT_THROW(TLanguage(), ELanguageTableError) << c.name;
+      EXPECT_THROW(TranslationTable(), TranslationTableError) << c.name;
     }
   }
 }
@@ -198,7 +198,7 @@ TEST_F(LanguageTableTest, StartLanguageIndexFallsBackOnlyToALanguageTheTableHas)
   };
   for (const Case& c : cases) {
     folder.Write("Language.cfg", std::string(c.header) + "\n");
-    TLanguage table;
+    TranslationTable table;
     EXPECT_EQ(StartLanguageIndex(table, c.stored), c.expected) << c.header << " stored " << c.stored;
   }
 }

@@ -24,29 +24,29 @@ namespace velmora {
 struct SettingsMainWindow {
   std::function<void()> Enable;               // enables the main window again
   std::function<void()> InitDataShowView;
-  std::function<void()> RefleshDataShowView;
+  std::function<void()> RefreshDataShowView;
   std::function<void(const std::string&)> SetUnitHint;  // status bar panel 2
 };
 void SetSettingsMainWindow(SettingsMainWindow mainWindow);
 
-class TForm2 : public TForm, public SettingsSource {
+class SettingsDialog : public TForm, public SettingsSource {
  public:
   // Installs itself as the settings source for its lifetime.
-  explicit TForm2(const SettingsDialogEdition& edition);
-  ~TForm2() override;
+  explicit SettingsDialog(const SettingsDialogEdition& edition);
+  ~SettingsDialog() override;
 
-  std::unique_ptr<TLabel> AngUnitLAB;
-  std::unique_ptr<TLabel> DistUnitLAB;
-  std::unique_ptr<TLabel> TwoDiffLAB;
-  std::unique_ptr<TLabel> GridScaleLAB;
-  std::unique_ptr<TLabel> CoordOrderLAB;
-  std::unique_ptr<TComboBox> AngUnitCBB;
-  std::unique_ptr<TComboBox> DistUnitCBB;
-  std::unique_ptr<TComboBox> KOptionCBB;
-  std::unique_ptr<TComboBox> CoordOrderCBB;
-  std::unique_ptr<TButton> Reset;
-  std::unique_ptr<TButton> Confirm;
-  std::unique_ptr<TEdit> GridScaleEdit;
+  std::unique_ptr<TLabel> angleUnitLabel;
+  std::unique_ptr<TLabel> distanceUnitLabel;
+  std::unique_ptr<TLabel> refractionLabel;
+  std::unique_ptr<TLabel> gridScaleLabel;
+  std::unique_ptr<TLabel> coordinateOrderLabel;
+  std::unique_ptr<TComboBox> angleUnitSelector;
+  std::unique_ptr<TComboBox> distanceUnitSelector;
+  std::unique_ptr<TComboBox> refractionSelector;
+  std::unique_ptr<TComboBox> coordinateOrderSelector;
+  std::unique_ptr<TButton> resetButton;
+  std::unique_ptr<TButton> confirmButton;
+  std::unique_ptr<TEdit> gridScaleEdit;
 
   void FormCreate();
   // Reloads once per showing (where the edition wants it), so the focus coming back
@@ -66,7 +66,7 @@ class TForm2 : public TForm, public SettingsSource {
   std::string DistUnitName() const override;
 
   // The last grid scale that GridScaleEditExit accepted or the dialog loaded;
-  // closing the dialog other than by Confirm puts it back into the edit.
+  // closing the dialog other than by confirmButton puts it back into the edit.
   double LastValidGridScale() const { return lastValidGridScale_; }
 
  private:

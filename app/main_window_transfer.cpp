@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "toolkit/core/ui_texts.h"
 #include "transfer/transfer_classify.h"
 #include "transfer/transfer_lines.h"
@@ -15,20 +15,20 @@
 namespace velmora {
 namespace {
 
-void SetActivity(TForm1& form, const std::string& text) { form.StatusBar1.Panels(0).SetText(text); }
+void SetActivity(MainWindow& form, const std::string& text) { form.statusBar.Panels(0).SetText(text); }
 
-void SetCount(TForm1& form, const std::string& text, int count) {
-  form.StatusBar1.Panels(1).SetText(text + std::to_string(count));
+void SetCount(MainWindow& form, const std::string& text, int count) {
+  form.statusBar.Panels(1).SetText(text + std::to_string(count));
 }
 
 // The controls of a running session; Receive and Send set their own buttons.
 // A language change would rewrite the session's texts, so it waits too.
-void LockForSession(TForm1& form) {
-  form.OpenBtn.SetEnabled(false);
-  form.SaveBtn.SetEnabled(false);
-  form.StopBtn.SetEnabled(true);
-  form.ComportSettingGroup.SetEnabled(false);
-  form.FileControlGroup.SetEnabled(false);
+void LockForSession(MainWindow& form) {
+  form.openButton.SetEnabled(false);
+  form.saveButton.SetEnabled(false);
+  form.stopButton.SetEnabled(true);
+  form.portGroup.SetEnabled(false);
+  form.fileGroup.SetEnabled(false);
   form.EnableEditionControls(false);
 }
 
@@ -36,8 +36,8 @@ void LockForSession(TForm1& form) {
 // receive-only and points with extra values are never sent.
 bool ViewSends(int dataMode) { return dataMode != dmRecords && dataMode != dmCoords3; }
 
-bool NoPortChosen(const TForm1& form) {
-  return form.WindowEdition().sessionsWantAChosenPort && form.ComComboBox7.Text().empty();
+bool NoPortChosen(const MainWindow& form) {
+  return form.WindowEdition().sessionsWantAChosenPort && form.portSelector.Text().empty();
 }
 
 // Only the full edition fills the road rows.
@@ -63,20 +63,20 @@ void PrepareRoadLines(const TStringGrid& grid, Lines& lines) {
 }
 
 // The lines the current view sends, one per request.
-Lines PrepareUploadLines(TForm1& form) {
+Lines PrepareUploadLines(MainWindow& form) {
   Lines lines;
   switch (form.Data.DataMode) {
     case dmCoords:
       BuildCoordUploadLines(form.Data.Coords, lines);
       break;
     case dmCodes:
-      PrepareCodeLines(form.StrGrid, lines);
+      PrepareCodeLines(form.dataGrid, lines);
       break;
     case dmPhiRows:
     case dmSecRows:
     case dmPviRows:
     case dmStations:
-      PrepareRoadLines(form.StrGrid, lines);
+      PrepareRoadLines(form.dataGrid, lines);
       break;
     default:
       break;
@@ -86,7 +86,7 @@ Lines PrepareUploadLines(TForm1& form) {
 
 }  // namespace
 
-void TForm1::BindTransferEvents() {
+void MainWindow::BindTransferEvents() {
   Transfer.OnReceiveProgress = [this](int linesTaken) { ShowReceiveProgress(linesTaken); };
   Transfer.OnSendProgress = [this](int linesSent) { SetCount(*this, UiText(TextKey::sent_point_count), linesSent); };
   Transfer.OnAllSent = [this] { SetActivity(*this, UiText(TextKey::sent_successfully)); };
@@ -103,7 +103,7 @@ void TForm1::BindTransferEvents() {
   Transfer.OnLinesReceived = [this](const Lines& lines, bool cutShort) { LoadReceivedSession(lines, cutShort); };
 }
 
-void TForm1::ReceiveBtnClick() {
+void MainWindow::ReceiveBtnClick() {
   if (NoPortChosen(*this)) {
     ShowNotice(TextKey::no_comport);
     return;
@@ -116,16 +116,16 @@ void TForm1::ReceiveBtnClick() {
     ClearRecords();
     ClearCoords();
     InitDataShowView();
-    RefleshDataShowView();
+    RefreshDataShowView();
   }
   LockForSession(*this);
-  SendBtn.SetEnabled(false);
+  sendButton.SetEnabled(false);
   SetActivity(*this, UiText(TextKey::receiving_data));
   SetCount(*this, UiText(TextKey::receive_point_count), 0);
   EndHelpOnStart();
 }
 
-void TForm1::SendBtnClick() {
+void MainWindow::SendBtnClick() {
   if (NoPortChosen(*this)) {
     ShowNotice(TextKey::no_comport);
     return;
@@ -141,47 +141,47 @@ void TForm1::SendBtnClick() {
   if (!Transfer.StartSend(std::move(lines), [dataMode](std::string_view line) { return UploadText(dataMode, line); }))
     return;
   LockForSession(*this);
-  ReceiveBtn.SetEnabled(false);
+  receiveButton.SetEnabled(false);
   SetActivity(*this, UiText(TextKey::sending_data));
   SetCount(*this, UiText(TextKey::sent_point_count), 0);
 }
 
-void TForm1::StopBtnClick() {
+void MainWindow::StopBtnClick() {
   Transfer.Stop();
   ShowSessionStopped();
 }
 
-void TForm1::ShowSessionStopped() {
-  ComportSettingGroup.SetEnabled(true);
-  TransControlGroup.SetEnabled(true);
-  FileControlGroup.SetEnabled(true);
-  StopBtn.SetEnabled(false);
-  OpenBtn.SetEnabled(true);
-  SaveBtn.SetEnabled(true);
-  SendBtn.SetEnabled(ViewSends(Data.DataMode));
-  ReceiveBtn.SetEnabled(Data.DataMode == dmRecords || Data.DataMode == dmCoords);
+void MainWindow::ShowSessionStopped() {
+  portGroup.SetEnabled(true);
+  transferGroup.SetEnabled(true);
+  fileGroup.SetEnabled(true);
+  stopButton.SetEnabled(false);
+  openButton.SetEnabled(true);
+  saveButton.SetEnabled(true);
+  sendButton.SetEnabled(ViewSends(Data.DataMode));
+  receiveButton.SetEnabled(Data.DataMode == dmRecords || Data.DataMode == dmCoords);
   EnableEditionControls(true);
   SetActivity(*this, UiText(TextKey::stop_operation));
 }
 
-void TForm1::ShowSessionEnded() {
+void MainWindow::ShowSessionEnded() {
   ShowSessionStopped();
-  ReceiveBtn.SetEnabled(true);
-  SendBtn.SetEnabled(ViewSends(Data.DataMode));
+  receiveButton.SetEnabled(true);
+  sendButton.SetEnabled(ViewSends(Data.DataMode));
 }
 
-void TForm1::ShowReceiveProgress(int linesTaken) {
+void MainWindow::ShowReceiveProgress(int linesTaken) {
   if (linesTaken > 0) SetCount(*this, UiText(TextKey::receive_point_count), ReceivedPointCount(Transfer.LineCounter()));
-  ReceiveBtn.SetEnabled(true);
+  receiveButton.SetEnabled(true);
 }
 
 // When the link was lost, the last record may lack its later lines: the job
 // then loads without it.
-void TForm1::LoadReceivedSession(const Lines& lines, bool cutShort) {
+void MainWindow::LoadReceivedSession(const Lines& lines, bool cutShort) {
   const ReceivedData received = cutShort ? LoadCutShortLines(Data, lines) : LoadReceivedLines(Data, lines);
   if (received == ReceivedData::NoValidData) ShowNotice(TextKey::file_no_valid_data);
   InitDataShowView();
-  RefleshDataShowView();
+  RefreshDataShowView();
 }
 
 }  // namespace velmora

@@ -1,14 +1,14 @@
 #pragma once
-// The main window TForm1, built for one edition (edition/edition.h). It owns
+// The main window MainWindow, built for one edition (edition/edition.h). It owns
 // the working data of the whole program; the view of the data set that
-// Data.DataMode names is either the record text (MeasText) or the grid
-// (StrGrid).
+// Data.DataMode names is either the record text (textView) or the grid
+// (dataGrid).
 //
-// The members are defined by concern: main_form.cpp (construction, create,
+// The members are defined by concern: main_window.cpp (construction, create,
 // close), main_language.cpp (texts, captions, settings), main_help.cpp (the
 // help), main_edition_controls.cpp (the controls only one edition has),
 // main_views.cpp and main_grid_*.cpp (views and grid editing),
-// main_commands.cpp (open, save, points, codes), main_form_transfer.cpp (the
+// main_commands.cpp (open, save, points, codes), main_window_transfer.cpp (the
 // serial sessions). Where the editions differ the window reads the edition
 // description it was built with.
 
@@ -37,9 +37,9 @@
 
 namespace velmora {
 
-class TForm2;
+class SettingsDialog;
 class TIniFile;
-class TLanguage;
+class TranslationTable;
 
 // A control that exists only when `wanted`: null otherwise.
 template <class Control, class Parent>
@@ -47,57 +47,57 @@ std::unique_ptr<Control> ControlIf(bool wanted, Parent* parent) {
   return wanted ? std::make_unique<Control>(parent) : nullptr;
 }
 
-class TForm1 : public TForm {
+class MainWindow : public TForm {
   // First, so that the controls below can read it as they are built.
   const Edition& edition_;
 
  public:
-  explicit TForm1(const Edition& edition);
-  ~TForm1() override;
+  explicit MainWindow(const Edition& edition);
+  ~MainWindow() override;
 
   // The edition the window was built for.
   const Edition& WindowEdition() const { return edition_; }
 
   // Components, in the order they are created.
-  TStatusBar StatusBar1{this};
-  TPanel Panel1{this};
-  TPageControl PageControl1{&Panel1};
-  TTabSheet TabSheet1{&PageControl1};  // port, transfer and data buttons
-  TTabSheet TabSheet2{&PageControl1};  // grid edit buttons
-  TGroupBox ComportSettingGroup{&TabSheet1};
-  TLabel Label11{&ComportSettingGroup};
-  TComComboBox ComComboBox7{&ComportSettingGroup};  // port selector
-  TLabel Label12{&ComportSettingGroup};
-  TComComboBox ComComboBox8{&ComportSettingGroup};  // baud selector
-  TGroupBox TransControlGroup{&TabSheet1};
-  TButton ReceiveBtn{&TransControlGroup};
-  TButton SendBtn{&TransControlGroup};
-  TButton StopBtn{&TransControlGroup};
-  TGroupBox FileControlGroup{&TabSheet1};
-  TButton CoordBtn{&FileControlGroup};
-  TButton CodeBtn{&FileControlGroup};
+  TStatusBar statusBar{this};
+  TPanel workPanel{this};
+  TPageControl buttonPages{&workPanel};
+  TTabSheet transferPage{&buttonPages};  // port, transfer and data buttons
+  TTabSheet gridEditPage{&buttonPages};  // grid edit buttons
+  TGroupBox portGroup{&transferPage};
+  TLabel portLabel{&portGroup};
+  TComComboBox portSelector{&portGroup};  // port selector
+  TLabel baudLabel{&portGroup};
+  TComComboBox baudSelector{&portGroup};  // baud selector
+  TGroupBox transferGroup{&transferPage};
+  TButton receiveButton{&transferGroup};
+  TButton sendButton{&transferGroup};
+  TButton stopButton{&transferGroup};
+  TGroupBox fileGroup{&transferPage};
+  TButton pointsButton{&fileGroup};
+  TButton codesButton{&fileGroup};
   // The controls only one edition has (null in the other) stand where they
   // are built, in the order the keyboard reaches them.
-  std::unique_ptr<TButton> RoadCalcBtn = ControlIf<TButton>(edition_.hasRoadWindow, &FileControlGroup);
-  TButton OpenBtn{&FileControlGroup};
-  TButton SaveBtn{&FileControlGroup};
-  TButton SettingBtn{&FileControlGroup};
-  TButton HelpBtn{&FileControlGroup};
-  std::unique_ptr<TLabel> LblLanguage = ControlIf<TLabel>(edition_.hasLanguageSelector, &TabSheet1);
-  std::unique_ptr<TComboBox> vLanguage = ControlIf<TComboBox>(edition_.hasLanguageSelector, &TabSheet1);
-  std::unique_ptr<TButton> ExitBtn = ControlIf<TButton>(edition_.hasExitButton, &TabSheet1);
-  TButton AppendBtn{&TabSheet2};
-  TButton InsertBtn{&TabSheet2};
-  TButton DelBtn{&TabSheet2};
-  TButton OKBtn{&TabSheet2};
-  TMemo MeasText{&Panel1};
-  // The measurement records as text, in MeasText's place while records show.
-  TLineView RecordText{&Panel1};
-  TStringGrid StrGrid{&Panel1};
-  TOpenDialog OpenDialog1;
+  std::unique_ptr<TButton> roadButton = ControlIf<TButton>(edition_.hasRoadWindow, &fileGroup);
+  TButton openButton{&fileGroup};
+  TButton saveButton{&fileGroup};
+  TButton settingsButton{&fileGroup};
+  TButton helpButton{&fileGroup};
+  std::unique_ptr<TLabel> languageLabel = ControlIf<TLabel>(edition_.hasLanguageSelector, &transferPage);
+  std::unique_ptr<TComboBox> languageSelector = ControlIf<TComboBox>(edition_.hasLanguageSelector, &transferPage);
+  std::unique_ptr<TButton> exitButton = ControlIf<TButton>(edition_.hasExitButton, &transferPage);
+  TButton appendButton{&gridEditPage};
+  TButton insertButton{&gridEditPage};
+  TButton deleteButton{&gridEditPage};
+  TButton commitButton{&gridEditPage};
+  TMemo textView{&workPanel};
+  // The measurement records as text, in textView's place while records show.
+  TLineView recordView{&workPanel};
+  TStringGrid dataGrid{&workPanel};
+  TOpenDialog openDialog;
   // The save dialog's state, kept between saves; the record layer's savers
   // set its filter and leave the chosen name and filter index in it.
-  FileDialogOptions SaveDialog1;
+  FileDialogOptions saveOptions;
   // The serial session with the instrument; it owns the port the selectors
   // choose.
   TransferSession Transfer;
@@ -107,8 +107,8 @@ class TForm1 : public TForm {
   WorkingData Data;
   // The translation table of an edition whose texts come from the
   // translation files; every text accessor reads it. Null otherwise.
-  std::unique_ptr<TLanguage> LanguageTable;
-  // The help from the translation files is the content of MeasText:
+  std::unique_ptr<TranslationTable> LanguageTable;
+  // The help from the translation files is the content of textView:
   // repainting the window and changing the language show it again. Cleared by
   // the first completed open, the first receive session, a grid view and the
   // road window's exit.
@@ -125,9 +125,9 @@ class TForm1 : public TForm {
 
   // The settings dialog that the Settings button opens (not owned); the
   // start-up hands it over once it is built.
-  void SetSettingsDialog(TForm2& dialog) { settingsDialog_ = &dialog; }
+  void SetSettingsDialog(SettingsDialog& dialog) { settingsDialog_ = &dialog; }
 
-  // Start-up and closing (main_form.cpp; the paint is main_help.cpp's).
+  // Start-up and closing (main_window.cpp; the paint is main_help.cpp's).
   void FormCreate();
   void FormPaint();
   void FormClose();
@@ -167,7 +167,7 @@ class TForm1 : public TForm {
 
   // Views (main_views.cpp, main_record_text.cpp).
   void InitDataShowView();
-  void RefleshDataShowView();
+  void RefreshDataShowView();
   void ShowRecordsText();
   void FillCoordGrid();
   void FillCoord3Grid();
@@ -196,7 +196,7 @@ class TForm1 : public TForm {
   void CoordBtnClick();
   void CodeBtnClick();
 
-  // Serial transfer sessions (main_form_transfer.cpp): the buttons start and
+  // Serial transfer sessions (main_window_transfer.cpp): the buttons start and
   // stop them, and the window shows what Transfer reports.
   void ReceiveBtnClick();
   void SendBtnClick();
@@ -239,7 +239,7 @@ class TForm1 : public TForm {
   void ShowBuiltInHelp();
   // The window shows the user's data from now on: the help stays away.
   void EndHelpOnStart();
-  // MeasText no longer holds the help text.
+  // textView no longer holds the help text.
   void ForgetHelpShown();
   // The columns of the grid views that only the edition has; `first` and
   // `second` are the plane coordinates' titles in the user's order.
@@ -251,14 +251,14 @@ class TForm1 : public TForm {
   void ShowCount(std::size_t count);
   // Switches the grid between viewing and editing.
   void SetEditing(bool editing);
-  // RecordText shows nothing and lets go of what it held.
+  // recordView shows nothing and lets go of what it held.
   void HideRecordText();
 
-  TForm2* settingsDialog_ = nullptr;
+  SettingsDialog* settingsDialog_ = nullptr;
   // The interface language: 0 Chinese, 1 English, or the translation
   // table's index.
   int languageIndex_ = 0;
-  // MeasText holds the help text from the translation files that ShowHelp
+  // textView holds the help text from the translation files that ShowHelp
   // put there.
   bool helpShowing_ = false;
   // The first cell of the last point commit whose coordinate is not a

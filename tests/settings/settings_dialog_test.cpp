@@ -1,4 +1,4 @@
-#include "settings/setting.h"
+#include "settings/settings_dialog.h"
 
 #include <filesystem>
 
@@ -30,7 +30,7 @@ class SettingsDialogTest : public ::testing::Test {
   SettingsDialogTest() {
     test::EnsureApplication();
     folder.WriteDelivered();
-    table = std::make_unique<TLanguage>();
+    table = std::make_unique<TranslationTable>();
     table->SelectLanguage(1);
     SetLanguageTable(table.get());
     SetSettingsMainWindow({[this] { calls.push_back("enable"); },
@@ -46,7 +46,7 @@ class SettingsDialogTest : public ::testing::Test {
   // Creates the dialog as start-up does, after writing section Setting.
   void Create(const std::string& section) {
     if (!section.empty()) folder.Write("velmora.INI", "[Setting]\r\n" + section);
-    form = std::make_unique<TForm2>(kTranslatedDialog);
+    form = std::make_unique<SettingsDialog>(kTranslatedDialog);
     form->FormCreate();
   }
 
@@ -54,8 +54,8 @@ class SettingsDialogTest : public ::testing::Test {
 
   test::TranslationFolder folder;
   ScriptedDialogs dialogs;
-  std::unique_ptr<TLanguage> table;
-  std::unique_ptr<TForm2> form;
+  std::unique_ptr<TranslationTable> table;
+  std::unique_ptr<SettingsDialog> form;
   std::vector<std::string> calls;
 };
 
@@ -72,36 +72,36 @@ TEST_F(SettingsDialogTest, LoadCorrectsStoredValuesOutOfRange) {
   };
   for (const Case& c : cases) {
     Create(c.section);
-    EXPECT_EQ(form->AngUnitCBB->ItemIndex(), c.angle) << c.section;
-    EXPECT_EQ(form->DistUnitCBB->ItemIndex(), c.dist) << c.section;
-    EXPECT_EQ(form->KOptionCBB->ItemIndex(), c.k) << c.section;
-    EXPECT_EQ(form->CoordOrderCBB->ItemIndex(), c.order) << c.section;
-    EXPECT_EQ(form->GridScaleEdit->Text(), c.gridScale) << c.section;
+    EXPECT_EQ(form->angleUnitSelector->ItemIndex(), c.angle) << c.section;
+    EXPECT_EQ(form->distanceUnitSelector->ItemIndex(), c.dist) << c.section;
+    EXPECT_EQ(form->refractionSelector->ItemIndex(), c.k) << c.section;
+    EXPECT_EQ(form->coordinateOrderSelector->ItemIndex(), c.order) << c.section;
+    EXPECT_EQ(form->gridScaleEdit->Text(), c.gridScale) << c.section;
   }
 }
 
 TEST_F(SettingsDialogTest, ShowsTheTextsOfTheSelectedLanguage) {
   Create("");
   EXPECT_EQ(form->Caption(), "Setting");
-  EXPECT_EQ(form->AngUnitLAB->Caption(), "Angle Unit");
-  EXPECT_EQ(form->CoordOrderLAB->Caption(), "Coord Order");
-  EXPECT_EQ(form->Confirm->Caption(), "Confirm");
-  EXPECT_THAT(form->AngUnitCBB->Items().ToVector(), ElementsAre("DMS", "GOM", "MIL", "None"));
-  EXPECT_THAT(form->KOptionCBB->Items().ToVector(), ElementsAre("0.00", "0.14", "0.20"));
+  EXPECT_EQ(form->angleUnitLabel->Caption(), "Angle Unit");
+  EXPECT_EQ(form->coordinateOrderLabel->Caption(), "Coord Order");
+  EXPECT_EQ(form->confirmButton->Caption(), "Confirm");
+  EXPECT_THAT(form->angleUnitSelector->Items().ToVector(), ElementsAre("DMS", "GOM", "MIL", "None"));
+  EXPECT_THAT(form->refractionSelector->Items().ToVector(), ElementsAre("0.00", "0.14", "0.20"));
 
   table->SelectLanguage(0);
   form->FormClose();
   form->FormActivate();
   EXPECT_EQ(form->Caption(), test::Gbk("设置"));
-  EXPECT_EQ(form->DistUnitCBB->Text(), test::Gbk("米"));
+  EXPECT_EQ(form->distanceUnitSelector->Text(), test::Gbk("米"));
 }
 
 TEST_F(SettingsDialogTest, DesignCaptionsAreCodePage936) {
-  TForm2 designed(kTranslatedDialog);
+  SettingsDialog designed(kTranslatedDialog);
   EXPECT_EQ(designed.Caption(), test::Gbk("设置"));
-  EXPECT_EQ(designed.GridScaleLAB->Caption(), test::Gbk("格网因子"));
-  EXPECT_EQ(designed.Reset->Caption(), test::Gbk("重置"));
-  EXPECT_THAT(designed.DistUnitCBB->Items().ToVector(),
+  EXPECT_EQ(designed.gridScaleLabel->Caption(), test::Gbk("格网因子"));
+  EXPECT_EQ(designed.resetButton->Caption(), test::Gbk("重置"));
+  EXPECT_THAT(designed.distanceUnitSelector->Items().ToVector(),
               ElementsAre(test::Gbk("米"), test::Gbk("美国英尺"), test::Gbk("国际英尺")));
 }
 
@@ -125,9 +125,9 @@ TEST_F(SettingsDialogTest, GridScaleEditsAreAcceptedOrRefused) {
   for (const Case& c : cases) {
     Create("GridScale=1.05\r\n");
     dialogs.shown.clear();
-    form->GridScaleEdit->SetText(c.typed);
+    form->gridScaleEdit->SetText(c.typed);
     form->GridScaleEditExit();
-    EXPECT_EQ(form->GridScaleEdit->Text(), c.shown) << c.typed;
+    EXPECT_EQ(form->gridScaleEdit->Text(), c.shown) << c.typed;
     EXPECT_EQ(dialogs.Notices().size(), c.refused ? 1u : 0u) << c.typed;
   }
   EXPECT_THAT(dialogs.Notices(), ElementsAre("Please input the number between 0.9 and 1.1."));
@@ -135,7 +135,7 @@ TEST_F(SettingsDialogTest, GridScaleEditsAreAcceptedOrRefused) {
 
 TEST_F(SettingsDialogTest, ConfirmStoresTheShownGridScale) {
   Create("");
-  form->GridScaleEdit->SetText("1.034");
+  form->gridScaleEdit->SetText("1.034");
   form->GridScaleEditExit();
   EXPECT_EQ(form->LastValidGridScale(), 1.034);
   form->ConfirmClick();
@@ -145,14 +145,14 @@ TEST_F(SettingsDialogTest, ConfirmStoresTheShownGridScale) {
 TEST_F(SettingsDialogTest, ConfirmWithAGridScaleThatIsNoNumberWritesNothing) {
   Create("AngleUnit=1\r\nGridScale=0.95\r\n");
   const std::string before = Ini();
-  form->AngUnitCBB->SetItemIndex(2);
-  form->GridScaleEdit->SetText("1,5");
+  form->angleUnitSelector->SetItemIndex(2);
+  form->gridScaleEdit->SetText("1,5");
   form->ConfirmClick();
   EXPECT_EQ(Ini(), before);
-  EXPECT_EQ(form->GridScaleEdit->Text(), "0.95");
+  EXPECT_EQ(form->gridScaleEdit->Text(), "0.95");
   EXPECT_EQ(dialogs.Notices().size(), 1u);
   EXPECT_TRUE(calls.empty()) << "the dialog stays open";
-  EXPECT_EQ(form->AngUnitCBB->ItemIndex(), 2);
+  EXPECT_EQ(form->angleUnitSelector->ItemIndex(), 2);
 }
 
 TEST_F(SettingsDialogTest, FailedWriteIsNotedAndTheDialogStillCloses) {
@@ -168,23 +168,23 @@ TEST_F(SettingsDialogTest, FailedWriteIsNotedAndTheDialogStillCloses) {
 TEST_F(SettingsDialogTest, ReloadsWhenShownButNotWhenTheFocusComesBack) {
   Create("AngleUnit=1\r\n");
   form->FormActivate();  // shown
-  form->AngUnitCBB->SetItemIndex(2);
-  form->GridScaleEdit->SetText("3");
+  form->angleUnitSelector->SetItemIndex(2);
+  form->gridScaleEdit->SetText("3");
   form->GridScaleEditExit();  // a notice takes the focus and gives it back
   form->FormActivate();
-  EXPECT_EQ(form->AngUnitCBB->ItemIndex(), 2);
+  EXPECT_EQ(form->angleUnitSelector->ItemIndex(), 2);
 
   form->FormClose();
   form->FormActivate();  // shown again
-  EXPECT_EQ(form->AngUnitCBB->ItemIndex(), 1);
+  EXPECT_EQ(form->angleUnitSelector->ItemIndex(), 1);
 }
 
 TEST_F(SettingsDialogTest, ShowsAndClosesThroughItsWindowAndButtons) {
   Create("");
   form->Show();
   EXPECT_TRUE(form->Visible());
-  form->AngUnitCBB->SetItemIndex(1);
-  form->Confirm->Click();
+  form->angleUnitSelector->SetItemIndex(1);
+  form->confirmButton->Click();
   EXPECT_FALSE(form->Visible());
   EXPECT_THAT(Ini(), ::testing::HasSubstr("AngleUnit=1\r\n"));
   EXPECT_THAT(calls, ElementsAre("enable", "init", "reflesh", "hint Current Unit: GOM, Meter"));
@@ -200,10 +200,10 @@ TEST_F(SettingsDialogTest, ShowsAndClosesThroughItsWindowAndButtons) {
 TEST_F(SettingsDialogTest, AGridScaleLeftByTheCloseBoxIsPutBack) {
   Create("GridScale=1.05\r\n");
   test::ShowActive(form->Widget());
-  test::Click(form->GridScaleEdit->Widget());
+  test::Click(form->gridScaleEdit->Widget());
   test::PressKey(form->Widget(), Qt::Key_A, Qt::ControlModifier);
   test::TypeText(form->Widget(), "abc");
-  ASSERT_EQ(form->GridScaleEdit->Text(), "abc") << "the keys reached the edit";
+  ASSERT_EQ(form->gridScaleEdit->Text(), "abc") << "the keys reached the edit";
   test::CloseByWindowManager(form->Widget());
   EXPECT_FALSE(form->Visible());
   EXPECT_EQ(CurrentSettings().GridScaleText(), "1.05");

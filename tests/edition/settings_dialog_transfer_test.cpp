@@ -1,4 +1,4 @@
-#include "settings/setting.h"
+#include "settings/settings_dialog.h"
 
 #include <filesystem>
 #include <memory>
@@ -43,13 +43,13 @@ class TransferSettingsTest : public ::testing::Test {
   void Create(int languageIndex, const std::string& section) {
     SetLanguageIndex(languageIndex);
     dir.Write("velmora-transfer.INI", "[Setting]\r\n" + section);
-    form = std::make_unique<TForm2>(kTransferOnlyEdition.settingsDialog);
+    form = std::make_unique<SettingsDialog>(kTransferOnlyEdition.settingsDialog);
     form->FormCreate();
   }
 
   test::TempDir dir;
   ScriptedDialogs dialogs;
-  std::unique_ptr<TForm2> form;
+  std::unique_ptr<SettingsDialog> form;
   std::vector<std::string> hints;
 
  private:
@@ -61,37 +61,37 @@ class TransferSettingsTest : public ::testing::Test {
 TEST_F(TransferSettingsTest, TextsAndThreeUnitItemsComeFromTheBuiltInPairs) {
   Create(1, "");
   EXPECT_EQ(form->Caption(), "Setting");
-  EXPECT_EQ(form->GridScaleLAB->Caption(), "Grid Scale");
-  EXPECT_EQ(form->Confirm->Caption(), "Confirm");
-  EXPECT_THAT(form->AngUnitCBB->Items().ToVector(), ElementsAre("DMS", "GOM", "MIL"));
-  EXPECT_THAT(form->DistUnitCBB->Items().ToVector(), ElementsAre("Meter", "US-Ft", "INT-Ft"));
+  EXPECT_EQ(form->gridScaleLabel->Caption(), "Grid Scale");
+  EXPECT_EQ(form->confirmButton->Caption(), "Confirm");
+  EXPECT_THAT(form->angleUnitSelector->Items().ToVector(), ElementsAre("DMS", "GOM", "MIL"));
+  EXPECT_THAT(form->distanceUnitSelector->Items().ToVector(), ElementsAre("Meter", "US-Ft", "INT-Ft"));
   form->ConfirmClick();
   EXPECT_THAT(hints, ElementsAre("Current Unit: DMS, Meter"));
 
   Create(0, "LengthUnit=2\r\n");
   EXPECT_EQ(form->Caption(), test::Gbk("设置"));
-  EXPECT_EQ(form->Reset->Caption(), test::Gbk("重置"));
-  EXPECT_THAT(form->DistUnitCBB->Items().ToVector(),
+  EXPECT_EQ(form->resetButton->Caption(), test::Gbk("重置"));
+  EXPECT_THAT(form->distanceUnitSelector->Items().ToVector(),
               ElementsAre(test::Gbk("米"), test::Gbk("美国英尺"), test::Gbk("国际英尺")));
-  EXPECT_EQ(form->DistUnitCBB->Text(), test::Gbk("国际英尺"));
+  EXPECT_EQ(form->distanceUnitSelector->Text(), test::Gbk("国际英尺"));
 }
 
 TEST_F(TransferSettingsTest, ShowingAgainKeepsTheControlsAsTheyWereLeft) {
   Create(1, "AngleUnit=1\r\n");
   EXPECT_FALSE(form->OnActivate) << "no reload on activation";
   form->Show();
-  form->AngUnitCBB->SetItemIndex(2);
+  form->angleUnitSelector->SetItemIndex(2);
   form->Close();
   form->Show();
-  EXPECT_EQ(form->AngUnitCBB->ItemIndex(), 2);
+  EXPECT_EQ(form->angleUnitSelector->ItemIndex(), 2);
   form->Close();
 }
 
 TEST_F(TransferSettingsTest, ARefusedGridScaleIsToldInTheCurrentLanguage) {
   Create(0, "GridScale=1.05\r\n");
-  form->GridScaleEdit->SetText("2");
+  form->gridScaleEdit->SetText("2");
   form->GridScaleEditExit();
-  EXPECT_EQ(form->GridScaleEdit->Text(), "1.05");
+  EXPECT_EQ(form->gridScaleEdit->Text(), "1.05");
   EXPECT_THAT(dialogs.Notices(), ElementsAre(test::Gbk("请输入 0.9-1.1 之间的数值")));
 }
 
@@ -109,14 +109,14 @@ TEST_F(TransferSettingsTest, SettingsThatCannotBeWrittenAreToldInTheCurrentLangu
 TEST_F(TransferSettingsTest, AGridScaleLeftByTheCloseBoxIsPutBack) {
   Create(1, "GridScale=1.05\r\n");
   test::ShowActive(form->Widget());
-  test::Click(form->GridScaleEdit->Widget());
+  test::Click(form->gridScaleEdit->Widget());
   test::PressKey(form->Widget(), Qt::Key_A, Qt::ControlModifier);
   test::TypeText(form->Widget(), "abc");
-  ASSERT_EQ(form->GridScaleEdit->Text(), "abc") << "the keys reached the edit";
+  ASSERT_EQ(form->gridScaleEdit->Text(), "abc") << "the keys reached the edit";
   test::CloseByWindowManager(form->Widget());
   EXPECT_EQ(CurrentSettings().GridScaleText(), "1.05");
   test::ShowActive(form->Widget());
-  EXPECT_EQ(form->GridScaleEdit->Text(), "1.05");
+  EXPECT_EQ(form->gridScaleEdit->Text(), "1.05");
   EXPECT_TRUE(dialogs.Notices().empty());
   form->Close();
 }

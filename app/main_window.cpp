@@ -1,0 +1,116 @@
+#include "app/main_window.h"
+
+#include "settings/settings_not_saved.h"
+// The LanguageTable member is built and destroyed with the window.
+#include "settings/table_texts.h"
+#include "settings/translation_table.h"
+#include "toolkit/core/ini_file.h"
+#include "toolkit/core/program_path.h"
+#include "toolkit/core/ui_texts.h"
+#include "toolkit/core/user_dialogs.h"
+#include "toolkit/ui/application.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kFormSection = "Form";
+constexpr int kDefaultPortIndex = 0;
+constexpr int kDefaultBaudIndex = br115200;
+
+}  // namespace
+
+MainWindow::MainWindow(const Edition& edition) : edition_(edition) {
+  LayOut();
+  BindEvents();
+  Transfer.Port().SetPort("COM3");
+  Transfer.Port().SetBaudRate(br115200);
+  ClearRecords();
+  ClearCoords();
+  ClearCodes();
+  ClearGridModified();
+}
+
+MainWindow::~MainWindow() {
+  if (LanguageTable && velmora::LanguageTable() == LanguageTable.get()) SetLanguageTable(nullptr);
+}
+
+void MainWindow::BindEvents() {
+  OnCreate = [this] { FormCreate(); };
+  OnPaint = [this] { FormPaint(); };
+  OnClose = [this] { FormClose(); };
+  receiveButton.OnClick = [this] { ReceiveBtnClick(); };
+  sendButton.OnClick = [this] { SendBtnClick(); };
+  stopButton.OnClick = [this] { StopBtnClick(); };
+  receiveButton.OnMouseMove = [this](int x, int y) { ReceiveBtnMouseMove(x, y); };
+  sendButton.OnMouseMove = [this](int x, int y) { SendBtnMouseMove(x, y); };
+  stopButton.OnMouseMove = [this](int x, int y) { StopBtnMouseMove(x, y); };
+  fileGroup.OnMouseMove = [this](int x, int y) { FileControlGroupMouseMove(x, y); };
+  pointsButton.OnClick = [this] { CoordBtnClick(); };
+  codesButton.OnClick = [this] { CodeBtnClick(); };
+  openButton.OnClick = [this] { OpenBtnClick(); };
+  saveButton.OnClick = [this] { SaveBtnClick(); };
+  settingsButton.OnClick = [this] { SettingBtnClick(); };
+  settingsButton.OnMouseMove = [this](int x, int y) { SettingBtnMouseMove(x, y); };
+  helpButton.OnClick = [this] { HelpBtnClick(); };
+  BindEditionEvents();
+  appendButton.OnClick = [this] { AppendBtnClick(); };
+  insertButton.OnClick = [this] { InsertBtnClick(); };
+  deleteButton.OnClick = [this] { DelBtnClick(); };
+  commitButton.OnClick = [this] { OKBtnClick(); };
+  dataGrid.OnSetEditText = [this](int col, int row, const std::string& text) {
+    StrGridSetEditText(col, row, text);
+  };
+  dataGrid.OnDrawCell = [this](int col, int row, TAlignment& alignment) { StrGridDrawCell(col, row, alignment); };
+  BindTransferEvents();
+}
+
+void MainWindow::FormCreate() {
+  if (!OpenTexts()) return;
+  TIniFile ini(IniPath());
+  const int language = StartLanguage(ini.ReadInteger(kFormSection, "Language", -1));
+  // A read-only folder must not stop the program; the index is written again
+  // at the next start.
+  ini.WriteInteger(kFormSection, "Language", language);
+
+  sendButton.SetEnabled(false);
+  stopButton.SetEnabled(false);
+  Data.DataMode = dmRecords;
+  ShowPage(0);
+  ApplyLanguage();
+  StartHelp();
+  try {
+    RestorePortSettings(ini);
+  } catch (const std::exception&) {
+    ShowNotice(TextKey::no_comport);
+  }
+}
+
+void MainWindow::RestorePortSettings(const TIniFile& ini) {
+  portSelector.SetComPort(&Transfer.Port());
+  portSelector.SetComProperty(cpPort);
+  baudSelector.SetComPort(&Transfer.Port());
+  baudSelector.SetComProperty(cpBaudRate);
+  portSelector.SetItemIndex(ini.ReadInteger(kFormSection, "Port", kDefaultPortIndex));
+  portSelector.ApplySettings();
+  const int baud = ini.ReadInteger(kFormSection, "Baudrate", kDefaultBaudIndex);
+  // An index that names no rate would leave the port at a rate it cannot use.
+  if (baud < 0 || baud >= kBaudRateCount) throw EComPort("no such baud rate");
+  baudSelector.SetItemIndex(baud);
+  baudSelector.ApplySettings();
+  Transfer.Port().SetBaudRate(static_cast<TBaudRate>(baud));
+}
+
+void MainWindow::FormClose() {
+  TIniFile ini(IniPath());
+  if (Transfer.Port().Connected()) Transfer.Port().Close();
+  // The window closes all the same; the user learns that the port and the
+  // rate were not kept.
+  if (!ini.WriteStrings(kFormSection, {{"Port", std::to_string(portSelector.ItemIndex())},
+                                       {"Baudrate", std::to_string(baudSelector.ItemIndex())}}))
+    Dialogs().ShowText(SettingsNotSavedText(ini));
+}
+
+void MainWindow::ShowPage(int index) { buttonPages.SetActivePageIndex(index); }
+
+}  // namespace velmora
