@@ -1,8 +1,8 @@
 #pragma once
-// The main window MainWindow, built for one edition (edition/edition.h). It owns
-// the working data of the whole program; the view of the data set that
-// Data.DataMode names is either the record text (textView) or the grid
-// (dataGrid).
+// The main window, built for one edition (edition/edition.h): the port and
+// transfer buttons, the file commands and the view of the working data it
+// owns. The view of the data set that Data.DataMode names is either the record
+// text (textView) or the grid (dataGrid).
 //
 // The members are defined by concern: main_window.cpp (construction, create,
 // close), main_language.cpp (texts, captions, settings), main_help.cpp (the
@@ -66,9 +66,9 @@ class MainWindow : public TForm {
   TTabSheet gridEditPage{&buttonPages};  // grid edit buttons
   TGroupBox portGroup{&transferPage};
   TLabel portLabel{&portGroup};
-  TComComboBox portSelector{&portGroup};  // port selector
+  TComComboBox portSelector{&portGroup};
   TLabel baudLabel{&portGroup};
-  TComComboBox baudSelector{&portGroup};  // baud selector
+  TComComboBox baudSelector{&portGroup};
   TGroupBox transferGroup{&transferPage};
   TButton receiveButton{&transferGroup};
   TButton sendButton{&transferGroup};

@@ -10,7 +10,7 @@ namespace {
 class OtherWindowsTest : public FullWindowTest {
  protected:
   void StartAll() { opened = std::make_unique<OpenedWindows>(Start()); }
-  SettingsDialog& SettingsDialog() { return *opened->settingsDialog; }
+  SettingsDialog& Settings() { return *opened->settingsDialog; }
   std::unique_ptr<OpenedWindows> opened;
 };
 
@@ -19,13 +19,13 @@ TEST_F(OtherWindowsTest, SettingsDialogOpensCentredAndItsCloseRebuildsTheView) {
   form->SetBounds(100, 50, 1000, 660);
   form->SettingBtnClick();
   EXPECT_FALSE(form->Enabled());
-  EXPECT_TRUE(SettingsDialog().Visible());
-  EXPECT_EQ(SettingsDialog().Left(), 100 + 1000 / 2 - SettingsDialog().Width() / 2);
-  EXPECT_EQ(SettingsDialog().Top(), 50 + 660 / 2 - SettingsDialog().Height() / 2);
+  EXPECT_TRUE(Settings().Visible());
+  EXPECT_EQ(Settings().Left(), 100 + 1000 / 2 - Settings().Width() / 2);
+  EXPECT_EQ(Settings().Top(), 50 + 660 / 2 - Settings().Height() / 2);
 
   form->Data.Coords.push_back(CoordinatePoint{});
   form->Data.DataMode = dmCoords;
-  SettingsDialog().Close();
+  Settings().Close();
   EXPECT_TRUE(form->Enabled());
   EXPECT_EQ(Cell(1, 1), "NONAME") << "the view was rebuilt";
 }
