@@ -37,6 +37,8 @@ std::vector<IntersectionPoint> Route(double R, double Ls1, double Ls2) {
 void ExpectContinuous(const std::vector<Element>& chain) {
   Alignment axis;
   axis.SetElements(chain.front().StartMileage, chain);
+  HorizontalAlignment horizontal;
+  horizontal.SetElements(chain);
   for (std::size_t k = 1; k < chain.size(); ++k) {
     const double m = chain[k].StartMileage;
     double N = 0, E = 0, Z = 0, side = 0;
@@ -46,8 +48,8 @@ void ExpectContinuous(const std::vector<Element>& chain) {
     if (k + 1 == chain.size()) break;
     std::int32_t type = 0;
     double before = 0, after = 0;
-    ASSERT_TRUE(CalcPlanePoint(m - 1e-6, 0.0, type, before, N, E, side, side, side, side));
-    ASSERT_TRUE(CalcPlanePoint(m + 1e-6, 0.0, type, after, N, E, side, side, side, side));
+    ASSERT_TRUE(horizontal.PointAt(m - 1e-6, 0.0, type, before, N, E, side, side, side, side));
+    ASSERT_TRUE(horizontal.PointAt(m + 1e-6, 0.0, type, after, N, E, side, side, side, side));
     EXPECT_NEAR(CalcTurnAngle(after, before), 0.0, 1e-6) << "kink at element " << k;
   }
 }

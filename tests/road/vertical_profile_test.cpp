@@ -35,7 +35,7 @@ TEST(CalcVerticalCurve, MainValuesOfCrestAndSag) {
 }
 
 // One row per line of the decision table, and the ends of the profile.
-TEST(CalcElevation, DecisionTable) {
+TEST(VerticalProfileElevationAt, DecisionTable) {
   auto curveOnFirst = FourBreaks();
   curveOnFirst[0] = Break(0, true, 100, 1000, 0, 20);
   auto curveOnLast = FourBreaks();
@@ -96,9 +96,10 @@ TEST(CalcElevation, DecisionTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.name << ", m " << c.m);
-    SetGradeBreakData(c.profile);
+    VerticalProfile profile;
+    profile.SetGradeBreaks(c.profile);
     double Z = -1, leftZ = -2, rightZ = -3;
-    ASSERT_EQ(CalcElevation(c.m, Z, leftZ, rightZ), c.ok);
+    ASSERT_EQ(profile.ElevationAt(c.m, Z, leftZ, rightZ), c.ok);
     if (c.ok) {
       EXPECT_NEAR(Z, c.Z, 1e-9);
       EXPECT_EQ(leftZ, Z);
@@ -111,16 +112,17 @@ TEST(CalcElevation, DecisionTable) {
   }
 }
 
-TEST(CalcElevation, CurvesJoinTheirGradeLinesWithoutAStep) {
-  SetGradeBreakData(FourBreaks());
+TEST(VerticalProfileElevationAt, CurvesJoinTheirGradeLinesWithoutAStep) {
+  VerticalProfile profile;
+  profile.SetGradeBreaks(FourBreaks());
   double leftZ = 0, rightZ = 0;
   // Both halves of a curve meet at its break, and each curve meets its grade
   // lines at its ends.
   for (double m : {70.0, 100.0, 130.0, 162.5, 200.0, 237.5}) {
     SCOPED_TRACE(m);
     double before = 0, after = 0;
-    ASSERT_TRUE(CalcElevation(m - 1e-7, before, leftZ, rightZ));
-    ASSERT_TRUE(CalcElevation(m + 1e-7, after, leftZ, rightZ));
+    ASSERT_TRUE(profile.ElevationAt(m - 1e-7, before, leftZ, rightZ));
+    ASSERT_TRUE(profile.ElevationAt(m + 1e-7, after, leftZ, rightZ));
     EXPECT_NEAR(before, after, 1e-8);
   }
 }
@@ -131,8 +133,9 @@ TEST(CheckGradeBreakOrder, NeedsTwoBreaksInNonDecreasingOrder) {
   EXPECT_FALSE(CheckGradeBreakOrder({Break(0, false, 100, 0, 0, 0)}));
   EXPECT_FALSE(CheckGradeBreakOrder({}));
   EXPECT_FALSE(CheckGradeBreakOrder({Break(100, false, 0, 0, 0, 0), Break(50, false, 0, 0, 0, 0)}));
-  SetGradeBreakData({Break(100, false, 0, 0, 0, 0), Break(50, false, 0, 0, 0, 0)});
-  EXPECT_FALSE(CheckGradeBreakData());
+  VerticalProfile profile;
+  profile.SetGradeBreaks({Break(100, false, 0, 0, 0, 0), Break(50, false, 0, 0, 0, 0)});
+  EXPECT_FALSE(profile.Check());
 }
 
 TEST(CheckVerticalCurves, RefusesCurvesThatOverlapOrReachPastTheEnds) {
@@ -167,8 +170,9 @@ TEST(CheckVerticalCurves, RefusesCurvesThatOverlapOrReachPastTheEnds) {
     std::string error;
     EXPECT_EQ(CheckVerticalCurves(c.points, error), c.error.empty());
     EXPECT_EQ(error, test::Gbk(c.error));
-    SetGradeBreakData(c.points);
-    EXPECT_EQ(CheckGradeBreakData(), c.error.empty());
+    VerticalProfile profile;
+    profile.SetGradeBreaks(c.points);
+    EXPECT_EQ(profile.Check(), c.error.empty());
   }
   SetLanguageIndex(1);
   std::string error;
