@@ -47,13 +47,6 @@ inline constexpr RoadMessage kStartPointOff{
     "The start point of element %d is %s m from the end of the element before it, more than "
     "%.3f m!"};
 
-// Vertical profile.
-inline constexpr RoadMessage kCurvesOverlap{"里程%s与%s处的竖曲线重叠!",
-                                            "The vertical curves at mileages %s and %s overlap!"};
-inline constexpr RoadMessage kCurvePastTheEnds{
-    "里程%s处的竖曲线超出了首末变坡点!",
-    "The vertical curve at mileage %s reaches past the first or last grade break!"};
-
 // Road window: the horizontal or the vertical input was refused.
 inline constexpr RoadMessage kPlaneRefused{"输入的平面参数有误", nullptr};
 inline constexpr RoadMessage kSlopesRefused{"输入的纵坡参数有误", nullptr};

@@ -4,9 +4,6 @@
 #include <cstddef>
 
 #include "road/mileage_search.h"
-#include "road/road_messages.h"
-#include "toolkit/core/convert.h"
-#include "toolkit/core/format.h"
 
 namespace velmora {
 namespace {
@@ -78,18 +75,17 @@ void VerticalProfile::SetGradeBreaks(const std::vector<GradeBreak>& points) {
 }
 
 bool VerticalProfile::Check() const {
-  std::string unused;
+  RoadRefusal unused;
   return CheckGradeBreakOrder(Points) && CheckVerticalCurves(Points, unused);
 }
 
-bool CheckVerticalCurves(const std::vector<GradeBreak>& points, std::string& error) {
+bool CheckVerticalCurves(const std::vector<GradeBreak>& points, RoadRefusal& refusal) {
   for (std::size_t i = 1; i < points.size(); ++i) {
     const GradeBreak& P = points[i - 1];
     const GradeBreak& Q = points[i];
     if (P.HasCurve == 0 || Q.HasCurve == 0) continue;
     if (CurveAt(P).Me > CurveAt(Q).Ms + kTouchTolerance) {
-      error = Sprintf(RoadMessageFormat(road_message::kCurvesOverlap), FloatToStr(P.Mileage).c_str(),
-                      FloatToStr(Q.Mileage).c_str());
+      refusal = {RefusalKind::kCurvesOverlap, P.Mileage, Q.Mileage};
       return false;
     }
   }
@@ -98,7 +94,7 @@ bool CheckVerticalCurves(const std::vector<GradeBreak>& points, std::string& err
     const VerticalCurve curve = CurveAt(point);
     if (curve.Ms < points.front().Mileage - kTouchTolerance ||
         curve.Me > points.back().Mileage + kTouchTolerance) {
-      error = Sprintf(RoadMessageFormat(road_message::kCurvePastTheEnds), FloatToStr(point.Mileage).c_str());
+      refusal = {RefusalKind::kCurvePastTheEnds, point.Mileage, 0.0};
       return false;
     }
   }

@@ -3,18 +3,18 @@
 // elevations. Records and conventions in road/road_records.h; grades are per
 // mille.
 
-#include <string>
 #include <vector>
 
 #include "road/road_records.h"
+#include "road/road_refusal.h"
 
 namespace velmora {
 
-// False, with `error` naming the breaks by their mileages, when the vertical
+// False, with `refusal` naming the breaks by their mileages, when the vertical
 // curves of two neighbouring breaks overlap, or a curve reaches before the
 // first break or past the last one: the profile would jump there, or have no
 // elevation. Curves that just meet pass.
-bool CheckVerticalCurves(const std::vector<GradeBreak>& points, std::string& error);
+bool CheckVerticalCurves(const std::vector<GradeBreak>& points, RoadRefusal& refusal);
 
 // True when the list has at least two breaks in non-decreasing mileage order.
 bool CheckGradeBreakOrder(const std::vector<GradeBreak>& points);

@@ -8,6 +8,7 @@
 #include "road/plane_geometry.h"
 #include "road/road_messages.h"
 #include "road/vertical_profile.h"
+#include "road/windows/road_refusal_texts.h"
 #include "road/windows/road_window_texts.h"
 #include "settings/lang_accessors.h"
 #include "toolkit/core/convert.h"
@@ -40,7 +41,8 @@ bool HandOverGradeBreaks(Alignment& axis, const std::vector<GradeBreak>& slopes,
   } else if (!CheckGradeBreakOrder(slopes)) {
     refusal = RoadMessageFormat(road_message::kSlopesRefused);
     return false;
-  } else if (!CheckVerticalCurves(slopes, refusal)) {
+  } else if (RoadRefusal curves; !CheckVerticalCurves(slopes, curves)) {
+    refusal = RefusalText(curves);
     return false;
   } else if (!axis.SetGradeBreaks(slopes)) {
     refusal = RoadMessageFormat(road_message::kSlopesRefused);

@@ -1,0 +1,93 @@
+#include "road/windows/road_refusal_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "road/vertical_profile.h"
+#include "settings/language_index.h"
+#include "tests/road/profile_fixture.h"
+#include "tests/support/gbk.h"
+#include "toolkit/core/format.h"
+
+namespace velmora {
+namespace {
+
+using test::Break;
+using test::FourBreaks;
+
+// The code page 936 bytes the program has always shown, with the values
+// filled in as the program writes them.
+TEST(RefusalText, EveryRefusalComesOutAsTheBytesItAlwaysHad) {
+  struct Case {
+    const char* name;
+    RoadRefusal refusal;
+    std::string chinese;
+    std::string english;
+  };
+  const std::vector<Case> cases = {
+      {"CurvesOverlap", {RefusalKind::kCurvesOverlap, 100, 200.5},
+       Sprintf("\xC0\xEF\xB3\xCC%s\xD3\xEB%s\xB4\xA6\xB5\xC4\xCA\xFA\xC7\xFA\xCF\xDF\xD6\xD8\xB5\xFE!",
+               "100", "200.5"),
+       "The vertical curves at mileages 100 and 200.5 overlap!"},
+      {"CurvePastTheEnds", {RefusalKind::kCurvePastTheEnds, 1000, 0},
+       Sprintf("\xC0\xEF\xB3\xCC%s\xB4\xA6\xB5\xC4\xCA\xFA\xC7\xFA\xCF\xDF\xB3\xAC\xB3\xF6\xC1\xCB\xCA\xD7\xC4\xA9\xB1\xE4\xC6\xC2\xB5\xE3!",
+               "1000"),
+       "The vertical curve at mileage 1000 reaches past the first or last grade break!"},
+      {"None", {}, "", ""},
+  };
+  for (const Case& c : cases) {
+    SetLanguageIndex(0);
+    EXPECT_EQ(RefusalText(c.refusal), c.chinese) << c.name;
+    SetLanguageIndex(1);
+    EXPECT_EQ(RefusalText(c.refusal), c.english) << c.name;
+  }
+  SetLanguageIndex(0);
+}
+
+TEST(CheckVerticalCurves, RefusesCurvesThatOverlapOrReachPastTheEnds) {
+  struct Case {
+    const char* name;
+    std::vector<GradeBreak> points;
+    std::string error;  // UTF-8; "" when the profile is taken
+  };
+  std::vector<GradeBreak> overlapping = FourBreaks();
+  overlapping[1].Radius = 10000;  // tangent 150 m, past the curve at 200
+  std::vector<GradeBreak> touching = FourBreaks();
+  touching[1].Radius = 4166.6666666666667;  // tangent 62.5 m, to the start of the curve at 200
+  touching[2].Radius = 2000;  // tangent 25 m
+  const std::vector<Case> cases = {
+      {"curves apart", FourBreaks(), ""},
+      {"curves just meeting", touching, ""},
+      {"tangents overlapping", overlapping, "里程100与200处的竖曲线重叠!"},
+      {"curve on the last break",
+       {Break(0, false, 100, 0, 0, 20), Break(500, false, 110, 0, 20, -10),
+        Break(1000, true, 105, 2000, -10, 0)},
+       "里程1000处的竖曲线超出了首末变坡点!"},
+      {"curve on the first break",
+       {Break(0, true, 100, 2000, 0, 20), Break(500, false, 110, 0, 20, 0)},
+       "里程0处的竖曲线超出了首末变坡点!"},
+      {"curve past the last break",
+       {Break(0, false, 100, 0, 0, 20), Break(100, true, 102, 20000, 20, -10),
+        Break(200, false, 101, 0, -10, 0)},
+       "里程100处的竖曲线超出了首末变坡点!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoadRefusal refusal;
+    EXPECT_EQ(CheckVerticalCurves(c.points, refusal), c.error.empty());
+    EXPECT_EQ(RefusalText(refusal), test::Gbk(c.error));
+    VerticalProfile profile;
+    profile.SetGradeBreaks(c.points);
+    EXPECT_EQ(profile.Check(), c.error.empty());
+  }
+  SetLanguageIndex(1);
+  RoadRefusal refusal;
+  EXPECT_FALSE(CheckVerticalCurves(overlapping, refusal));
+  EXPECT_EQ(RefusalText(refusal), "The vertical curves at mileages 100 and 200 overlap!");
+  SetLanguageIndex(0);
+}
+
+}  // namespace
+}  // namespace velmora
