@@ -19,22 +19,6 @@ const char* RoadMessageFormat(const RoadMessage& message);
 
 namespace road_message {
 
-// Intersection-point method.
-inline constexpr RoadMessage kTooFewPoints{"交点数量不能少于3个", nullptr};
-// Two intersection points lie too close together; check the input.
-inline constexpr RoadMessage kPointsTooClose{"两交点之间距离偏小,请检查是否输入有误", nullptr};
-// Point names: the two legs have the same azimuth, not a valid intersection point.
-inline constexpr RoadMessage kLegsInLine{"%s→%s与%s→%s的方位角一致,并非合法的交点!", nullptr};
-// Point name: the deflection is too small to hold the clothoids; check the
-// radius and the clothoid lengths.
-inline constexpr RoadMessage kDeflectionTooSmall{
-    "%s的偏角过小,缓和曲线无法设置,请检查半径和缓和曲线长度!", nullptr};
-// Point name: the deflection cannot be 180 degrees or more.
-inline constexpr RoadMessage kDeflectionHalfTurn{"%s的偏角不能大于或等于180度!", nullptr};
-// Point names: the tangents on the leg between them are longer than the leg.
-inline constexpr RoadMessage kTangentsOverlap{
-    "%s与%s之间的切线长度之和大于两交点之间的距离,曲线重叠!", nullptr};
-
 // Element chain builder.
 inline constexpr RoadMessage kTooFewElements{"线元数量不能少于5个", nullptr};
 // The chain cannot start with a clothoid or an arc.

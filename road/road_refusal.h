@@ -2,10 +2,25 @@
 // Why the geometry refused its input, with the values that the refusal names,
 // so that the window above can word it in the user's language.
 
+#include <string>
+
 namespace velmora {
 
 enum class RefusalKind {
   kNone,
+  // A route of fewer than 3 intersection points.
+  kTooFewPoints,
+  // Two consecutive intersection points lie too close together.
+  kPointsTooClose,
+  // The legs FirstName to SecondName and SecondName to ThirdName have the
+  // same azimuth.
+  kLegsInLine,
+  // The deflection at FirstName is too small to hold its clothoids.
+  kDeflectionTooSmall,
+  // The deflection at FirstName is half a turn or more.
+  kDeflectionHalfTurn,
+  // The tangents on the leg from FirstName to SecondName overlap.
+  kTangentsOverlap,
   // The vertical curves at FirstMileage and SecondMileage overlap.
   kCurvesOverlap,
   // The vertical curve at FirstMileage reaches before the first grade break
@@ -17,6 +32,9 @@ struct RoadRefusal {
   RefusalKind Kind = RefusalKind::kNone;
   double FirstMileage = 0.0;
   double SecondMileage = 0.0;
+  std::string FirstName;
+  std::string SecondName;
+  std::string ThirdName;
 };
 
 }  // namespace velmora

@@ -7,6 +7,18 @@
 namespace velmora {
 namespace {
 
+constexpr RoadMessage kTooFewPoints{"交点数量不能少于3个", nullptr};
+constexpr RoadMessage kPointsTooClose{"两交点之间距离偏小,请检查是否输入有误", nullptr};
+// Point names: the two legs have the same azimuth, not a valid intersection point.
+constexpr RoadMessage kLegsInLine{"%s→%s与%s→%s的方位角一致,并非合法的交点!", nullptr};
+// Point name.
+constexpr RoadMessage kDeflectionTooSmall{
+    "%s的偏角过小,缓和曲线无法设置,请检查半径和缓和曲线长度!", nullptr};
+// Point name.
+constexpr RoadMessage kDeflectionHalfTurn{"%s的偏角不能大于或等于180度!", nullptr};
+// Point names.
+constexpr RoadMessage kTangentsOverlap{
+    "%s与%s之间的切线长度之和大于两交点之间的距离,曲线重叠!", nullptr};
 // Mileages as text.
 constexpr RoadMessage kCurvesOverlap{"里程%s与%s处的竖曲线重叠!",
                                      "The vertical curves at mileages %s and %s overlap!"};
@@ -21,6 +33,21 @@ std::string RefusalText(const RoadRefusal& refusal) {
   switch (refusal.Kind) {
     case RefusalKind::kNone:
       return {};
+    case RefusalKind::kTooFewPoints:
+      return RoadMessageFormat(kTooFewPoints);
+    case RefusalKind::kPointsTooClose:
+      return RoadMessageFormat(kPointsTooClose);
+    case RefusalKind::kLegsInLine:
+      return Sprintf(RoadMessageFormat(kLegsInLine), refusal.FirstName.c_str(),
+                     refusal.SecondName.c_str(), refusal.SecondName.c_str(),
+                     refusal.ThirdName.c_str());
+    case RefusalKind::kDeflectionTooSmall:
+      return Sprintf(RoadMessageFormat(kDeflectionTooSmall), refusal.FirstName.c_str());
+    case RefusalKind::kDeflectionHalfTurn:
+      return Sprintf(RoadMessageFormat(kDeflectionHalfTurn), refusal.FirstName.c_str());
+    case RefusalKind::kTangentsOverlap:
+      return Sprintf(RoadMessageFormat(kTangentsOverlap), refusal.FirstName.c_str(),
+                     refusal.SecondName.c_str());
     case RefusalKind::kCurvesOverlap:
       return Sprintf(RoadMessageFormat(kCurvesOverlap), FloatToStr(refusal.FirstMileage).c_str(),
                      FloatToStr(refusal.SecondMileage).c_str());

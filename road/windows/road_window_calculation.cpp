@@ -165,7 +165,10 @@ bool RoadWindow::BuildAxisFromIntersections(double startMileage, std::vector<Int
   // A checked chain is reused only while it starts where the start block says.
   const bool startMoved = !elements.empty() && elements.front().StartMileage != startMileage;
   if ((!design.ElementsChecked || startMoved) && !points.empty()) {
-    if (!ConvertIntersectionsToPlanes(startMileage, points, elements, error)) return false;
+    if (RoadRefusal refusal; !ConvertIntersectionsToPlanes(startMileage, points, elements, refusal)) {
+      error = RefusalText(refusal);
+      return false;
+    }
   }
   if (elements.empty()) return false;
   if (!design.Axis.SetElements(startMileage, elements)) {

@@ -174,8 +174,9 @@ TEST(ElementChainBuilder, GivesTheStationsOfTheIntersectionPointPath) {
     SCOPED_TRACE(c.name);
     std::vector<IntersectionPoint> points = c.points;
     std::vector<Element> chain;
+    RoadRefusal refusal;
+    ASSERT_TRUE(ConvertIntersectionsToPlanes(1000, points, chain, refusal));
     std::string error;
-    ASSERT_TRUE(ConvertIntersectionsToPlanes(1000, points, chain, error));
     elements = AsEntered(chain, c.radiusSign, c.omitZeroClothoids);
     ASSERT_TRUE(CompleteElementChain(elements, error));
     ASSERT_EQ(elements.size(), chain.size());

@@ -24,14 +24,35 @@ TEST(RefusalText, EveryRefusalComesOutAsTheBytesItAlwaysHad) {
     const char* name;
     RoadRefusal refusal;
     std::string chinese;
-    std::string english;
+    std::string english;  // "": the Chinese bytes in English too
   };
   const std::vector<Case> cases = {
-      {"CurvesOverlap", {RefusalKind::kCurvesOverlap, 100, 200.5},
+      {"TooFewPoints", {RefusalKind::kTooFewPoints, 0, 0, {}, {}, {}},
+       "\xBD\xBB\xB5\xE3\xCA\xFD\xC1\xBF\xB2\xBB\xC4\xDC\xC9\xD9\xD3\xDA" "3\xB8\xF6", ""},
+      {"PointsTooClose", {RefusalKind::kPointsTooClose, 0, 0, {}, {}, {}},
+       "\xC1\xBD\xBD\xBB\xB5\xE3\xD6\xAE\xBC\xE4\xBE\xE0\xC0\xEB\xC6\xAB\xD0\xA1,\xC7\xEB\xBC\xEC\xB2\xE9\xCA\xC7\xB7\xF1\xCA\xE4\xC8\xEB\xD3\xD0\xCE\xF3",
+       ""},
+      {"LegsInLine", {RefusalKind::kLegsInLine, 0, 0, "A", "B", "C"},
+       Sprintf("%s\xA1\xFA%s\xD3\xEB%s\xA1\xFA%s\xB5\xC4\xB7\xBD\xCE\xBB\xBD\xC7\xD2\xBB\xD6\xC2,\xB2\xA2\xB7\xC7\xBA\xCF\xB7\xA8\xB5\xC4\xBD\xBB\xB5\xE3!",
+               "A", "B", "B", "C"),
+       ""},
+      {"DeflectionTooSmall", {RefusalKind::kDeflectionTooSmall, 0, 0, "JD1", {}, {}},
+       Sprintf("%s\xB5\xC4\xC6\xAB\xBD\xC7\xB9\xFD\xD0\xA1,\xBB\xBA\xBA\xCD\xC7\xFA\xCF\xDF\xCE\xDE\xB7\xA8\xC9\xE8\xD6\xC3,\xC7\xEB\xBC\xEC\xB2\xE9\xB0\xEB\xBE\xB6\xBA\xCD\xBB\xBA\xBA\xCD\xC7\xFA\xCF\xDF\xB3\xA4\xB6\xC8!",
+               "JD1"),
+       ""},
+      {"DeflectionHalfTurn", {RefusalKind::kDeflectionHalfTurn, 0, 0, "B", {}, {}},
+       Sprintf("%s\xB5\xC4\xC6\xAB\xBD\xC7\xB2\xBB\xC4\xDC\xB4\xF3\xD3\xDA\xBB\xF2\xB5\xC8\xD3\xDA" "180\xB6\xC8!",
+               "B"),
+       ""},
+      {"TangentsOverlap", {RefusalKind::kTangentsOverlap, 0, 0, "JD0", "JD1", {}},
+       Sprintf("%s\xD3\xEB%s\xD6\xAE\xBC\xE4\xB5\xC4\xC7\xD0\xCF\xDF\xB3\xA4\xB6\xC8\xD6\xAE\xBA\xCD\xB4\xF3\xD3\xDA\xC1\xBD\xBD\xBB\xB5\xE3\xD6\xAE\xBC\xE4\xB5\xC4\xBE\xE0\xC0\xEB,\xC7\xFA\xCF\xDF\xD6\xD8\xB5\xFE!",
+               "JD0", "JD1"),
+       ""},
+      {"CurvesOverlap", {RefusalKind::kCurvesOverlap, 100, 200.5, {}, {}, {}},
        Sprintf("\xC0\xEF\xB3\xCC%s\xD3\xEB%s\xB4\xA6\xB5\xC4\xCA\xFA\xC7\xFA\xCF\xDF\xD6\xD8\xB5\xFE!",
                "100", "200.5"),
        "The vertical curves at mileages 100 and 200.5 overlap!"},
-      {"CurvePastTheEnds", {RefusalKind::kCurvePastTheEnds, 1000, 0},
+      {"CurvePastTheEnds", {RefusalKind::kCurvePastTheEnds, 1000, 0, {}, {}, {}},
        Sprintf("\xC0\xEF\xB3\xCC%s\xB4\xA6\xB5\xC4\xCA\xFA\xC7\xFA\xCF\xDF\xB3\xAC\xB3\xF6\xC1\xCB\xCA\xD7\xC4\xA9\xB1\xE4\xC6\xC2\xB5\xE3!",
                "1000"),
        "The vertical curve at mileage 1000 reaches past the first or last grade break!"},
@@ -41,7 +62,7 @@ TEST(RefusalText, EveryRefusalComesOutAsTheBytesItAlwaysHad) {
     SetLanguageIndex(0);
     EXPECT_EQ(RefusalText(c.refusal), c.chinese) << c.name;
     SetLanguageIndex(1);
-    EXPECT_EQ(RefusalText(c.refusal), c.english) << c.name;
+    EXPECT_EQ(RefusalText(c.refusal), c.english.empty() ? c.chinese : c.english) << c.name;
   }
   SetLanguageIndex(0);
 }
