@@ -39,12 +39,12 @@ bool CalcCurveShape(const IntersectionPoint& prev, const IntersectionPoint& cur,
   shape.inAzimuth = CalcAzimuth(prev.North, prev.East, cur.North, cur.East);
   shape.outAzimuth = CalcAzimuth(cur.North, cur.East, next.North, next.East);
   if (shape.inAzimuth == shape.outAzimuth) {
-    refusal = {RefusalKind::kLegsInLine, 0.0, 0.0, prev.Name, cur.Name, next.Name};
+    refusal = {RefusalKind::kLegsInLine, 0.0, 0.0, prev.Name, cur.Name, next.Name, 0, 0.0};
     return false;
   }
   shape.deflection = std::fabs(CalcTurnAngle(shape.inAzimuth, shape.outAzimuth));
   if (shape.deflection >= kPi) {
-    refusal = {RefusalKind::kDeflectionHalfTurn, 0.0, 0.0, cur.Name, {}, {}};
+    refusal = {RefusalKind::kDeflectionHalfTurn, 0.0, 0.0, cur.Name, {}, {}, 0, 0.0};
     return false;
   }
   const double radius = std::fabs(cur.Radius);
@@ -54,7 +54,7 @@ bool CalcCurveShape(const IntersectionPoint& prev, const IntersectionPoint& cur,
   // give it a turn of its own.
   const bool spiralled = cur.EntryClothoidLength != 0.0 || cur.ExitClothoidLength != 0.0;
   if (spiralled && !(shape.arcTurn > kMinArcTurn)) {
-    refusal = {RefusalKind::kDeflectionTooSmall, 0.0, 0.0, cur.Name, {}, {}};
+    refusal = {RefusalKind::kDeflectionTooSmall, 0.0, 0.0, cur.Name, {}, {}, 0, 0.0};
     return false;
   }
   double across = 0.0;
@@ -75,7 +75,7 @@ bool CheckPointSpacing(const std::vector<IntersectionPoint>& points, RoadRefusal
     const IntersectionPoint& a = points[i];
     const IntersectionPoint& b = points[i + 1];
     if (!(CalcDistance(a.North, a.East, b.North, b.East) >= kMinPointDistance)) {
-      refusal = {RefusalKind::kPointsTooClose, 0.0, 0.0, {}, {}, {}};
+      refusal = {RefusalKind::kPointsTooClose, 0.0, 0.0, {}, {}, {}, 0, 0.0};
       return false;
     }
   }
@@ -87,7 +87,7 @@ bool CheckLeg(const IntersectionPoint& a, const IntersectionPoint& b, double tan
               double tangentAtB, RoadRefusal& refusal) {
   const double leg = CalcDistance(a.North, a.East, b.North, b.East);
   if (leg - tangentAtA - tangentAtB < -kPrintedPrecision) {
-    refusal = {RefusalKind::kTangentsOverlap, 0.0, 0.0, a.Name, b.Name, {}};
+    refusal = {RefusalKind::kTangentsOverlap, 0.0, 0.0, a.Name, b.Name, {}, 0, 0.0};
     return false;
   }
   return true;
@@ -244,7 +244,7 @@ bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionP
                                   std::vector<Element>& elements, RoadRefusal& refusal) {
   const std::size_t n = points.size();
   if (n < 3) {
-    refusal = {RefusalKind::kTooFewPoints, 0.0, 0.0, {}, {}, {}};
+    refusal = {RefusalKind::kTooFewPoints, 0.0, 0.0, {}, {}, {}, 0, 0.0};
     return false;
   }
   if (!CheckPointSpacing(points, refusal) || !CheckCurvesFit(points, refusal)) return false;

@@ -19,17 +19,8 @@ const char* RoadMessageFormat(const RoadMessage& message);
 
 namespace road_message {
 
-// Element chain builder.
-inline constexpr RoadMessage kTooFewElements{"线元数量不能少于5个", nullptr};
-// The chain cannot start with a clothoid or an arc.
-inline constexpr RoadMessage kBadFirstElement{"不能以缓和曲线或圆开始", nullptr};
 // Not a line - clothoid - arc - clothoid - line group.
 inline constexpr RoadMessage kNotAGroup{"不是直-缓-圆-缓-直!", nullptr};
-// Element row, the gap in metres as text, the largest gap taken in metres.
-inline constexpr RoadMessage kStartPointOff{
-    "第%d个线元的起点与前一线元的终点相距%s米,超过%.3f米!",
-    "The start point of element %d is %s m from the end of the element before it, more than "
-    "%.3f m!"};
 
 // Road window: the horizontal or the vertical input was refused.
 inline constexpr RoadMessage kPlaneRefused{"输入的平面参数有误", nullptr};

@@ -21,6 +21,16 @@ enum class RefusalKind {
   kDeflectionHalfTurn,
   // The tangents on the leg from FirstName to SecondName overlap.
   kTangentsOverlap,
+  // An element chain of fewer than 5 elements.
+  kTooFewElements,
+  // An element chain that starts with a clothoid or an arc.
+  kBadFirstElement,
+  // Element (its index in the chain as extended so far) stands in a place no
+  // group allows.
+  kWrongElementType,
+  // The start point of Element (its row, from 1) lies Gap metres from where
+  // the element before it ends, more than kPrintedPrecision.
+  kStartPointOff,
   // The vertical curves at FirstMileage and SecondMileage overlap.
   kCurvesOverlap,
   // The vertical curve at FirstMileage reaches before the first grade break
@@ -35,6 +45,8 @@ struct RoadRefusal {
   std::string FirstName;
   std::string SecondName;
   std::string ThirdName;
+  int Element = 0;
+  double Gap = 0.0;
 };
 
 }  // namespace velmora

@@ -85,7 +85,7 @@ bool CheckVerticalCurves(const std::vector<GradeBreak>& points, RoadRefusal& ref
     const GradeBreak& Q = points[i];
     if (P.HasCurve == 0 || Q.HasCurve == 0) continue;
     if (CurveAt(P).Me > CurveAt(Q).Ms + kTouchTolerance) {
-      refusal = {RefusalKind::kCurvesOverlap, P.Mileage, Q.Mileage, {}, {}, {}};
+      refusal = {RefusalKind::kCurvesOverlap, P.Mileage, Q.Mileage, {}, {}, {}, 0, 0.0};
       return false;
     }
   }
@@ -94,7 +94,7 @@ bool CheckVerticalCurves(const std::vector<GradeBreak>& points, RoadRefusal& ref
     const VerticalCurve curve = CurveAt(point);
     if (curve.Ms < points.front().Mileage - kTouchTolerance ||
         curve.Me > points.back().Mileage + kTouchTolerance) {
-      refusal = {RefusalKind::kCurvePastTheEnds, point.Mileage, 0.0, {}, {}, {}};
+      refusal = {RefusalKind::kCurvePastTheEnds, point.Mileage, 0.0, {}, {}, {}, 0, 0.0};
       return false;
     }
   }

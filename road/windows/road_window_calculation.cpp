@@ -131,17 +131,17 @@ bool RoadWindow::CalculateByElements(double startMileage, double offset) {
 // only an earlier start point can misfit, so the questions end. Cancel leaves
 // the list as the first refusal left it.
 bool RoadWindow::BuildElementChain() {
-  std::string error;
-  if (!CompleteElementChain(design.Elements, error)) {
+  RoadRefusal refusal;
+  if (!CompleteElementChain(design.Elements, refusal)) {
     LangShow_wrong_format();
     return false;
   }
   std::vector<Element> asRefused;
   std::size_t misfit = 0;
-  while (!CheckStartPoints(design.Elements, misfit, error)) {
+  while (!CheckStartPoints(design.Elements, misfit, refusal)) {
     if (asRefused.empty()) asRefused = design.Elements;
     ShowElements();
-    ShowText(error);
+    ShowText(RefusalText(refusal));
     const int row = static_cast<int>(misfit + 1);
     if (AskText(RoadText_compute_start_points(row), RoadText_compute_start_points_title()) != AnswerConfirm) {
       design.Elements = std::move(asRefused);
@@ -149,7 +149,7 @@ bool RoadWindow::BuildElementChain() {
       return false;
     }
     ForgetStartPoints(design.Elements, misfit);
-    if (!CompleteElementChain(design.Elements, error)) {
+    if (!CompleteElementChain(design.Elements, refusal)) {
       LangShow_wrong_format();
       return false;
     }

@@ -57,7 +57,7 @@ TEST(IntersectionPoints, ReferenceRouteGivesItsCurveAndMainPoints) {
   std::vector<IntersectionPoint> points = Route(300, 100, 60);
   points[0].Mileage = 77;
   std::vector<Element> chain;
-  RoadRefusal refusal{RefusalKind::kTooFewPoints, 0, 0, "untouched", {}, {}};
+  RoadRefusal refusal{RefusalKind::kTooFewPoints, 0, 0, "untouched", {}, {}, 0, 0.0};
   ASSERT_TRUE(ConvertIntersectionsToPlanes(1000, points, chain, refusal));
   EXPECT_EQ(refusal.Kind, RefusalKind::kTooFewPoints);
   EXPECT_EQ(refusal.FirstName, "untouched");
@@ -198,37 +198,37 @@ TEST(IntersectionPoints, RefusesRoutesThatCannotBeBuiltAndKeepsTheOldChain) {
     RoadRefusal refusal;
   };
   const std::vector<Case> cases = {
-      {"two points", {Point("A", 0, 0), Point("B", 100, 0)}, {RefusalKind::kTooFewPoints, 0, 0, {}, {}, {}}},
+      {"two points", {Point("A", 0, 0), Point("B", 100, 0)}, {RefusalKind::kTooFewPoints, 0, 0, {}, {}, {}, 0, 0.0}},
       {"first pair coincides",
        {Point("A", 0, 0), Point("B", 0, 0, 100), Point("C", 100, 100)},
-       {RefusalKind::kPointsTooClose, 0, 0, {}, {}, {}}},
+       {RefusalKind::kPointsTooClose, 0, 0, {}, {}, {}, 0, 0.0}},
       {"last pair coincides",
        {Point("A", 0, 0), Point("B", 500, 0, 100), Point("C", 500, 500), Point("D", 500, 500)},
-       {RefusalKind::kPointsTooClose, 0, 0, {}, {}, {}}},
+       {RefusalKind::kPointsTooClose, 0, 0, {}, {}, {}, 0, 0.0}},
       {"points in line",
        {Point("A", 0, 0), Point("B", 100, 0, 100), Point("C", 200, 0)},
-       {RefusalKind::kLegsInLine, 0, 0, "A", "B", "C"}},
+       {RefusalKind::kLegsInLine, 0, 0, "A", "B", "C", 0, 0.0}},
       {"clothoids turn more than the deflection",
        Route(100, 100, 100),
-       {RefusalKind::kDeflectionTooSmall, 0, 0, "JD1", {}, {}}},
+       {RefusalKind::kDeflectionTooSmall, 0, 0, "JD1", {}, {}, 0, 0.0}},
       {"radius 0 with clothoids",
        Route(0, 100, 60),
-       {RefusalKind::kDeflectionTooSmall, 0, 0, "JD1", {}, {}}},
+       {RefusalKind::kDeflectionTooSmall, 0, 0, "JD1", {}, {}, 0, 0.0}},
       {"route turns back",
        {Point("A", 0, 0), Point("B", 100, 0, 10), Point("C", 50, 0)},
-       {RefusalKind::kDeflectionHalfTurn, 0, 0, "B", {}, {}}},
+       {RefusalKind::kDeflectionHalfTurn, 0, 0, "B", {}, {}, 0, 0.0}},
       {"tangents overlap between two curves",
        {Point("A", 0, 0), Point("B", 500, 0, 100), Point("C", 500, 100, 100),
         Point("D", 1000, 100)},
-       {RefusalKind::kTangentsOverlap, 0, 0, "B", "C", {}}},
+       {RefusalKind::kTangentsOverlap, 0, 0, "B", "C", {}, 0, 0.0}},
       {"first leg shorter than T1",
        {Point("JD0", 1300, 1225), Point("JD1", 1400, 1300, 300, 100, 60),
         Point("JD2", 1450, 1800)},
-       {RefusalKind::kTangentsOverlap, 0, 0, "JD0", "JD1", {}}},
+       {RefusalKind::kTangentsOverlap, 0, 0, "JD0", "JD1", {}, 0, 0.0}},
       {"last leg shorter than T2",
        {Point("JD0", 1000, 1000), Point("JD1", 1400, 1300, 300, 100, 60),
         Point("JD2", 1409.950371902, 1399.503719021)},
-       {RefusalKind::kTangentsOverlap, 0, 0, "JD1", "JD2", {}}},
+       {RefusalKind::kTangentsOverlap, 0, 0, "JD1", "JD2", {}, 0, 0.0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

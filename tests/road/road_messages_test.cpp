@@ -19,18 +19,9 @@ struct Delivered {
 // The messages are written in UTF-8 and converted when first shown; these are
 // the bytes they must come out as, kept here byte for byte.
 const Delivered kDelivered[] = {
-    {"TooFewElements", road_message::kTooFewElements,
-      "\xCF\xDF\xD4\xAA\xCA\xFD\xC1\xBF\xB2\xBB\xC4\xDC\xC9\xD9\xD3\xDA" "5\xB8\xF6",
-      nullptr},
-    {"BadFirstElement", road_message::kBadFirstElement,
-      "\xB2\xBB\xC4\xDC\xD2\xD4\xBB\xBA\xBA\xCD\xC7\xFA\xCF\xDF\xBB\xF2\xD4\xB2\xBF\xAA\xCA\xBC",
-      nullptr},
     {"NotAGroup", road_message::kNotAGroup,
       "\xB2\xBB\xCA\xC7\xD6\xB1-\xBB\xBA-\xD4\xB2-\xBB\xBA-\xD6\xB1!",
       nullptr},
-    {"StartPointOff", road_message::kStartPointOff,
-      "\xB5\xDA%d\xB8\xF6\xCF\xDF\xD4\xAA\xB5\xC4\xC6\xF0\xB5\xE3\xD3\xEB\xC7\xB0\xD2\xBB\xCF\xDF\xD4\xAA\xB5\xC4\xD6\xD5\xB5\xE3\xCF\xE0\xBE\xE0%s\xC3\xD7,\xB3\xAC\xB9\xFD%.3f\xC3\xD7!",
-      "The start point of element %d is %s m from the end of the element before it, more than %.3f m!"},
     {"PlaneRefused", road_message::kPlaneRefused,
       "\xCA\xE4\xC8\xEB\xB5\xC4\xC6\xBD\xC3\xE6\xB2\xCE\xCA\xFD\xD3\xD0\xCE\xF3",
       nullptr},

@@ -361,7 +361,7 @@ TEST_F(RoadPrintedDesign, ReverseCurvesFromRoundedIntersectionPointsMeetWithinAH
     dialogs.shown.clear();
     Calculate();
     if (!c.taken) {
-      EXPECT_THAT(dialogs.Notices(), ElementsAre(RefusalText({RefusalKind::kTangentsOverlap, 0, 0, "JD1", "JD2", {}})));
+      EXPECT_THAT(dialogs.Notices(), ElementsAre(RefusalText({RefusalKind::kTangentsOverlap, 0, 0, "JD1", "JD2", {}, 0, 0.0})));
       continue;
     }
     EXPECT_THAT(dialogs.Notices(), IsEmpty());

@@ -73,7 +73,7 @@ TEST_F(RoadCalculation, ElementsComputeEveryStationAsTheGeometryDoes) {
   std::vector<Element> reference = entered;
   reference.front().Azimuth = 0.3;
   window->design.Elements = reference;
-  std::string error;
+  RoadRefusal error;
   ASSERT_TRUE(CompleteElementChain(window->design.Elements, error));
   Alignment axis;
   ASSERT_TRUE(axis.SetElements(0, window->design.Elements));
