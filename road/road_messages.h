@@ -14,7 +14,8 @@ struct RoadMessage {
 };
 
 // The printf format of `message` in the current language: LanguageIndex 1
-// English, any other index Chinese.
+// English, any other index Chinese. Defined with the road window
+// (road/windows/road_messages.cpp), the only reader of the language.
 const char* RoadMessageFormat(const RoadMessage& message);
 
 namespace road_message {
