@@ -1,10 +1,9 @@
 #pragma once
-// Texts of the road design that the translation table has no key for: the
-// refusals of the geometry and the road window's own notices, shown as they
-// stand. Each is written here in UTF-8, in Chinese and, where the user's
-// language picks between two, in English; the designer's first refusals are
-// fixed Chinese texts. The format handed out is code page 936 like every
-// other text.
+// The road window's own notices that the translation table has no key for,
+// shown as they stand (the geometry's refusals are worded in
+// road/windows/road_refusal_texts.cpp). Each is written in UTF-8, in Chinese
+// and, where the user's language picks between two, in English. The format
+// handed out is code page 936 like every other text.
 
 namespace velmora {
 
