@@ -47,9 +47,9 @@ void BM_CompleteElementChain(benchmark::State& state) {
     state.PauseTiming();
     elements = entered;
     state.ResumeTiming();
-    std::string error;
-    if (!CompleteElementChain(elements, error)) {
-      state.SkipWithError(error.c_str());
+    RoadRefusal refusal;
+    if (!CompleteElementChain(elements, refusal)) {
+      state.SkipWithError("the chain was refused");
       break;
     }
   }

@@ -4,8 +4,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "road/horizontal_alignment.h"
-#include "road/vertical_profile.h"
 
 namespace velmora {
 namespace {
@@ -42,11 +40,11 @@ bool Alignment::SetElements(double startMileage, std::vector<Element> planes) {
   return InitElements(startMileage);
 }
 
-bool Alignment::InitElements(double startMileage) {
+bool Alignment::InitElements(double /*startMileage*/) {
   CalcMode = 1;
   if (Planes.empty()) return false;
-  SetPlaneData(startMileage, Planes);
-  return CheckPlaneData();
+  Horizontal.SetElements(Planes);
+  return Horizontal.Check();
 }
 
 bool Alignment::SetGradeBreaks(std::vector<GradeBreak> slopes) {
@@ -56,8 +54,8 @@ bool Alignment::SetGradeBreaks(std::vector<GradeBreak> slopes) {
 
 bool Alignment::InitGradeBreaks() {
   if (Slopes.empty()) return false;
-  SetGradeBreakData(Slopes);
-  return CheckGradeBreakData();
+  Vertical.SetGradeBreaks(Slopes);
+  return Vertical.Check();
 }
 
 bool Alignment::Calculate(double m, double w, double& N, double& E, double& Z,
@@ -82,7 +80,7 @@ bool Alignment::Calculate(double m, double w, double& N, double& E, double& Z,
   double sideLeftE = leftE;
   double sideRightN = rightN;
   double sideRightE = rightE;
-  if (!CalcPlanePoint(m, w, type, azimuth, pointN, pointE, sideLeftN, sideLeftE, sideRightN,
+  if (!Horizontal.PointAt(m, w, type, azimuth, pointN, pointE, sideLeftN, sideLeftE, sideRightN,
                       sideRightE)) {
     return false;
   }
@@ -95,7 +93,7 @@ bool Alignment::Calculate(double m, double w, double& N, double& E, double& Z,
   if (Slopes.empty()) {
     elevation = leftElevation = rightElevation = 0.0;
   } else {
-    found = CalcElevation(m, elevation, leftElevation, rightElevation);
+    found = Vertical.ElevationAt(m, elevation, leftElevation, rightElevation);
     if (found && !AllFinite({elevation, leftElevation, rightElevation})) return false;
   }
   if (w == 0.0) leftElevation = rightElevation = 0.0;

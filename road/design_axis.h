@@ -1,14 +1,16 @@
 #pragma once
 // The one entry point through which stake-out stations are computed: it hands
-// the element chain to the horizontal alignment (road/horizontal_alignment.h) and the
-// grade breaks to the vertical profile (road/vertical_profile.h), and
+// the element chain to its horizontal alignment (road/horizontal_alignment.h)
+// and the grade breaks to its vertical profile (road/vertical_profile.h), and
 // answers for a mileage and offset the centre-line point and the left and right
 // side points with their elevations. Conventions in road/road_records.h.
 
 #include <cstdint>
 #include <vector>
 
+#include "road/horizontal_alignment.h"
 #include "road/road_records.h"
+#include "road/vertical_profile.h"
 
 namespace velmora {
 
@@ -16,8 +18,8 @@ class Alignment {
  public:
   Alignment() = default;
 
-  // Empties the object's own lists; the working lists keep theirs, but every
-  // `Calculate` answers false until a chain is handed over again.
+  // Empties the lists; every `Calculate` answers false until a chain is
+  // handed over again.
   void Clear();
 
   // Keeps a copy of the chain and passes it on; the answer is the chain check.
@@ -48,6 +50,10 @@ class Alignment {
   std::vector<Superelevation> Superelevations;  // carried, never read
   std::vector<Element> Planes;
   std::vector<GradeBreak> Slopes;
+
+ private:
+  HorizontalAlignment Horizontal;  // the last chain handed over
+  VerticalProfile Vertical;        // the last grade breaks handed over
 };
 
 }  // namespace velmora

@@ -10,14 +10,10 @@
 #include "road/element_layout.h"
 #include "road/plane_geometry.h"
 #include "road/printed_precision.h"
-#include "road/road_messages.h"
-#include "toolkit/core/format.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr const char* kWrongType = "Data Type is wrong at %d";
 
 bool Is(const Element& element, std::int32_t type) { return element.ElementType == type; }
 
@@ -57,11 +53,12 @@ class ChainScan {
     out_.reserve(input_.size() + input_.size() / 2 + 2);
   }
 
-  bool Run(std::string& error) {
+  bool Run(RoadRefusal& refusal) {
     while (next_ < input_.size()) {
       out_.push_back(std::move(input_[next_++]));
       if (!Examine()) {
-        error = Sprintf(kWrongType, static_cast<int>(out_.size() - 1));
+        refusal = {RefusalKind::kWrongElementType, 0.0, 0.0, {}, {}, {},
+                   static_cast<int>(out_.size() - 1), 0.0};
         return false;
       }
     }
@@ -183,24 +180,17 @@ void TakeStartAzimuthFromSecond(std::vector<Element>& list) {
   }
 }
 
-// The gap to the millimetre, as the report prints; to a tenth of a millimetre
-// where that would read as the tolerance it exceeds.
-std::string GapText(double gap) {
-  const std::string text = Sprintf("%.3f", gap);
-  return text == Sprintf("%.3f", kPrintedPrecision) ? Sprintf("%.4f", gap) : text;
-}
-
 }  // namespace
 
-bool CheckStartPoints(const std::vector<Element>& chain, std::size_t& misfit, std::string& error) {
+bool CheckStartPoints(const std::vector<Element>& chain, std::size_t& misfit,
+                      RoadRefusal& refusal) {
   for (std::size_t k = 1; k < chain.size(); ++k) {
     ElementEnd end;
     if (!LayOutElement(chain, k - 1, end)) continue;
     const double gap = CalcDistance(chain[k].North, chain[k].East, end.N, end.E);
     if (gap <= kPrintedPrecision) continue;
     misfit = k;
-    error = Sprintf(RoadMessageFormat(road_message::kStartPointOff), static_cast<int>(k + 1),
-                    GapText(gap).c_str(), kPrintedPrecision);
+    refusal = {RefusalKind::kStartPointOff, 0.0, 0.0, {}, {}, {}, static_cast<int>(k + 1), gap};
     return false;
   }
   return true;
@@ -210,18 +200,18 @@ void ForgetStartPoints(std::vector<Element>& chain, std::size_t from) {
   for (std::size_t k = from; k < chain.size(); ++k) chain[k].StartPointEntered = false;
 }
 
-bool CompleteElementChain(std::vector<Element>& chain, std::string& error) {
+bool CompleteElementChain(std::vector<Element>& chain, RoadRefusal& refusal) {
   if (chain.size() < 5) {
-    error = RoadMessageFormat(road_message::kTooFewElements);
+    refusal = {RefusalKind::kTooFewElements, 0.0, 0.0, {}, {}, {}, 0, 0.0};
     return false;
   }
   if (!Is(chain[0], etLine)) {
-    error = RoadMessageFormat(road_message::kBadFirstElement);
+    refusal = {RefusalKind::kBadFirstElement, 0.0, 0.0, {}, {}, {}, 0, 0.0};
     if (Is(chain[0], etArc)) return false;
   }
   TakeStartAzimuthFromSecond(chain);
   ChainScan scan(std::move(chain));
-  const bool built = scan.Run(error);
+  const bool built = scan.Run(refusal);
   chain = scan.TakeList();
   return built;
 }

@@ -20,27 +20,28 @@
 #include <vector>
 
 #include "road/road_records.h"
+#include "road/road_refusal.h"
 
 namespace velmora {
 
 // Checks and completes `chain` and computes every group, in one pass.
-// False, with `error` set, for fewer than 5 elements or a first element that is
-// an arc (the list unchanged), or an element in a place no group allows ("Data
-// Type is wrong at %d" with its index in the list as extended so far; the
-// groups completed before it stay). A first element that is a clothoid sets an
-// error text too but goes on, a zero-length line put in front of it. Elements
+// False, with `refusal` set, for fewer than 5 elements or a first element that
+// is an arc (the list unchanged), or an element in a place no group allows
+// (with its index in the list as extended so far; the groups completed before
+// it stay). A first element that is a clothoid sets the refusal too but goes on, a zero-length line put in front of it. Elements
 // after the last group get their mileages carried on, and their start points
 // (when not entered) and azimuths from where the element before each ends.
 // The first element's azimuth points at the second element's start point
 // when that was entered and the first element has a length.
-bool CompleteElementChain(std::vector<Element>& chain, std::string& error);
+bool CompleteElementChain(std::vector<Element>& chain, RoadRefusal& refusal);
 
 // False at the first element of `chain` whose start point lies more than
 // kPrintedPrecision from where the element before it ends, laid out from that
 // element's own start point and azimuth (road/element_layout.h): the stations
-// would jump there. `misfit` is its index, `error` names it by its row (from 1)
-// and gives the gap. Meant for a chain that CompleteElementChain completed.
-bool CheckStartPoints(const std::vector<Element>& chain, std::size_t& misfit, std::string& error);
+// would jump there. `misfit` is its index, `refusal` names it by its row (from
+// 1) and gives the gap. Meant for a chain that CompleteElementChain completed.
+bool CheckStartPoints(const std::vector<Element>& chain, std::size_t& misfit,
+                      RoadRefusal& refusal);
 
 // From element `from` on, every start point of `chain` counts as not entered,
 // so the next CompleteElementChain computes it.

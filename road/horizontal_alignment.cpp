@@ -11,9 +11,6 @@
 namespace velmora {
 namespace {
 
-std::vector<Element> PlaneElements;
-bool PlaneMileagesAscend = true;
-
 double StartMileageOf(const Element& element) { return element.StartMileage; }
 
 struct PlanePoint {
@@ -26,11 +23,12 @@ struct PlanePoint {
   double RightE = 0.0;
 };
 
-// Evaluates element i of the working list at distance l into it; false when it
-// cannot be evaluated.
-bool EvaluateElement(std::size_t i, double l, double w, PlanePoint& p) {
-  const Element& element = PlaneElements[i];
-  const Element& next = PlaneElements[i + 1];
+// Evaluates element i of the chain at distance l into it; false when it cannot
+// be evaluated.
+bool EvaluateElement(const std::vector<Element>& elements, std::size_t i, double l, double w,
+                     PlanePoint& p) {
+  const Element& element = elements[i];
+  const Element& next = elements[i + 1];
   switch (element.ElementType) {
     case etLine:
       LineElement(element.East, element.North, next.East, next.North)
@@ -47,7 +45,7 @@ bool EvaluateElement(std::size_t i, double l, double w, PlanePoint& p) {
       // clothoid that of the element before it, whatever that element is.
       const bool entry = next.ElementType == etArc;
       if (!entry && i == 0) return false;
-      const double radius = entry ? next.StartRadius : PlaneElements[i - 1].StartRadius;
+      const double radius = entry ? next.StartRadius : elements[i - 1].StartRadius;
       if (radius == 0.0) return false;
       ClothoidElement(element.East, element.North, element.Azimuth, radius, element.Length,
                       entry ? ckEntry : ckExit)
@@ -67,12 +65,12 @@ bool IsFinite(const PlanePoint& p, bool withSides) {
 
 }  // namespace
 
-void SetPlaneData(double /*startMileage*/, const std::vector<Element>& elements) {
-  PlaneElements = elements;
-  PlaneMileagesAscend = MileagesAscend(PlaneElements, StartMileageOf);
+void HorizontalAlignment::SetElements(const std::vector<Element>& elements) {
+  Elements = elements;
+  Ascending = MileagesAscend(Elements, StartMileageOf);
 }
 
-bool CheckPlaneData() { return CheckPlaneElements(PlaneElements); }
+bool HorizontalAlignment::Check() const { return CheckPlaneElements(Elements); }
 
 bool CheckPlaneElements(const std::vector<Element>& elements) {
   if (elements.size() < 2) return false;
@@ -89,15 +87,16 @@ bool CheckPlaneElements(const std::vector<Element>& elements) {
   return true;
 }
 
-bool CalcPlanePoint(double m, double w, std::int32_t& type, double& azimuth, double& N, double& E,
-                    double& leftN, double& leftE, double& rightN, double& rightE) {
-  const auto found = FindSegment(PlaneElements, PlaneMileagesAscend, m, StartMileageOf);
+bool HorizontalAlignment::PointAt(double m, double w, std::int32_t& type, double& azimuth,
+                                  double& N, double& E, double& leftN, double& leftE,
+                                  double& rightN, double& rightE) const {
+  const auto found = FindSegment(Elements, Ascending, m, StartMileageOf);
   if (!found) return false;
   const std::size_t i = *found;
   PlanePoint p{azimuth, N, E, leftN, leftE, rightN, rightE};
-  if (!EvaluateElement(i, m - PlaneElements[i].StartMileage, w, p)) return false;
+  if (!EvaluateElement(Elements, i, m - Elements[i].StartMileage, w, p)) return false;
   if (!IsFinite(p, w != 0.0)) return false;
-  type = PlaneElements[i].ElementType;
+  type = Elements[i].ElementType;
   azimuth = p.Azimuth;
   N = p.N;
   E = p.E;

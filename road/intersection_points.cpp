@@ -9,8 +9,6 @@
 #include "road/external_distance.h"
 #include "road/plane_geometry.h"
 #include "road/printed_precision.h"
-#include "road/road_messages.h"
-#include "toolkit/core/format.h"
 
 namespace velmora {
 namespace {
@@ -37,17 +35,16 @@ double ClothoidTurn(double radius, double length) {
 }
 
 bool CalcCurveShape(const IntersectionPoint& prev, const IntersectionPoint& cur,
-                    const IntersectionPoint& next, CurveShape& shape, std::string& error) {
+                    const IntersectionPoint& next, CurveShape& shape, RoadRefusal& refusal) {
   shape.inAzimuth = CalcAzimuth(prev.North, prev.East, cur.North, cur.East);
   shape.outAzimuth = CalcAzimuth(cur.North, cur.East, next.North, next.East);
   if (shape.inAzimuth == shape.outAzimuth) {
-    error = Sprintf(RoadMessageFormat(road_message::kLegsInLine), prev.Name.c_str(), cur.Name.c_str(), cur.Name.c_str(),
-                    next.Name.c_str());
+    refusal = {RefusalKind::kLegsInLine, 0.0, 0.0, prev.Name, cur.Name, next.Name, 0, 0.0};
     return false;
   }
   shape.deflection = std::fabs(CalcTurnAngle(shape.inAzimuth, shape.outAzimuth));
   if (shape.deflection >= kPi) {
-    error = Sprintf(RoadMessageFormat(road_message::kDeflectionHalfTurn), cur.Name.c_str());
+    refusal = {RefusalKind::kDeflectionHalfTurn, 0.0, 0.0, cur.Name, {}, {}, 0, 0.0};
     return false;
   }
   const double radius = std::fabs(cur.Radius);
@@ -57,7 +54,7 @@ bool CalcCurveShape(const IntersectionPoint& prev, const IntersectionPoint& cur,
   // give it a turn of its own.
   const bool spiralled = cur.EntryClothoidLength != 0.0 || cur.ExitClothoidLength != 0.0;
   if (spiralled && !(shape.arcTurn > kMinArcTurn)) {
-    error = Sprintf(RoadMessageFormat(road_message::kDeflectionTooSmall), cur.Name.c_str());
+    refusal = {RefusalKind::kDeflectionTooSmall, 0.0, 0.0, cur.Name, {}, {}, 0, 0.0};
     return false;
   }
   double across = 0.0;
@@ -73,12 +70,12 @@ bool CalcCurveShape(const IntersectionPoint& prev, const IntersectionPoint& cur,
   return true;
 }
 
-bool CheckPointSpacing(const std::vector<IntersectionPoint>& points, std::string& error) {
+bool CheckPointSpacing(const std::vector<IntersectionPoint>& points, RoadRefusal& refusal) {
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const IntersectionPoint& a = points[i];
     const IntersectionPoint& b = points[i + 1];
     if (!(CalcDistance(a.North, a.East, b.North, b.East) >= kMinPointDistance)) {
-      error = RoadMessageFormat(road_message::kPointsTooClose);
+      refusal = {RefusalKind::kPointsTooClose, 0.0, 0.0, {}, {}, {}, 0, 0.0};
       return false;
     }
   }
@@ -87,24 +84,24 @@ bool CheckPointSpacing(const std::vector<IntersectionPoint>& points, std::string
 
 // T2 of the curve at a and T1 of the curve at b both lie on the leg a-b.
 bool CheckLeg(const IntersectionPoint& a, const IntersectionPoint& b, double tangentAtA,
-              double tangentAtB, std::string& error) {
+              double tangentAtB, RoadRefusal& refusal) {
   const double leg = CalcDistance(a.North, a.East, b.North, b.East);
   if (leg - tangentAtA - tangentAtB < -kPrintedPrecision) {
-    error = Sprintf(RoadMessageFormat(road_message::kTangentsOverlap), a.Name.c_str(), b.Name.c_str());
+    refusal = {RefusalKind::kTangentsOverlap, 0.0, 0.0, a.Name, b.Name, {}, 0, 0.0};
     return false;
   }
   return true;
 }
 
-bool CheckCurvesFit(const std::vector<IntersectionPoint>& points, std::string& error) {
+bool CheckCurvesFit(const std::vector<IntersectionPoint>& points, RoadRefusal& refusal) {
   double previousT2 = 0.0;
   for (std::size_t j = 1; j + 1 < points.size(); ++j) {
     CurveShape shape;
-    if (!CalcCurveShape(points[j - 1], points[j], points[j + 1], shape, error)) return false;
-    if (!CheckLeg(points[j - 1], points[j], previousT2, shape.T1, error)) return false;
+    if (!CalcCurveShape(points[j - 1], points[j], points[j + 1], shape, refusal)) return false;
+    if (!CheckLeg(points[j - 1], points[j], previousT2, shape.T1, refusal)) return false;
     previousT2 = shape.T2;
   }
-  return CheckLeg(points[points.size() - 2], points.back(), previousT2, 0.0, error);
+  return CheckLeg(points[points.size() - 2], points.back(), previousT2, 0.0, refusal);
 }
 
 // The length of the straight from (N, E) to the point (toN, toE) on the leg
@@ -183,9 +180,9 @@ void CalcPolarPointNE(double E0, double N0, double distance, double azimuth, dou
 std::vector<Element> CalcIntersectionCurve(std::vector<IntersectionPoint>& points, int j,
                                              IntersectionPoint prev, IntersectionPoint cur,
                                              IntersectionPoint next, double mileage, double N,
-                                             double E, std::string& error) {
+                                             double E, RoadRefusal& refusal) {
   CurveShape shape;
-  if (!CalcCurveShape(prev, cur, next, shape, error)) return {};
+  if (!CalcCurveShape(prev, cur, next, shape, refusal)) return {};
   const double R = shape.radius;
   const double Ls1 = cur.EntryClothoidLength;
   const double Ls2 = cur.ExitClothoidLength;
@@ -244,13 +241,13 @@ std::vector<Element> CalcIntersectionCurve(std::vector<IntersectionPoint>& point
 }
 
 bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionPoint>& points,
-                                  std::vector<Element>& elements, std::string& error) {
+                                  std::vector<Element>& elements, RoadRefusal& refusal) {
   const std::size_t n = points.size();
   if (n < 3) {
-    error = RoadMessageFormat(road_message::kTooFewPoints);
+    refusal = {RefusalKind::kTooFewPoints, 0.0, 0.0, {}, {}, {}, 0, 0.0};
     return false;
   }
-  if (!CheckPointSpacing(points, error) || !CheckCurvesFit(points, error)) return false;
+  if (!CheckPointSpacing(points, refusal) || !CheckCurvesFit(points, refusal)) return false;
 
   std::vector<IntersectionPoint> computed = points;
   const IntersectionPoint& first = points.front();
@@ -266,7 +263,7 @@ bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionP
   for (std::size_t j = 1; j + 1 < n; ++j) {
     std::vector<Element> curve =
         CalcIntersectionCurve(computed, static_cast<int>(j), points[j - 1], points[j],
-                              points[j + 1], mileage, N, E, error);
+                              points[j + 1], mileage, N, E, refusal);
     if (curve.empty()) return false;
     mileage = curve.back().StartMileage;
     N = curve.back().North;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "road/road_records.h"
+#include "road/road_refusal.h"
 
 namespace velmora {
 
@@ -73,7 +74,7 @@ void CalcPolarPointNE(double E0, double N0, double distance, double azimuth, dou
 // The four elements of interior point j (entry clothoid, arc, exit clothoid and
 // the straight that leaves HZ, whose length the caller sets), given the mileage
 // and position (N, E) where the element before the curve starts. Writes the
-// computed fields of points[j]. Empty, with `error` set and nothing written,
+// computed fields of points[j]. Empty, with `refusal` set and nothing written,
 // when the curve cannot exist: the two legs run the same way, the deflection is
 // not larger than the turn of the two clothoids (a plain circle takes any
 // deflection), or it is half a turn or more. The external distance is that of
@@ -82,18 +83,18 @@ void CalcPolarPointNE(double E0, double N0, double distance, double azimuth, dou
 std::vector<Element> CalcIntersectionCurve(std::vector<IntersectionPoint>& points, int j,
                                              IntersectionPoint prev, IntersectionPoint cur,
                                              IntersectionPoint next, double mileage, double N,
-                                             double E, std::string& error);
+                                             double E, RoadRefusal& refusal);
 
 // Replaces `elements` by the chain of the route: the straight from the first
 // point, four elements per interior point, and a zero-length line at the last
 // point (4n - 6 elements for n points); the first element starts at
 // `startMileage`. Writes the computed fields of the interior points. False, with
-// `error` set and `elements` and `points` left as they were, for fewer than 3
+// `refusal` set and `elements` and `points` left as they were, for fewer than 3
 // points, two consecutive points less than 0.00001 m apart, a curve that cannot
 // exist, or two tangents that overlap on a leg by more than kPrintedPrecision
 // (road/printed_precision.h); a smaller overlap is a straight of length 0.
-// `error` is left alone on success.
+// `refusal` is left alone on success.
 bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionPoint>& points,
-                                  std::vector<Element>& elements, std::string& error);
+                                  std::vector<Element>& elements, RoadRefusal& refusal);
 
 }  // namespace velmora

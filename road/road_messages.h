@@ -1,10 +1,9 @@
 #pragma once
-// Texts of the road design that the translation table has no key for: the
-// refusals of the geometry and the road window's own notices, shown as they
-// stand. Each is written here in UTF-8, in Chinese and, where the user's
-// language picks between two, in English; the designer's first refusals are
-// fixed Chinese texts. The format handed out is code page 936 like every
-// other text.
+// The road window's own notices that the translation table has no key for,
+// shown as they stand (the geometry's refusals are worded in
+// road/windows/road_refusal_texts.cpp). Each is written in UTF-8, in Chinese
+// and, where the user's language picks between two, in English. The format
+// handed out is code page 936 like every other text.
 
 namespace velmora {
 
@@ -14,45 +13,14 @@ struct RoadMessage {
 };
 
 // The printf format of `message` in the current language: LanguageIndex 1
-// English, any other index Chinese.
+// English, any other index Chinese. Defined with the road window
+// (road/windows/road_messages.cpp), the only reader of the language.
 const char* RoadMessageFormat(const RoadMessage& message);
 
 namespace road_message {
 
-// Intersection-point method.
-inline constexpr RoadMessage kTooFewPoints{"交点数量不能少于3个", nullptr};
-// Two intersection points lie too close together; check the input.
-inline constexpr RoadMessage kPointsTooClose{"两交点之间距离偏小,请检查是否输入有误", nullptr};
-// Point names: the two legs have the same azimuth, not a valid intersection point.
-inline constexpr RoadMessage kLegsInLine{"%s→%s与%s→%s的方位角一致,并非合法的交点!", nullptr};
-// Point name: the deflection is too small to hold the clothoids; check the
-// radius and the clothoid lengths.
-inline constexpr RoadMessage kDeflectionTooSmall{
-    "%s的偏角过小,缓和曲线无法设置,请检查半径和缓和曲线长度!", nullptr};
-// Point name: the deflection cannot be 180 degrees or more.
-inline constexpr RoadMessage kDeflectionHalfTurn{"%s的偏角不能大于或等于180度!", nullptr};
-// Point names: the tangents on the leg between them are longer than the leg.
-inline constexpr RoadMessage kTangentsOverlap{
-    "%s与%s之间的切线长度之和大于两交点之间的距离,曲线重叠!", nullptr};
-
-// Element chain builder.
-inline constexpr RoadMessage kTooFewElements{"线元数量不能少于5个", nullptr};
-// The chain cannot start with a clothoid or an arc.
-inline constexpr RoadMessage kBadFirstElement{"不能以缓和曲线或圆开始", nullptr};
 // Not a line - clothoid - arc - clothoid - line group.
 inline constexpr RoadMessage kNotAGroup{"不是直-缓-圆-缓-直!", nullptr};
-// Element row, the gap in metres as text, the largest gap taken in metres.
-inline constexpr RoadMessage kStartPointOff{
-    "第%d个线元的起点与前一线元的终点相距%s米,超过%.3f米!",
-    "The start point of element %d is %s m from the end of the element before it, more than "
-    "%.3f m!"};
-
-// Vertical profile.
-inline constexpr RoadMessage kCurvesOverlap{"里程%s与%s处的竖曲线重叠!",
-                                            "The vertical curves at mileages %s and %s overlap!"};
-inline constexpr RoadMessage kCurvePastTheEnds{
-    "里程%s处的竖曲线超出了首末变坡点!",
-    "The vertical curve at mileage %s reaches past the first or last grade break!"};
 
 // Road window: the horizontal or the vertical input was refused.
 inline constexpr RoadMessage kPlaneRefused{"输入的平面参数有误", nullptr};

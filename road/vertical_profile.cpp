@@ -4,18 +4,12 @@
 #include <cstddef>
 
 #include "road/mileage_search.h"
-#include "road/road_messages.h"
-#include "toolkit/core/convert.h"
-#include "toolkit/core/format.h"
 
 namespace velmora {
 namespace {
 
 // Rounding allowance when two curves or a curve and an end just meet.
 constexpr double kTouchTolerance = 1e-9;
-
-std::vector<GradeBreak> SlopePoints;
-bool SlopeMileagesAscend = true;
 
 double MileageOf(const GradeBreak& point) { return point.Mileage; }
 
@@ -50,9 +44,9 @@ VerticalCurve CurveAt(const GradeBreak& point) {
 // The elevation of segment i (breaks P = i, Q = i + 1) at mileage m; false
 // where the segment needs a curve that cannot be evaluated. P's curve serves up
 // to its end, then the grade line up to the start of Q's curve.
-bool SegmentElevation(std::size_t i, double m, double& H) {
-  const GradeBreak& P = SlopePoints[i];
-  const GradeBreak& Q = SlopePoints[i + 1];
+bool SegmentElevation(const std::vector<GradeBreak>& points, std::size_t i, double m, double& H) {
+  const GradeBreak& P = points[i];
+  const GradeBreak& Q = points[i + 1];
   if (P.HasCurve != 0) {
     if (P.Radius == 0.0 || i == 0) return false;
     const VerticalCurve p = CurveAt(P);
@@ -62,7 +56,7 @@ bool SegmentElevation(std::size_t i, double m, double& H) {
     }
   }
   if (Q.HasCurve != 0) {
-    if (i + 2 == SlopePoints.size()) return false;
+    if (i + 2 == points.size()) return false;
     const VerticalCurve q = CurveAt(Q);
     if (m > q.Ms) {
       return CalcVerticalCurveElevation(true, q.Hs, 0.001 * P.Grade2, 0.001 * Q.Grade2, q.R,
@@ -75,24 +69,23 @@ bool SegmentElevation(std::size_t i, double m, double& H) {
 
 }  // namespace
 
-void SetGradeBreakData(const std::vector<GradeBreak>& points) {
-  SlopePoints = points;
-  SlopeMileagesAscend = MileagesAscend(SlopePoints, MileageOf);
+void VerticalProfile::SetGradeBreaks(const std::vector<GradeBreak>& points) {
+  Points = points;
+  Ascending = MileagesAscend(Points, MileageOf);
 }
 
-bool CheckGradeBreakData() {
-  std::string unused;
-  return CheckGradeBreakOrder(SlopePoints) && CheckVerticalCurves(SlopePoints, unused);
+bool VerticalProfile::Check() const {
+  RoadRefusal unused;
+  return CheckGradeBreakOrder(Points) && CheckVerticalCurves(Points, unused);
 }
 
-bool CheckVerticalCurves(const std::vector<GradeBreak>& points, std::string& error) {
+bool CheckVerticalCurves(const std::vector<GradeBreak>& points, RoadRefusal& refusal) {
   for (std::size_t i = 1; i < points.size(); ++i) {
     const GradeBreak& P = points[i - 1];
     const GradeBreak& Q = points[i];
     if (P.HasCurve == 0 || Q.HasCurve == 0) continue;
     if (CurveAt(P).Me > CurveAt(Q).Ms + kTouchTolerance) {
-      error = Sprintf(RoadMessageFormat(road_message::kCurvesOverlap), FloatToStr(P.Mileage).c_str(),
-                      FloatToStr(Q.Mileage).c_str());
+      refusal = {RefusalKind::kCurvesOverlap, P.Mileage, Q.Mileage, {}, {}, {}, 0, 0.0};
       return false;
     }
   }
@@ -101,7 +94,7 @@ bool CheckVerticalCurves(const std::vector<GradeBreak>& points, std::string& err
     const VerticalCurve curve = CurveAt(point);
     if (curve.Ms < points.front().Mileage - kTouchTolerance ||
         curve.Me > points.back().Mileage + kTouchTolerance) {
-      error = Sprintf(RoadMessageFormat(road_message::kCurvePastTheEnds), FloatToStr(point.Mileage).c_str());
+      refusal = {RefusalKind::kCurvePastTheEnds, point.Mileage, 0.0, {}, {}, {}, 0, 0.0};
       return false;
     }
   }
@@ -135,11 +128,11 @@ bool CalcVerticalCurveElevation(bool fromStart, double H0, double ga, double gb,
   return true;
 }
 
-bool CalcElevation(double m, double& Z, double& leftZ, double& rightZ) {
-  const auto found = FindSegment(SlopePoints, SlopeMileagesAscend, m, MileageOf);
+bool VerticalProfile::ElevationAt(double m, double& Z, double& leftZ, double& rightZ) const {
+  const auto found = FindSegment(Points, Ascending, m, MileageOf);
   if (!found) return false;
   double H = 0.0;
-  if (!SegmentElevation(*found, m, H)) return false;
+  if (!SegmentElevation(Points, *found, m, H)) return false;
   Z = H;
   leftZ = H;
   rightZ = H;

@@ -1,25 +1,20 @@
 #pragma once
-// The vertical profile: one working list of grade breaks for the program,
-// filled by the alignment calculation. Records and conventions in
-// road/road_records.h; grades are per mille.
+// The vertical profile: the grade breaks that give the stations their
+// elevations. Records and conventions in road/road_records.h; grades are per
+// mille.
 
-#include <string>
 #include <vector>
 
 #include "road/road_records.h"
+#include "road/road_refusal.h"
 
 namespace velmora {
 
-void SetGradeBreakData(const std::vector<GradeBreak>& points);
-
-// The order check and CheckVerticalCurves on the working list.
-bool CheckGradeBreakData();
-
-// False, with `error` naming the breaks by their mileages, when the vertical
+// False, with `refusal` naming the breaks by their mileages, when the vertical
 // curves of two neighbouring breaks overlap, or a curve reaches before the
 // first break or past the last one: the profile would jump there, or have no
 // elevation. Curves that just meet pass.
-bool CheckVerticalCurves(const std::vector<GradeBreak>& points, std::string& error);
+bool CheckVerticalCurves(const std::vector<GradeBreak>& points, RoadRefusal& refusal);
 
 // True when the list has at least two breaks in non-decreasing mileage order.
 bool CheckGradeBreakOrder(const std::vector<GradeBreak>& points);
@@ -36,10 +31,23 @@ void CalcVerticalCurve(const GradeBreak& Q, double& R, double& Ms, double& Hs, d
 bool CalcVerticalCurveElevation(bool fromStart, double H0, double ga, double gb, double R, double x,
                                 double& H);
 
-// The design elevation at mileage m of the working list; the side points get
-// the same elevation. A mileage equal to a break's belongs to the segment before
-// it. False, with nothing written, outside the profile or on a segment that
-// needs a vertical curve on the first or last break.
-bool CalcElevation(double m, double& Z, double& leftZ, double& rightZ);
+class VerticalProfile {
+ public:
+  // Replaces the profile by a copy of `points`.
+  void SetGradeBreaks(const std::vector<GradeBreak>& points);
+
+  // The order check and CheckVerticalCurves on the profile.
+  bool Check() const;
+
+  // The design elevation at mileage m; the side points get the same
+  // elevation. A mileage equal to a break's belongs to the segment before it.
+  // False, with nothing written, outside the profile or on a segment that
+  // needs a vertical curve on the first or last break.
+  bool ElevationAt(double m, double& Z, double& leftZ, double& rightZ) const;
+
+ private:
+  std::vector<GradeBreak> Points;
+  bool Ascending = true;  // as MileagesAscend answers for Points
+};
 
 }  // namespace velmora

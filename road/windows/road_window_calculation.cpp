@@ -8,6 +8,9 @@
 #include "road/plane_geometry.h"
 #include "road/road_messages.h"
 #include "road/vertical_profile.h"
+#include "road/windows/road_refusal_texts.h"
+#include "road/windows/road_window_texts.h"
+#include "settings/lang_accessors.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/format.h"
 #include "toolkit/core/text.h"
@@ -40,7 +43,8 @@ bool HandOverGradeBreaks(Alignment& axis, const std::vector<GradeBreak>& slopes,
   } else if (!CheckGradeBreakOrder(slopes)) {
     refusal = RoadMessageFormat(road_message::kSlopesRefused);
     return false;
-  } else if (!CheckVerticalCurves(slopes, refusal)) {
+  } else if (RoadRefusal curves; !CheckVerticalCurves(slopes, curves)) {
+    refusal = RefusalText(curves);
     return false;
   } else if (!axis.SetGradeBreaks(slopes)) {
     refusal = RoadMessageFormat(road_message::kSlopesRefused);
@@ -129,17 +133,17 @@ bool RoadWindow::CalculateByElements(double startMileage, double offset) {
 // only an earlier start point can misfit, so the questions end. Cancel leaves
 // the list as the first refusal left it.
 bool RoadWindow::BuildElementChain() {
-  std::string error;
-  if (!CompleteElementChain(design.Elements, error)) {
-    ShowNotice(TextKey::wrong_format);
+  RoadRefusal refusal;
+  if (!CompleteElementChain(design.Elements, refusal)) {
+    LangShow_wrong_format();
     return false;
   }
   std::vector<Element> asRefused;
   std::size_t misfit = 0;
-  while (!CheckStartPoints(design.Elements, misfit, error)) {
+  while (!CheckStartPoints(design.Elements, misfit, refusal)) {
     if (asRefused.empty()) asRefused = design.Elements;
     ShowElements();
-    Dialogs().ShowText(error);
+    ShowText(RefusalText(refusal));
     const int row = static_cast<int>(misfit + 1);
     if (Dialogs().AskText(Sprintf(UiText(TextKey::compute_start_points).c_str(), row), UiText(TextKey::compute_start_points_title)) != AnswerConfirm) {
       design.Elements = std::move(asRefused);
@@ -147,8 +151,8 @@ bool RoadWindow::BuildElementChain() {
       return false;
     }
     ForgetStartPoints(design.Elements, misfit);
-    if (!CompleteElementChain(design.Elements, error)) {
-      ShowNotice(TextKey::wrong_format);
+    if (!CompleteElementChain(design.Elements, refusal)) {
+      LangShow_wrong_format();
       return false;
     }
   }
@@ -163,7 +167,10 @@ bool RoadWindow::BuildAxisFromIntersections(double startMileage, std::vector<Int
   // A checked chain is reused only while it starts where the start block says.
   const bool startMoved = !elements.empty() && elements.front().StartMileage != startMileage;
   if ((!design.ElementsChecked || startMoved) && !points.empty()) {
-    if (!ConvertIntersectionsToPlanes(startMileage, points, elements, error)) return false;
+    if (RoadRefusal refusal; !ConvertIntersectionsToPlanes(startMileage, points, elements, refusal)) {
+      error = RefusalText(refusal);
+      return false;
+    }
   }
   if (elements.empty()) return false;
   if (!design.Axis.SetElements(startMileage, elements)) {

@@ -13,6 +13,7 @@
 #include "settings/language_index.h"
 #include "tests/support/gbk.h"
 #include "tests/support/scripted_dialogs.h"
+#include "toolkit/core/scripted_dialogs.h"
 
 namespace velmora {
 namespace {
@@ -62,29 +63,33 @@ TEST(ElementChainBuilder, ScanCompletesOrRefusesTheChain) {
     bool built;
     const char* after;
     const char* roles;  // "" when the scan fails
-    std::string error;
+    RefusalKind refusal;  // kNone when nothing was refused
+    int element;          // for kWrongElementType
   };
-  const std::string badStart = test::Gbk("不能以缓和曲线或圆开始");
+  const RefusalKind none = RefusalKind::kNone;
+  const RefusalKind wrongType = RefusalKind::kWrongElementType;
+  const RefusalKind badStart = RefusalKind::kBadFirstElement;
   const std::vector<Case> cases = {
-      {"LSASL", true, "LSASL", "01020", ""},
-      {"LALSASL", true, "LSASLSASL", "010201020", ""},
-      {"LSASSASL", true, "LSASLSASL", "010201020", ""},
-      {"LSASLSA", true, "LSASLSA", "0102000", ""},
-      {"LSALLL", false, "LSALLL", "", "Data Type is wrong at 3"},
-      {"LASLLL", false, "LASLLL", "", "Data Type is wrong at 2"},
-      {"LLSASL", false, "LLSASL", "", "Data Type is wrong at 2"},
-      {"LALSALL", false, "LSASLSALL", "", "Data Type is wrong at 7"},
-      {"SASL", false, "SASL", "", test::Gbk("线元数量不能少于5个")},
-      {"SASLL", true, "LSASLL", "010200", badStart},
-      {"SASAL", true, "LSASLSASL", "010201020", badStart},
-      {"ASASL", false, "ASASL", "", badStart},
+      {"LSASL", true, "LSASL", "01020", none, 0},
+      {"LALSASL", true, "LSASLSASL", "010201020", none, 0},
+      {"LSASSASL", true, "LSASLSASL", "010201020", none, 0},
+      {"LSASLSA", true, "LSASLSA", "0102000", none, 0},
+      {"LSALLL", false, "LSALLL", "", wrongType, 3},
+      {"LASLLL", false, "LASLLL", "", wrongType, 2},
+      {"LLSASL", false, "LLSASL", "", wrongType, 2},
+      {"LALSALL", false, "LSASLSALL", "", wrongType, 7},
+      {"SASL", false, "SASL", "", RefusalKind::kTooFewElements, 0},
+      {"SASLL", true, "LSASLL", "010200", badStart, 0},
+      {"SASAL", true, "LSASLSASL", "010201020", badStart, 0},
+      {"ASASL", false, "ASASL", "", badStart, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entered);
     elements = FromTypes(c.entered);
-    std::string error;
-    EXPECT_EQ(CompleteElementChain(elements, error), c.built);
-    EXPECT_EQ(error, c.error);
+    RoadRefusal refusal;
+    EXPECT_EQ(CompleteElementChain(elements, refusal), c.built);
+    EXPECT_EQ(refusal.Kind, c.refusal);
+    EXPECT_EQ(refusal.Element, c.element);
     EXPECT_EQ(Types(elements), c.after);
     if (!c.built) continue;
     EXPECT_EQ(Roles(elements), c.roles);
@@ -174,8 +179,9 @@ TEST(ElementChainBuilder, GivesTheStationsOfTheIntersectionPointPath) {
     SCOPED_TRACE(c.name);
     std::vector<IntersectionPoint> points = c.points;
     std::vector<Element> chain;
-    std::string error;
-    ASSERT_TRUE(ConvertIntersectionsToPlanes(1000, points, chain, error));
+    RoadRefusal refusal;
+    ASSERT_TRUE(ConvertIntersectionsToPlanes(1000, points, chain, refusal));
+    RoadRefusal error;
     elements = AsEntered(chain, c.radiusSign, c.omitZeroClothoids);
     ASSERT_TRUE(CompleteElementChain(elements, error));
     ASSERT_EQ(elements.size(), chain.size());
@@ -213,7 +219,7 @@ std::vector<Element> RightCurve(double R, double Ls, double Lc, double lineLengt
 TEST(ElementChainBuilder, EditedChainGivesTheStationsOfTheSameChainEnteredAfresh) {
   std::vector<Element> elements;
   const std::vector<double> mileages = {120, 150, 190, 210, 230, 260, 320};
-  std::string error;
+  RoadRefusal error;
   elements = RightCurve(300, 40, 60);
   ASSERT_TRUE(CompleteElementChain(elements, error));
   // The arc row deleted and an arc of radius 150 inserted in its place.
@@ -221,7 +227,7 @@ TEST(ElementChainBuilder, EditedChainGivesTheStationsOfTheSameChainEnteredAfresh
   elements.insert(elements.begin() + 2, MakeElement(etArc, 60, 150, "R"));
   ASSERT_TRUE(CompleteElementChain(elements, error));
   std::size_t misfit = 0;
-  ASSERT_TRUE(CheckStartPoints(elements, misfit, error)) << error;
+  ASSERT_TRUE(CheckStartPoints(elements, misfit, error)) << static_cast<int>(error.Kind);
   const std::vector<Station> edited = Stations(elements, mileages);
 
   elements = RightCurve(150, 40, 60);
@@ -277,7 +283,7 @@ TEST(ElementChainBuilder, StationsMatchTheQuadratureReference) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     elements = c.entered;
-    std::string error;
+    RoadRefusal error;
     ASSERT_TRUE(CompleteElementChain(elements, error));
     std::vector<double> mileages;
     for (const Reference& r : c.stations) mileages.push_back(r.m);
@@ -292,51 +298,47 @@ TEST(ElementChainBuilder, StationsMatchTheQuadratureReference) {
 TEST(ElementChainBuilder, EnteredStartPointOffTheCurveIsRefused) {
   std::vector<Element> elements;
   elements = RightCurve(300, 40, 60);
-  std::string error;
+  RoadRefusal error;
   ASSERT_TRUE(CompleteElementChain(elements, error));
   const std::vector<Element> computed = elements;
   struct Case {
     const char* name;
     std::size_t row;  // from 0
     double offNorth;
-    std::int32_t language;
-    std::string error;  // "" when the chain is taken
+        int element;  // the refused row, from 1; 0 when the chain is taken
+    double gap;       // metres, to within `printed`, as the message prints it
+    double printed;
   };
   const std::vector<Case> cases = {
-      {"closing point on the curve", 4, 0.0, 0, ""},
-      {"closing point five millimetres off", 4, 0.005, 0, ""},
+      {"closing point on the curve", 4, 0.0, 0, 0, 0},
+      {"closing point five millimetres off", 4, 0.005, 0, 0, 0},
       // The exit clothoid is walked back from the closing point, so the gap
       // opens where the arc ends.
-      {"closing point half a metre off", 4, 0.5, 0,
-       test::Gbk("第4个线元的起点与前一线元的终点相距0.500米,超过0.010米!")},
-      {"arc start two centimetres off", 2, 0.02, 1,
-       "The start point of element 3 is 0.020 m from the end of the element before it, more "
-       "than 0.010 m!"},
-      {"arc start a hundredth of a millimetre over", 2, 0.01001, 1,
-       "The start point of element 3 is 0.0100 m from the end of the element before it, more "
-       "than 0.010 m!"},
+      {"closing point half a metre off", 4, 0.5, 4, 0.500, 5e-4},
+      {"arc start two centimetres off", 2, 0.02, 3, 0.020, 5e-4},
+      {"arc start a hundredth of a millimetre over", 2, 0.01001, 3, 0.0100, 5e-5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SetLanguageIndex(c.language);
     elements = RightCurve(300, 40, 60);
     elements[c.row].North = computed[c.row].North + c.offNorth;
     elements[c.row].East = computed[c.row].East;
     elements[c.row].StartPointEntered = true;
     ASSERT_TRUE(CompleteElementChain(elements, error));
     EXPECT_EQ(elements[c.row].North, computed[c.row].North + c.offNorth);
-    std::string refusal;
+    RoadRefusal refusal;
     std::size_t misfit = 0;
-    EXPECT_EQ(CheckStartPoints(elements, misfit, refusal), c.error.empty());
-    EXPECT_EQ(refusal, c.error);
+    EXPECT_EQ(CheckStartPoints(elements, misfit, refusal), c.element == 0);
+    EXPECT_EQ(refusal.Kind, c.element == 0 ? RefusalKind::kNone : RefusalKind::kStartPointOff);
+    EXPECT_EQ(refusal.Element, c.element);
+    EXPECT_NEAR(refusal.Gap, c.gap, c.printed);
   }
-  SetLanguageIndex(0);
 }
 
 TEST(ElementChainBuilder, ElementAfterTheLastGroupLeavesAlongItsStraight) {
   std::vector<Element> elements;
   elements = FromTypes("LSASLSA");
-  std::string error;
+  RoadRefusal error;
   ASSERT_TRUE(CompleteElementChain(elements, error));
   const std::vector<Element> computed = elements;
 
@@ -352,7 +354,7 @@ TEST(ElementChainBuilder, ElementAfterTheLastGroupLeavesAlongItsStraight) {
   EXPECT_NEAR(elements[5].Azimuth, computed[5].Azimuth, 1e-12);
   // The trailing arc starts where the clothoid ends, not at (0, 0).
   std::size_t misfit = 0;
-  EXPECT_TRUE(CheckStartPoints(elements, misfit, error)) << error;
+  EXPECT_TRUE(CheckStartPoints(elements, misfit, error)) << static_cast<int>(error.Kind);
   EXPECT_GT(elements[6].North, 1000);
 }
 

@@ -30,9 +30,9 @@ struct PlanePoint {
   double azimuth = -1, N = -1, E = -1, leftN = -1, leftE = -1, rightN = -1, rightE = -1;
 };
 
-PlanePoint PointAt(double m, double w) {
+PlanePoint PointAt(const HorizontalAlignment& alignment, double m, double w) {
   PlanePoint p;
-  p.ok = CalcPlanePoint(m, w, p.type, p.azimuth, p.N, p.E, p.leftN, p.leftE, p.rightN, p.rightE);
+  p.ok = alignment.PointAt(m, w, p.type, p.azimuth, p.N, p.E, p.leftN, p.leftE, p.rightN, p.rightE);
   return p;
 }
 
@@ -53,8 +53,9 @@ std::vector<Element> LineThenArc() {
           MakeElement(arcEnd, etLine, 100 + 100 * std::sin(kPi / 4), 100 - 100 * std::cos(kPi / 4))};
 }
 
-TEST(CalcPlanePoint, FindsTheElementAndGivesBoundariesToTheEarlierOne) {
-  SetPlaneData(0, LineThenArc());
+TEST(HorizontalAlignmentPointAt, FindsTheElementAndGivesBoundariesToTheEarlierOne) {
+  HorizontalAlignment alignment;
+  alignment.SetElements(LineThenArc());
   const double arcEnd = 100 + 25 * kPi;
   struct Case {
     double m, w;
@@ -75,7 +76,7 @@ TEST(CalcPlanePoint, FindsTheElementAndGivesBoundariesToTheEarlierOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m);
-    const PlanePoint p = PointAt(c.m, c.w);
+    const PlanePoint p = PointAt(alignment, c.m, c.w);
     ASSERT_EQ(p.ok, c.ok);
     if (!c.ok) {
       ExpectUntouched(p);
@@ -86,17 +87,18 @@ TEST(CalcPlanePoint, FindsTheElementAndGivesBoundariesToTheEarlierOne) {
     EXPECT_NEAR(p.E, c.E, 1e-9);
     EXPECT_NEAR(p.azimuth, c.azimuth, 1e-12);
   }
-  const PlanePoint p = PointAt(50, 2);
+  const PlanePoint p = PointAt(alignment, 50, 2);
   EXPECT_NEAR(p.leftN, 50, 1e-12);
   EXPECT_NEAR(p.leftE, -2, 1e-12);
   EXPECT_NEAR(p.rightN, 50, 1e-12);
   EXPECT_NEAR(p.rightE, 2, 1e-12);
-  const PlanePoint noSides = PointAt(50, 0);
+  const PlanePoint noSides = PointAt(alignment, 50, 0);
   EXPECT_EQ(noSides.leftN, -1);
   EXPECT_EQ(noSides.rightE, -1);
 }
 
-TEST(CalcPlanePoint, RefusesWhatCannotBeEvaluated) {
+TEST(HorizontalAlignmentPointAt, RefusesWhatCannotBeEvaluated) {
+  HorizontalAlignment alignment;
   const Element end = MakeElement(200, etLine, 200, 0);
   struct Case {
     const char* name;
@@ -116,33 +118,35 @@ TEST(CalcPlanePoint, RefusesWhatCannotBeEvaluated) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SetPlaneData(0, c.elements);
-    const PlanePoint p = PointAt(c.m, 2);
+    alignment.SetElements(c.elements);
+    const PlanePoint p = PointAt(alignment, c.m, 2);
     EXPECT_FALSE(p.ok);
     ExpectUntouched(p);
   }
 }
 
-TEST(CalcPlanePoint, ZeroLengthElementsAndDecreasingMileages) {
+TEST(HorizontalAlignmentPointAt, ZeroLengthElementsAndDecreasingMileages) {
+  HorizontalAlignment alignment;
   // A zero-length element is evaluated only as the first one, at its start.
-  SetPlaneData(0, {MakeElement(0, etArc, 0, 0, 0, 50), MakeElement(0, etLine, 0, 0),
+  alignment.SetElements({MakeElement(0, etArc, 0, 0, 0, 50), MakeElement(0, etLine, 0, 0),
                    MakeElement(100, etLine, 100, 0), MakeElement(100, etLine, 100, 0),
                    MakeElement(200, etLine, 100, 100)});
-  EXPECT_EQ(PointAt(0, 0).type, etArc);
-  EXPECT_NEAR(PointAt(100, 0).N, 100, 1e-12);
-  EXPECT_NEAR(PointAt(100, 0).azimuth, 0, 1e-12);
-  EXPECT_NEAR(PointAt(150, 0).E, 50, 1e-12);
+  EXPECT_EQ(PointAt(alignment, 0, 0).type, etArc);
+  EXPECT_NEAR(PointAt(alignment, 100, 0).N, 100, 1e-12);
+  EXPECT_NEAR(PointAt(alignment, 100, 0).azimuth, 0, 1e-12);
+  EXPECT_NEAR(PointAt(alignment, 150, 0).E, 50, 1e-12);
 
   // Mileages that decrease are searched in order: the first fitting pair wins.
-  SetPlaneData(0, {MakeElement(0, etLine, 0, 0), MakeElement(100, etLine, 100, 0),
+  alignment.SetElements({MakeElement(0, etLine, 0, 0), MakeElement(100, etLine, 100, 0),
                    MakeElement(50, etLine, 100, 0), MakeElement(200, etLine, 100, 150)});
-  EXPECT_NEAR(PointAt(75, 0).N, 75, 1e-12);
-  const PlanePoint late = PointAt(150, 0);
+  EXPECT_NEAR(PointAt(alignment, 75, 0).N, 75, 1e-12);
+  const PlanePoint late = PointAt(alignment, 150, 0);
   ASSERT_TRUE(late.ok);
   EXPECT_NEAR(late.E, 100, 1e-12);
 }
 
 TEST(CheckPlaneElements, RefusesTheShapesTheEvaluationCannotTake) {
+  HorizontalAlignment alignment;
   const Element line = MakeElement(0, etLine, 0, 0);
   const Element arc = MakeElement(0, etArc, 0, 0, 0, 100);
   const Element flatArc = MakeElement(0, etArc, 0, 0, 0, 0);
@@ -168,15 +172,16 @@ TEST(CheckPlaneElements, RefusesTheShapesTheEvaluationCannotTake) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(CheckPlaneElements(c.elements), c.ok);
   }
-  SetPlaneData(0, {clothoid, arc, line});
-  EXPECT_FALSE(CheckPlaneData());
+  alignment.SetElements({clothoid, arc, line});
+  EXPECT_FALSE(alignment.Check());
 }
 
 // A straight - clothoid - arc - clothoid - straight chain laid out around one
 // intersection point from the exact end point (X, Y) of a clothoid with R 300,
 // L 100 (reference by quadrature): the circle shift and the tangent length are
 // closed forms, so every main point is known without evaluating an element.
-TEST(CalcPlanePoint, CurveChainIsContinuousAtEveryBoundary) {
+TEST(HorizontalAlignmentPointAt, CurveChainIsContinuousAtEveryBoundary) {
+  HorizontalAlignment alignment;
   const double R = 300, Ls = 100, X = 99.7225792178275, Y = 5.5445423656288;
   const double beta = Ls / (2 * R);
   const double p = Y - R * (1 - std::cos(beta));
@@ -209,11 +214,11 @@ TEST(CalcPlanePoint, CurveChainIsContinuousAtEveryBoundary) {
         MakeElement(150 + 2 * Ls + Lc, etLine, hzN, hzE, az2),
         MakeElement(270 + 2 * Ls + Lc, etLine, bN, bE, az2),
     };
-    SetPlaneData(0, chain);
-    ASSERT_TRUE(CheckPlaneData());
+    alignment.SetElements(chain);
+    ASSERT_TRUE(alignment.Check());
     for (std::size_t i = 1; i < chain.size(); ++i) {
       SCOPED_TRACE(i);
-      const PlanePoint end = PointAt(chain[i].StartMileage, 0);
+      const PlanePoint end = PointAt(alignment, chain[i].StartMileage, 0);
       ASSERT_TRUE(end.ok);
       EXPECT_EQ(end.type, chain[i - 1].ElementType);
       EXPECT_NEAR(end.N, chain[i].North, 1e-9);

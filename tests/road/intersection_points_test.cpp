@@ -11,7 +11,6 @@
 #include "road/design_axis.h"
 #include "road/horizontal_alignment.h"
 #include "road/plane_geometry.h"
-#include "tests/support/gbk.h"
 
 namespace velmora {
 namespace {
@@ -37,6 +36,8 @@ std::vector<IntersectionPoint> Route(double R, double Ls1, double Ls2) {
 void ExpectContinuous(const std::vector<Element>& chain) {
   Alignment axis;
   axis.SetElements(chain.front().StartMileage, chain);
+  HorizontalAlignment horizontal;
+  horizontal.SetElements(chain);
   for (std::size_t k = 1; k < chain.size(); ++k) {
     const double m = chain[k].StartMileage;
     double N = 0, E = 0, Z = 0, side = 0;
@@ -46,8 +47,8 @@ void ExpectContinuous(const std::vector<Element>& chain) {
     if (k + 1 == chain.size()) break;
     std::int32_t type = 0;
     double before = 0, after = 0;
-    ASSERT_TRUE(CalcPlanePoint(m - 1e-6, 0.0, type, before, N, E, side, side, side, side));
-    ASSERT_TRUE(CalcPlanePoint(m + 1e-6, 0.0, type, after, N, E, side, side, side, side));
+    ASSERT_TRUE(horizontal.PointAt(m - 1e-6, 0.0, type, before, N, E, side, side, side, side));
+    ASSERT_TRUE(horizontal.PointAt(m + 1e-6, 0.0, type, after, N, E, side, side, side, side));
     EXPECT_NEAR(CalcTurnAngle(after, before), 0.0, 1e-6) << "kink at element " << k;
   }
 }
@@ -56,9 +57,10 @@ TEST(IntersectionPoints, ReferenceRouteGivesItsCurveAndMainPoints) {
   std::vector<IntersectionPoint> points = Route(300, 100, 60);
   points[0].Mileage = 77;
   std::vector<Element> chain;
-  std::string error = "untouched";
-  ASSERT_TRUE(ConvertIntersectionsToPlanes(1000, points, chain, error));
-  EXPECT_EQ(error, "untouched");
+  RoadRefusal refusal{RefusalKind::kTooFewPoints, 0, 0, "untouched", {}, {}, 0, 0.0};
+  ASSERT_TRUE(ConvertIntersectionsToPlanes(1000, points, chain, refusal));
+  EXPECT_EQ(refusal.Kind, RefusalKind::kTooFewPoints);
+  EXPECT_EQ(refusal.FirstName, "untouched");
 
   const IntersectionPoint& jd = points[1];
   EXPECT_EQ(jd.TurnDirection, "R");
@@ -134,15 +136,16 @@ TEST(IntersectionPoints, ExternalDistanceIsTheNearestDistanceToTheCurve) {
     SCOPED_TRACE(c.name);
     std::vector<IntersectionPoint> points = c.points;
     std::vector<Element> chain;
-    std::string error;
-    ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, error)) << error;
+    RoadRefusal refusal;
+    ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, refusal))
+        << static_cast<int>(refusal.Kind);
     EXPECT_NEAR(points[1].ExternalLength, SampledNearestDistance(chain, points[1]), 1e-6);
   }
   // Equal clothoids keep the value of the symmetric curve's formula.
   std::vector<IntersectionPoint> points = Route(300, 80, 80);
   std::vector<Element> chain;
-  std::string error;
-  ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, error));
+  RoadRefusal refusal;
+  ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, refusal));
   double external = 0;
   CalcTangentAndExternal(300, 80, points[1].DeflectionAngle, external);
   EXPECT_EQ(points[1].ExternalLength, external);
@@ -176,8 +179,9 @@ TEST(IntersectionPoints, ChainsAreContinuousOnEveryKindOfCurve) {
     SCOPED_TRACE(c.name);
     std::vector<IntersectionPoint> points = c.points;
     std::vector<Element> chain;
-    std::string error;
-    ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, error)) << error;
+    RoadRefusal refusal;
+    ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, refusal))
+        << static_cast<int>(refusal.Kind);
     ASSERT_EQ(chain.size(), 4 * points.size() - 6);
     EXPECT_EQ(points[1].TurnDirection, c.side);
     const double sign = std::string(c.side) == "L" ? -1.0 : 1.0;
@@ -191,49 +195,52 @@ TEST(IntersectionPoints, RefusesRoutesThatCannotBeBuiltAndKeepsTheOldChain) {
   struct Case {
     const char* name;
     std::vector<IntersectionPoint> points;
-    std::string error;  // UTF-8
+    RoadRefusal refusal;
   };
   const std::vector<Case> cases = {
-      {"two points", {Point("A", 0, 0), Point("B", 100, 0)}, "交点数量不能少于3个"},
+      {"two points", {Point("A", 0, 0), Point("B", 100, 0)}, {RefusalKind::kTooFewPoints, 0, 0, {}, {}, {}, 0, 0.0}},
       {"first pair coincides",
        {Point("A", 0, 0), Point("B", 0, 0, 100), Point("C", 100, 100)},
-       "两交点之间距离偏小,请检查是否输入有误"},
+       {RefusalKind::kPointsTooClose, 0, 0, {}, {}, {}, 0, 0.0}},
       {"last pair coincides",
        {Point("A", 0, 0), Point("B", 500, 0, 100), Point("C", 500, 500), Point("D", 500, 500)},
-       "两交点之间距离偏小,请检查是否输入有误"},
+       {RefusalKind::kPointsTooClose, 0, 0, {}, {}, {}, 0, 0.0}},
       {"points in line",
        {Point("A", 0, 0), Point("B", 100, 0, 100), Point("C", 200, 0)},
-       "A→B与B→C的方位角一致,并非合法的交点!"},
+       {RefusalKind::kLegsInLine, 0, 0, "A", "B", "C", 0, 0.0}},
       {"clothoids turn more than the deflection",
        Route(100, 100, 100),
-       "JD1的偏角过小,缓和曲线无法设置,请检查半径和缓和曲线长度!"},
+       {RefusalKind::kDeflectionTooSmall, 0, 0, "JD1", {}, {}, 0, 0.0}},
       {"radius 0 with clothoids",
        Route(0, 100, 60),
-       "JD1的偏角过小,缓和曲线无法设置,请检查半径和缓和曲线长度!"},
+       {RefusalKind::kDeflectionTooSmall, 0, 0, "JD1", {}, {}, 0, 0.0}},
       {"route turns back",
        {Point("A", 0, 0), Point("B", 100, 0, 10), Point("C", 50, 0)},
-       "B的偏角不能大于或等于180度!"},
+       {RefusalKind::kDeflectionHalfTurn, 0, 0, "B", {}, {}, 0, 0.0}},
       {"tangents overlap between two curves",
        {Point("A", 0, 0), Point("B", 500, 0, 100), Point("C", 500, 100, 100),
         Point("D", 1000, 100)},
-       "B与C之间的切线长度之和大于两交点之间的距离,曲线重叠!"},
+       {RefusalKind::kTangentsOverlap, 0, 0, "B", "C", {}, 0, 0.0}},
       {"first leg shorter than T1",
        {Point("JD0", 1300, 1225), Point("JD1", 1400, 1300, 300, 100, 60),
         Point("JD2", 1450, 1800)},
-       "JD0与JD1之间的切线长度之和大于两交点之间的距离,曲线重叠!"},
+       {RefusalKind::kTangentsOverlap, 0, 0, "JD0", "JD1", {}, 0, 0.0}},
       {"last leg shorter than T2",
        {Point("JD0", 1000, 1000), Point("JD1", 1400, 1300, 300, 100, 60),
         Point("JD2", 1409.950371902, 1399.503719021)},
-       "JD1与JD2之间的切线长度之和大于两交点之间的距离,曲线重叠!"},
+       {RefusalKind::kTangentsOverlap, 0, 0, "JD1", "JD2", {}, 0, 0.0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<IntersectionPoint> points = c.points;
     std::vector<Element> chain(1);
     chain[0].StartMileage = 42;
-    std::string error;
-    EXPECT_FALSE(ConvertIntersectionsToPlanes(0, points, chain, error));
-    EXPECT_EQ(error, test::Gbk(c.error));
+    RoadRefusal refusal;
+    EXPECT_FALSE(ConvertIntersectionsToPlanes(0, points, chain, refusal));
+    EXPECT_EQ(refusal.Kind, c.refusal.Kind);
+    EXPECT_EQ(refusal.FirstName, c.refusal.FirstName);
+    EXPECT_EQ(refusal.SecondName, c.refusal.SecondName);
+    EXPECT_EQ(refusal.ThirdName, c.refusal.ThirdName);
     ASSERT_EQ(chain.size(), 1u);
     EXPECT_EQ(chain[0].StartMileage, 42);
     for (const IntersectionPoint& point : points) EXPECT_EQ(point.TurnDirection, "");
@@ -246,8 +253,9 @@ TEST(IntersectionPoints, TangentsJustMeetingOnALegAreAccepted) {
   std::vector<IntersectionPoint> points = {Point("A", 0, 0), Point("B", 500, 0, 100),
                                                Point("C", 500, 200, 100), Point("D", 1000, 200)};
   std::vector<Element> chain;
-  std::string error;
-  ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, error)) << error;
+  RoadRefusal refusal;
+  ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, refusal))
+      << static_cast<int>(refusal.Kind);
   EXPECT_NEAR(points[1].TangentLength2, 100, 1e-9);
   EXPECT_NEAR(points[2].TangentLength1, 100, 1e-9);
   EXPECT_NEAR(points[2].ZH, points[1].HZ, 1e-9);

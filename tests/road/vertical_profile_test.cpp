@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/language_index.h"
 #include "tests/road/profile_fixture.h"
-#include "tests/support/gbk.h"
 
 namespace velmora {
 namespace {
@@ -35,7 +33,7 @@ TEST(CalcVerticalCurve, MainValuesOfCrestAndSag) {
 }
 
 // One row per line of the decision table, and the ends of the profile.
-TEST(CalcElevation, DecisionTable) {
+TEST(VerticalProfileElevationAt, DecisionTable) {
   auto curveOnFirst = FourBreaks();
   curveOnFirst[0] = Break(0, true, 100, 1000, 0, 20);
   auto curveOnLast = FourBreaks();
@@ -96,9 +94,10 @@ TEST(CalcElevation, DecisionTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.name << ", m " << c.m);
-    SetGradeBreakData(c.profile);
+    VerticalProfile profile;
+    profile.SetGradeBreaks(c.profile);
     double Z = -1, leftZ = -2, rightZ = -3;
-    ASSERT_EQ(CalcElevation(c.m, Z, leftZ, rightZ), c.ok);
+    ASSERT_EQ(profile.ElevationAt(c.m, Z, leftZ, rightZ), c.ok);
     if (c.ok) {
       EXPECT_NEAR(Z, c.Z, 1e-9);
       EXPECT_EQ(leftZ, Z);
@@ -111,16 +110,17 @@ TEST(CalcElevation, DecisionTable) {
   }
 }
 
-TEST(CalcElevation, CurvesJoinTheirGradeLinesWithoutAStep) {
-  SetGradeBreakData(FourBreaks());
+TEST(VerticalProfileElevationAt, CurvesJoinTheirGradeLinesWithoutAStep) {
+  VerticalProfile profile;
+  profile.SetGradeBreaks(FourBreaks());
   double leftZ = 0, rightZ = 0;
   // Both halves of a curve meet at its break, and each curve meets its grade
   // lines at its ends.
   for (double m : {70.0, 100.0, 130.0, 162.5, 200.0, 237.5}) {
     SCOPED_TRACE(m);
     double before = 0, after = 0;
-    ASSERT_TRUE(CalcElevation(m - 1e-7, before, leftZ, rightZ));
-    ASSERT_TRUE(CalcElevation(m + 1e-7, after, leftZ, rightZ));
+    ASSERT_TRUE(profile.ElevationAt(m - 1e-7, before, leftZ, rightZ));
+    ASSERT_TRUE(profile.ElevationAt(m + 1e-7, after, leftZ, rightZ));
     EXPECT_NEAR(before, after, 1e-8);
   }
 }
@@ -131,50 +131,9 @@ TEST(CheckGradeBreakOrder, NeedsTwoBreaksInNonDecreasingOrder) {
   EXPECT_FALSE(CheckGradeBreakOrder({Break(0, false, 100, 0, 0, 0)}));
   EXPECT_FALSE(CheckGradeBreakOrder({}));
   EXPECT_FALSE(CheckGradeBreakOrder({Break(100, false, 0, 0, 0, 0), Break(50, false, 0, 0, 0, 0)}));
-  SetGradeBreakData({Break(100, false, 0, 0, 0, 0), Break(50, false, 0, 0, 0, 0)});
-  EXPECT_FALSE(CheckGradeBreakData());
-}
-
-TEST(CheckVerticalCurves, RefusesCurvesThatOverlapOrReachPastTheEnds) {
-  struct Case {
-    const char* name;
-    std::vector<GradeBreak> points;
-    std::string error;  // UTF-8; "" when the profile is taken
-  };
-  std::vector<GradeBreak> overlapping = FourBreaks();
-  overlapping[1].Radius = 10000;  // tangent 150 m, past the curve at 200
-  std::vector<GradeBreak> touching = FourBreaks();
-  touching[1].Radius = 4166.6666666666667;  // tangent 62.5 m, to the start of the curve at 200
-  touching[2].Radius = 2000;  // tangent 25 m
-  const std::vector<Case> cases = {
-      {"curves apart", FourBreaks(), ""},
-      {"curves just meeting", touching, ""},
-      {"tangents overlapping", overlapping, "里程100与200处的竖曲线重叠!"},
-      {"curve on the last break",
-       {Break(0, false, 100, 0, 0, 20), Break(500, false, 110, 0, 20, -10),
-        Break(1000, true, 105, 2000, -10, 0)},
-       "里程1000处的竖曲线超出了首末变坡点!"},
-      {"curve on the first break",
-       {Break(0, true, 100, 2000, 0, 20), Break(500, false, 110, 0, 20, 0)},
-       "里程0处的竖曲线超出了首末变坡点!"},
-      {"curve past the last break",
-       {Break(0, false, 100, 0, 0, 20), Break(100, true, 102, 20000, 20, -10),
-        Break(200, false, 101, 0, -10, 0)},
-       "里程100处的竖曲线超出了首末变坡点!"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::string error;
-    EXPECT_EQ(CheckVerticalCurves(c.points, error), c.error.empty());
-    EXPECT_EQ(error, test::Gbk(c.error));
-    SetGradeBreakData(c.points);
-    EXPECT_EQ(CheckGradeBreakData(), c.error.empty());
-  }
-  SetLanguageIndex(1);
-  std::string error;
-  EXPECT_FALSE(CheckVerticalCurves(overlapping, error));
-  EXPECT_EQ(error, "The vertical curves at mileages 100 and 200 overlap!");
-  SetLanguageIndex(0);
+  VerticalProfile profile;
+  profile.SetGradeBreaks({Break(100, false, 0, 0, 0, 0), Break(50, false, 0, 0, 0, 0)});
+  EXPECT_FALSE(profile.Check());
 }
 
 TEST(CalcVerticalCurveElevation, CrestBendsDownSagBendsUp) {

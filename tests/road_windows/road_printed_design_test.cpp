@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "road/road_messages.h"
+#include "road/windows/road_refusal_texts.h"
+#include "road/windows/road_window_texts.h"
 #include "settings/language_index.h"
 #include "tests/road_windows/printed_roads.h"
 #include "tests/road_windows/road_user_fixture.h"
@@ -360,7 +362,7 @@ TEST_F(RoadPrintedDesign, ReverseCurvesFromRoundedIntersectionPointsMeetWithinAH
     dialogs.shown.clear();
     Calculate();
     if (!c.taken) {
-      EXPECT_THAT(dialogs.Notices(), ElementsAre(Sprintf(RoadMessageFormat(road_message::kTangentsOverlap), "JD1", "JD2")));
+      EXPECT_THAT(dialogs.Notices(), ElementsAre(RefusalText({RefusalKind::kTangentsOverlap, 0, 0, "JD1", "JD2", {}, 0, 0.0})));
       continue;
     }
     EXPECT_THAT(dialogs.Notices(), IsEmpty());

@@ -73,7 +73,7 @@ TEST_F(RoadCalculation, ElementsComputeEveryStationAsTheGeometryDoes) {
   std::vector<Element> reference = entered;
   reference.front().Azimuth = 0.3;
   window->design.Elements = reference;
-  std::string error;
+  RoadRefusal error;
   ASSERT_TRUE(CompleteElementChain(window->design.Elements, error));
   Alignment axis;
   ASSERT_TRUE(axis.SetElements(0, window->design.Elements));
@@ -97,8 +97,8 @@ TEST_F(RoadCalculation, IntersectionPointsComputeTheirChainAndStations) {
 
   std::vector<IntersectionPoint> points = window->design.Intersections;
   std::vector<Element> chain;
-  std::string error;
-  ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, error));
+  RoadRefusal refusal;
+  ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, refusal));
   Alignment axis;
   ASSERT_TRUE(axis.SetElements(0, chain));
   for (const Station& pile : window->design.Stations) ExpectStation(pile, Expected(axis, pile.Mileage, 0));

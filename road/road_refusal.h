@@ -1,0 +1,52 @@
+#pragma once
+// Why the geometry refused its input, with the values that the refusal names,
+// so that the window above can word it in the user's language.
+
+#include <string>
+
+namespace velmora {
+
+enum class RefusalKind {
+  kNone,
+  // A route of fewer than 3 intersection points.
+  kTooFewPoints,
+  // Two consecutive intersection points lie too close together.
+  kPointsTooClose,
+  // The legs FirstName to SecondName and SecondName to ThirdName have the
+  // same azimuth.
+  kLegsInLine,
+  // The deflection at FirstName is too small to hold its clothoids.
+  kDeflectionTooSmall,
+  // The deflection at FirstName is half a turn or more.
+  kDeflectionHalfTurn,
+  // The tangents on the leg from FirstName to SecondName overlap.
+  kTangentsOverlap,
+  // An element chain of fewer than 5 elements.
+  kTooFewElements,
+  // An element chain that starts with a clothoid or an arc.
+  kBadFirstElement,
+  // Element (its index in the chain as extended so far) stands in a place no
+  // group allows.
+  kWrongElementType,
+  // The start point of Element (its row, from 1) lies Gap metres from where
+  // the element before it ends, more than kPrintedPrecision.
+  kStartPointOff,
+  // The vertical curves at FirstMileage and SecondMileage overlap.
+  kCurvesOverlap,
+  // The vertical curve at FirstMileage reaches before the first grade break
+  // or past the last one.
+  kCurvePastTheEnds,
+};
+
+struct RoadRefusal {
+  RefusalKind Kind = RefusalKind::kNone;
+  double FirstMileage = 0.0;
+  double SecondMileage = 0.0;
+  std::string FirstName;
+  std::string SecondName;
+  std::string ThirdName;
+  int Element = 0;
+  double Gap = 0.0;
+};
+
+}  // namespace velmora
