@@ -1,7 +1,7 @@
 #include "road/windows/road_refusal_texts.h"
 
 #include "road/printed_precision.h"
-#include "road/road_messages.h"
+#include "road/windows/road_messages.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/format.h"
 

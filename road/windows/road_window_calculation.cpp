@@ -6,11 +6,9 @@
 
 #include "road/element_chain.h"
 #include "road/plane_geometry.h"
-#include "road/road_messages.h"
+#include "road/windows/road_messages.h"
 #include "road/vertical_profile.h"
 #include "road/windows/road_refusal_texts.h"
-#include "road/windows/road_window_texts.h"
-#include "settings/lang_accessors.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/format.h"
 #include "toolkit/core/text.h"
@@ -135,7 +133,7 @@ bool RoadWindow::CalculateByElements(double startMileage, double offset) {
 bool RoadWindow::BuildElementChain() {
   RoadRefusal refusal;
   if (!CompleteElementChain(design.Elements, refusal)) {
-    LangShow_wrong_format();
+    ShowNotice(TextKey::wrong_format);
     return false;
   }
   std::vector<Element> asRefused;
@@ -143,7 +141,7 @@ bool RoadWindow::BuildElementChain() {
   while (!CheckStartPoints(design.Elements, misfit, refusal)) {
     if (asRefused.empty()) asRefused = design.Elements;
     ShowElements();
-    ShowText(RefusalText(refusal));
+    Dialogs().ShowText(RefusalText(refusal));
     const int row = static_cast<int>(misfit + 1);
     if (Dialogs().AskText(Sprintf(UiText(TextKey::compute_start_points).c_str(), row), UiText(TextKey::compute_start_points_title)) != AnswerConfirm) {
       design.Elements = std::move(asRefused);
@@ -152,7 +150,7 @@ bool RoadWindow::BuildElementChain() {
     }
     ForgetStartPoints(design.Elements, misfit);
     if (!CompleteElementChain(design.Elements, refusal)) {
-      LangShow_wrong_format();
+      ShowNotice(TextKey::wrong_format);
       return false;
     }
   }

@@ -13,7 +13,6 @@
 #include "settings/language_index.h"
 #include "tests/support/gbk.h"
 #include "tests/support/scripted_dialogs.h"
-#include "toolkit/core/scripted_dialogs.h"
 
 namespace velmora {
 namespace {

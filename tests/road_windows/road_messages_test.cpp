@@ -1,4 +1,4 @@
-#include "road/road_messages.h"
+#include "road/windows/road_messages.h"
 
 #include <string>
 

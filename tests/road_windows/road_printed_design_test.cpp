@@ -11,9 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "road/road_messages.h"
+#include "road/windows/road_messages.h"
 #include "road/windows/road_refusal_texts.h"
-#include "road/windows/road_window_texts.h"
 #include "settings/language_index.h"
 #include "tests/road_windows/printed_roads.h"
 #include "tests/road_windows/road_user_fixture.h"
