@@ -24,12 +24,8 @@
 
 namespace velmora::test {
 
-// The edition whose records library the test program links (CMake names it).
-inline const Edition& kProgramEdition = VELMORA_TEST_EDITION;
-// The editions a window suite runs over: those the test program can show.
-// The record formats still differ by the records library a program links,
-// so each test program runs over the edition of its library.
-inline const Edition* const kEditionsUnderTest[] = {&kProgramEdition};
+// The editions a window suite runs over: both programs' descriptions.
+inline const Edition* const kEditionsUnderTest[] = {&kFullEdition, &kTransferOnlyEdition};
 
 // Every line of the record view, in order.
 inline std::vector<std::string> ShownLines(const TLineView& view) {
@@ -88,12 +84,6 @@ class WindowTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   SettingsStub settings;
   std::unique_ptr<MainWindow> form;
-};
-
-// The window of the edition the test program was built for.
-class MainWindowTest : public WindowTest {
- protected:
-  MainWindowTest() : WindowTest(kProgramEdition) {}
 };
 
 // The window of the full edition, for the suites of that edition alone.

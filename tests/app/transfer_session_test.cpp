@@ -44,7 +44,7 @@ std::string Text(TextKey key) {
   return text;
 }
 
-class TransferSessionTest : public test::MainWindowTest {
+class TransferSessionTest : public test::EditionWindowTest {
  protected:
   // The window starts with the pseudo-terminal listed and chosen as its port.
   TransferSessionTest() {
@@ -118,7 +118,7 @@ class TransferSessionTest : public test::MainWindowTest {
   test::InstrumentSimulator instrument{pty};
 };
 
-TEST_F(TransferSessionTest, ReceivedShotAndCoordinatesBecomeOneKnownPoint) {
+TEST_P(TransferSessionTest, ReceivedShotAndCoordinatesBecomeOneKnownPoint) {
   window().ReceiveBtnClick();
   ASSERT_TRUE(window().Transfer.Port().Connected());
   EXPECT_EQ(window().Transfer.State(), TransferState::Receiving);
@@ -158,7 +158,7 @@ TEST_F(TransferSessionTest, ReceivedShotAndCoordinatesBecomeOneKnownPoint) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(TransferSessionTest, ReceivedJobBecomesRecordsAndCountsTwoLinesPerPoint) {
+TEST_P(TransferSessionTest, ReceivedJobBecomesRecordsAndCountsTwoLinesPerPoint) {
   window().ReceiveBtnClick();
   const std::vector<std::string> job = {"JOB     J1", "INST    I1", "STA     S1,1.500,", "XYZ     10,20,30",
                                         "SC      P1,1.500,", "HVD     0,324000,10", "ENZ     1,2,3"};
@@ -176,7 +176,7 @@ TEST_F(TransferSessionTest, ReceivedJobBecomesRecordsAndCountsTwoLinesPerPoint) 
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(TransferSessionTest, ReceivedCodeListAndUnusableTexts) {
+TEST_P(TransferSessionTest, ReceivedCodeListAndUnusableTexts) {
   const struct {
     const char* name;
     std::vector<std::string> lines;
@@ -202,7 +202,7 @@ TEST_F(TransferSessionTest, ReceivedCodeListAndUnusableTexts) {
   EXPECT_FALSE(UiText(TextKey::file_no_valid_data).empty());
 }
 
-TEST_F(TransferSessionTest, EmptyLineDoesNotHoldUpTheLinesBehindIt) {
+TEST_P(TransferSessionTest, EmptyLineDoesNotHoldUpTheLinesBehindIt) {
   window().ReceiveBtnClick();
   instrument.Write("\r\nTREE\r\n\r\nWALL\r\n");
   ASSERT_TRUE(WaitFor([&] { return window().Transfer.ReceivedLines().size() == 2; }, "two lines taken"));
@@ -211,7 +211,7 @@ TEST_F(TransferSessionTest, EmptyLineDoesNotHoldUpTheLinesBehindIt) {
   EXPECT_EQ(window().Data.Codes.size(), 2u);
 }
 
-TEST_F(TransferSessionTest, StopKeepsReceivedLinesUnclassified) {
+TEST_P(TransferSessionTest, StopKeepsReceivedLinesUnclassified) {
   window().Data.Codes.resize(1);
   StoreFieldText(window().Data.Codes[0].code, "OLD");
   window().ReceiveBtnClick();
@@ -228,7 +228,7 @@ TEST_F(TransferSessionTest, StopKeepsReceivedLinesUnclassified) {
   EXPECT_EQ(window().Data.DataMode, dmRecords);
 }
 
-TEST_F(TransferSessionTest, StopSetsTheTransferButtonsByDataMode) {
+TEST_P(TransferSessionTest, StopSetsTheTransferButtonsByDataMode) {
   const struct {
     int dataMode;
     bool receive;
@@ -242,7 +242,7 @@ TEST_F(TransferSessionTest, StopSetsTheTransferButtonsByDataMode) {
   }
 }
 
-TEST_F(TransferSessionTest, SendAfterAStoppedReceiveLoadsNothingAtItsEnd) {
+TEST_P(TransferSessionTest, SendAfterAStoppedReceiveLoadsNothingAtItsEnd) {
   window().ReceiveBtnClick();
   ExportAndWait({"X1"});
   window().StopBtnClick();
@@ -261,7 +261,7 @@ TEST_F(TransferSessionTest, SendAfterAStoppedReceiveLoadsNothingAtItsEnd) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(TransferSessionTest, ReceiveAsksBeforeReplacingHeldPoints) {
+TEST_P(TransferSessionTest, ReceiveAsksBeforeReplacingHeldPoints) {
   window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
   dialogs.askAnswers = {AnswerCancel};
   window().ReceiveBtnClick();
@@ -278,7 +278,7 @@ TEST_F(TransferSessionTest, ReceiveAsksBeforeReplacingHeldPoints) {
   EXPECT_EQ(dialogs.shown[0].text, UiText(TextKey::if_change_record_mode_desc));
 }
 
-TEST_F(TransferSessionTest, SendAnswersEachRequestWithOnePointLine) {
+TEST_P(TransferSessionTest, SendAnswersEachRequestWithOnePointLine) {
   window().Data.Coords = {MakeCoord("", "", 1.5, -2.25, 3), MakeCoord("P2", "WALL", 10, 20, 30)};
   StartSending(dmCoords);
   EXPECT_EQ(Panel(0), Text(TextKey::sending_data));
@@ -313,7 +313,7 @@ TEST_F(TransferSessionTest, SendAnswersEachRequestWithOnePointLine) {
   EXPECT_TRUE(window().sendButton.Enabled());
 }
 
-TEST_F(TransferSessionTest, SendsTheCodesOfTheGridAsShown) {
+TEST_P(TransferSessionTest, SendsTheCodesOfTheGridAsShown) {
   window().Data.Codes.resize(2);
   StoreFieldText(window().Data.Codes[0].code, "TREE");
   StoreFieldText(window().Data.Codes[1].code, "WALL");
@@ -327,8 +327,8 @@ TEST_F(TransferSessionTest, SendsTheCodesOfTheGridAsShown) {
   EXPECT_EQ(instrument.Received(), "TREE\r\nPOLE\r\n");
 }
 
-#ifndef VELMORA_TRANSFER_EDITION
-TEST_F(TransferSessionTest, SendsRoadRowsWithTheirCommasTurnedIntoBlanks) {
+TEST_P(TransferSessionTest, SendsRoadRowsWithTheirCommasTurnedIntoBlanks) {
+  if (!edition.hasRoadAndExtraPointViews) GTEST_SKIP() << "no road table views";
   window().Data.RoadRows = {{"JD1", "100", "200", "0", "0", "0", "0"}, {"JD2", "300", "400", "500", "50", "10", "10"}};
   StartSending(dmPhiRows);
   AskAndWait();
@@ -336,7 +336,8 @@ TEST_F(TransferSessionTest, SendsRoadRowsWithTheirCommasTurnedIntoBlanks) {
   EXPECT_EQ(instrument.Received(), "JD1 100 200 0 0 0 0 \r\nJD2 300 400 500 50 10 10 \r\n");
 }
 
-TEST_F(TransferSessionTest, PointsWithExtraValuesAreNotSent) {
+TEST_P(TransferSessionTest, PointsWithExtraValuesAreNotSent) {
+  if (!edition.hasRoadAndExtraPointViews) GTEST_SKIP() << "no view of points with extra values";
   window().Data.Coords3.resize(1);
   window().Data.DataMode = dmCoords3;
   window().SendBtnClick();
@@ -350,7 +351,8 @@ TEST_F(TransferSessionTest, PointsWithExtraValuesAreNotSent) {
   EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
 }
 
-TEST_F(TransferSessionTest, AnEmptyCodeViewOverHeldRoadRowsSendsNothing) {
+TEST_P(TransferSessionTest, AnEmptyCodeViewOverHeldRoadRowsSendsNothing) {
+  if (!edition.hasRoadAndExtraPointViews) GTEST_SKIP() << "no road table views";
   window().Data.RoadRows = {{"JD1", "100", "200", "0", "0", "0", "0"}};
   ShowView(dmPhiRows);
   Click(window().codesButton);
@@ -366,9 +368,8 @@ TEST_F(TransferSessionTest, AnEmptyCodeViewOverHeldRoadRowsSendsNothing) {
   EXPECT_EQ(instrument.Received(), "");
   EXPECT_NE(Panel(0), Text(TextKey::sent_successfully));
 }
-#endif
 
-TEST_F(TransferSessionTest, SessionsThatDoNotStart) {
+TEST_P(TransferSessionTest, SessionsThatDoNotStart) {
   window().SendBtnClick();
   EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{UiText(TextKey::upload_empty_file)});
 
@@ -380,29 +381,29 @@ TEST_F(TransferSessionTest, SessionsThatDoNotStart) {
   EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
   EXPECT_FALSE(window().Transfer.IdleTimer().Enabled());
 
-#ifndef VELMORA_TRANSFER_EDITION
-  dialogs.shown.clear();
-  window().portSelector.SetItemIndex(-1);
-  window().ReceiveBtnClick();
-  window().SendBtnClick();
-  EXPECT_EQ(dialogs.Notices(), (std::vector<std::string>{UiText(TextKey::no_comport), UiText(TextKey::no_comport)}));
-  EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
-#endif
+  if (edition.sessionsWantAChosenPort) {
+    dialogs.shown.clear();
+    window().portSelector.SetItemIndex(-1);
+    window().ReceiveBtnClick();
+    window().SendBtnClick();
+    EXPECT_EQ(dialogs.Notices(), (std::vector<std::string>{UiText(TextKey::no_comport), UiText(TextKey::no_comport)}));
+    EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
+  }
 }
 
-TEST_F(TransferSessionTest, AfterASessionSendIsOfferedOnlyByViewsThatSend) {
+TEST_P(TransferSessionTest, AfterASessionSendIsOfferedOnlyByViewsThatSend) {
   const struct {
     const char* name;
     int dataMode;
     bool send;
+    bool extraPointView;
   } cases[] = {
-      {"record text", dmRecords, false},
-      {"known points", dmCoords, true},
-#ifndef VELMORA_TRANSFER_EDITION
-      {"points with extra values", dmCoords3, false},
-#endif
+      {"record text", dmRecords, false, false},
+      {"known points", dmCoords, true, false},
+      {"points with extra values", dmCoords3, false, true},
   };
   for (const auto& c : cases) {
+    if (c.extraPointView && !edition.hasRoadAndExtraPointViews) continue;
     // Codes held elsewhere are no line of this view.
     window().Data.Codes.resize(1);
     StoreFieldText(window().Data.Codes[0].code, "TREE");
@@ -420,7 +421,7 @@ TEST_F(TransferSessionTest, AfterASessionSendIsOfferedOnlyByViewsThatSend) {
   }
 }
 
-TEST_F(TransferSessionTest, ALostLinkEndsAReceiveAndLoadsTheWholeRecords) {
+TEST_P(TransferSessionTest, ALostLinkEndsAReceiveAndLoadsTheWholeRecords) {
   Click(window().receiveButton);
   ExportAndWait({"JOB     J1", "INST    I1", "STA     S1,1.500,", "XYZ     10,20,30", "SC      P1,1.500,",
                  "HVD     0,324000,10", "ENZ     1,2,3", "SC      P2,1.500,"});
@@ -440,7 +441,7 @@ TEST_F(TransferSessionTest, ALostLinkEndsAReceiveAndLoadsTheWholeRecords) {
   EXPECT_TRUE(window().openButton.Enabled());
 }
 
-TEST_F(TransferSessionTest, ALostLinkEndsASendAndTellsHowManyLinesWentOut) {
+TEST_P(TransferSessionTest, ALostLinkEndsASendAndTellsHowManyLinesWentOut) {
   for (int i = 0; i < 5; ++i) window().Data.Coords.push_back(MakeCoord("P" + std::to_string(i), "", i, i, i));
   ShowView(dmCoords);
   Click(window().sendButton);
@@ -459,7 +460,7 @@ TEST_F(TransferSessionTest, ALostLinkEndsASendAndTellsHowManyLinesWentOut) {
   EXPECT_TRUE(window().receiveButton.Enabled());
 }
 
-TEST_F(TransferSessionTest, APortThatDoesNotOpenKeepsTheHeldPoints) {
+TEST_P(TransferSessionTest, APortThatDoesNotOpenKeepsTheHeldPoints) {
   window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
   ShowView(dmCoords);
   window().Transfer.Port().SetPort(dir.File("no-such-port"));
@@ -472,7 +473,7 @@ TEST_F(TransferSessionTest, APortThatDoesNotOpenKeepsTheHeldPoints) {
   EXPECT_EQ(Panel(1), Text(TextKey::total) + "1");
 }
 
-TEST_F(TransferSessionTest, ALineThatNeverEndsIsDropped) {
+TEST_P(TransferSessionTest, ALineThatNeverEndsIsDropped) {
   Click(window().receiveButton);
   instrument.Stream(std::string(200000, 'A') + "\r\nTREE\r\n",
                     [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); });
@@ -485,8 +486,8 @@ TEST_F(TransferSessionTest, ALineThatNeverEndsIsDropped) {
   EXPECT_EQ(window().Data.Codes.size(), 1u);
 }
 
-#ifndef VELMORA_TRANSFER_EDITION
-TEST_F(TransferSessionTest, TheLanguageWaitsWhileASessionRuns) {
+TEST_P(TransferSessionTest, TheLanguageWaitsWhileASessionRuns) {
+  if (!edition.hasLanguageSelector) GTEST_SKIP() << "no language selector";
   window().Show();
   QWidget* language = window().languageSelector->Widget();
   const int index = window().languageSelector->ItemIndex();
@@ -512,9 +513,8 @@ TEST_F(TransferSessionTest, TheLanguageWaitsWhileASessionRuns) {
   WaitForTheEnd();
   EXPECT_TRUE(language->isEnabled()) << "after a lost link";
 }
-#endif
 
-TEST_F(TransferSessionTest, BytesArrivingWhileIdleAreDropped) {
+TEST_P(TransferSessionTest, BytesArrivingWhileIdleAreDropped) {
   window().Transfer.Port().Open();
   instrument.Write("TREE\r\n");
   Settle();
@@ -522,6 +522,9 @@ TEST_F(TransferSessionTest, BytesArrivingWhileIdleAreDropped) {
   EXPECT_TRUE(window().Transfer.ReceivedLines().empty());
   window().Transfer.Port().Close();
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, TransferSessionTest, ::testing::ValuesIn(test::kEditionsUnderTest),
+                         test::EditionName);
 
 }  // namespace
 }  // namespace velmora
