@@ -10,7 +10,6 @@
 #include "road/design_axis.h"
 #include "road/intersection_points.h"
 #include "road/plane_geometry.h"
-#include "settings/language_index.h"
 #include "tests/support/gbk.h"
 #include "tests/support/scripted_dialogs.h"
 
