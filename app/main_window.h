@@ -166,7 +166,9 @@ class MainWindow : public TForm {
   void SettingsButtonMouseMove(int x, int y);
 
   // Views (main_views.cpp, main_record_text.cpp).
+  // Lays the view out, empty, for the data set that Data.DataMode names.
   void SetUpDataView();
+  // Shows that data set in the view.
   void FillDataView();
   void ShowRecordsText();
   void FillCoordGrid();
