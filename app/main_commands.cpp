@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-void MainWindow::OpenBtnClick() {
+void MainWindow::OpenButtonClick() {
   openDialog.Filter = UiText(TextKey::OPEN_FILTER);
   if (!openDialog.Execute()) return;
   const std::string path = openDialog.FileName;
@@ -26,12 +26,12 @@ void MainWindow::OpenBtnClick() {
     Dialogs().ShowText(OpenErrorText(kind));
     return;
   }
-  InitDataShowView();
-  RefreshDataShowView();
+  SetUpDataView();
+  FillDataView();
   EndHelpOnStart();
 }
 
-void MainWindow::SaveBtnClick() {
+void MainWindow::SaveButtonClick() {
   if (edition_.saveForgetsLastName) saveOptions.fileName.clear();
   switch (Data.DataMode) {
     case dmRecords:
@@ -55,7 +55,7 @@ void MainWindow::SaveBtnClick() {
   }
 }
 
-void MainWindow::CoordBtnClick() {
+void MainWindow::PointsButtonClick() {
   switch (Data.DataMode) {
     case dmRecords:
       if (Data.Records.empty()) break;
@@ -69,8 +69,8 @@ void MainWindow::CoordBtnClick() {
       // The converted points are shown for a look first; a second press edits.
       Data.DataMode = dmCoords;
       ClearRecords();
-      InitDataShowView();
-      RefreshDataShowView();
+      SetUpDataView();
+      FillDataView();
       return;
     case dmCoords:
       SetEditing(true);
@@ -87,10 +87,10 @@ void MainWindow::CoordBtnClick() {
   }
   Data.DataMode = dmCoords;
   SetEditing(true);
-  InitDataShowView();
+  SetUpDataView();
 }
 
-void MainWindow::CodeBtnClick() {
+void MainWindow::CodesButtonClick() {
   if (!Data.Records.empty() || !Data.Coords.empty()) {
     if (Ask(TextKey::if_change_record_mode_desc) == AnswerCancel) return;
     ClearRecords();
@@ -98,8 +98,8 @@ void MainWindow::CodeBtnClick() {
   }
   Data.DataMode = dmCodes;
   SetEditing(true);
-  InitDataShowView();
-  RefreshDataShowView();
+  SetUpDataView();
+  FillDataView();
 }
 
 }  // namespace velmora

@@ -9,9 +9,9 @@
 namespace velmora {
 
 void MainWindow::BindEditionEvents() {
-  if (roadButton) roadButton->OnClick = [this] { RoadCalcBtnClick(); };
-  if (languageSelector) languageSelector->OnChange = [this] { vLanguageChange(); };
-  if (exitButton) exitButton->OnClick = [this] { ExitBtnClick(); };
+  if (roadButton) roadButton->OnClick = [this] { RoadButtonClick(); };
+  if (languageSelector) languageSelector->OnChange = [this] { LanguageSelectorChange(); };
+  if (exitButton) exitButton->OnClick = [this] { ExitButtonClick(); };
 }
 
 void MainWindow::LayOutFileControls() {
@@ -33,14 +33,14 @@ void MainWindow::LayOutFileControls() {
   SetMinimumSize(kMinWidth, lowest->Top() + lowest->Height() + kFrameAndStatusHeight);
 }
 
-void MainWindow::RoadCalcBtnClick() {
+void MainWindow::RoadButtonClick() {
   if (!Road) return;
   SetEnabled(false);
   Road->SetPopupParent(this);
   Road->Show();
 }
 
-void MainWindow::ExitBtnClick() { Close(); }
+void MainWindow::ExitButtonClick() { Close(); }
 
 // A language change would rewrite a running session's texts, so it waits.
 void MainWindow::EnableEditionControls(bool enabled) {

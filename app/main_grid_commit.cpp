@@ -81,7 +81,7 @@ std::string MainWindow::GridToCodes() {
   return "OK";
 }
 
-void MainWindow::OKBtnClick() {
+void MainWindow::CommitButtonClick() {
   const int mode = Data.DataMode;
   std::string status = "OK";
   if (mode == dmCoords) status = GridToCoords();
@@ -114,8 +114,8 @@ void MainWindow::OKBtnClick() {
   ClearGridModified();
   SetEditing(false);
   statusBar.Panels(0).SetText("");
-  InitDataShowView();
-  RefreshDataShowView();
+  SetUpDataView();
+  FillDataView();
 }
 
 }  // namespace velmora

@@ -21,7 +21,7 @@ constexpr std::size_t kMaxNegativeDigits = 14;
 
 }  // namespace
 
-void MainWindow::DelBtnClick() {
+void MainWindow::DeleteButtonClick() {
   if (Dialogs().MessageBox(UiText(TextKey::if_delete_file), UiText(TextKey::delete_), MessageButtons::YesNo) !=
       MessageResult::Yes)
     return;
@@ -39,7 +39,7 @@ void MainWindow::DelBtnClick() {
   ShowCount(static_cast<std::size_t>(rows - 2));
 }
 
-void MainWindow::AppendBtnClick() {
+void MainWindow::AppendButtonClick() {
   dataGrid.SetRowCount(dataGrid.RowCount() + 1);
   const int last = dataGrid.RowCount() - 1;
   dataGrid.SetRow(last);
@@ -52,7 +52,7 @@ void MainWindow::AppendBtnClick() {
   dataGrid.SetFocus();
 }
 
-void MainWindow::InsertBtnClick() {
+void MainWindow::InsertButtonClick() {
   const int current = dataGrid.Row();
   dataGrid.InsertRow(current);
   // The rows that moved down read their new numbers.
@@ -63,7 +63,7 @@ void MainWindow::InsertBtnClick() {
   ShowCount(static_cast<std::size_t>(last));
 }
 
-void MainWindow::StrGridSetEditText(int col, int row, const std::string& text) {
+void MainWindow::DataGridSetEditText(int col, int row, const std::string& text) {
   if (!text.empty()) {
     bool accepted = true;
     if (col == 1 || col == 5) {

@@ -79,7 +79,7 @@ void MainWindow::ApplyEditionCaptions() {
   if (roadButton) roadButton->SetCaption(UiText(TextKey::road_calculate));
 }
 
-void MainWindow::vLanguageChange() {
+void MainWindow::LanguageSelectorChange() {
   const int index = languageSelector->ItemIndex();
   if (index < 0 || index >= static_cast<int>(LanguageTable->LanguageNames.size())) return;
   LanguageTable->SelectLanguage(index);
@@ -88,18 +88,18 @@ void MainWindow::vLanguageChange() {
   if (HelpOnStart) {
     ShowHelp();
   } else {
-    InitDataShowView();
-    RefreshDataShowView();
+    SetUpDataView();
+    FillDataView();
   }
 }
 
-void MainWindow::HelpBtnClick() {
+void MainWindow::HelpButtonClick() {
   Data.DataMode = dmRecords;
-  InitDataShowView();
+  SetUpDataView();
   ShowHelp();
 }
 
-void MainWindow::SettingBtnClick() {
+void MainWindow::SettingsButtonClick() {
   SettingsDialog& dialog = *settingsDialog_;
   SetEnabled(false);
   dialog.SetPopupParent(this);
@@ -108,7 +108,7 @@ void MainWindow::SettingBtnClick() {
   dialog.Show();
 }
 
-void MainWindow::SettingBtnMouseMove(int, int) {
+void MainWindow::SettingsButtonMouseMove(int, int) {
   const SettingsSource& settings = CurrentSettings();
   statusBar.Panels(2).SetText(UiText(TextKey::hint_settingbtn) + settings.AngleUnitName() + ", " +
                               settings.DistUnitName());

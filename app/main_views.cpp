@@ -45,7 +45,7 @@ std::pair<std::string, std::string> PlaneTitles() {
 
 }  // namespace
 
-void MainWindow::InitDataShowView() {
+void MainWindow::SetUpDataView() {
   const int mode = Data.DataMode;
   ShowCount(0);
   HideRecordText();
@@ -93,7 +93,7 @@ void MainWindow::InitDataShowView() {
   GiveBackFreedMemory();
 }
 
-void MainWindow::RefreshDataShowView() {
+void MainWindow::FillDataView() {
   switch (Data.DataMode) {
     case dmRecords:
       sendButton.SetEnabled(false);
@@ -205,7 +205,7 @@ void MainWindow::FillRoadGrid() {
   dataGrid.EndUpdate();
 }
 
-void MainWindow::StrGridDrawCell(int col, int row, TAlignment& alignment) {
+void MainWindow::DataGridDrawCell(int col, int row, TAlignment& alignment) {
   const int mode = Data.DataMode;
   if (row == 0) {
     alignment = taCenter;
@@ -224,17 +224,17 @@ bool InHintBand(int x, int y) { return (x >= 1 && x <= 56) || (y >= 1 && y <= 22
 
 }  // namespace
 
-void MainWindow::ReceiveBtnMouseMove(int x, int y) {
+void MainWindow::ReceiveButtonMouseMove(int x, int y) {
   statusBar.Panels(2).SetText(InHintBand(x, y) ? UiText(TextKey::hint_receivebtn) : "");
 }
 
-void MainWindow::SendBtnMouseMove(int x, int y) {
+void MainWindow::SendButtonMouseMove(int x, int y) {
   statusBar.Panels(2).SetText(InHintBand(x, y) ? UiText(TextKey::hint_sendbtn) : "");
 }
 
-void MainWindow::StopBtnMouseMove(int, int) { statusBar.Panels(2).SetText(""); }
+void MainWindow::StopButtonMouseMove(int, int) { statusBar.Panels(2).SetText(""); }
 
-void MainWindow::FileControlGroupMouseMove(int, int) {}
+void MainWindow::FileGroupMouseMove(int, int) {}
 
 void MainWindow::ShowCount(std::size_t count) {
   statusBar.Panels(1).SetText(UiText(TextKey::total) + std::to_string(count));

@@ -119,9 +119,9 @@ class MainWindow : public TForm {
   // by whoever created it.
   TForm* Road = nullptr;
   // The handlers of the controls only one edition has.
-  void ExitBtnClick();
-  void RoadCalcBtnClick();
-  void vLanguageChange();
+  void ExitButtonClick();
+  void RoadButtonClick();
+  void LanguageSelectorChange();
 
   // The settings dialog that the Settings button opens (not owned); the
   // start-up hands it over once it is built.
@@ -161,46 +161,48 @@ class MainWindow : public TForm {
   // Captions, help, settings (main_language.cpp, main_help.cpp).
   void ApplyLanguage();
   void ShowHelp();
-  void HelpBtnClick();
-  void SettingBtnClick();
-  void SettingBtnMouseMove(int x, int y);
+  void HelpButtonClick();
+  void SettingsButtonClick();
+  void SettingsButtonMouseMove(int x, int y);
 
   // Views (main_views.cpp, main_record_text.cpp).
-  void InitDataShowView();
-  void RefreshDataShowView();
+  // Lays the view out, empty, for the data set that Data.DataMode names.
+  void SetUpDataView();
+  // Shows that data set in the view.
+  void FillDataView();
   void ShowRecordsText();
   void FillCoordGrid();
   void FillCoord3Grid();
   void FillCodeGrid();
   void FillRoadGrid();
-  void StrGridDrawCell(int col, int row, TAlignment& alignment);
-  void ReceiveBtnMouseMove(int x, int y);
-  void SendBtnMouseMove(int x, int y);
-  void StopBtnMouseMove(int x, int y);
-  void FileControlGroupMouseMove(int x, int y);
+  void DataGridDrawCell(int col, int row, TAlignment& alignment);
+  void ReceiveButtonMouseMove(int x, int y);
+  void SendButtonMouseMove(int x, int y);
+  void StopButtonMouseMove(int x, int y);
+  void FileGroupMouseMove(int x, int y);
 
   // Grid editing (main_grid_edit.cpp, main_grid_commit.cpp).
-  void DelBtnClick();
-  void AppendBtnClick();
-  void InsertBtnClick();
-  void StrGridSetEditText(int col, int row, const std::string& text);
-  void OKBtnClick();
+  void DeleteButtonClick();
+  void AppendButtonClick();
+  void InsertButtonClick();
+  void DataGridSetEditText(int col, int row, const std::string& text);
+  void CommitButtonClick();
   std::string GridToCoords();
   std::string GridToCodes();
   // True when the first byte of `text` is visible ASCII (0x21 to 0x7E).
   static bool IsVisibleAscii(const std::string& text);
 
   // Commands (main_commands.cpp).
-  void OpenBtnClick();
-  void SaveBtnClick();
-  void CoordBtnClick();
-  void CodeBtnClick();
+  void OpenButtonClick();
+  void SaveButtonClick();
+  void PointsButtonClick();
+  void CodesButtonClick();
 
   // Serial transfer sessions (main_window_transfer.cpp): the buttons start and
   // stop them, and the window shows what Transfer reports.
-  void ReceiveBtnClick();
-  void SendBtnClick();
-  void StopBtnClick();
+  void ReceiveButtonClick();
+  void SendButtonClick();
+  void StopButtonClick();
   // The controls only one edition has that a session locks.
   void EnableEditionControls(bool enabled);
 

@@ -103,7 +103,7 @@ void MainWindow::BindTransferEvents() {
   Transfer.OnLinesReceived = [this](const Lines& lines, bool cutShort) { LoadReceivedSession(lines, cutShort); };
 }
 
-void MainWindow::ReceiveBtnClick() {
+void MainWindow::ReceiveButtonClick() {
   if (NoPortChosen(*this)) {
     ShowNotice(TextKey::no_comport);
     return;
@@ -115,8 +115,8 @@ void MainWindow::ReceiveBtnClick() {
   if (replacing) {
     ClearRecords();
     ClearCoords();
-    InitDataShowView();
-    RefreshDataShowView();
+    SetUpDataView();
+    FillDataView();
   }
   LockForSession(*this);
   sendButton.SetEnabled(false);
@@ -125,7 +125,7 @@ void MainWindow::ReceiveBtnClick() {
   EndHelpOnStart();
 }
 
-void MainWindow::SendBtnClick() {
+void MainWindow::SendButtonClick() {
   if (NoPortChosen(*this)) {
     ShowNotice(TextKey::no_comport);
     return;
@@ -146,7 +146,7 @@ void MainWindow::SendBtnClick() {
   SetCount(*this, UiText(TextKey::sent_point_count), 0);
 }
 
-void MainWindow::StopBtnClick() {
+void MainWindow::StopButtonClick() {
   Transfer.Stop();
   ShowSessionStopped();
 }
@@ -180,8 +180,8 @@ void MainWindow::ShowReceiveProgress(int linesTaken) {
 void MainWindow::LoadReceivedSession(const Lines& lines, bool cutShort) {
   const ReceivedData received = cutShort ? LoadCutShortLines(Data, lines) : LoadReceivedLines(Data, lines);
   if (received == ReceivedData::NoValidData) ShowNotice(TextKey::file_no_valid_data);
-  InitDataShowView();
-  RefreshDataShowView();
+  SetUpDataView();
+  FillDataView();
 }
 
 }  // namespace velmora

@@ -64,8 +64,8 @@ class EditionServices {
 void ConnectSettingsDialog(MainWindow& window) {
   SetSettingsMainWindow({
       [&window] { window.SetEnabled(true); },
-      [&window] { window.InitDataShowView(); },
-      [&window] { window.RefreshDataShowView(); },
+      [&window] { window.SetUpDataView(); },
+      [&window] { window.FillDataView(); },
       [&window](const std::string& hint) { window.statusBar.Panels(2).SetText(hint); },
   });
 }

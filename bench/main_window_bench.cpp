@@ -183,7 +183,7 @@ class ShownWindow {
 
   void Open(const std::string& path) {
     dialogs.fileAnswers.push_back({true, path, 1});
-    window->OpenBtnClick();
+    window->OpenButtonClick();
     Drain();
   }
 
@@ -256,11 +256,11 @@ Measured HeldAfterLeaving(const std::string& path) {
     shown.Open(path);
     if (shown.window->Data.Records.size() != kCount) return {};
     shown.dialogs.askAnswers.push_back(AnswerConfirm);
-    shown.window->CoordBtnClick();
+    shown.window->PointsButtonClick();
     shown.Drain();
     shown.dialogs.askAnswers.push_back(AnswerConfirm);
   }
-  shown.window->CodeBtnClick();
+  shown.window->CodesButtonClick();
   shown.Drain();
   if (shown.window->Data.DataMode != dmCodes) return {};
   result.seconds = 0;
@@ -296,21 +296,21 @@ Measured GridEdits(int rows, bool atBottom) {
   MainWindow& window = *shown.window;
   window.Data.Coords = bench::LargePoints(static_cast<std::size_t>(rows));
   window.Data.DataMode = dmCoords;
-  window.InitDataShowView();
-  window.RefreshDataShowView();
-  window.CoordBtnClick();  // editing
+  window.SetUpDataView();
+  window.FillDataView();
+  window.PointsButtonClick();  // editing
   shown.Drain();
   auto* view = static_cast<QTableView*>(window.dataGrid.Widget());
   const auto start = std::chrono::steady_clock::now();
   for (int round = 0; round < kEditRounds; ++round) {
     const int row = atBottom ? window.dataGrid.RowCount() - 1 : 10;
     window.dataGrid.SetRow(row);
-    window.InsertBtnClick();
+    window.InsertButtonClick();
     // A typed name: the view's editor commits through the model.
     view->model()->setData(view->model()->index(row - 1, 0), QString("N%1").arg(round));
     shown.dialogs.boxAnswers.push_back(MessageResult::Yes);
-    window.DelBtnClick();
-    window.AppendBtnClick();
+    window.DeleteButtonClick();
+    window.AppendButtonClick();
     shown.Drain();
   }
   if (window.dataGrid.RowCount() != rows + 1 + kEditRounds) return {};

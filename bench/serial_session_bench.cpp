@@ -120,12 +120,12 @@ void BM_RequestToAnswer(benchmark::State& state) {
   for (int i = 0; i < kRequests; ++i)
     window.Data.Coords.push_back(MakeCoord("P" + std::to_string(i), "CODE", 1000.0 + i, 2000.0 + i, 50.0));
   window.Data.DataMode = dmCoords;
-  window.InitDataShowView();
-  window.RefreshDataShowView();
+  window.SetUpDataView();
+  window.FillDataView();
   std::vector<double> times;
   for (auto _ : state) {
     times.clear();
-    window.SendBtnClick();
+    window.SendButtonClick();
     session.RunWith([&] {
       for (int i = 0; i < kRequests; ++i) {
         const Clock::time_point asked = Clock::now();
@@ -134,7 +134,7 @@ void BM_RequestToAnswer(benchmark::State& state) {
         times.push_back(Milliseconds(Clock::now() - asked));
       }
     });
-    window.StopBtnClick();
+    window.StopButtonClick();
   }
   std::sort(times.begin(), times.end());
   state.counters["median_ms"] = times[times.size() / 2];
@@ -145,7 +145,7 @@ void BM_RequestToAnswer(benchmark::State& state) {
 // Receives `bytes` and returns when the window has taken `lines` lines.
 double Receive(Session& session, const std::string& bytes, std::size_t lines) {
   MainWindow& window = *session.window;
-  window.ReceiveBtnClick();
+  window.ReceiveButtonClick();
   const Clock::time_point start = Clock::now();
   session.RunWith([&] { session.pty.Write(bytes); });
   session.RunUntil([&] { return window.Transfer.ReceivedLines().size() >= lines; });
@@ -158,7 +158,7 @@ void BM_ReceiveEndless(benchmark::State& state) {
   double receive = 0;
   for (auto _ : state) {
     receive = Receive(session, bytes, 1);
-    session.window->StopBtnClick();
+    session.window->StopButtonClick();
   }
   state.counters["receive_ms"] = receive;
   state.counters["peak_mb"] = bench::PeakMegabytes();

@@ -24,7 +24,7 @@ ConfirmationDialog::ConfirmationDialog()
 
   confirmButton->SetBounds(40, 80, 75, 25);
   confirmButton->SetCaption(SourceText("确认"));
-  confirmButton->OnClick = [this] { Button1Click(); };
+  confirmButton->OnClick = [this] { ConfirmButtonClick(); };
   cancelButton->SetBounds(168, 80, 75, 25);
   cancelButton->SetCaption(SourceText("取消"));
   cancelButton->SetModalResult(AnswerCancel);
@@ -37,7 +37,7 @@ void ConfirmationDialog::FormActivate() {
   cancelButton->SetCaption(UiText(TextKey::cancelbtn));
 }
 
-void ConfirmationDialog::Button1Click() { SetModalResult(AnswerConfirm); }
+void ConfirmationDialog::ConfirmButtonClick() { SetModalResult(AnswerConfirm); }
 
 int ShowConfirmation(ConfirmationDialog& dialog, const std::string& text, const std::string& title) {
   dialog.SetCaption(title);

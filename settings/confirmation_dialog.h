@@ -22,7 +22,7 @@ class ConfirmationDialog : public TForm {
 
   // Takes the button captions of the current language on every activation.
   void FormActivate();
-  void Button1Click();
+  void ConfirmButtonClick();
 };
 
 // Shows `text` under the caption `title` in `dialog` and returns its modal

@@ -87,8 +87,8 @@ SettingsDialog::SettingsDialog(const SettingsDialogEdition& edition)
   OnCreate = [this] { FormCreate(); };
   if (edition_.reloadsWhenShown) OnActivate = [this] { FormActivate(); };
   OnClose = [this] { FormClose(); };
-  resetButton->OnClick = [this] { ResetClick(); };
-  confirmButton->OnClick = [this] { ConfirmClick(); };
+  resetButton->OnClick = [this] { ResetButtonClick(); };
+  confirmButton->OnClick = [this] { ConfirmButtonClick(); };
   gridScaleEdit->OnExit = [this] { GridScaleEditExit(); };
 }
 
@@ -130,7 +130,7 @@ void SettingsDialog::LoadSettings() {
   lastValidGridScale_ = stored.gridScale;
 }
 
-void SettingsDialog::ConfirmClick() {
+void SettingsDialog::ConfirmButtonClick() {
   if (!CheckGridScale()) return;
   StoredSettings chosen;
   chosen.angleUnit = angleUnitSelector->ItemIndex();
@@ -148,7 +148,7 @@ void SettingsDialog::ConfirmClick() {
     mainWindow.SetUnitHint(UiText(TextKey::hint_settingbtn) + angleUnitSelector->Text() + ", " + distanceUnitSelector->Text());
 }
 
-void SettingsDialog::ResetClick() {
+void SettingsDialog::ResetButtonClick() {
   angleUnitSelector->SetItemIndex(0);
   distanceUnitSelector->SetItemIndex(0);
   refractionSelector->SetItemIndex(0);
@@ -179,8 +179,8 @@ void SettingsDialog::FormClose() {
   // last valid grid scale takes its place, without a notice.
   if (!confirming_) AcceptGridScale();
   Call(mainWindow.Enable);
-  Call(mainWindow.InitDataShowView);
-  Call(mainWindow.RefreshDataShowView);
+  Call(mainWindow.SetUpDataView);
+  Call(mainWindow.FillDataView);
 }
 
 int SettingsDialog::AngleUnitIndex() const { return angleUnitSelector->ItemIndex(); }

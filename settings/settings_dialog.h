@@ -23,8 +23,8 @@ namespace velmora {
 // skipped.
 struct SettingsMainWindow {
   std::function<void()> Enable;               // enables the main window again
-  std::function<void()> InitDataShowView;
-  std::function<void()> RefreshDataShowView;
+  std::function<void()> SetUpDataView;
+  std::function<void()> FillDataView;
   std::function<void(const std::string&)> SetUnitHint;  // status bar panel 2
 };
 void SetSettingsMainWindow(SettingsMainWindow mainWindow);
@@ -52,8 +52,8 @@ class SettingsDialog : public TForm, public SettingsSource {
   // Reloads once per showing (where the edition wants it), so the focus coming back
   // from one of the dialog's own notices keeps the user's unconfirmed choices.
   void FormActivate();
-  void ConfirmClick();
-  void ResetClick();
+  void ConfirmButtonClick();
+  void ResetButtonClick();
   void GridScaleEditExit();
   void FormClose();
 
@@ -80,7 +80,7 @@ class SettingsDialog : public TForm, public SettingsSource {
   const SettingsDialogEdition edition_;
   const SettingsSource* previousSource_;
   double lastValidGridScale_ = 0.0;
-  // ConfirmClick is closing the dialog.
+  // ConfirmButtonClick is closing the dialog.
   bool confirming_ = false;
   bool loadedForShowing_ = false;
 };

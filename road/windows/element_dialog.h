@@ -19,28 +19,28 @@ class ElementDialog : public TForm {
  public:
   ElementDialog();
 
-  TLabel Label1{this};
-  TLabel Label2{this};
-  TLabel Label3{this};
-  TLabel Label4{this};
-  TLabel Label5{this};
-  TLabel Label6{this};
-  TLabel Label7{this};
-  TComboBox ComboBox1{this};  // element type: line, arc, clothoid
-  TEdit Edit2{this};          // start radius
-  TEdit Edit3{this};          // end radius
-  TEdit Edit4{this};          // length
-  TComboBox ComboBox2{this};  // turn side: left, right
-  TEdit Edit1{this};          // N
-  TEdit Edit5{this};          // E
-  TButton Button1{this};      // submit
-  TButton Button2{this};      // leave: modal result 2
+  TLabel elementTypeLabel{this};
+  TLabel startRadiusLabel{this};
+  TLabel endRadiusLabel{this};
+  TLabel lengthLabel{this};
+  TLabel turnLabel{this};
+  TLabel northLabel{this};
+  TLabel eastLabel{this};
+  TComboBox elementTypeSelector{this};  // line, arc, clothoid
+  TEdit startRadiusEdit{this};
+  TEdit endRadiusEdit{this};
+  TEdit lengthEdit{this};
+  TComboBox turnSelector{this};  // left, right
+  TEdit northEdit{this};
+  TEdit eastEdit{this};
+  TButton submitButton{this};
+  TButton leaveButton{this};  // modal result 2
 
   // Captions and lists of the current language, every edit emptied, the
   // first item of each list selected.
   void FormActivate();
-  void Button1Click();
-  void Button2Click();
+  void SubmitButtonClick();
+  void LeaveButtonClick();
 
   // What the last submit took; empty from the dialog's activation on.
   const std::optional<Element>& Entered() const { return entered_; }

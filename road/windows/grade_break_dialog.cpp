@@ -10,43 +10,43 @@ namespace velmora {
 GradeBreakDialog::GradeBreakDialog() {
   SetCaption("FormlongSlopesInport");
   SetPosition(poScreenCenter);
-  TLabel* labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
-  TEdit* edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5};
+  TLabel* labels[] = {&mileageLabel, &elevationLabel, &radiusLabel, &gradeBeforeLabel, &gradeAfterLabel};
+  TEdit* edits[] = {&mileageEdit, &elevationEdit, &radiusEdit, &gradeBeforeEdit, &gradeAfterEdit};
   for (int row = 0; row < 5; ++row) PlaceEntryRow(*labels[row], *edits[row], row);
-  PlaceEntryButtons(*this, Button1, Button2, 5);
+  PlaceEntryButtons(*this, submitButton, leaveButton, 5);
 
   OnActivate = [this] { FormActivate(); };
-  Button1.OnClick = [this] { Button1Click(); };
-  Button2.OnClick = [this] { Button2Click(); };
+  submitButton.OnClick = [this] { SubmitButtonClick(); };
+  leaveButton.OnClick = [this] { LeaveButtonClick(); };
 }
 
 void GradeBreakDialog::FormActivate() {
   entered_.reset();
-  Label1.SetCaption(UiText(TextKey::Mileage));
-  Label2.SetCaption(UiText(TextKey::Height));
-  Label3.SetCaption(UiText(TextKey::Radius));
-  Label4.SetCaption(UiText(TextKey::Slope_i) + "1");
-  Label5.SetCaption(UiText(TextKey::Slope_i) + "2");
-  Button1.SetCaption(UiText(TextKey::confirmbtn));
-  Button2.SetCaption(UiText(TextKey::Exit));
-  for (TEdit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5}) edit->SetText("");
+  mileageLabel.SetCaption(UiText(TextKey::Mileage));
+  elevationLabel.SetCaption(UiText(TextKey::Height));
+  radiusLabel.SetCaption(UiText(TextKey::Radius));
+  gradeBeforeLabel.SetCaption(UiText(TextKey::Slope_i) + "1");
+  gradeAfterLabel.SetCaption(UiText(TextKey::Slope_i) + "2");
+  submitButton.SetCaption(UiText(TextKey::confirmbtn));
+  leaveButton.SetCaption(UiText(TextKey::Exit));
+  for (TEdit* edit : {&mileageEdit, &elevationEdit, &radiusEdit, &gradeBeforeEdit, &gradeAfterEdit}) edit->SetText("");
 }
 
-void GradeBreakDialog::Button1Click() {
-  for (TEdit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5}) {
+void GradeBreakDialog::SubmitButtonClick() {
+  for (TEdit* edit : {&mileageEdit, &elevationEdit, &radiusEdit, &gradeBeforeEdit, &gradeAfterEdit}) {
     if (!RequireEntry(*edit)) return;
   }
-  GradeBreak slope;
-  slope.Mileage = StrToFloat(Edit1.Text());
-  slope.Elevation = StrToFloat(Edit2.Text());
-  slope.Radius = StrToFloat(Edit3.Text());
-  slope.Grade1 = StrToFloat(Edit4.Text());
-  slope.Grade2 = StrToFloat(Edit5.Text());
-  slope.HasCurve = HasCurveFor(slope.Radius);
-  entered_ = slope;
+  GradeBreak gradeBreak;
+  gradeBreak.Mileage = StrToFloat(mileageEdit.Text());
+  gradeBreak.Elevation = StrToFloat(elevationEdit.Text());
+  gradeBreak.Radius = StrToFloat(radiusEdit.Text());
+  gradeBreak.Grade1 = StrToFloat(gradeBeforeEdit.Text());
+  gradeBreak.Grade2 = StrToFloat(gradeAfterEdit.Text());
+  gradeBreak.HasCurve = HasCurveFor(gradeBreak.Radius);
+  entered_ = gradeBreak;
   SetModalResult(mrOk);
 }
 
-void GradeBreakDialog::Button2Click() { SetModalResult(mrCancel); }
+void GradeBreakDialog::LeaveButtonClick() { SetModalResult(mrCancel); }
 
 }  // namespace velmora

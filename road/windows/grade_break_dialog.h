@@ -16,23 +16,23 @@ class GradeBreakDialog : public TForm {
  public:
   GradeBreakDialog();
 
-  TLabel Label1{this};
-  TLabel Label2{this};
-  TLabel Label3{this};
-  TLabel Label4{this};
-  TLabel Label5{this};
-  TEdit Edit1{this};  // mileage
-  TEdit Edit2{this};  // elevation
-  TEdit Edit3{this};  // radius of the vertical curve
-  TEdit Edit4{this};  // grade before, per mille
-  TEdit Edit5{this};  // grade after, per mille
-  TButton Button1{this};  // submit
-  TButton Button2{this};  // leave: modal result 2
+  TLabel mileageLabel{this};
+  TLabel elevationLabel{this};
+  TLabel radiusLabel{this};
+  TLabel gradeBeforeLabel{this};
+  TLabel gradeAfterLabel{this};
+  TEdit mileageEdit{this};
+  TEdit elevationEdit{this};
+  TEdit radiusEdit{this};       // of the vertical curve
+  TEdit gradeBeforeEdit{this};  // per mille
+  TEdit gradeAfterEdit{this};   // per mille
+  TButton submitButton{this};
+  TButton leaveButton{this};  // modal result 2
 
   // Captions of the current language, every edit emptied.
   void FormActivate();
-  void Button1Click();
-  void Button2Click();
+  void SubmitButtonClick();
+  void LeaveButtonClick();
 
   // What the last submit took; empty from the dialog's activation on.
   const std::optional<GradeBreak>& Entered() const { return entered_; }

@@ -16,27 +16,27 @@ class IntersectionDialog : public TForm {
  public:
   IntersectionDialog();
 
-  TLabel Label1{this};
-  TLabel Label2{this};
-  TLabel Label3{this};
-  TLabel Label4{this};
-  TLabel Label5{this};
-  TLabel Label6{this};
-  TLabel Label7{this};
-  TEdit Edit1{this};  // name
-  TEdit Edit2{this};  // N
-  TEdit Edit3{this};  // E
-  TEdit Edit4{this};  // mileage
-  TEdit Edit5{this};  // radius
-  TEdit Edit6{this};  // entry clothoid length
-  TEdit Edit7{this};  // exit clothoid length
-  TButton Button1{this};  // submit
-  TButton Button2{this};  // leave: modal result 2
+  TLabel nameLabel{this};
+  TLabel northLabel{this};
+  TLabel eastLabel{this};
+  TLabel mileageLabel{this};
+  TLabel radiusLabel{this};
+  TLabel entryClothoidLabel{this};
+  TLabel exitClothoidLabel{this};
+  TEdit nameEdit{this};
+  TEdit northEdit{this};
+  TEdit eastEdit{this};
+  TEdit mileageEdit{this};
+  TEdit radiusEdit{this};
+  TEdit entryClothoidEdit{this};
+  TEdit exitClothoidEdit{this};
+  TButton submitButton{this};
+  TButton leaveButton{this};  // modal result 2
 
   // Captions of the current language, every edit emptied.
   void FormActivate();
-  void Button1Click();
-  void Button2Click();
+  void SubmitButtonClick();
+  void LeaveButtonClick();
 
   // What the last submit took; empty from the dialog's activation on.
   const std::optional<IntersectionPoint>& Entered() const { return entered_; }

@@ -9,30 +9,30 @@ namespace velmora {
 StationDialog::StationDialog() {
   SetCaption("FormPileInport");
   SetBounds(420, 260, 300, 100);
-  PlaceEntryRow(Label1, Edit1, 0);
-  PlaceEntryButtons(*this, Button1, Button2, 1);
+  PlaceEntryRow(mileageLabel, mileageEdit, 0);
+  PlaceEntryButtons(*this, submitButton, leaveButton, 1);
 
   OnActivate = [this] { FormActivate(); };
-  Button1.OnClick = [this] { Button1Click(); };
-  Button2.OnClick = [this] { Button2Click(); };
+  submitButton.OnClick = [this] { SubmitButtonClick(); };
+  leaveButton.OnClick = [this] { LeaveButtonClick(); };
 }
 
 void StationDialog::FormActivate() {
   entered_.reset();
-  Label1.SetCaption(UiText(TextKey::Mileage));
-  Button1.SetCaption(UiText(TextKey::confirmbtn));
-  Button2.SetCaption(UiText(TextKey::Exit));
-  Edit1.SetText("");
+  mileageLabel.SetCaption(UiText(TextKey::Mileage));
+  submitButton.SetCaption(UiText(TextKey::confirmbtn));
+  leaveButton.SetCaption(UiText(TextKey::Exit));
+  mileageEdit.SetText("");
 }
 
-void StationDialog::Button1Click() {
-  if (!RequireEntry(Edit1)) return;
-  Station pile;
-  pile.Mileage = StrToFloat(Edit1.Text());
-  entered_ = pile;
+void StationDialog::SubmitButtonClick() {
+  if (!RequireEntry(mileageEdit)) return;
+  Station station;
+  station.Mileage = StrToFloat(mileageEdit.Text());
+  entered_ = station;
   SetModalResult(mrOk);
 }
 
-void StationDialog::Button2Click() { SetModalResult(mrCancel); }
+void StationDialog::LeaveButtonClick() { SetModalResult(mrCancel); }
 
 }  // namespace velmora

@@ -16,15 +16,15 @@ class StationDialog : public TForm {
  public:
   StationDialog();
 
-  TLabel Label1{this};
-  TEdit Edit1{this};  // mileage
-  TButton Button1{this};  // submit
-  TButton Button2{this};  // leave: modal result 2
+  TLabel mileageLabel{this};
+  TEdit mileageEdit{this};
+  TButton submitButton{this};
+  TButton leaveButton{this};  // modal result 2
 
   // Captions of the current language, the edit emptied.
   void FormActivate();
-  void Button1Click();
-  void Button2Click();
+  void SubmitButtonClick();
+  void LeaveButtonClick();
 
   // What the last submit took; empty from the dialog's activation on.
   const std::optional<Station>& Entered() const { return entered_; }

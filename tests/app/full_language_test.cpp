@@ -17,7 +17,7 @@ class LanguageChangeTest : public FullWindowTest {
  protected:
   void Choose(int index) {
     form->languageSelector->SetItemIndex(index);
-    form->vLanguageChange();
+    form->LanguageSelectorChange();
   }
 };
 
@@ -46,8 +46,8 @@ TEST_F(LanguageChangeTest, WhileAGridShowsItIsRebuiltWithTheNewTitles) {
   StoreFieldText(point.name, "P1");
   window.Data.Coords = {point};
   window.Data.DataMode = dmCoords;
-  window.InitDataShowView();
-  window.RefreshDataShowView();
+  window.SetUpDataView();
+  window.FillDataView();
   const std::string englishTitle = Cell(1, 0);
   Choose(0);
   EXPECT_EQ(Cell(1, 0), UiText(TextKey::strgrid_ptno));
@@ -66,7 +66,7 @@ TEST_F(LanguageChangeTest, ADamagedHelpIsToldOnceHoweverOftenTheLanguageChanges)
   selector->setFocus();
   for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Up}) PressKey(window.Widget(), key);
   ASSERT_EQ(window.languageSelector->ItemIndex(), 0) << "the keys reached the selector";
-  window.HelpBtnClick();
+  window.HelpButtonClick();
   EXPECT_EQ(Notices().size(), 1u);
 }
 

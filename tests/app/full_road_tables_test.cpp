@@ -35,13 +35,13 @@ class RoadTablesTest : public FullWindowTest {
 
   void Open(const std::string& name, const std::string& bytes) {
     dialogs.fileAnswers.push_back({true, dir.Write(name, bytes), 1});
-    form->OpenBtnClick();
+    form->OpenButtonClick();
   }
 
   // Sends the table shown, answering every request, and returns the bytes
   // that reached the instrument once the session has ended.
   std::string SendShownTable(std::size_t lines) {
-    form->SendBtnClick();
+    form->SendButtonClick();
     EXPECT_EQ(form->Transfer.State(), TransferState::Sending);
     for (std::size_t i = 0; i < lines; ++i) {
       instrument.AskForLine();
@@ -72,7 +72,7 @@ TEST_F(RoadTablesTest, RoadWindowKeepsItsTablesWhileTheMainWindowWaits) {
   ConnectRoadWindow(*form, *road);
   road->DoCreate();
 
-  form->RoadCalcBtnClick();
+  form->RoadButtonClick();
   EXPECT_FALSE(form->Enabled());
   EXPECT_TRUE(road->Visible());
   road->design.Stations.push_back(Station{1200.5});
@@ -82,7 +82,7 @@ TEST_F(RoadTablesTest, RoadWindowKeepsItsTablesWhileTheMainWindowWaits) {
   EXPECT_TRUE(form->Enabled());
   EXPECT_FALSE(road->Visible());
 
-  form->RoadCalcBtnClick();
+  form->RoadButtonClick();
   EXPECT_FALSE(form->Enabled());
   EXPECT_EQ(road->stationGrid.Cells(0, 1), "1200.5");
   EXPECT_EQ(road->startMileageEdit.Text(), "1000");

@@ -17,7 +17,7 @@ class OtherWindowsTest : public FullWindowTest {
 TEST_F(OtherWindowsTest, SettingsDialogOpensCentredAndItsCloseRebuildsTheView) {
   StartAll();
   form->SetBounds(100, 50, 1000, 660);
-  form->SettingBtnClick();
+  form->SettingsButtonClick();
   EXPECT_FALSE(form->Enabled());
   EXPECT_TRUE(Settings().Visible());
   EXPECT_EQ(Settings().Left(), 100 + 1000 / 2 - Settings().Width() / 2);
@@ -33,7 +33,7 @@ TEST_F(OtherWindowsTest, SettingsDialogOpensCentredAndItsCloseRebuildsTheView) {
 TEST_F(OtherWindowsTest, RoadWindowExitEndsTheHelpAndEnablesTheMainWindow) {
   StartAll();
   form->FormPaint();
-  form->RoadCalcBtnClick();
+  form->RoadButtonClick();
   EXPECT_FALSE(form->Enabled());
   EXPECT_TRUE(opened->road->Visible());
 

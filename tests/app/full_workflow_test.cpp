@@ -26,19 +26,19 @@ TEST_P(FullWorkflowTest, PointsInFeetAndEastFirstAreEditedSavedOpenedAgainAndSen
   // in feet carry them exactly.
   Open(dir.Write("site.txt", "P1,KERB,30.4800,60.9600,3.0480\r\nP2,,91.4400,121.9200,6.0960\r\n"));
   ASSERT_EQ(form->Data.DataMode, dmCoords);
-  form->SettingBtnClick();
+  form->SettingsButtonClick();
   settingsDialog.distanceUnitSelector->SetItemIndex(2);
   settingsDialog.coordinateOrderSelector->SetItemIndex(1);
-  settingsDialog.ConfirmClick();
+  settingsDialog.ConfirmButtonClick();
   EXPECT_TRUE(form->Enabled());
   EXPECT_EQ(Cell(2, 0), UiText(TextKey::strgrid_E));
   EXPECT_EQ(Cell(3, 0), UiText(TextKey::strgrid_N));
   EXPECT_EQ(GridRow(1), (std::vector<std::string>{"#1", "P1", "200.0000", "100.0000", "10.0000", "KERB"}));
   EXPECT_EQ(GridRow(2), (std::vector<std::string>{"#2", "P2", "400.0000", "300.0000", "20.0000", ""}));
 
-  form->CoordBtnClick();
+  form->PointsButtonClick();
   Edit(4, 2, "50");
-  form->OKBtnClick();
+  form->CommitButtonClick();
   ASSERT_FALSE(form->dataGrid.Editing());
   ASSERT_EQ(form->Data.Coords.size(), 2u);
   EXPECT_DOUBLE_EQ(form->Data.Coords[1].z, 15.24);

@@ -17,13 +17,13 @@ class MainCommandsTest : public EditionWindowTest {
  protected:
   void Open(const std::string& path) {
     dialogs.fileAnswers.push_back({true, path, 1});
-    form->OpenBtnClick();
+    form->OpenButtonClick();
   }
   void LoadJob(const Lines& lines) {
     ASSERT_TRUE(form->TryLoadRecordText(lines));
     form->Data.DataMode = dmRecords;
-    form->InitDataShowView();
-    form->RefreshDataShowView();
+    form->SetUpDataView();
+    form->FillDataView();
   }
   bool HelpOnStart() const { return form->HelpOnStart; }
 };
@@ -67,7 +67,7 @@ TEST_P(MainCommandsTest, FilesThatCannotBeReadKeepTheViewAndData) {
     EXPECT_EQ(form->Data.Records.size(), 1u);
     EXPECT_EQ(ShownLines(form->recordView), shown);
   }
-  form->OpenBtnClick();  // cancelled
+  form->OpenButtonClick();  // cancelled
   EXPECT_EQ(form->Data.Records.size(), 1u);
 }
 
@@ -75,7 +75,7 @@ TEST_P(MainCommandsTest, SavingTheHelpWritesPlainText) {
   Start();
   form->FormPaint();
   dialogs.fileAnswers.push_back({true, dir.File("help.txt"), 1});
-  form->SaveBtnClick();
+  form->SaveButtonClick();
   ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
   EXPECT_EQ(dialogs.fileDialogs[0].filter, "*.txt|*.txt");
   EXPECT_EQ(dir.Read("help.txt"), form->textView.Lines().Text());
@@ -84,7 +84,7 @@ TEST_P(MainCommandsTest, SavingTheHelpWritesPlainText) {
 
 TEST_P(MainCommandsTest, SavingAnEmptyTextViewSaysThereIsNothingToSave) {
   Start();
-  form->SaveBtnClick();
+  form->SaveButtonClick();
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::no_data_to_save)});
   EXPECT_TRUE(dialogs.fileDialogs.empty());
 }
@@ -93,7 +93,7 @@ TEST_P(MainCommandsTest, SavedJobOpensAgainAsTheSameRecords) {
   Start();
   LoadJob({"JOB     J1", "INST    I1", "STA     S1,1.5,C", "XYZ     1,2,3", "NOTE    n"});
   dialogs.fileAnswers.push_back({true, dir.File("job.txt"), 9});
-  form->SaveBtnClick();
+  form->SaveButtonClick();
   ASSERT_FALSE(dir.Read("job.txt").empty());
   form->ClearRecords();
   Open(dir.File("job.txt"));
@@ -105,7 +105,7 @@ TEST_P(MainCommandsTest, PointsFromAJobWithoutCoordinatesKeepTheJob) {
   Start();
   LoadJob({"JOB     J1", "INST    I1", "SA      A,1,", "HV      0,0", "SD      D,1,", "HVD     0,0,5"});
   dialogs.askAnswers = {AnswerConfirm};
-  form->CoordBtnClick();
+  form->PointsButtonClick();
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::job_have_no_coord)});
   EXPECT_EQ(form->Data.Records.size(), 2u);
   EXPECT_EQ(form->Data.DataMode, dmRecords);
@@ -115,18 +115,18 @@ TEST_P(MainCommandsTest, PointsFromAJobWithoutCoordinatesKeepTheJob) {
 TEST_P(MainCommandsTest, PointsFromAJobAreShownFirstAndEditedOnTheSecondPress) {
   Start();
   LoadJob({"JOB     J1", "INST    I1", "SC      P1,0,K", "ENZ     2,1,3"});
-  form->CoordBtnClick();  // the question is cancelled
+  form->PointsButtonClick();  // the question is cancelled
   EXPECT_EQ(form->Data.DataMode, dmRecords);
 
   dialogs.askAnswers = {AnswerConfirm};
-  form->CoordBtnClick();
+  form->PointsButtonClick();
   EXPECT_EQ(form->Data.DataMode, dmCoords);
   EXPECT_TRUE(form->Data.Records.empty());
   EXPECT_EQ(Cell(1, 1), "P1");
   EXPECT_FALSE(form->dataGrid.Editing());
   EXPECT_EQ(form->buttonPages.ActivePageIndex(), 0);
 
-  form->CoordBtnClick();
+  form->PointsButtonClick();
   EXPECT_TRUE(form->dataGrid.Editing());
   EXPECT_EQ(form->buttonPages.ActivePageIndex(), 1);
   EXPECT_EQ(Cell(1, 1), "P1");
@@ -136,14 +136,14 @@ TEST_P(MainCommandsTest, CodesButtonAsksBeforeDiscardingPoints) {
   Start();
   form->Data.Coords.push_back(CoordinatePoint{});
   form->Data.DataMode = dmCoords;
-  form->InitDataShowView();
-  form->CodeBtnClick();  // cancelled
+  form->SetUpDataView();
+  form->CodesButtonClick();  // cancelled
   EXPECT_EQ(form->Data.Coords.size(), 1u);
   EXPECT_EQ(form->Data.DataMode, dmCoords);
   EXPECT_FALSE(form->dataGrid.Editing());
 
   dialogs.askAnswers = {AnswerConfirm};
-  form->CodeBtnClick();
+  form->CodesButtonClick();
   EXPECT_TRUE(form->Data.Coords.empty());
   EXPECT_EQ(form->Data.DataMode, dmCodes);
   EXPECT_TRUE(form->dataGrid.Editing());
@@ -156,13 +156,13 @@ TEST_P(MainCommandsTest, PointsButtonOverCodesAsksAndStartsAnEmptyPointGrid) {
   StoreFieldText(code.code, "TREE");
   form->Data.Codes = {code};
   form->Data.DataMode = dmCodes;
-  form->InitDataShowView();
-  form->RefreshDataShowView();
-  form->CoordBtnClick();  // cancelled
+  form->SetUpDataView();
+  form->FillDataView();
+  form->PointsButtonClick();  // cancelled
   EXPECT_EQ(form->Data.Codes.size(), 1u);
 
   dialogs.askAnswers = {AnswerConfirm};
-  form->CoordBtnClick();
+  form->PointsButtonClick();
   EXPECT_TRUE(form->Data.Codes.empty());
   EXPECT_EQ(form->Data.DataMode, dmCoords);
   EXPECT_EQ(Cell(0, 1), "#1");

@@ -20,9 +20,9 @@ class MainGridTest : public EditionWindowTest {
   // A point grid in editing with `rows` data rows named "P1", "P2", ...
   void EditPoints(int rows) {
     Start();
-    form->CoordBtnClick();
+    form->PointsButtonClick();
     for (int row = 1; row <= rows; ++row) {
-      if (row > 1) form->AppendBtnClick();
+      if (row > 1) form->AppendButtonClick();
       SetRow(row, {"P" + std::to_string(row), "1", "2", "3", ""});
     }
   }
@@ -37,7 +37,7 @@ class MainGridTest : public EditionWindowTest {
   }
   void Edit(int col, int row, const std::string& text) {
     form->dataGrid.SetCells(col, row, text);
-    form->StrGridSetEditText(col, row, text);
+    form->DataGridSetEditText(col, row, text);
   }
 };
 
@@ -83,7 +83,7 @@ TEST_P(MainGridTest, DeletingMovesLaterRowsUpAndRenumbersThem) {
   EditPoints(4);
   form->dataGrid.SetRow(2);
   dialogs.boxAnswers = {MessageResult::No};
-  form->DelBtnClick();
+  form->DeleteButtonClick();
   EXPECT_EQ(form->dataGrid.RowCount(), 5);
   EXPECT_FALSE(form->IsGridModified());
   ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -91,7 +91,7 @@ TEST_P(MainGridTest, DeletingMovesLaterRowsUpAndRenumbersThem) {
   EXPECT_EQ(dialogs.shown[0].caption, UiText(TextKey::delete_));
 
   dialogs.boxAnswers = {MessageResult::Yes};
-  form->DelBtnClick();
+  form->DeleteButtonClick();
   EXPECT_THAT(Column(0), ElementsAre("#1", "#2", "#3"));
   EXPECT_THAT(Column(1), ElementsAre("P1", "P3", "P4"));
   EXPECT_TRUE(form->IsGridModified());
@@ -101,7 +101,7 @@ TEST_P(MainGridTest, DeletingMovesLaterRowsUpAndRenumbersThem) {
 TEST_P(MainGridTest, DeletingTheOnlyRowEmptiesItNumberIncluded) {
   EditPoints(1);
   dialogs.boxAnswers = {MessageResult::Yes};
-  form->DelBtnClick();
+  form->DeleteButtonClick();
   EXPECT_EQ(form->dataGrid.RowCount(), 2);
   EXPECT_THAT(Column(0), ElementsAre(""));
   EXPECT_THAT(Column(1), ElementsAre(""));
@@ -109,13 +109,13 @@ TEST_P(MainGridTest, DeletingTheOnlyRowEmptiesItNumberIncluded) {
 
 TEST_P(MainGridTest, AppendAndInsertNumberTheirRows) {
   EditPoints(2);
-  form->AppendBtnClick();
+  form->AppendButtonClick();
   EXPECT_THAT(Column(0), ElementsAre("#1", "#2", "#3"));
   EXPECT_EQ(form->dataGrid.Row(), 3);
   EXPECT_EQ(Panel(1), UiText(TextKey::total) + "3");
 
   form->dataGrid.SetRow(2);
-  form->InsertBtnClick();
+  form->InsertButtonClick();
   EXPECT_THAT(Column(0), ElementsAre("#1", "#2", "#3", "#4"));
   EXPECT_THAT(Column(1), ElementsAre("P1", "", "P2", ""));
   EXPECT_EQ(form->dataGrid.Row(), 2);
@@ -127,17 +127,17 @@ TEST_P(MainGridTest, RoadRowsThatMoveAreNumberedByTheirNewPlaceAndTheOthersKeepT
   Start();
   form->Data.RoadRows = {{"0"}, {"50"}, {"90"}, {"120"}};
   form->Data.DataMode = dmStations;
-  form->InitDataShowView();
-  form->RefreshDataShowView();
+  form->SetUpDataView();
+  form->FillDataView();
   form->dataGrid.SetRow(3);
-  form->InsertBtnClick();
+  form->InsertButtonClick();
   EXPECT_THAT(Column(0), ElementsAre("#0", "#1", "#3", "#4", "#5"));
   EXPECT_THAT(Column(1), ElementsAre("0", "50", "", "90", "120"));
   EXPECT_EQ(form->dataGrid.Row(), 3);
 
   form->dataGrid.SetRow(1);
   dialogs.boxAnswers = {MessageResult::Yes};
-  form->DelBtnClick();
+  form->DeleteButtonClick();
   EXPECT_THAT(Column(0), ElementsAre("#1", "#2", "#3", "#4"));
   EXPECT_THAT(Column(1), ElementsAre("50", "", "90", "120"));
   EXPECT_EQ(form->dataGrid.Row(), 1);
@@ -150,7 +150,7 @@ TEST_P(MainGridTest, CommitTakesNamedRowsInTheUsersOrderAndLeavesEditing) {
   SetRow(2, {"", "", "", "", ""});
   SetRow(3, {"P3", "5", "6", "7", "K"});
   form->SetGridModified();
-  form->OKBtnClick();
+  form->CommitButtonClick();
   ASSERT_EQ(form->Data.Coords.size(), 2u);
   EXPECT_EQ(FieldText(form->Data.Coords[0].code), "");
   EXPECT_EQ(FieldText(form->Data.Coords[1].name), "P3");
@@ -168,13 +168,13 @@ TEST_P(MainGridTest, CommitOfAnUneditedGridKeepsThePointsAndAnEditedEmptyGridEmp
   EditPoints(1);
   form->Data.Coords.push_back(CoordinatePoint{});
   form->ClearGridModified();
-  form->OKBtnClick();
+  form->CommitButtonClick();
   EXPECT_EQ(form->Data.Coords.size(), 1u);
 
-  form->CoordBtnClick();
+  form->PointsButtonClick();
   SetRow(1, {"", "", "", "", ""});
   form->SetGridModified();
-  form->OKBtnClick();
+  form->CommitButtonClick();
   EXPECT_TRUE(form->Data.Coords.empty());
 }
 
@@ -183,7 +183,7 @@ TEST_P(MainGridTest, CommitWithACoordinateThatIsNoNumberKeepsThePoints) {
   form->Data.Coords.push_back(CoordinatePoint{});
   SetRow(2, {"P2", "1", "", "3", ""});
   form->SetGridModified();
-  form->OKBtnClick();
+  form->CommitButtonClick();
   EXPECT_EQ(form->Data.Coords.size(), 1u);
   // An edition whose commit goes on past a bad row names each one as it is met.
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText(CommitFaultKey())});
@@ -253,11 +253,11 @@ TEST_P(MainGridTest, KeysTypedAfterARefusedCommitOrAppendGoIntoTheGrid) {
 
 TEST_P(MainGridTest, InvisibleCharacterInACodeStopsAtThatCellAfterReplacingTheSet) {
   Start();
-  form->CodeBtnClick();
-  form->AppendBtnClick();
+  form->CodesButtonClick();
+  form->AppendButtonClick();
   form->dataGrid.SetCells(1, 1, "OK1");
   form->dataGrid.SetCells(1, 2, "AB ");
-  form->OKBtnClick();
+  form->CommitButtonClick();
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::only_numbers_and_letters)});
   EXPECT_EQ(form->dataGrid.Row(), 2);
   EXPECT_EQ(form->dataGrid.Col(), 1);
@@ -267,11 +267,11 @@ TEST_P(MainGridTest, InvisibleCharacterInACodeStopsAtThatCellAfterReplacingTheSe
 
 TEST_P(MainGridTest, CodeGridWithoutCodesKeepsThePreviousCodes) {
   Start();
-  form->CodeBtnClick();
+  form->CodesButtonClick();
   FeatureCode kept{};
   StoreFieldText(kept.code, "OLD");
   form->Data.Codes = {kept};
-  form->OKBtnClick();
+  form->CommitButtonClick();
   ASSERT_EQ(form->Data.Codes.size(), 1u);
   EXPECT_EQ(FieldText(form->Data.Codes[0].code), "OLD");
 }

@@ -23,8 +23,8 @@ class MainViewsTest : public EditionWindowTest {
  protected:
   void Show(int mode) {
     form->Data.DataMode = mode;
-    form->InitDataShowView();
-    form->RefreshDataShowView();
+    form->SetUpDataView();
+    form->FillDataView();
   }
   std::vector<std::string> Row(int row) {
     std::vector<std::string> cells;
@@ -94,7 +94,7 @@ TEST_P(MainViewsTest, RoadRowsAreNumberedFromZeroUnderTheCornerNumberOne) {
   EXPECT_TRUE(form->sendButton.Enabled());
 
   TAlignment alignment = taLeftJustify;
-  form->StrGridDrawCell(0, 1, alignment);
+  form->DataGridDrawCell(0, 1, alignment);
   EXPECT_EQ(form->Data.DataMode, dmPviRows);
 }
 
@@ -153,21 +153,21 @@ TEST_P(MainViewsTest, CellAlignmentByModeAndColumn) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " col " << c.col << " row " << c.row);
     form->Data.DataMode = c.mode;
     TAlignment alignment = taLeftJustify;
-    form->StrGridDrawCell(c.col, c.row, alignment);
+    form->DataGridDrawCell(c.col, c.row, alignment);
     EXPECT_EQ(alignment, c.expected);
   }
 }
 
 TEST_P(MainViewsTest, TransferButtonHintsFollowThePointer) {
   Start();
-  form->ReceiveBtnMouseMove(10, 30);
+  form->ReceiveButtonMouseMove(10, 30);
   EXPECT_EQ(Panel(2), UiText(TextKey::hint_receivebtn));
-  form->SendBtnMouseMove(100, 5);
+  form->SendButtonMouseMove(100, 5);
   EXPECT_EQ(Panel(2), UiText(TextKey::hint_sendbtn));
-  form->SendBtnMouseMove(100, 30);
+  form->SendButtonMouseMove(100, 30);
   EXPECT_EQ(Panel(2), "");
-  form->ReceiveBtnMouseMove(10, 10);
-  form->StopBtnMouseMove(10, 10);
+  form->ReceiveButtonMouseMove(10, 10);
+  form->StopButtonMouseMove(10, 10);
   EXPECT_EQ(Panel(2), "");
 }
 
@@ -249,11 +249,11 @@ TEST_P(RecordTextTest, LeavingTheRecordViewLetsGoOfItsText) {
     ASSERT_GT(form->recordView.Count(), 0u);
     if (toPoints) {
       dialogs.askAnswers.push_back(AnswerConfirm);
-      form->CoordBtnClick();
+      form->PointsButtonClick();
       EXPECT_EQ(form->Data.DataMode, dmCoords);
       EXPECT_EQ(form->textView.Lines().Count(), 0);
     } else {
-      form->HelpBtnClick();
+      form->HelpButtonClick();
       EXPECT_TRUE(form->textView.Visible());
       EXPECT_GT(form->textView.Lines().Count(), 0);
     }

@@ -146,8 +146,8 @@ TEST_P(StartUpTest, HelpButtonReturnsToTheTextViewAndEmptiesTheDataSets) {
   MainWindow& window = Start();
   window.Data.Coords.push_back(CoordinatePoint{});
   window.Data.DataMode = dmCoords;
-  window.InitDataShowView();
-  window.HelpBtnClick();
+  window.SetUpDataView();
+  window.HelpButtonClick();
   EXPECT_EQ(window.Data.DataMode, dmRecords);
   EXPECT_TRUE(window.Data.Coords.empty());
   EXPECT_TRUE(window.textView.Visible());
@@ -158,24 +158,24 @@ TEST_P(StartUpTest, HelpButtonReturnsToTheTextViewAndEmptiesTheDataSets) {
 TEST_P(StartUpTest, HelpFileWithoutTextShowsHelptextDamage) {
   dir.Write("HELP.txt", "");
   MainWindow& window = Start();
-  window.HelpBtnClick();
+  window.HelpButtonClick();
   ASSERT_FALSE(Notices().empty());
   EXPECT_EQ(Notices().back(), UiText(TextKey::helptext_damage));
   EXPECT_EQ(window.textView.Lines().Count(), 0);
-  window.HelpBtnClick();
+  window.HelpButtonClick();
   EXPECT_EQ(Notices().size(), 1u) << "told once per run";
 }
 
 TEST_P(StartUpTest, PaintAfterLeavingTheHelpForAGridKeepsTheUsersPoints) {
   MainWindow& window = Start();
   window.FormPaint();
-  window.CoordBtnClick();
+  window.PointsButtonClick();
   window.dataGrid.SetCells(1, 1, "P1");
   window.dataGrid.SetCells(2, 1, "1");
   window.dataGrid.SetCells(3, 1, "2");
   window.dataGrid.SetCells(4, 1, "3");
   window.SetGridModified();
-  window.OKBtnClick();
+  window.CommitButtonClick();
   ASSERT_EQ(window.Data.Coords.size(), 1u);
 
   window.FormPaint();
@@ -188,7 +188,7 @@ TEST_P(StartUpTest, SettingsButtonHintNamesTheUnits) {
   MainWindow& window = Start();
   settings.angleUnitName = "Gon";
   settings.distUnitName = "US-Ft";
-  window.SettingBtnMouseMove(3, 3);
+  window.SettingsButtonMouseMove(3, 3);
   EXPECT_EQ(Panel(2), UiText(TextKey::hint_settingbtn) + "Gon, US-Ft");
 }
 
@@ -245,7 +245,7 @@ TEST_P(StartUpTest, InEachLanguageNoHelpLineAndNoGridTitleIsCut) {
       SCOPED_TRACE(smallest ? "smallest" : "start size");
       if (smallest) window.SetBounds(0, 0, 1, 1);
       window.Data.DataMode = dmRecords;
-      window.HelpBtnClick();
+      window.HelpButtonClick();
       Settle();
       ASSERT_GT(text.document()->blockCount(), 10) << "the help shows";
       EXPECT_THAT(CutLines(text), ::testing::IsEmpty());
@@ -255,7 +255,7 @@ TEST_P(StartUpTest, InEachLanguageNoHelpLineAndNoGridTitleIsCut) {
       }
       for (int mode : GridModes(edition)) {
         window.Data.DataMode = mode;
-        window.InitDataShowView();
+        window.SetUpDataView();
         Settle();
         EXPECT_THAT(CutTitles(window.dataGrid), ::testing::IsEmpty()) << "mode " << mode;
       }

@@ -46,7 +46,7 @@ class OpenSaveTest : public EditionWindowTest {
   void Open(const std::string& path, bool notice = false) {
     answers.ChooseFile(path);
     if (notice) answers.ReadNotice();
-    form->OpenBtnClick();
+    form->OpenButtonClick();
     EXPECT_TRUE(answers.AllGiven());
   }
 
@@ -57,7 +57,7 @@ class OpenSaveTest : public EditionWindowTest {
     std::error_code noCheck;
     if (std::filesystem::exists(path, noCheck)) answers.Answer(true);
     if (notice) answers.ReadNotice();
-    form->SaveBtnClick();
+    form->SaveButtonClick();
     EXPECT_TRUE(answers.AllGiven());
   }
 

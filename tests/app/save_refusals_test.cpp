@@ -19,8 +19,8 @@ TEST_P(SaveRefusalsTest, AReadOnlyFileIsRefusedWithTheSaveFailureNotice) {
   Start();
   ASSERT_TRUE(form->TryLoadRecordText({"JOB     J1", "INST    I1", "STA     S1,1.5,C", "XYZ     1,2,3"}));
   form->Data.DataMode = dmRecords;
-  form->InitDataShowView();
-  form->RefreshDataShowView();
+  form->SetUpDataView();
+  form->FillDataView();
 
   UnprivilegedUser user;
   if (!user.Active()) GTEST_SKIP() << user.WhyNot();
@@ -29,7 +29,7 @@ TEST_P(SaveRefusalsTest, AReadOnlyFileIsRefusedWithTheSaveFailureNotice) {
   ASSERT_EQ(chmod(path.c_str(), 0444), 0);
   dialogs.fileAnswers.push_back({true, path, 9});
   dialogs.askAnswers = {AnswerConfirm};
-  form->SaveBtnClick();
+  form->SaveButtonClick();
 
   ASSERT_EQ(Notices().size(), 1u);
   EXPECT_NE(Notices()[0].find("'" + path + "'"), std::string::npos) << Notices()[0];

@@ -95,8 +95,8 @@ class TransferSessionTest : public test::EditionWindowTest {
   // Shows the view of the data set of `dataMode`.
   void ShowView(int dataMode) {
     window().Data.DataMode = dataMode;
-    window().InitDataShowView();
-    window().RefreshDataShowView();
+    window().SetUpDataView();
+    window().FillDataView();
   }
 
   // Waits until the session has ended.
@@ -109,7 +109,7 @@ class TransferSessionTest : public test::EditionWindowTest {
   // Shows the data set of `dataMode` and starts sending it.
   void StartSending(int dataMode) {
     ShowView(dataMode);
-    window().SendBtnClick();
+    window().SendButtonClick();
     ASSERT_EQ(window().Transfer.State(), TransferState::Sending);
     ASSERT_TRUE(window().Transfer.Port().Connected());
   }
@@ -119,7 +119,7 @@ class TransferSessionTest : public test::EditionWindowTest {
 };
 
 TEST_P(TransferSessionTest, ReceivedShotAndCoordinatesBecomeOneKnownPoint) {
-  window().ReceiveBtnClick();
+  window().ReceiveButtonClick();
   ASSERT_TRUE(window().Transfer.Port().Connected());
   EXPECT_EQ(window().Transfer.State(), TransferState::Receiving);
   EXPECT_EQ(Panel(0), Text(TextKey::receiving_data));
@@ -159,7 +159,7 @@ TEST_P(TransferSessionTest, ReceivedShotAndCoordinatesBecomeOneKnownPoint) {
 }
 
 TEST_P(TransferSessionTest, ReceivedJobBecomesRecordsAndCountsTwoLinesPerPoint) {
-  window().ReceiveBtnClick();
+  window().ReceiveButtonClick();
   const std::vector<std::string> job = {"JOB     J1", "INST    I1", "STA     S1,1.500,", "XYZ     10,20,30",
                                         "SC      P1,1.500,", "HVD     0,324000,10", "ENZ     1,2,3"};
   const char* counts[] = {"1", "1", "2", "2", "3", "3", "4"};
@@ -192,7 +192,7 @@ TEST_P(TransferSessionTest, ReceivedCodeListAndUnusableTexts) {
     dialogs.shown.clear();
     window().Data.DataMode = dmRecords;
     window().Data.ClearCodes();
-    window().ReceiveBtnClick();
+    window().ReceiveButtonClick();
     ExportAndWait(c.lines);
     window().Transfer.TimeOut();
     EXPECT_EQ(window().Data.DataMode, c.dataMode) << c.name;
@@ -203,7 +203,7 @@ TEST_P(TransferSessionTest, ReceivedCodeListAndUnusableTexts) {
 }
 
 TEST_P(TransferSessionTest, EmptyLineDoesNotHoldUpTheLinesBehindIt) {
-  window().ReceiveBtnClick();
+  window().ReceiveButtonClick();
   instrument.Write("\r\nTREE\r\n\r\nWALL\r\n");
   ASSERT_TRUE(WaitFor([&] { return window().Transfer.ReceivedLines().size() == 2; }, "two lines taken"));
   window().Transfer.TimeOut();
@@ -214,9 +214,9 @@ TEST_P(TransferSessionTest, EmptyLineDoesNotHoldUpTheLinesBehindIt) {
 TEST_P(TransferSessionTest, StopKeepsReceivedLinesUnclassified) {
   window().Data.Codes.resize(1);
   StoreFieldText(window().Data.Codes[0].code, "OLD");
-  window().ReceiveBtnClick();
+  window().ReceiveButtonClick();
   ExportAndWait({"TREE"});
-  window().StopBtnClick();
+  window().StopButtonClick();
   EXPECT_EQ(Panel(0), Text(TextKey::stop_operation));
   EXPECT_FALSE(window().Transfer.Port().Connected());
   EXPECT_FALSE(window().Transfer.IdleTimer().Enabled());
@@ -236,16 +236,16 @@ TEST_P(TransferSessionTest, StopSetsTheTransferButtonsByDataMode) {
   } cases[] = {{dmRecords, true, false}, {dmCoords, true, true}, {dmCodes, false, true}};
   for (const auto& c : cases) {
     window().Data.DataMode = c.dataMode;
-    window().StopBtnClick();
+    window().StopButtonClick();
     EXPECT_EQ(window().receiveButton.Enabled(), c.receive) << c.dataMode;
     EXPECT_EQ(window().sendButton.Enabled(), c.send) << c.dataMode;
   }
 }
 
 TEST_P(TransferSessionTest, SendAfterAStoppedReceiveLoadsNothingAtItsEnd) {
-  window().ReceiveBtnClick();
+  window().ReceiveButtonClick();
   ExportAndWait({"X1"});
-  window().StopBtnClick();
+  window().StopButtonClick();
 
   window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
   window().Data.Codes.resize(1);
@@ -264,13 +264,13 @@ TEST_P(TransferSessionTest, SendAfterAStoppedReceiveLoadsNothingAtItsEnd) {
 TEST_P(TransferSessionTest, ReceiveAsksBeforeReplacingHeldPoints) {
   window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
   dialogs.askAnswers = {AnswerCancel};
-  window().ReceiveBtnClick();
+  window().ReceiveButtonClick();
   EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
   EXPECT_FALSE(window().Transfer.Port().Connected());
   EXPECT_EQ(window().Data.Coords.size(), 1u);
 
   dialogs.askAnswers = {AnswerConfirm};
-  window().ReceiveBtnClick();
+  window().ReceiveButtonClick();
   EXPECT_EQ(window().Transfer.State(), TransferState::Receiving);
   EXPECT_TRUE(window().Data.Coords.empty());
   ASSERT_EQ(dialogs.shown.size(), 2u);
@@ -318,10 +318,10 @@ TEST_P(TransferSessionTest, SendsTheCodesOfTheGridAsShown) {
   StoreFieldText(window().Data.Codes[0].code, "TREE");
   StoreFieldText(window().Data.Codes[1].code, "WALL");
   window().Data.DataMode = dmCodes;
-  window().InitDataShowView();
-  window().RefreshDataShowView();
+  window().SetUpDataView();
+  window().FillDataView();
   window().dataGrid.SetCells(1, 2, " POLE ");  // edited, not committed
-  window().SendBtnClick();
+  window().SendButtonClick();
   AskAndWait();
   AskAndWait();
   EXPECT_EQ(instrument.Received(), "TREE\r\nPOLE\r\n");
@@ -340,12 +340,12 @@ TEST_P(TransferSessionTest, PointsWithExtraValuesAreNotSent) {
   if (!edition.hasRoadAndExtraPointViews) GTEST_SKIP() << "no view of points with extra values";
   window().Data.Coords3.resize(1);
   window().Data.DataMode = dmCoords3;
-  window().SendBtnClick();
+  window().SendButtonClick();
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::upload_empty_file)});
 
   // Known points held elsewhere are not what this view shows.
   window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
-  window().SendBtnClick();
+  window().SendButtonClick();
   EXPECT_EQ(Notices(), (std::vector<std::string>{UiText(TextKey::upload_empty_file), UiText(TextKey::upload_empty_file)}));
   EXPECT_FALSE(window().Transfer.Port().Connected());
   EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
@@ -370,13 +370,13 @@ TEST_P(TransferSessionTest, AnEmptyCodeViewOverHeldRoadRowsSendsNothing) {
 }
 
 TEST_P(TransferSessionTest, SessionsThatDoNotStart) {
-  window().SendBtnClick();
+  window().SendButtonClick();
   EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{UiText(TextKey::upload_empty_file)});
 
   window().Data.Coords.push_back(MakeCoord("A", "", 1, 2, 3));
   ShowView(dmCoords);
   window().Transfer.Port().SetPort(dir.File("no-such-port"));
-  window().SendBtnClick();
+  window().SendButtonClick();
   EXPECT_EQ(Panel(0), Text(TextKey::port_setting_error));
   EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
   EXPECT_FALSE(window().Transfer.IdleTimer().Enabled());
@@ -384,8 +384,8 @@ TEST_P(TransferSessionTest, SessionsThatDoNotStart) {
   if (edition.sessionsWantAChosenPort) {
     dialogs.shown.clear();
     window().portSelector.SetItemIndex(-1);
-    window().ReceiveBtnClick();
-    window().SendBtnClick();
+    window().ReceiveButtonClick();
+    window().SendButtonClick();
     EXPECT_EQ(dialogs.Notices(), (std::vector<std::string>{UiText(TextKey::no_comport), UiText(TextKey::no_comport)}));
     EXPECT_EQ(window().Transfer.State(), TransferState::Idle);
   }
@@ -414,7 +414,7 @@ TEST_P(TransferSessionTest, AfterASessionSendIsOfferedOnlyByViewsThatSend) {
     window().Transfer.TimeOut();
     EXPECT_EQ(window().sendButton.Enabled(), c.send) << c.name;
 
-    window().SendBtnClick();
+    window().SendButtonClick();
     EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{UiText(TextKey::upload_empty_file)}) << c.name;
     EXPECT_FALSE(window().Transfer.Port().Connected()) << c.name;
     EXPECT_EQ(window().Transfer.State(), TransferState::Idle) << c.name;

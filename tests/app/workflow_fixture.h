@@ -34,7 +34,7 @@ class WorkflowTest : public EditionWindowTest {
   // A whole receive session: Receive, the instrument's lines and then the
   // bytes of a line it never finished, the time-out.
   void Receive(const std::vector<std::string>& lines, const std::string& cutOff = "") {
-    form->ReceiveBtnClick();
+    form->ReceiveButtonClick();
     ASSERT_EQ(form->Transfer.State(), TransferState::Receiving);
     const std::size_t expected = form->Transfer.ReceivedLines().size() + lines.size();
     instrument.Export(lines);
@@ -48,7 +48,7 @@ class WorkflowTest : public EditionWindowTest {
   // A whole send session: Send, one request per line and one more that finds
   // nothing left, the time-out. Returns the lines on the wire.
   std::vector<std::string> Send() {
-    form->SendBtnClick();
+    form->SendButtonClick();
     EXPECT_EQ(form->Transfer.State(), TransferState::Sending);
     while (form->Transfer.State() == TransferState::Sending) {
       const std::size_t before = instrument.ReceivedLines().size();
@@ -71,18 +71,18 @@ class WorkflowTest : public EditionWindowTest {
   // chosen; returns the file's bytes.
   std::string SaveAs(const std::string& name, int filter) {
     dialogs.fileAnswers.push_back({true, dir.File(name), filter});
-    form->SaveBtnClick();
+    form->SaveButtonClick();
     return dir.Read(name);
   }
   void Open(const std::string& path) {
     dialogs.fileAnswers.push_back({true, path, 1});
-    form->OpenBtnClick();
+    form->OpenButtonClick();
   }
 
   // Types `text` into a grid cell, as the cell-edit event sees it.
   void Edit(int col, int row, const std::string& text) {
     form->dataGrid.SetCells(col, row, text);
-    form->StrGridSetEditText(col, row, text);
+    form->DataGridSetEditText(col, row, text);
   }
   std::vector<std::string> GridRow(int row) const {
     std::vector<std::string> cells;

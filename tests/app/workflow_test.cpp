@@ -122,7 +122,7 @@ TEST_P(WorkflowTest, HeldJobIsReplacedOrOverwrittenOnlyAfterTheQuestion) {
   const std::string firstJob = SaveAs("day.txt", 9);
   const std::vector<std::string> shown = ShownText();
 
-  form->ReceiveBtnClick();  // the question is cancelled
+  form->ReceiveButtonClick();  // the question is cancelled
   EXPECT_EQ(form->Transfer.State(), TransferState::Idle);
   EXPECT_THAT(ShownText(), ElementsAreArray(shown));
 
@@ -172,12 +172,12 @@ TEST_P(WorkflowTest, InstrumentJobFileIsSavedAsJobTextAndOpensAgain) {
 TEST_P(WorkflowTest, ReceivedCodeListIsEditedSavedAndSentBack) {
   Receive({"TREE", "WALL", "FENCE"});
   ASSERT_EQ(form->Data.DataMode, dmCodes);
-  form->CodeBtnClick();
+  form->CodesButtonClick();
   EXPECT_TRUE(dialogs.shown.empty()) << "codes alone are edited without a question";
   Edit(1, 2, "KERB");
-  form->AppendBtnClick();
+  form->AppendButtonClick();
   Edit(1, 4, "POLE");
-  form->OKBtnClick();
+  form->CommitButtonClick();
   EXPECT_FALSE(form->dataGrid.Editing());
   EXPECT_EQ(Panel(1), UiText(TextKey::total) + "4");
   const std::vector<std::string> codes = {"TREE", "KERB", "FENCE", "POLE"};
@@ -234,9 +234,9 @@ TEST_P(WorkflowTest, CutOffTransferAndDamagedFilesLoseNothingHeld) {
 TEST_P(WorkflowTest, WrongNumberInAPointCellIsRefusedAndTheHeldPointsStay) {
   Open(dir.Write("points.txt", "P1,KERB,100.0000,200.0000,10.0000\r\n"));
   ASSERT_EQ(form->Data.DataMode, dmCoords);
-  form->CoordBtnClick();
+  form->PointsButtonClick();
   ASSERT_TRUE(form->dataGrid.Editing());
-  form->AppendBtnClick();
+  form->AppendButtonClick();
   Edit(1, 2, "P2");
   Edit(2, 2, "12a");
   Edit(3, 2, "5");
@@ -245,14 +245,14 @@ TEST_P(WorkflowTest, WrongNumberInAPointCellIsRefusedAndTheHeldPointsStay) {
   EXPECT_EQ(Cell(2, 2), "");
 
   dialogs.shown.clear();
-  form->OKBtnClick();
+  form->CommitButtonClick();
   ASSERT_EQ(form->Data.Coords.size(), 1u);
   EXPECT_EQ(PointNameText(form->Data.Coords[0].name), "P1");
   // An edition whose commit goes on past a row at fault names each one.
   EXPECT_EQ(Notices(), std::vector<std::string>{UiText(CommitFaultKey())});
   ASSERT_TRUE(form->dataGrid.Editing()) << "the edits wait to be put right";
   Edit(2, 2, "7.5");
-  form->OKBtnClick();
+  form->CommitButtonClick();
   ASSERT_EQ(form->Data.Coords.size(), 2u);
   EXPECT_EQ(form->Data.Coords[1].n, 7.5);
   EXPECT_FALSE(form->dataGrid.Editing());

@@ -65,7 +65,7 @@ TEST_F(TransferSettingsTest, TextsAndThreeUnitItemsComeFromTheBuiltInPairs) {
   EXPECT_EQ(form->confirmButton->Caption(), "Confirm");
   EXPECT_THAT(form->angleUnitSelector->Items().ToVector(), ElementsAre("DMS", "GOM", "MIL"));
   EXPECT_THAT(form->distanceUnitSelector->Items().ToVector(), ElementsAre("Meter", "US-Ft", "INT-Ft"));
-  form->ConfirmClick();
+  form->ConfirmButtonClick();
   EXPECT_THAT(hints, ElementsAre("Current Unit: DMS, Meter"));
 
   Create(0, "LengthUnit=2\r\n");
@@ -100,7 +100,7 @@ TEST_F(TransferSettingsTest, SettingsThatCannotBeWrittenAreToldInTheCurrentLangu
   const std::string ini = dir.File("velmora-transfer.INI");
   std::filesystem::remove(ini);
   std::filesystem::create_directory(ini);
-  form->ConfirmClick();
+  form->ConfirmButtonClick();
   EXPECT_THAT(dialogs.Notices(), ElementsAre(test::Gbk("未能保存设置文件 '" + ini + "'\n这是一个文件夹")));
 }
 

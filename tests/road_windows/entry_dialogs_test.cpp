@@ -1,5 +1,5 @@
-// The four road entry dialogs: required entries, what each writes into the
-// road window's scratch record, and leaving them.
+// The four road entry dialogs: required entries, the record each gives as
+// entered, and leaving them.
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -23,28 +23,29 @@ TEST_F(EntryDialogs, AMissingEntryIsReportedAndTheOthersStay) {
   IntersectionDialog& dialog = window->intersectionDialog;
   dialog.FormActivate();
   EXPECT_EQ(dialog.Caption(), "FormIntersectionInport");
-  EXPECT_EQ(dialog.Label6.Caption(), "ClothoidLength1");
-  EXPECT_EQ(dialog.Button2.Caption(), "Exit");
-  for (TEdit* edit : {&dialog.Edit1, &dialog.Edit2, &dialog.Edit3, &dialog.Edit5, &dialog.Edit6, &dialog.Edit7})
+  EXPECT_EQ(dialog.entryClothoidLabel.Caption(), "ClothoidLength1");
+  EXPECT_EQ(dialog.leaveButton.Caption(), "Exit");
+  for (TEdit* edit : {&dialog.nameEdit, &dialog.northEdit, &dialog.eastEdit, &dialog.radiusEdit,
+                      &dialog.entryClothoidEdit, &dialog.exitClothoidEdit})
     edit->SetText("1");
-  dialog.Edit4.SetText("");
+  dialog.mileageEdit.SetText("");
   dialog.SetModalResult(mrNone);
-  dialog.Button1Click();
+  dialog.SubmitButtonClick();
   EXPECT_THAT(dialogs.Notices(), ElementsAre("data_empty"));
   EXPECT_EQ(dialog.ModalResult(), mrNone);
-  EXPECT_EQ(dialog.Edit7.Text(), "1");
+  EXPECT_EQ(dialog.exitClothoidEdit.Text(), "1");
 
-  dialog.Edit4.SetText(" ");  // blanks count as an entry, and are no number
-  EXPECT_THROW(dialog.Button1Click(), EConvertError);
-  dialog.Edit4.SetText(" 12.5 ");
-  dialog.Button1Click();
+  dialog.mileageEdit.SetText(" ");  // blanks count as an entry, and are no number
+  EXPECT_THROW(dialog.SubmitButtonClick(), EConvertError);
+  dialog.mileageEdit.SetText(" 12.5 ");
+  dialog.SubmitButtonClick();
   EXPECT_EQ(dialog.ModalResult(), mrOk);
   EXPECT_EQ(window->intersectionDialog.Entered()->Mileage, 12.5);
   EXPECT_EQ(window->intersectionDialog.Entered()->Name, "1");
 
   dialog.FormActivate();  // opened again: empty
-  EXPECT_EQ(dialog.Edit1.Text(), "");
-  EXPECT_EQ(dialog.Edit7.Text(), "");
+  EXPECT_EQ(dialog.nameEdit.Text(), "");
+  EXPECT_EQ(dialog.exitClothoidEdit.Text(), "");
 }
 
 TEST_F(EntryDialogs, ElementDialogGivesTypeSideAndAStartPointOnlyWithBothCoordinates) {
@@ -65,16 +66,16 @@ TEST_F(EntryDialogs, ElementDialogGivesTypeSideAndAStartPointOnlyWithBothCoordin
   ElementDialog& dialog = window->elementDialog;
   for (const Case& c : cases) {
     dialog.FormActivate();
-    EXPECT_EQ(dialog.ComboBox1.ItemIndex(), 0);
-    EXPECT_EQ(dialog.ComboBox2.ItemIndex(), 0);
-    dialog.ComboBox1.SetItemIndex(c.type);
-    dialog.ComboBox2.SetItemIndex(c.side);
-    dialog.Edit2.SetText("300");
-    dialog.Edit3.SetText("300");
-    dialog.Edit4.SetText("40");
-    dialog.Edit1.SetText(c.north);
-    dialog.Edit5.SetText(c.east);
-    dialog.Button1Click();
+    EXPECT_EQ(dialog.elementTypeSelector.ItemIndex(), 0);
+    EXPECT_EQ(dialog.turnSelector.ItemIndex(), 0);
+    dialog.elementTypeSelector.SetItemIndex(c.type);
+    dialog.turnSelector.SetItemIndex(c.side);
+    dialog.startRadiusEdit.SetText("300");
+    dialog.endRadiusEdit.SetText("300");
+    dialog.lengthEdit.SetText("40");
+    dialog.northEdit.SetText(c.north);
+    dialog.eastEdit.SetText(c.east);
+    dialog.SubmitButtonClick();
     ASSERT_TRUE(window->elementDialog.Entered());
     const Element& element = *window->elementDialog.Entered();
     EXPECT_EQ(element.ElementType, c.type);
@@ -84,16 +85,17 @@ TEST_F(EntryDialogs, ElementDialogGivesTypeSideAndAStartPointOnlyWithBothCoordin
     EXPECT_EQ(element.StartRadius, 300);
     EXPECT_EQ(element.Length, 40);
   }
-  EXPECT_THAT(dialog.ComboBox1.Items().ToVector(), ElementsAre("Line", "Circle", "Clothoid"));
+  EXPECT_THAT(dialog.elementTypeSelector.Items().ToVector(), ElementsAre("Line", "Circle", "Clothoid"));
 }
 
 TEST_F(EntryDialogs, GradeBreakHasACurveUnlessItsRadiusIsZeroOrMinusOne) {
   for (const auto& [radius, hasCurve] : {std::pair{"0", 0}, {"-1", 0}, {"0.0001", 1}, {"-500", 1}}) {
     window->gradeBreakDialog.FormActivate();
-    for (TEdit* edit : {&window->gradeBreakDialog.Edit1, &window->gradeBreakDialog.Edit2, &window->gradeBreakDialog.Edit4, &window->gradeBreakDialog.Edit5})
+    for (TEdit* edit : {&window->gradeBreakDialog.mileageEdit, &window->gradeBreakDialog.elevationEdit,
+                        &window->gradeBreakDialog.gradeBeforeEdit, &window->gradeBreakDialog.gradeAfterEdit})
       edit->SetText("2");
-    window->gradeBreakDialog.Edit3.SetText(radius);
-    window->gradeBreakDialog.Button1Click();
+    window->gradeBreakDialog.radiusEdit.SetText(radius);
+    window->gradeBreakDialog.SubmitButtonClick();
     EXPECT_EQ(window->gradeBreakDialog.Entered()->HasCurve, hasCurve) << radius;
     EXPECT_EQ(window->gradeBreakDialog.Entered()->Radius, StrToFloat(radius));
   }
@@ -105,32 +107,32 @@ TEST_F(EntryDialogs, ClosingOrLeavingAShownDialogAddsNothing) {
   window->ShowEntryDialog = [](TForm& dialog) { return dialog.ShowModal(); };
   OnTab(3);
   QTimer::singleShot(0, [this] {
-    window->stationDialog.Edit1.SetText("5");
+    window->stationDialog.mileageEdit.SetText("5");
     window->stationDialog.Close();
   });
   window->AppendButtonClick();
   QTimer::singleShot(0, [this] {
-    window->stationDialog.Edit1.SetText("5");
-    window->stationDialog.Button2.Click();
+    window->stationDialog.mileageEdit.SetText("5");
+    window->stationDialog.leaveButton.Click();
   });
   window->AppendButtonClick();
   QTimer::singleShot(0, [this] {
-    window->stationDialog.Edit1.SetText("5");
+    window->stationDialog.mileageEdit.SetText("5");
     bool escaped = false;
     for (QShortcut* shortcut : window->stationDialog.Widget()->findChildren<QShortcut*>()) {
       if (shortcut->key() != QKeySequence(Qt::Key_Escape)) continue;
       emit shortcut->activated();
       escaped = true;
     }
-    if (!escaped) window->stationDialog.Button1.Click();  // no Esc: the entry is added
+    if (!escaped) window->stationDialog.submitButton.Click();  // no Esc: the entry is added
   });
   window->AppendButtonClick();
   EXPECT_TRUE(window->design.Stations.empty());
   EXPECT_EQ(window->stationDialog.ModalResult(), mrCancel);
 
   QTimer::singleShot(0, [this] {
-    window->stationDialog.Edit1.SetText("5");
-    window->stationDialog.Button1.Click();
+    window->stationDialog.mileageEdit.SetText("5");
+    window->stationDialog.submitButton.Click();
   });
   window->AppendButtonClick();
   ASSERT_EQ(window->design.Stations.size(), 1u);

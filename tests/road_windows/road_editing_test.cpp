@@ -103,17 +103,18 @@ TEST_F(RoadEditing, NegativeRadiiAndLengthsAreRefusedAndTheDialogKeepsTheEntries
       {"exit clothoid", {"JD1", "1400", "1300", "0", "300", "60", "-60"}, 6},
   };
   IntersectionDialog& jd = window->intersectionDialog;
-  const std::vector<TEdit*> jdEdits{&jd.Edit1, &jd.Edit2, &jd.Edit3, &jd.Edit4, &jd.Edit5, &jd.Edit6, &jd.Edit7};
+  const std::vector<TEdit*> jdEdits{&jd.nameEdit,   &jd.northEdit,         &jd.eastEdit,        &jd.mileageEdit,
+                                    &jd.radiusEdit, &jd.entryClothoidEdit, &jd.exitClothoidEdit};
   ClickTab(kIntersections);
   for (const Case& c : points) {
     SCOPED_TRACE(c.what);
     ScriptedDialogs seen;
     WhenOpen(jd, [&] {
-      TypeAndConfirm(jdEdits, c.entries, jd.Button1);
+      TypeAndConfirm(jdEdits, c.entries, jd.submitButton);
       EXPECT_TRUE(jd.Visible());
       EXPECT_EQ(QApplication::focusWidget(), jdEdits[static_cast<std::size_t>(c.refused)]->Widget());
       for (std::size_t i = 0; i < jdEdits.size(); ++i) EXPECT_EQ(jdEdits[i]->Text(), c.entries[i]);
-      Click(jd.Button2);
+      Click(jd.leaveButton);
     });
     Click(window->appendButton);
     EXPECT_THAT(seen.Notices(), ElementsAre(UiText(TextKey::negative_value)));
@@ -134,17 +135,17 @@ TEST_F(RoadEditing, NegativeRadiiAndLengthsAreRefusedAndTheDialogKeepsTheEntries
   for (const ElementCase& c : elements) {
     SCOPED_TRACE(c.what);
     ScriptedDialogs seen;
-    const std::vector<TEdit*> edits{&el.Edit2, &el.Edit3, &el.Edit4};
+    const std::vector<TEdit*> edits{&el.startRadiusEdit, &el.endRadiusEdit, &el.lengthEdit};
     const std::vector<std::string> typed{c.element.startRadius, c.element.endRadius, c.element.length};
     ClickTab(kElements);
     WhenOpen(el, [&] {
-      Choose(el.ComboBox1, c.element.type);
-      TypeAndConfirm(edits, typed, el.Button1);
+      Choose(el.elementTypeSelector, c.element.type);
+      TypeAndConfirm(edits, typed, el.submitButton);
       EXPECT_TRUE(el.Visible());
       EXPECT_EQ(QApplication::focusWidget(), edits[static_cast<std::size_t>(c.refused)]->Widget());
       for (std::size_t i = 0; i < edits.size(); ++i) EXPECT_EQ(edits[i]->Text(), typed[i]);
-      EXPECT_EQ(el.ComboBox1.ItemIndex(), c.element.type);
-      Click(el.Button2);
+      EXPECT_EQ(el.elementTypeSelector.ItemIndex(), c.element.type);
+      Click(el.leaveButton);
     });
     Click(window->appendButton);
     EXPECT_THAT(seen.Notices(), ElementsAre(UiText(TextKey::negative_value)));
@@ -195,11 +196,11 @@ TEST_F(RoadEditing, ATypedElementTypeThatIsNoItemCountsAsEmpty) {
   ClickTab(kElements);
   ElementDialog& d = window->elementDialog;
   WhenOpen(d, [&] {
-    Retype(d.ComboBox1, "Spiral");
-    TypeAndConfirm({&d.Edit2, &d.Edit3, &d.Edit4}, {"0", "0", "40"}, d.Button1);
+    Retype(d.elementTypeSelector, "Spiral");
+    TypeAndConfirm({&d.startRadiusEdit, &d.endRadiusEdit, &d.lengthEdit}, {"0", "0", "40"}, d.submitButton);
     EXPECT_TRUE(d.Visible());
-    EXPECT_EQ(d.Edit4.Text(), "40");
-    Click(d.Button2);
+    EXPECT_EQ(d.lengthEdit.Text(), "40");
+    Click(d.leaveButton);
   });
   Click(window->appendButton);
   EXPECT_THAT(dialogs.Notices(), ElementsAre("data_empty"));
@@ -253,12 +254,13 @@ TEST_F(RoadEditing, ANameHoldingACommaIsRefused) {
   ClickTab(kIntersections);
   IntersectionDialog& d = window->intersectionDialog;
   WhenOpen(d, [&] {
-    TypeAndConfirm({&d.Edit1, &d.Edit2, &d.Edit3, &d.Edit4, &d.Edit5, &d.Edit6, &d.Edit7},
-                   {"P,1", "1", "10", "0", "0", "0", "0"}, d.Button1);
+    TypeAndConfirm({&d.nameEdit, &d.northEdit, &d.eastEdit, &d.mileageEdit, &d.radiusEdit, &d.entryClothoidEdit,
+                    &d.exitClothoidEdit},
+                   {"P,1", "1", "10", "0", "0", "0", "0"}, d.submitButton);
     EXPECT_TRUE(d.Visible());
-    EXPECT_EQ(QApplication::focusWidget(), d.Edit1.Widget());
-    EXPECT_EQ(d.Edit3.Text(), "10");
-    Click(d.Button2);
+    EXPECT_EQ(QApplication::focusWidget(), d.nameEdit.Widget());
+    EXPECT_EQ(d.eastEdit.Text(), "10");
+    Click(d.leaveButton);
   });
   Click(window->appendButton);
   EXPECT_THAT(dialogs.Notices(), ElementsAre(UiText(TextKey::comma_in_name)));

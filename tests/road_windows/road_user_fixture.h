@@ -120,10 +120,10 @@ class RoadUserTest : public RoadWindowTest {
   void EnterElement(const ElementEntry& e, TButton& button) {
     ElementDialog& d = window->elementDialog;
     WhenOpen(d, [&d, e] {
-      Choose(d.ComboBox1, e.type);
-      Choose(d.ComboBox2, e.side);
-      TypeAndConfirm({&d.Edit2, &d.Edit3, &d.Edit4, &d.Edit1, &d.Edit5},
-                     {e.startRadius, e.endRadius, e.length, e.north, e.east}, d.Button1);
+      Choose(d.elementTypeSelector, e.type);
+      Choose(d.turnSelector, e.side);
+      TypeAndConfirm({&d.startRadiusEdit, &d.endRadiusEdit, &d.lengthEdit, &d.northEdit, &d.eastEdit},
+                     {e.startRadius, e.endRadius, e.length, e.north, e.east}, d.submitButton);
     });
     Click(button);
   }
@@ -138,7 +138,9 @@ class RoadUserTest : public RoadWindowTest {
     ClickTab(kIntersections);
     IntersectionDialog& d = window->intersectionDialog;
     WhenOpen(d, [&d, entries] {
-      TypeAndConfirm({&d.Edit1, &d.Edit2, &d.Edit3, &d.Edit4, &d.Edit5, &d.Edit6, &d.Edit7}, entries, d.Button1);
+      TypeAndConfirm({&d.nameEdit, &d.northEdit, &d.eastEdit, &d.mileageEdit, &d.radiusEdit, &d.entryClothoidEdit,
+                      &d.exitClothoidEdit},
+                     entries, d.submitButton);
     });
     Click(window->appendButton);
   }
@@ -148,7 +150,8 @@ class RoadUserTest : public RoadWindowTest {
     ClickTab(kSlopes);
     GradeBreakDialog& d = window->gradeBreakDialog;
     WhenOpen(d, [&d, entries] {
-      TypeAndConfirm({&d.Edit1, &d.Edit2, &d.Edit3, &d.Edit4, &d.Edit5}, entries, d.Button1);
+      TypeAndConfirm({&d.mileageEdit, &d.elevationEdit, &d.radiusEdit, &d.gradeBeforeEdit, &d.gradeAfterEdit}, entries,
+                     d.submitButton);
     });
     Click(window->appendButton);
   }
@@ -157,7 +160,7 @@ class RoadUserTest : public RoadWindowTest {
     ClickTab(kStations);
     for (const std::string& mileage : mileages) {
       StationDialog& d = window->stationDialog;
-      WhenOpen(d, [&d, mileage] { TypeAndConfirm({&d.Edit1}, {mileage}, d.Button1); });
+      WhenOpen(d, [&d, mileage] { TypeAndConfirm({&d.mileageEdit}, {mileage}, d.submitButton); });
       Click(window->appendButton);
     }
   }

@@ -164,7 +164,7 @@ TEST_F(RoadCalculation, TheStartBlockCompletesOnlyAMissingStart) {
   window->startEastEdit.SetText("300");
   window->startAzimuthEdit.SetText("1.5");
   window->CalculateButtonClick();
-  EXPECT_EQ(window->design.Elements.front().North, 0);  // Edit2 empty
+  EXPECT_EQ(window->design.Elements.front().North, 0);  // startNorthEdit empty
   EXPECT_EQ(window->design.Elements.front().East, 300);
   EXPECT_EQ(window->design.Elements.front().Azimuth, 1.5);
   EXPECT_NEAR(window->design.Stations[0].East, 300, 1e-9);

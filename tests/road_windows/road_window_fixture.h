@@ -90,22 +90,26 @@ class RoadWindowTest : public ::testing::Test {
     }
     if (auto* d = dynamic_cast<IntersectionDialog*>(&dialog)) {
       d->FormActivate();
-      Submit(answer, {&d->Edit1, &d->Edit2, &d->Edit3, &d->Edit4, &d->Edit5, &d->Edit6, &d->Edit7}, d->Button1,
-             d->Button2);
+      Submit(answer,
+             {&d->nameEdit, &d->northEdit, &d->eastEdit, &d->mileageEdit, &d->radiusEdit, &d->entryClothoidEdit,
+              &d->exitClothoidEdit},
+             d->submitButton, d->leaveButton);
     } else if (auto* d = dynamic_cast<ElementDialog*>(&dialog)) {
       d->FormActivate();
       if (!answer.empty()) {
-        d->ComboBox1.SetItemIndex(std::stoi(answer[0]));
-        d->ComboBox2.SetItemIndex(std::stoi(answer[4]));
+        d->elementTypeSelector.SetItemIndex(std::stoi(answer[0]));
+        d->turnSelector.SetItemIndex(std::stoi(answer[4]));
         answer = {answer[1], answer[2], answer[3], answer[5], answer[6]};
       }
-      Submit(answer, {&d->Edit2, &d->Edit3, &d->Edit4, &d->Edit1, &d->Edit5}, d->Button1, d->Button2);
+      Submit(answer, {&d->startRadiusEdit, &d->endRadiusEdit, &d->lengthEdit, &d->northEdit, &d->eastEdit},
+             d->submitButton, d->leaveButton);
     } else if (auto* d = dynamic_cast<GradeBreakDialog*>(&dialog)) {
       d->FormActivate();
-      Submit(answer, {&d->Edit1, &d->Edit2, &d->Edit3, &d->Edit4, &d->Edit5}, d->Button1, d->Button2);
+      Submit(answer, {&d->mileageEdit, &d->elevationEdit, &d->radiusEdit, &d->gradeBeforeEdit, &d->gradeAfterEdit},
+             d->submitButton, d->leaveButton);
     } else if (auto* d = dynamic_cast<StationDialog*>(&dialog)) {
       d->FormActivate();
-      Submit(answer, {&d->Edit1}, d->Button1, d->Button2);
+      Submit(answer, {&d->mileageEdit}, d->submitButton, d->leaveButton);
     }
     return dialog.ModalResult();
   }

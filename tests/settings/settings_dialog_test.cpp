@@ -108,8 +108,8 @@ TEST_F(SettingsDialogTest, DesignCaptionsAreCodePage936) {
 TEST_F(SettingsDialogTest, ResetThenConfirmWritesTheFiveDefaultsInOrder) {
   folder.Write("velmora.INI", "[Form]\r\nLanguage=1\r\n");
   Create("AngleUnit=1\r\nLengthUnit=2\r\nKOption=2\r\nGridScale=1.05\r\nCoordOrder=1\r\n");
-  form->ResetClick();
-  form->ConfirmClick();
+  form->ResetButtonClick();
+  form->ConfirmButtonClick();
   EXPECT_EQ(Ini(), "[Setting]\r\nAngleUnit=0\r\nLengthUnit=0\r\nKOption=0\r\nGridScale=1\r\nCoordOrder=0\r\n");
   EXPECT_THAT(calls, ElementsAre("enable", "init", "reflesh", "hint Current Unit: DMS, Meter"));
   EXPECT_TRUE(dialogs.shown.empty());
@@ -138,7 +138,7 @@ TEST_F(SettingsDialogTest, ConfirmStoresTheShownGridScale) {
   form->gridScaleEdit->SetText("1.034");
   form->GridScaleEditExit();
   EXPECT_EQ(form->LastValidGridScale(), 1.034);
-  form->ConfirmClick();
+  form->ConfirmButtonClick();
   EXPECT_THAT(Ini(), ::testing::HasSubstr("GridScale=1.03\r\n"));
 }
 
@@ -147,7 +147,7 @@ TEST_F(SettingsDialogTest, ConfirmWithAGridScaleThatIsNoNumberWritesNothing) {
   const std::string before = Ini();
   form->angleUnitSelector->SetItemIndex(2);
   form->gridScaleEdit->SetText("1,5");
-  form->ConfirmClick();
+  form->ConfirmButtonClick();
   EXPECT_EQ(Ini(), before);
   EXPECT_EQ(form->gridScaleEdit->Text(), "0.95");
   EXPECT_EQ(dialogs.Notices().size(), 1u);
@@ -158,7 +158,7 @@ TEST_F(SettingsDialogTest, ConfirmWithAGridScaleThatIsNoNumberWritesNothing) {
 TEST_F(SettingsDialogTest, FailedWriteIsNotedAndTheDialogStillCloses) {
   std::filesystem::create_directory(folder.Dir().File("velmora.INI"));
   Create("");
-  form->ConfirmClick();
+  form->ConfirmButtonClick();
   EXPECT_THAT(dialogs.Notices(),
               ElementsAre("The settings could not be saved in '" + folder.Dir().File("velmora.INI") +
                           "'\nIt is a folder"));
@@ -212,7 +212,7 @@ TEST_F(SettingsDialogTest, AGridScaleLeftByTheCloseBoxIsPutBack) {
 
 TEST_F(SettingsDialogTest, ControlsAreTheCurrentSettingsUntilTheNextShowing) {
   Create("KOption=1\r\nCoordOrder=1\r\n");
-  form->ResetClick();
+  form->ResetButtonClick();
   form->FormClose();  // closed without Confirm: the defaults apply
   EXPECT_EQ(CurrentSettings().CoordOrderIndex(), 0);
   EXPECT_EQ(CurrentSettings().RefractionText(), "0.00");
