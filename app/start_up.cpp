@@ -61,22 +61,12 @@ class EditionServices {
   UserDialogs* previousDialogs_ = nullptr;
 };
 
-void ConnectSettingsDialog(MainWindow& window) {
-  SetSettingsMainWindow({
-      [&window] { window.SetEnabled(true); },
-      [&window] { window.InitDataShowView(); },
-      [&window] { window.RefreshDataShowView(); },
-      [&window](const std::string& hint) { window.statusBar.Panels(2).SetText(hint); },
-  });
-}
-
 // Creates the edition's windows in the order the others rely on; 0, or the
 // exit code when the program cannot start.
 int CreateWindows(TApplication& application, const Edition& edition, EditionServices& services) {
   MainWindow& window = application.CreateForm<MainWindow>(edition);
   if (TextsFromTranslationFiles(edition) && !window.LanguageTable) return kLanguageTableExitCode;
-  ConnectMainWindow(window);
-  window.SetSettingsDialog(application.CreateForm<SettingsDialog>(edition.settingsDialog));
+  ConnectSettingsDialog(window, application.CreateForm<SettingsDialog>(edition.settingsDialog));
   if (edition.hasRoadWindow) ConnectRoadWindow(window, application.CreateForm<RoadWindow>());
   if (FullEditionDialogs* confirmations = services.Confirmations())
     confirmations->Use(&application.CreateForm<ConfirmationDialog>());
@@ -85,7 +75,15 @@ int CreateWindows(TApplication& application, const Edition& edition, EditionServ
 
 }  // namespace
 
-void ConnectMainWindow(MainWindow& window) { ConnectSettingsDialog(window); }
+void ConnectSettingsDialog(MainWindow& window, SettingsDialog& dialog) {
+  dialog.SetMainWindow({
+      [&window] { window.SetEnabled(true); },
+      [&window] { window.InitDataShowView(); },
+      [&window] { window.RefreshDataShowView(); },
+      [&window](const std::string& hint) { window.statusBar.Panels(2).SetText(hint); },
+  });
+  window.SetSettingsDialog(dialog);
+}
 
 void ConnectRoadWindow(MainWindow& window, RoadWindow& road) {
   road.SetMainWindow({

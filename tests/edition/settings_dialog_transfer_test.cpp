@@ -30,11 +30,9 @@ class TransferSettingsTest : public ::testing::Test {
  protected:
   TransferSettingsTest() : previousPath_(ProgramPath()), previousTexts_(InstallTextSource(&texts_)) {
     SetProgramPath(dir.File("velmora-transfer"));
-    SetSettingsMainWindow({{}, {}, {}, [this](const std::string& hint) { hints.push_back(hint); }});
   }
   ~TransferSettingsTest() override {
     InstallTextSource(previousTexts_);
-    SetSettingsMainWindow({});
     SetProgramPath(previousPath_);
     InstallTextSource(previousTexts_);
     SetLanguageIndex(0);
@@ -44,6 +42,7 @@ class TransferSettingsTest : public ::testing::Test {
     SetLanguageIndex(languageIndex);
     dir.Write("velmora-transfer.INI", "[Setting]\r\n" + section);
     form = std::make_unique<SettingsDialog>(kTransferOnlyEdition.settingsDialog);
+    form->SetMainWindow({{}, {}, {}, [this](const std::string& hint) { hints.push_back(hint); }});
     form->FormCreate();
   }
 

@@ -33,20 +33,17 @@ class SettingsDialogTest : public ::testing::Test {
     table = std::make_unique<TranslationTable>();
     table->SelectLanguage(1);
     SetLanguageTable(table.get());
-    SetSettingsMainWindow({[this] { calls.push_back("enable"); },
-                           [this] { calls.push_back("init"); },
-                           [this] { calls.push_back("reflesh"); },
-                           [this](const std::string& hint) { calls.push_back("hint " + hint); }});
   }
-  ~SettingsDialogTest() override {
-    SetSettingsMainWindow({});
-    SetLanguageTable(nullptr);
-  }
+  ~SettingsDialogTest() override { SetLanguageTable(nullptr); }
 
   // Creates the dialog as start-up does, after writing section Setting.
   void Create(const std::string& section) {
     if (!section.empty()) folder.Write("velmora.INI", "[Setting]\r\n" + section);
     form = std::make_unique<SettingsDialog>(kTranslatedDialog);
+    form->SetMainWindow({[this] { calls.push_back("enable"); },
+                         [this] { calls.push_back("init"); },
+                         [this] { calls.push_back("reflesh"); },
+                         [this](const std::string& hint) { calls.push_back("hint " + hint); }});
     form->FormCreate();
   }
 
