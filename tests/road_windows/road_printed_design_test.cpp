@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "road/windows/road_messages.h"
 #include "road/windows/road_refusal_texts.h"
 #include "settings/language_index.h"
 #include "tests/road_windows/printed_roads.h"
@@ -388,7 +387,7 @@ TEST_F(RoadPrintedDesign, AProfileOutOfMileageOrderIsRefusedForItsOrder) {
   AppendSlope({"500", "110", "0", "20", "20"});
   AppendStations({"100"});
   Calculate();
-  EXPECT_THAT(dialogs.Notices(), ElementsAre(RoadMessageFormat(road_message::kSlopesRefused)));
+  EXPECT_THAT(dialogs.Notices(), ElementsAre(UiText(TextKey::slopes_refused)));
 }
 
 }  // namespace

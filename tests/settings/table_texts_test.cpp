@@ -120,7 +120,7 @@ TEST_F(TableTextsTest, TextsTheFileHasNoKeyForComeOutAsTheBytesTheyAlwaysHad) {
   struct Delivered {
     TextKey key;
     const char* chinese;
-    const char* english;
+    const char* english;  // nullptr: the Chinese bytes in English too
   };
   const Delivered delivered[] = {
       {TextKey::negative_value,
@@ -137,6 +137,9 @@ TEST_F(TableTextsTest, TextsTheFileHasNoKeyForComeOutAsTheBytesTheyAlwaysHad) {
        "\xBC\xB0\xC6\xE4\xBA\xF3\xCB\xF9\xD3\xD0\xCF\xDF\xD4\xAA\xB5\xC4\xC6\xF0\xB5\xE3\xA3\xBF",
        "Compute the start points of element %d and of every element after it from the elements before them?"},
       {TextKey::compute_start_points_title, "\xBC\xC6\xCB\xE3\xCF\xDF\xD4\xAA\xC6\xF0\xB5\xE3", "Compute start points"},
+      {TextKey::not_a_group, "\xB2\xBB\xCA\xC7\xD6\xB1-\xBB\xBA-\xD4\xB2-\xBB\xBA-\xD6\xB1!", nullptr},
+      {TextKey::plane_refused, "\xCA\xE4\xC8\xEB\xB5\xC4\xC6\xBD\xC3\xE6\xB2\xCE\xCA\xFD\xD3\xD0\xCE\xF3", nullptr},
+      {TextKey::slopes_refused, "\xCA\xE4\xC8\xEB\xB5\xC4\xD7\xDD\xC6\xC2\xB2\xCE\xCA\xFD\xD3\xD0\xCE\xF3", nullptr},
   };
   for (const Delivered& d : delivered) {
     for (int index : {0, 2}) {
@@ -144,7 +147,7 @@ TEST_F(TableTextsTest, TextsTheFileHasNoKeyForComeOutAsTheBytesTheyAlwaysHad) {
       EXPECT_EQ(UiText(d.key), d.chinese) << TextFileKey(d.key) << " in language " << index;
     }
     SetLanguageIndex(1);
-    EXPECT_EQ(UiText(d.key), d.english) << TextFileKey(d.key);
+    EXPECT_EQ(UiText(d.key), d.english ? d.english : d.chinese) << TextFileKey(d.key);
   }
   SetLanguageIndex(0);
 }

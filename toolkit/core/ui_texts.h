@@ -31,7 +31,8 @@ TextKind KindOf(TextKey key);
 std::string_view TextFileKey(TextKey key);
 // The built-in text of `key` in code page 936: for `language` 0 the Chinese,
 // 1 the English text; an Own row gives the Chinese text for any language but
-// 1; any other language, or a row without a built-in text, gives "".
+// 1, and for 1 too when it has no English text; any other language, or a row
+// without a built-in text, gives "".
 std::string BuiltinText(TextKey key, std::int32_t language);
 inline constexpr std::int32_t kBuiltinChinese = 0;
 inline constexpr std::int32_t kBuiltinEnglish = 1;
