@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "edition/builtin_texts.h"
 #include "edition/edition.h"
 #include "road/windows/road_window.h"
 #include "settings/confirmation_dialog.h"
@@ -24,16 +23,11 @@ bool TextsFromTranslationFiles(const Edition& edition) {
 
 // What the edition installs for the program's life: its user dialogs (the
 // confirmation dialog asks the questions of an edition with translation
-// files, plain message boxes those of the other) and its built-in texts,
-// where it has them; the translation table is the main window's. The
-// destructor restores what was there.
+// files, plain message boxes those of the other). The texts are the main
+// window's. The destructor restores what was there.
 class EditionServices {
  public:
   explicit EditionServices(const Edition& edition) {
-    if (!TextsFromTranslationFiles(edition)) {
-      builtinTexts_ = std::make_unique<BuiltinTexts>();
-      previousTexts_ = InstallTextSource(builtinTexts_.get());
-    }
     if (TextsFromTranslationFiles(edition)) {
       auto confirmations = std::make_unique<FullEditionDialogs>();
       confirmations_ = confirmations.get();
@@ -43,10 +37,7 @@ class EditionServices {
     }
     previousDialogs_ = InstallDialogs(dialogs_.get());
   }
-  ~EditionServices() {
-    InstallDialogs(previousDialogs_);
-    if (builtinTexts_) InstallTextSource(previousTexts_);
-  }
+  ~EditionServices() { InstallDialogs(previousDialogs_); }
   EditionServices(const EditionServices&) = delete;
   EditionServices& operator=(const EditionServices&) = delete;
 
@@ -54,8 +45,6 @@ class EditionServices {
   FullEditionDialogs* Confirmations() const { return confirmations_; }
 
  private:
-  std::unique_ptr<BuiltinTexts> builtinTexts_;
-  const TextSource* previousTexts_ = nullptr;
   std::unique_ptr<QtUserDialogs> dialogs_;
   FullEditionDialogs* confirmations_ = nullptr;
   UserDialogs* previousDialogs_ = nullptr;

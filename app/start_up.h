@@ -1,6 +1,7 @@
 #pragma once
 // The start of both programs: the application object, its title, the
-// edition's user dialogs and texts, its windows, then the event loop.
+// edition's user dialogs, its windows (the main window brings the texts),
+// then the event loop.
 
 namespace velmora {
 

@@ -10,7 +10,6 @@
 
 #include "edition/builtin_texts.h"
 #include "edition/edition.h"
-#include "settings/language_index.h"
 #include "tests/support/gbk.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
@@ -35,11 +34,10 @@ class TransferSettingsTest : public ::testing::Test {
     InstallTextSource(previousTexts_);
     SetProgramPath(previousPath_);
     InstallTextSource(previousTexts_);
-    SetLanguageIndex(0);
   }
 
   void Create(int languageIndex, const std::string& section) {
-    SetLanguageIndex(languageIndex);
+    texts_.SelectLanguage(languageIndex);
     dir.Write("velmora-transfer.INI", "[Setting]\r\n" + section);
     form = std::make_unique<SettingsDialog>(kTransferOnlyEdition.settingsDialog);
     form->SetMainWindow({{}, {}, {}, [this](const std::string& hint) { hints.push_back(hint); }});

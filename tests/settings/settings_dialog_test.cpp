@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "settings/table_texts.h"
 #include "settings/translation_table.h"
 #include "tests/settings/qt_application.h"
 #include "tests/settings/translation_files.h"
@@ -32,9 +31,8 @@ class SettingsDialogTest : public ::testing::Test {
     folder.WriteDelivered();
     table = std::make_unique<TranslationTable>();
     table->SelectLanguage(1);
-    SetLanguageTable(table.get());
+    texts = std::make_unique<test::InstalledTableTexts>(*table);
   }
-  ~SettingsDialogTest() override { SetLanguageTable(nullptr); }
 
   // Creates the dialog as start-up does, after writing section Setting.
   void Create(const std::string& section) {
@@ -52,6 +50,7 @@ class SettingsDialogTest : public ::testing::Test {
   test::TranslationFolder folder;
   ScriptedDialogs dialogs;
   std::unique_ptr<TranslationTable> table;
+  std::unique_ptr<test::InstalledTableTexts> texts;
   std::unique_ptr<SettingsDialog> form;
   std::vector<std::string> calls;
 };

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "settings/app_title.h"
-#include "settings/language_index.h"
 #include "settings/translation_table.h"
 #include "tests/settings/translation_files.h"
 #include "tests/support/scripted_dialogs.h"
@@ -20,7 +19,7 @@ class TableTextsTest : public ::testing::Test {
  protected:
   TableTextsTest() {
     folder.Write("Language.cfg",
-                 "KEY\tA\tB\n"
+                 "KEY\tA\tB\tC\n"
                  "app_title\tTitle A\tTitle B\n"
                  "comportgroup\tPort A\tPort B\n"
                  "input_wrong_data\tWrong A\tWrong B\n"
@@ -38,13 +37,13 @@ class TableTextsTest : public ::testing::Test {
     folder.Write("FileType.cfg", "[OPEN_FILTER]\nA=All A|*.*\nB=All B|*.*\n");
     folder.Write("HELP.txt", "");
     table = std::make_unique<TranslationTable>();
-    SetLanguageTable(table.get());
+    texts = std::make_unique<test::InstalledTableTexts>(*table);
   }
-  ~TableTextsTest() override { SetLanguageTable(nullptr); }
 
   test::TranslationFolder folder;
   ScriptedDialogs dialogs;
   std::unique_ptr<TranslationTable> table;
+  std::unique_ptr<test::InstalledTableTexts> texts;
 };
 
 TEST_F(TableTextsTest, TextsFollowTheSelectedLanguageAtEachCall) {
@@ -62,7 +61,7 @@ TEST_F(TableTextsTest, AbsentKeysAndAMissingTableGiveEmptyTexts) {
   table->SelectLanguage(0);
   EXPECT_EQ(UiText(TextKey::receivebtn), "");
   EXPECT_EQ(UiText(TextKey::SAVE_JOB_FILTER), "");
-  SetLanguageTable(nullptr);
+  texts.reset();
   EXPECT_EQ(UiText(TextKey::comportgroup), "");
   EXPECT_EQ(AppTitle(), " v1.5");
   EXPECT_EQ(UiText(TextKey::OPEN_FILTER), "");
@@ -143,20 +142,12 @@ TEST_F(TableTextsTest, TextsTheFileHasNoKeyForComeOutAsTheBytesTheyAlwaysHad) {
   };
   for (const Delivered& d : delivered) {
     for (int index : {0, 2}) {
-      SetLanguageIndex(index);
+      table->SelectLanguage(index);
       EXPECT_EQ(UiText(d.key), d.chinese) << TextFileKey(d.key) << " in language " << index;
     }
-    SetLanguageIndex(1);
+    table->SelectLanguage(1);
     EXPECT_EQ(UiText(d.key), d.english ? d.english : d.chinese) << TextFileKey(d.key);
   }
-  SetLanguageIndex(0);
-}
-
-TEST(LanguageIndexTest, SetLanguageIndexStoresTheIndex) {
-  EXPECT_EQ(LanguageIndex, 0);
-  SetLanguageIndex(1);
-  EXPECT_EQ(LanguageIndex, 1);
-  SetLanguageIndex(0);
 }
 
 }  // namespace

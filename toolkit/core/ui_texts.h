@@ -53,6 +53,19 @@ class TextSource {
 // returns the one it replaces.
 const TextSource* InstallTextSource(const TextSource* source);
 
+// Installs `source` for its own lifetime and then puts back the one it
+// replaced.
+class InstalledTexts {
+ public:
+  explicit InstalledTexts(const TextSource& source) : previous_(InstallTextSource(&source)) {}
+  ~InstalledTexts() { InstallTextSource(previous_); }
+  InstalledTexts(const InstalledTexts&) = delete;
+  InstalledTexts& operator=(const InstalledTexts&) = delete;
+
+ private:
+  const TextSource* previous_;
+};
+
 std::string UiText(TextKey key);
 // Shows the text of `key` as a notice, under the application's title.
 void ShowNotice(TextKey key);
