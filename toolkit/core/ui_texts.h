@@ -1,7 +1,9 @@
 #pragma once
 // Texts by key (the rows of toolkit/core/text_table.h) for code that must not
-// know which edition it runs in: the full edition installs its translation
-// table, the transfer-only edition its built-in texts. Every call looks its
+// know which edition it runs in. The source is installed by its owner for the
+// owner's life, and in the programs the main window alone installs one: its
+// translation table's texts in the full edition, its built-in texts in the
+// transfer-only edition; it also selects their language. Every call looks its
 // text up at that moment, in the language selected then; until a source is
 // installed every text is "".
 
