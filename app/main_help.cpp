@@ -4,7 +4,6 @@
 // shown by the first paint and by the Help button.
 
 #include "app/main_window.h"
-
 #include "edition/builtin_texts.h"
 #include "edition/help_view.h"
 #include "settings/translation_table.h"
