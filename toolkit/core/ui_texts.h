@@ -55,7 +55,7 @@ class TextSource {
 // returns the one it replaces.
 const TextSource* InstallTextSource(const TextSource* source);
 
-// Installs `source` for its own lifetime and then puts back the one it
+// Installs `source` for as long as it lives, then puts back the source it
 // replaced.
 class InstalledTexts {
  public:
