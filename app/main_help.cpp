@@ -4,6 +4,7 @@
 // shown by the first paint and by the Help button.
 
 #include "app/main_window.h"
+#include "edition/builtin_texts.h"
 #include "edition/help_view.h"
 #include "settings/translation_table.h"
 #include "toolkit/core/line_file.h"
@@ -60,7 +61,7 @@ void MainWindow::ShowTranslatedHelp() {
 
 void MainWindow::ShowBuiltInHelp() {
   Lines helpLines;
-  if (ShowBuiltinHelp(helpLines, textView, languageIndex_, !helpDamageTold_)) helpDamageTold_ = true;
+  if (ShowBuiltinHelp(helpLines, textView, builtinTexts_->Language(), !helpDamageTold_)) helpDamageTold_ = true;
 }
 
 }  // namespace velmora

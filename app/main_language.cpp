@@ -1,12 +1,12 @@
 // Texts and languages, captions, the Help button and the button that opens
 // the settings dialog. An edition whose texts come from the translation files
 // builds its table here and lets the user pick its languages in the
-// selector; the built-in texts, which the start-up installs, know Chinese (0)
-// and English (1).
+// selector; the other speaks with the built-in texts, which know Chinese (0)
+// and English (1). Either way the window owns and installs its texts.
 
 #include "app/main_window.h"
+#include "edition/builtin_texts.h"
 #include "settings/app_title.h"
-#include "settings/language_index.h"
 #include "settings/settings_dialog.h"
 #include "settings/table_texts.h"
 #include "settings/translation_table.h"
@@ -17,10 +17,15 @@
 namespace velmora {
 
 bool MainWindow::OpenTexts() {
-  if (edition_.texts != EditionTexts::TranslationFiles) return true;
+  if (edition_.texts != EditionTexts::TranslationFiles) {
+    builtinTexts_ = std::make_unique<BuiltinTexts>();
+    installedTexts_ = std::make_unique<InstalledTexts>(*builtinTexts_);
+    return true;
+  }
   LanguageTable = CreateLanguageTable();
   if (!LanguageTable) return false;
-  SetLanguageTable(LanguageTable.get());
+  tableTexts_ = std::make_unique<TableTexts>(*LanguageTable);
+  installedTexts_ = std::make_unique<InstalledTexts>(*tableTexts_);
   if (languageSelector) {
     languageSelector->Items().Clear();
     for (const std::string& name : LanguageTable->LanguageNames) languageSelector->Items().Add(name);
@@ -41,8 +46,7 @@ int MainWindow::StartLanguage(int storedIndex) {
 }
 
 void MainWindow::FollowLanguage(int index) {
-  languageIndex_ = index;
-  SetLanguageIndex(index);
+  if (builtinTexts_) builtinTexts_->SelectLanguage(index);
   UseQtChinese(index == 0);
 }
 

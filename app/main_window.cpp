@@ -1,7 +1,8 @@
 #include "app/main_window.h"
 
+#include "edition/builtin_texts.h"
 #include "settings/settings_not_saved.h"
-// The LanguageTable member is built and destroyed with the window.
+// The window's texts are built and destroyed with it.
 #include "settings/table_texts.h"
 #include "settings/translation_table.h"
 #include "toolkit/core/ini_file.h"
@@ -31,9 +32,7 @@ MainWindow::MainWindow(const Edition& edition) : edition_(edition) {
   ClearGridModified();
 }
 
-MainWindow::~MainWindow() {
-  if (LanguageTable && velmora::LanguageTable() == LanguageTable.get()) SetLanguageTable(nullptr);
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::BindEvents() {
   OnCreate = [this] { FormCreate(); };

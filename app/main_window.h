@@ -37,7 +37,10 @@
 
 namespace velmora {
 
+class BuiltinTexts;
+class InstalledTexts;
 class SettingsDialog;
+class TableTexts;
 class TIniFile;
 class TranslationTable;
 
@@ -106,7 +109,7 @@ class MainWindow : public TForm {
   // grid's flag.
   WorkingData Data;
   // The translation table of an edition whose texts come from the
-  // translation files; every text accessor reads it. Null otherwise.
+  // translation files; the window's text source reads it. Null otherwise.
   std::unique_ptr<TranslationTable> LanguageTable;
   // The help from the translation files is the content of textView:
   // repainting the window and changing the language show it again. Cleared by
@@ -222,13 +225,14 @@ class MainWindow : public TForm {
   // Selects the interface language for the index stored in the
   // initialisation file (-1 when missing) and returns the index selected.
   int StartLanguage(int storedIndex);
-  // The window's language index, the text-pair index and Qt's own texts
-  // follow the interface language; index 0 is Chinese.
+  // The built-in texts, where the window speaks with them, and Qt's own
+  // texts follow the interface language; index 0 is Chinese.
   void FollowLanguage(int index);
 
   // Where the editions differ.
-  // Makes the texts ready before anything is shown; false when the program
-  // cannot speak, and start-up ends it. The destructor lets go of them.
+  // Makes the texts ready and installs them before anything is shown; false
+  // when the program cannot speak, and start-up ends it. The destructor
+  // puts back the source that was installed before.
   bool OpenTexts();
   void BindEditionEvents();
   // The file control group, the edition's own controls and the window's
@@ -257,9 +261,12 @@ class MainWindow : public TForm {
   void HideRecordText();
 
   SettingsDialog* settingsDialog_ = nullptr;
-  // The interface language: 0 Chinese, 1 English, or the translation
-  // table's index.
-  int languageIndex_ = 0;
+  // The window's text source, one of the two by the edition: the texts of
+  // LanguageTable, or the built-in texts in the interface language.
+  std::unique_ptr<TableTexts> tableTexts_;
+  std::unique_ptr<BuiltinTexts> builtinTexts_;
+  // Installed from OpenTexts while the window lives.
+  std::unique_ptr<InstalledTexts> installedTexts_;
   // textView holds the help text from the translation files that ShowHelp
   // put there.
   bool helpShowing_ = false;

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "edition/builtin_texts.h"
 #include "edition/edition.h"
 #include "road/windows/road_window.h"
 #include "settings/confirmation_dialog.h"
@@ -24,16 +23,11 @@ bool TextsFromTranslationFiles(const Edition& edition) {
 
 // What the edition installs for the program's life: its user dialogs (the
 // confirmation dialog asks the questions of an edition with translation
-// files, plain message boxes those of the other) and its built-in texts,
-// where it has them; the translation table is the main window's. The
-// destructor restores what was there.
+// files, plain message boxes those of the other). The texts are the main
+// window's. The destructor restores what was there.
 class EditionServices {
  public:
   explicit EditionServices(const Edition& edition) {
-    if (!TextsFromTranslationFiles(edition)) {
-      builtinTexts_ = std::make_unique<BuiltinTexts>();
-      previousTexts_ = InstallTextSource(builtinTexts_.get());
-    }
     if (TextsFromTranslationFiles(edition)) {
       auto confirmations = std::make_unique<FullEditionDialogs>();
       confirmations_ = confirmations.get();
@@ -43,10 +37,7 @@ class EditionServices {
     }
     previousDialogs_ = InstallDialogs(dialogs_.get());
   }
-  ~EditionServices() {
-    InstallDialogs(previousDialogs_);
-    if (builtinTexts_) InstallTextSource(previousTexts_);
-  }
+  ~EditionServices() { InstallDialogs(previousDialogs_); }
   EditionServices(const EditionServices&) = delete;
   EditionServices& operator=(const EditionServices&) = delete;
 
@@ -54,29 +45,17 @@ class EditionServices {
   FullEditionDialogs* Confirmations() const { return confirmations_; }
 
  private:
-  std::unique_ptr<BuiltinTexts> builtinTexts_;
-  const TextSource* previousTexts_ = nullptr;
   std::unique_ptr<QtUserDialogs> dialogs_;
   FullEditionDialogs* confirmations_ = nullptr;
   UserDialogs* previousDialogs_ = nullptr;
 };
-
-void ConnectSettingsDialog(MainWindow& window) {
-  SetSettingsMainWindow({
-      [&window] { window.SetEnabled(true); },
-      [&window] { window.SetUpDataView(); },
-      [&window] { window.FillDataView(); },
-      [&window](const std::string& hint) { window.statusBar.Panels(2).SetText(hint); },
-  });
-}
 
 // Creates the edition's windows in the order the others rely on; 0, or the
 // exit code when the program cannot start.
 int CreateWindows(TApplication& application, const Edition& edition, EditionServices& services) {
   MainWindow& window = application.CreateForm<MainWindow>(edition);
   if (TextsFromTranslationFiles(edition) && !window.LanguageTable) return kLanguageTableExitCode;
-  ConnectMainWindow(window);
-  window.SetSettingsDialog(application.CreateForm<SettingsDialog>(edition.settingsDialog));
+  ConnectSettingsDialog(window, application.CreateForm<SettingsDialog>(edition.settingsDialog));
   if (edition.hasRoadWindow) ConnectRoadWindow(window, application.CreateForm<RoadWindow>());
   if (FullEditionDialogs* confirmations = services.Confirmations())
     confirmations->Use(&application.CreateForm<ConfirmationDialog>());
@@ -85,7 +64,15 @@ int CreateWindows(TApplication& application, const Edition& edition, EditionServ
 
 }  // namespace
 
-void ConnectMainWindow(MainWindow& window) { ConnectSettingsDialog(window); }
+void ConnectSettingsDialog(MainWindow& window, SettingsDialog& dialog) {
+  dialog.SetMainWindow({
+      [&window] { window.SetEnabled(true); },
+      [&window] { window.SetUpDataView(); },
+      [&window] { window.FillDataView(); },
+      [&window](const std::string& hint) { window.statusBar.Panels(2).SetText(hint); },
+  });
+  window.SetSettingsDialog(dialog);
+}
 
 void ConnectRoadWindow(MainWindow& window, RoadWindow& road) {
   road.SetMainWindow({

@@ -1,10 +1,8 @@
 #include "edition/builtin_texts.h"
 
-#include "settings/language_index.h"
-
 namespace velmora {
 
-std::string BuiltinTexts::Text(TextKey key) const { return BuiltinText(key, LanguageIndex); }
+std::string BuiltinTexts::Text(TextKey key) const { return BuiltinText(key, language_); }
 
 bool BuiltinTexts::HasItem(TextKey key) const { return !Text(key).empty(); }
 

@@ -19,8 +19,6 @@
 namespace velmora {
 namespace {
 
-SettingsMainWindow mainWindow;
-
 void Call(const std::function<void()>& hook) {
   if (hook) hook();
 }
@@ -47,8 +45,6 @@ void PlaceButton(TButton& button, int left, const std::string& caption) {
 }
 
 }  // namespace
-
-void SetSettingsMainWindow(SettingsMainWindow hooks) { mainWindow = std::move(hooks); }
 
 // The design captions; every load replaces them.
 SettingsDialog::SettingsDialog(const SettingsDialogEdition& edition)
@@ -144,8 +140,8 @@ void SettingsDialog::ConfirmButtonClick() {
   confirming_ = true;
   Close();
   confirming_ = false;
-  if (mainWindow.SetUnitHint)
-    mainWindow.SetUnitHint(UiText(TextKey::hint_settingbtn) + angleUnitSelector->Text() + ", " + distanceUnitSelector->Text());
+  if (mainWindow_.SetUnitHint)
+    mainWindow_.SetUnitHint(UiText(TextKey::hint_settingbtn) + angleUnitSelector->Text() + ", " + distanceUnitSelector->Text());
 }
 
 void SettingsDialog::ResetButtonClick() {
@@ -178,9 +174,9 @@ void SettingsDialog::FormClose() {
   // checked, and the exports read it until the dialog is shown again: the
   // last valid grid scale takes its place, without a notice.
   if (!confirming_) AcceptGridScale();
-  Call(mainWindow.Enable);
-  Call(mainWindow.SetUpDataView);
-  Call(mainWindow.FillDataView);
+  Call(mainWindow_.Enable);
+  Call(mainWindow_.SetUpDataView);
+  Call(mainWindow_.FillDataView);
 }
 
 int SettingsDialog::AngleUnitIndex() const { return angleUnitSelector->ItemIndex(); }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "settings/settings_dialog_edition.h"
 #include "toolkit/core/settings_source.h"
@@ -18,16 +19,13 @@
 
 namespace velmora {
 
-// What the dialog needs of the main window. The main window fills it in
-// before the dialog is first shown (SetSettingsMainWindow); unset hooks are
-// skipped.
+// What the dialog needs of the main window; unset hooks are skipped.
 struct SettingsMainWindow {
   std::function<void()> Enable;               // enables the main window again
   std::function<void()> SetUpDataView;
   std::function<void()> FillDataView;
   std::function<void(const std::string&)> SetUnitHint;  // status bar panel 2
 };
-void SetSettingsMainWindow(SettingsMainWindow mainWindow);
 
 class SettingsDialog : public TForm, public SettingsSource {
  public:
@@ -47,6 +45,10 @@ class SettingsDialog : public TForm, public SettingsSource {
   std::unique_ptr<TButton> resetButton;
   std::unique_ptr<TButton> confirmButton;
   std::unique_ptr<TEdit> gridScaleEdit;
+
+  // The start-up hands over the main window's hooks before the dialog is
+  // first shown.
+  void SetMainWindow(SettingsMainWindow mainWindow) { mainWindow_ = std::move(mainWindow); }
 
   void FormCreate();
   // Reloads once per showing (where the edition wants it), so the focus coming back
@@ -78,6 +80,7 @@ class SettingsDialog : public TForm, public SettingsSource {
   bool AcceptGridScale();
 
   const SettingsDialogEdition edition_;
+  SettingsMainWindow mainWindow_;
   const SettingsSource* previousSource_;
   double lastValidGridScale_ = 0.0;
   // ConfirmButtonClick is closing the dialog.

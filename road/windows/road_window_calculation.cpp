@@ -6,7 +6,6 @@
 
 #include "road/element_chain.h"
 #include "road/plane_geometry.h"
-#include "road/windows/road_messages.h"
 #include "road/vertical_profile.h"
 #include "road/windows/road_refusal_texts.h"
 #include "toolkit/core/convert.h"
@@ -39,13 +38,13 @@ bool HandOverGradeBreaks(Alignment& axis, const std::vector<GradeBreak>& slopes,
   if (slopes.empty()) {
     axis.SetGradeBreaks({});
   } else if (!CheckGradeBreakOrder(slopes)) {
-    refusal = RoadMessageFormat(road_message::kSlopesRefused);
+    refusal = UiText(TextKey::slopes_refused);
     return false;
   } else if (RoadRefusal curves; !CheckVerticalCurves(slopes, curves)) {
     refusal = RefusalText(curves);
     return false;
   } else if (!axis.SetGradeBreaks(slopes)) {
-    refusal = RoadMessageFormat(road_message::kSlopesRefused);
+    refusal = UiText(TextKey::slopes_refused);
     return false;
   }
   changed = false;
@@ -111,7 +110,7 @@ bool RoadWindow::CalculateByElements(double startMileage, double offset) {
   // in place: stop as the intersection-point path does.
   design.AxisReady = false;
   if (!design.Axis.SetElements(startMileage, design.Elements)) {
-    Dialogs().ShowText(RoadMessageFormat(road_message::kPlaneRefused));
+    ShowNotice(TextKey::plane_refused);
     return false;
   }
   std::string refusal;
@@ -172,7 +171,7 @@ bool RoadWindow::BuildAxisFromIntersections(double startMileage, std::vector<Int
   }
   if (elements.empty()) return false;
   if (!design.Axis.SetElements(startMileage, elements)) {
-    error = RoadMessageFormat(road_message::kPlaneRefused);
+    error = UiText(TextKey::plane_refused);
     return false;
   }
   if (!HandOverGradeBreaks(design.Axis, slopes, design.GradeBreaksChanged, error)) return false;

@@ -67,7 +67,6 @@ class RoadTablesTest : public FullWindowTest {
 };
 
 TEST_F(RoadTablesTest, RoadWindowKeepsItsTablesWhileTheMainWindowWaits) {
-  ConnectMainWindow(*form);
   road = std::make_unique<RoadWindow>();
   ConnectRoadWindow(*form, *road);
   road->DoCreate();

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "edition/builtin_texts.h"
 #include "edition/edition.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/settings_stub.h"
@@ -48,7 +47,6 @@ class WindowTest : public ::testing::Test {
         fs::copy_file(data / name, dir.File(name));
     } else {
       fs::copy_file(data / "transfer" / "HELP.txt", dir.File("HELP.txt"));
-      previousTexts = InstallTextSource(&builtinTexts);
     }
     SetProgramPath(dir.File("velmora"));
   }
@@ -56,7 +54,6 @@ class WindowTest : public ::testing::Test {
   ~WindowTest() override {
     form.reset();
     SetProgramPath(previousPath);
-    if (!TextsFromTranslationFiles(edition)) InstallTextSource(previousTexts);
   }
 
   // Constructs the window and runs its create handler, as start-up does.
@@ -79,8 +76,6 @@ class WindowTest : public ::testing::Test {
   const Edition& edition;
   TempDir dir;
   std::string previousPath = ProgramPath();
-  BuiltinTexts builtinTexts;
-  const TextSource* previousTexts = nullptr;
   ScriptedDialogs dialogs;
   SettingsStub settings;
   std::unique_ptr<MainWindow> form;

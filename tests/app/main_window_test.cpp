@@ -27,6 +27,7 @@
 
 #include "tests/app/main_window_fixture.h"
 #include "tests/app/window_look.h"
+#include "tests/support/key_texts.h"
 #include "tests/ui/run_until.h"
 #include "tests/ui/user_input.h"
 #include "toolkit/core/text.h"
@@ -110,6 +111,16 @@ TEST_P(StartUpTest, ChineseStartShowsChineseCaptions) {
   EXPECT_EQ(window.receiveButton.Caption(), UiText(TextKey::receivebtn));
   EXPECT_NE(window.receiveButton.Caption(), "Receive");
   EXPECT_EQ(window.Caption(), UiText(TextKey::app_title) + " v1.5");
+}
+
+// The window speaks through texts it owns: they go with it, and the source
+// installed before it answers again.
+TEST_P(StartUpTest, TheWindowsTextsLeaveWithIt) {
+  const test::KeyTexts before;
+  Start();
+  EXPECT_EQ(UiText(TextKey::helpbtn), "Help");
+  form.reset();
+  EXPECT_EQ(UiText(TextKey::helpbtn), "helpbtn");
 }
 
 TEST_P(StartUpTest, StoredBaudRateIsRestoredAndOneThatNamesNoRateShowsNoComport) {

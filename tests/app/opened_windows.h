@@ -14,9 +14,8 @@ namespace velmora::test {
 struct OpenedWindows {
   explicit OpenedWindows(MainWindow& window) {
     const Edition& edition = window.WindowEdition();
-    ConnectMainWindow(window);
     settingsDialog = std::make_unique<SettingsDialog>(edition.settingsDialog);
-    window.SetSettingsDialog(*settingsDialog);
+    ConnectSettingsDialog(window, *settingsDialog);
     settingsDialog->DoCreate();
     if (!edition.hasRoadWindow) return;
     road = std::make_unique<RoadWindow>();

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "settings/app_title.h"
-#include "settings/language_index.h"
 #include "tests/support/gbk.h"
 #include "tests/support/scripted_dialogs.h"
 #include "toolkit/core/ui_texts.h"
@@ -21,17 +20,13 @@ namespace {
 using ::testing::ElementsAre;
 using test::Gbk;
 
-// Installs the built-in texts for one test and restores Chinese afterwards.
+// The built-in texts, Chinese until a test selects another language,
+// installed for one test.
 class BuiltinTest : public ::testing::Test {
  protected:
-  BuiltinTest() : previous(InstallTextSource(&texts)) {}
-  ~BuiltinTest() override {
-    InstallTextSource(previous);
-    SetLanguageIndex(0);
-  }
   ScriptedDialogs dialogs;
   BuiltinTexts texts;
-  const TextSource* previous;
+  InstalledTexts installed{texts};
 };
 
 struct Expected {
@@ -144,15 +139,15 @@ TEST_F(BuiltinTest, EveryKeyAnswersItsChineseBytesAndItsEnglishText) {
     const auto* e = std::find_if(std::begin(kExpected), std::end(kExpected),
                                  [key](const Expected& x) { return TextFileKey(key) == x.key; });
     ASSERT_NE(e, std::end(kExpected)) << TextFileKey(key) << " has a built-in text";
-    SetLanguageIndex(0);
+    texts.SelectLanguage(0);
     EXPECT_EQ(texts.Text(key), Gbk(e->chinese)) << e->key;
-    SetLanguageIndex(1);
+    texts.SelectLanguage(1);
     EXPECT_EQ(texts.Text(key), Gbk(e->english)) << e->key;
   }
   EXPECT_EQ(withText, std::size(kExpected)) << "a key of the list without a built-in text";
 }
 
-TEST_F(BuiltinTest, TextsPickTheMemberOfTheLanguageIndex) {
+TEST_F(BuiltinTest, TextsPickTheMemberOfTheSelectedLanguage) {
   struct Case { int index; const char* comportgroup; const char* title; const char* delete_; };
   const Case cases[] = {
       {0, "串口设置", "全站仪传输软件 v1.5", "删除"},
@@ -161,7 +156,7 @@ TEST_F(BuiltinTest, TextsPickTheMemberOfTheLanguageIndex) {
       {-1, "", " v1.5", ""},
   };
   for (const Case& c : cases) {
-    SetLanguageIndex(c.index);
+    texts.SelectLanguage(c.index);
     EXPECT_EQ(UiText(TextKey::comportgroup), Gbk(c.comportgroup)) << c.index;
     EXPECT_EQ(AppTitle(), Gbk(c.title)) << c.index;
     EXPECT_EQ(UiText(TextKey::delete_), Gbk(c.delete_)) << c.index;
@@ -169,17 +164,17 @@ TEST_F(BuiltinTest, TextsPickTheMemberOfTheLanguageIndex) {
 }
 
 TEST_F(BuiltinTest, NoticesShowTheTextOfTheCurrentLanguage) {
-  SetLanguageIndex(1);
+  texts.SelectLanguage(1);
   ShowNotice(TextKey::no_comport);
   ShowNotice(TextKey::input_wrong_data);
-  SetLanguageIndex(0);
+  texts.SelectLanguage(0);
   ShowNotice(TextKey::wrong_format);
   EXPECT_THAT(dialogs.Notices(), ElementsAre("No any Comport found!", "Please input the number between 0.9 and 1.1.",
                                              Gbk("错误的文件格式.")));
 }
 
 TEST_F(BuiltinTest, QuestionsAnswerOkAsConfirmAndAnythingElseAsCancel) {
-  SetLanguageIndex(1);
+  texts.SelectLanguage(1);
   dialogs.askAnswers = {AnswerConfirm, AnswerCancel, AnswerConfirm, AnswerCancel};
   EXPECT_EQ(Ask(TextKey::if_change_record_mode_desc), AnswerConfirm);
   EXPECT_EQ(Ask(TextKey::if_job_to_coord_desc), AnswerCancel);
@@ -206,7 +201,7 @@ std::vector<std::string> Fields(const std::string& filter) {
 }
 
 TEST_F(BuiltinTest, FilterListsKeepTheirEntriesInOrder) {
-  SetLanguageIndex(0);
+  texts.SelectLanguage(0);
   EXPECT_EQ(UiText(TextKey::OPEN_FILTER),
             Gbk("所有文件(*.*)|*.*|CASS格式已知点文件(*.dat;*.csv;*.txt)|*.dat;*.csv;*.txt|"
                 "二进制已知点文件(*.coo;*.pts;*.cor)|*.coo;*.pts;*.cor|二进制测量文件(*.mea;*.job;*.dat)|*.mea;*.job;*.dat|"
@@ -221,7 +216,7 @@ TEST_F(BuiltinTest, FilterListsKeepTheirEntriesInOrder) {
                 "CASS格式已知点文件(*.csv)|*.csv|GTS-7格式已知点文件(*.txt)|*.txt"));
   EXPECT_EQ(UiText(TextKey::SAVE_CODE_FILTER), Gbk("编码文件(*.txt)|*.txt|所有文件(*.*)|*.*"));
 
-  SetLanguageIndex(1);
+  texts.SelectLanguage(1);
   EXPECT_EQ(Fields(UiText(TextKey::OPEN_FILTER)).size(), 14u);
   EXPECT_EQ(Fields(UiText(TextKey::OPEN_FILTER))[6], "Binary measured File(*.mea;*.job)");
   EXPECT_EQ(Fields(UiText(TextKey::OPEN_FILTER))[7], "*.mea;*.job");
@@ -231,32 +226,32 @@ TEST_F(BuiltinTest, FilterListsKeepTheirEntriesInOrder) {
   EXPECT_EQ(Fields(UiText(TextKey::SAVE_COORD_FILTER)).size(), 10u);
   EXPECT_EQ(UiText(TextKey::SAVE_CODE_FILTER), "Code file(*.txt)|*.txt|Any file(*.*)|*.*");
 
-  SetLanguageIndex(2);
+  texts.SelectLanguage(2);
   EXPECT_EQ(UiText(TextKey::OPEN_FILTER), "");
 }
 
 TEST_F(BuiltinTest, UnitListsAppendThreeNamesOfTheCurrentLanguage) {
   std::vector<std::string> list{"kept"};
-  SetLanguageIndex(0);
+  texts.SelectLanguage(0);
   AppendItems(TextKind::AngleUnit, list);
   AppendItems(TextKind::DistUnit, list);
   EXPECT_THAT(list, ElementsAre("kept", Gbk("度分秒"), "GOM", "MIL", Gbk("米"), Gbk("美国英尺"), Gbk("国际英尺")));
 
   list.clear();
-  SetLanguageIndex(1);
+  texts.SelectLanguage(1);
   AppendItems(TextKind::AngleUnit, list);
   AppendItems(TextKind::DistUnit, list);
   EXPECT_THAT(list, ElementsAre("DMS", "GOM", "MIL", "Meter", "US-Ft", "INT-Ft"));
 
   list.clear();
-  SetLanguageIndex(2);
+  texts.SelectLanguage(2);
   AppendItems(TextKind::AngleUnit, list);
   AppendItems(TextKind::DistUnit, list);
   EXPECT_TRUE(list.empty());
 }
 
 TEST_F(BuiltinTest, AKeyWithoutABuiltInTextGivesNothing) {
-  SetLanguageIndex(1);
+  texts.SelectLanguage(1);
   EXPECT_EQ(UiText(TextKey::cancelbtn), "");
   EXPECT_EQ(UiText(TextKey::Mileage), "");
 }

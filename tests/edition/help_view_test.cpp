@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "edition/builtin_texts.h"
-#include "settings/language_index.h"
 #include "tests/support/gbk.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
@@ -59,12 +58,11 @@ class HelpViewTest : public ::testing::Test {
   ~HelpViewTest() override {
     InstallTextSource(previousTexts_);
     SetProgramPath(previousPath_);
-    SetLanguageIndex(0);
   }
 
   // The notices speak the language of the help.
   void Show(int languageIndex) {
-    SetLanguageIndex(languageIndex);
+    texts_.SelectLanguage(languageIndex);
     ShowBuiltinHelp(memo1, measText, languageIndex);
   }
 

@@ -11,9 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "road/windows/road_messages.h"
 #include "road/windows/road_refusal_texts.h"
-#include "settings/language_index.h"
 #include "tests/road_windows/printed_roads.h"
 #include "tests/road_windows/road_user_fixture.h"
 #include "toolkit/core/convert.h"
@@ -123,11 +121,17 @@ class RoadPrintedDesign : public test::RoadUserTest {
 const std::vector<test::ReferenceStation> kReportStations(std::begin(test::kPrintedRoadStations),
                                                           std::end(test::kPrintedRoadStations));
 
-// The language of the road's own messages for one test.
+// The language of the road's own messages for one test: the fixture's
+// table language `index`.
 class MessageLanguage {
  public:
-  explicit MessageLanguage(int index) { SetLanguageIndex(index); }
-  ~MessageLanguage() { SetLanguageIndex(0); }
+  MessageLanguage(TranslationTable& table, int index) : table_(table) { table_.SelectLanguage(index); }
+  ~MessageLanguage() { table_.SelectLanguage(0); }
+  MessageLanguage(const MessageLanguage&) = delete;
+  MessageLanguage& operator=(const MessageLanguage&) = delete;
+
+ private:
+  TranslationTable& table_;
 };
 
 TEST_F(RoadPrintedDesign, AReportRoundedRoadIsTakenWithinTwoMillimetresOfTheDesign) {
@@ -155,7 +159,7 @@ TEST_F(RoadPrintedDesign, AReportRoundedRoadIsTakenWithinTwoMillimetresOfTheDesi
 }
 
 TEST_F(RoadPrintedDesign, APointTwoCentimetresOffIsRefusedByItsElementAndCancelChangesNothing) {
-  const MessageLanguage english(1);
+  const MessageLanguage english(*table, 1);
   // The start of the third curve's arc, row 11, typed 0.02 m north of its
   // printed place.
   Load(kElements, "road.SEC",
@@ -206,7 +210,7 @@ TEST_F(RoadPrintedDesign, AnEditedChainOfSavedPointsIsComputedOnConfirmAsTheSame
   // The exit clothoid's saved start no longer meets the new arc. Cancel
   // computes nothing and changes nothing: the next calculation is refused
   // and asked alike.
-  const MessageLanguage english(1);
+  const MessageLanguage english(*table, 1);
   for (int attempt = 0; attempt < 2; ++attempt) {
     SCOPED_TRACE(attempt);
     dialogs.shown.clear();
@@ -388,7 +392,7 @@ TEST_F(RoadPrintedDesign, AProfileOutOfMileageOrderIsRefusedForItsOrder) {
   AppendSlope({"500", "110", "0", "20", "20"});
   AppendStations({"100"});
   Calculate();
-  EXPECT_THAT(dialogs.Notices(), ElementsAre(RoadMessageFormat(road_message::kSlopesRefused)));
+  EXPECT_THAT(dialogs.Notices(), ElementsAre(UiText(TextKey::slopes_refused)));
 }
 
 }  // namespace

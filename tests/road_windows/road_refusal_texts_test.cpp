@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "road/vertical_profile.h"
-#include "settings/language_index.h"
 #include "tests/road/profile_fixture.h"
+#include "tests/support/builtin_language.h"
 #include "tests/support/gbk.h"
 #include "toolkit/core/format.h"
 
@@ -79,13 +79,13 @@ TEST(RefusalText, EveryRefusalComesOutAsTheBytesItAlwaysHad) {
        "than 0.010 m!"},
       {"None", {}, "", ""},
   };
+  test::BuiltinLanguage texts(kBuiltinChinese);
   for (const Case& c : cases) {
-    SetLanguageIndex(0);
+    texts.Select(kBuiltinChinese);
     EXPECT_EQ(RefusalText(c.refusal), c.chinese) << c.name;
-    SetLanguageIndex(1);
+    texts.Select(kBuiltinEnglish);
     EXPECT_EQ(RefusalText(c.refusal), c.english.empty() ? c.chinese : c.english) << c.name;
   }
-  SetLanguageIndex(0);
 }
 
 TEST(CheckVerticalCurves, RefusesCurvesThatOverlapOrReachPastTheEnds) {
@@ -99,6 +99,7 @@ TEST(CheckVerticalCurves, RefusesCurvesThatOverlapOrReachPastTheEnds) {
   std::vector<GradeBreak> touching = FourBreaks();
   touching[1].Radius = 4166.6666666666667;  // tangent 62.5 m, to the start of the curve at 200
   touching[2].Radius = 2000;  // tangent 25 m
+  test::BuiltinLanguage texts(kBuiltinChinese);
   const std::vector<Case> cases = {
       {"curves apart", FourBreaks(), ""},
       {"curves just meeting", touching, ""},
@@ -124,11 +125,10 @@ TEST(CheckVerticalCurves, RefusesCurvesThatOverlapOrReachPastTheEnds) {
     profile.SetGradeBreaks(c.points);
     EXPECT_EQ(profile.Check(), c.error.empty());
   }
-  SetLanguageIndex(1);
+  texts.Select(kBuiltinEnglish);
   RoadRefusal refusal;
   EXPECT_FALSE(CheckVerticalCurves(overlapping, refusal));
   EXPECT_EQ(RefusalText(refusal), "The vertical curves at mileages 100 and 200 overlap!");
-  SetLanguageIndex(0);
 }
 
 }  // namespace

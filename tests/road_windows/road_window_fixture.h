@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "road/windows/road_window.h"
-#include "settings/table_texts.h"
 #include "settings/translation_table.h"
+#include "tests/settings/translation_files.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/core/program_path.h"
@@ -23,9 +23,11 @@
 
 namespace velmora::test {
 
+// Two languages with the same texts: selecting the second shows the English
+// of the texts the file has no key for.
 inline std::string KeyTable() {
-  std::string table = "KEY\tEN\n";
-  const auto add = [&table](const std::string& key) { table += key + "\t" + key + "\n"; };
+  std::string table = "KEY\tEN\tEN\n";
+  const auto add = [&table](const std::string& key) { table += key + "\t" + key + "\t" + key + "\n"; };
   for (TextKey key : AllTextKeys()) {
     const TextKind kind = KindOf(key);
     const bool asked = kind == TextKind::Text || kind == TextKind::Notice || kind == TextKind::Question ||
@@ -46,16 +48,13 @@ class RoadWindowTest : public ::testing::Test {
     SetProgramPath(folder.File("velmora"));
     table = std::make_unique<TranslationTable>();
     table->SelectLanguage(0);
-    SetLanguageTable(table.get());
+    texts = std::make_unique<InstalledTableTexts>(*table);
 
     window = std::make_unique<RoadWindow>();
     window->ShowEntryDialog = [this](TForm& dialog) { return Answer(dialog); };
   }
 
-  ~RoadWindowTest() override {
-    SetLanguageTable(nullptr);
-    SetProgramPath(previousProgram_);
-  }
+  ~RoadWindowTest() override { SetProgramPath(previousProgram_); }
 
   // Makes `tab` the active tab, the one every button works on.
   void OnTab(int tab) { window->tabs.SetActivePageIndex(tab); }
@@ -131,6 +130,7 @@ class RoadWindowTest : public ::testing::Test {
   TempDir folder;
   ScriptedDialogs dialogs;
   std::unique_ptr<TranslationTable> table;
+  std::unique_ptr<InstalledTableTexts> texts;
   std::unique_ptr<RoadWindow> window;
   std::deque<std::vector<std::string>> entries;
 

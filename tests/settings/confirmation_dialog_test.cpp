@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/language_index.h"
-#include "settings/table_texts.h"
 #include "settings/translation_table.h"
 #include "tests/settings/qt_application.h"
 #include "tests/settings/translation_files.h"
@@ -26,15 +24,12 @@ class ConfirmationDialogTest : public ::testing::Test {
     folder.WriteDelivered();
     table = std::make_unique<TranslationTable>();
     table->SelectLanguage(1);
-    SetLanguageTable(table.get());
+    texts = std::make_unique<test::InstalledTableTexts>(*table);
     form = std::make_unique<ConfirmationDialog>();
     dialogs.Use(form.get());
     previous = InstallDialogs(&dialogs);
   }
-  ~ConfirmationDialogTest() override {
-    InstallDialogs(previous);
-    SetLanguageTable(nullptr);
-  }
+  ~ConfirmationDialogTest() override { InstallDialogs(previous); }
 
   // Answers the next question from inside its modal loop.
   void AnswerWith(std::function<void()> answer) {
@@ -58,6 +53,7 @@ class ConfirmationDialogTest : public ::testing::Test {
 
   test::TranslationFolder folder;
   std::unique_ptr<TranslationTable> table;
+  std::unique_ptr<test::InstalledTableTexts> texts;
   std::unique_ptr<ConfirmationDialog> form;
   FullEditionDialogs dialogs;
   UserDialogs* previous = nullptr;
@@ -98,7 +94,6 @@ TEST_F(ConfirmationDialogTest, ActivationTakesTheButtonCaptionsOfTheCurrentLangu
   EXPECT_EQ(form->confirmButton->Caption(), "Confirm");
   EXPECT_EQ(form->cancelButton->Caption(), "Cancel");
   table->SelectLanguage(0);
-  SetLanguageIndex(0);
   std::string shownCaption;
   AnswerOnceActive([&] {
     shownCaption = form->confirmButton->Caption();

@@ -1,65 +1,102 @@
 #include "settings/settings_dialog.h"
 
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "settings/table_texts.h"
+#include "edition/builtin_texts.h"
+#include "edition/edition.h"
 #include "settings/translation_table.h"
 #include "tests/settings/qt_application.h"
 #include "tests/settings/translation_files.h"
 #include "tests/support/gbk.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/ui/user_input.h"
+#include "toolkit/core/program_path.h"
 #include "toolkit/core/settings_source.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 namespace {
 
 using ::testing::ElementsAre;
 
-// The full edition's dialog: it reloads when shown and lists the translation
-// table's unit names.
-const SettingsDialogEdition kTranslatedDialog{true};
+constexpr int kChinese = 0;
+constexpr int kEnglish = 1;
 
-// The dialog with the delivered texts, English selected, its initialisation
-// file in a fresh folder.
+// The dialog of one edition with that edition's texts, as its main window
+// installs them: the delivered translation table or the built-in texts,
+// English until a test selects Chinese (index 0 in both). Its initialisation
+// file is in a fresh folder.
 class SettingsDialogTest : public ::testing::Test {
  protected:
-  SettingsDialogTest() {
+  explicit SettingsDialogTest(const Edition& edition) : edition(edition) {
     test::EnsureApplication();
-    folder.WriteDelivered();
-    table = std::make_unique<TranslationTable>();
-    table->SelectLanguage(1);
-    SetLanguageTable(table.get());
-    SetSettingsMainWindow({[this] { calls.push_back("enable"); },
-                           [this] { calls.push_back("init"); },
-                           [this] { calls.push_back("reflesh"); },
-                           [this](const std::string& hint) { calls.push_back("hint " + hint); }});
+    if (edition.texts == EditionTexts::TranslationFiles) {
+      folder.WriteDelivered();
+      table = std::make_unique<TranslationTable>();
+      tableTexts = std::make_unique<test::InstalledTableTexts>(*table);
+    } else {
+      builtinTexts = std::make_unique<BuiltinTexts>();
+      installedBuiltinTexts = std::make_unique<InstalledTexts>(*builtinTexts);
+    }
+    SelectLanguage(kEnglish);
   }
-  ~SettingsDialogTest() override {
-    SetSettingsMainWindow({});
-    SetLanguageTable(nullptr);
+
+  void SelectLanguage(int index) {
+    if (table) table->SelectLanguage(index);
+    if (builtinTexts) builtinTexts->SelectLanguage(index);
   }
 
   // Creates the dialog as start-up does, after writing section Setting.
   void Create(const std::string& section) {
     if (!section.empty()) folder.Write("velmora.INI", "[Setting]\r\n" + section);
-    form = std::make_unique<SettingsDialog>(kTranslatedDialog);
+    form = std::make_unique<SettingsDialog>(edition.settingsDialog);
+    form->SetMainWindow({[this] { calls.push_back("enable"); },
+                         [this] { calls.push_back("init"); },
+                         [this] { calls.push_back("reflesh"); },
+                         [this](const std::string& hint) { calls.push_back("hint " + hint); }});
     form->FormCreate();
   }
 
   std::string Ini() const { return folder.Dir().Read("velmora.INI"); }
 
+  const Edition& edition;
   test::TranslationFolder folder;
   ScriptedDialogs dialogs;
   std::unique_ptr<TranslationTable> table;
+  std::unique_ptr<test::InstalledTableTexts> tableTexts;
+  std::unique_ptr<BuiltinTexts> builtinTexts;
+  std::unique_ptr<InstalledTexts> installedBuiltinTexts;
   std::unique_ptr<SettingsDialog> form;
   std::vector<std::string> calls;
 };
 
-TEST_F(SettingsDialogTest, LoadCorrectsStoredValuesOutOfRange) {
+// The dialog of each edition, one body for both.
+class EditionSettingsDialogTest : public SettingsDialogTest, public ::testing::WithParamInterface<const Edition*> {
+ protected:
+  EditionSettingsDialogTest() : SettingsDialogTest(*GetParam()) {}
+};
+
+// The full edition's dialog: it reloads when shown and lists the translation
+// table's unit names.
+class FullSettingsDialogTest : public SettingsDialogTest {
+ protected:
+  FullSettingsDialogTest() : SettingsDialogTest(kFullEdition) {}
+};
+
+// The transfer-only edition's dialog: loaded once, with the three unit names
+// of the built-in texts.
+class TransferSettingsDialogTest : public SettingsDialogTest {
+ protected:
+  TransferSettingsDialogTest() : SettingsDialogTest(kTransferOnlyEdition) {}
+};
+
+TEST_P(EditionSettingsDialogTest, LoadCorrectsStoredValuesOutOfRange) {
   struct Case { const char* section; int angle, dist, k, order; const char* gridScale; };
   const Case cases[] = {
       {"", 0, 0, 0, 0, "1.00"},
@@ -80,7 +117,7 @@ TEST_F(SettingsDialogTest, LoadCorrectsStoredValuesOutOfRange) {
   }
 }
 
-TEST_F(SettingsDialogTest, ShowsTheTextsOfTheSelectedLanguage) {
+TEST_F(FullSettingsDialogTest, ShowsTheTextsOfTheSelectedLanguage) {
   Create("");
   EXPECT_EQ(form->Caption(), "Setting");
   EXPECT_EQ(form->angleUnitLabel->Caption(), "Angle Unit");
@@ -89,15 +126,34 @@ TEST_F(SettingsDialogTest, ShowsTheTextsOfTheSelectedLanguage) {
   EXPECT_THAT(form->angleUnitSelector->Items().ToVector(), ElementsAre("DMS", "GOM", "MIL", "None"));
   EXPECT_THAT(form->refractionSelector->Items().ToVector(), ElementsAre("0.00", "0.14", "0.20"));
 
-  table->SelectLanguage(0);
+  SelectLanguage(kChinese);
   form->FormClose();
   form->FormActivate();
   EXPECT_EQ(form->Caption(), test::Gbk("设置"));
   EXPECT_EQ(form->distanceUnitSelector->Text(), test::Gbk("米"));
 }
 
-TEST_F(SettingsDialogTest, DesignCaptionsAreCodePage936) {
-  SettingsDialog designed(kTranslatedDialog);
+TEST_F(TransferSettingsDialogTest, TextsAndThreeUnitItemsComeFromTheBuiltInPairs) {
+  Create("");
+  EXPECT_EQ(form->Caption(), "Setting");
+  EXPECT_EQ(form->gridScaleLabel->Caption(), "Grid Scale");
+  EXPECT_EQ(form->confirmButton->Caption(), "Confirm");
+  EXPECT_THAT(form->angleUnitSelector->Items().ToVector(), ElementsAre("DMS", "GOM", "MIL"));
+  EXPECT_THAT(form->distanceUnitSelector->Items().ToVector(), ElementsAre("Meter", "US-Ft", "INT-Ft"));
+  form->ConfirmButtonClick();
+  EXPECT_THAT(calls, ElementsAre("enable", "init", "reflesh", "hint Current Unit: DMS, Meter"));
+
+  SelectLanguage(kChinese);
+  Create("LengthUnit=2\r\n");
+  EXPECT_EQ(form->Caption(), test::Gbk("设置"));
+  EXPECT_EQ(form->resetButton->Caption(), test::Gbk("重置"));
+  EXPECT_THAT(form->distanceUnitSelector->Items().ToVector(),
+              ElementsAre(test::Gbk("米"), test::Gbk("美国英尺"), test::Gbk("国际英尺")));
+  EXPECT_EQ(form->distanceUnitSelector->Text(), test::Gbk("国际英尺"));
+}
+
+TEST_P(EditionSettingsDialogTest, DesignCaptionsAreCodePage936) {
+  SettingsDialog designed(edition.settingsDialog);
   EXPECT_EQ(designed.Caption(), test::Gbk("设置"));
   EXPECT_EQ(designed.gridScaleLabel->Caption(), test::Gbk("格网因子"));
   EXPECT_EQ(designed.resetButton->Caption(), test::Gbk("重置"));
@@ -105,7 +161,7 @@ TEST_F(SettingsDialogTest, DesignCaptionsAreCodePage936) {
               ElementsAre(test::Gbk("米"), test::Gbk("美国英尺"), test::Gbk("国际英尺")));
 }
 
-TEST_F(SettingsDialogTest, ResetThenConfirmWritesTheFiveDefaultsInOrder) {
+TEST_P(EditionSettingsDialogTest, ResetThenConfirmWritesTheFiveDefaultsInOrder) {
   folder.Write("velmora.INI", "[Form]\r\nLanguage=1\r\n");
   Create("AngleUnit=1\r\nLengthUnit=2\r\nKOption=2\r\nGridScale=1.05\r\nCoordOrder=1\r\n");
   form->ResetButtonClick();
@@ -115,7 +171,7 @@ TEST_F(SettingsDialogTest, ResetThenConfirmWritesTheFiveDefaultsInOrder) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(SettingsDialogTest, GridScaleEditsAreAcceptedOrRefused) {
+TEST_P(EditionSettingsDialogTest, GridScaleEditsAreAcceptedOrRefused) {
   struct Case { const char* typed; const char* shown; bool refused; };
   const Case cases[] = {
       {"1.034", "1.03", false}, {"0.9", "0.90", false}, {" 1.1 ", "1.10", false},
@@ -133,7 +189,16 @@ TEST_F(SettingsDialogTest, GridScaleEditsAreAcceptedOrRefused) {
   EXPECT_THAT(dialogs.Notices(), ElementsAre("Please input the number between 0.9 and 1.1."));
 }
 
-TEST_F(SettingsDialogTest, ConfirmStoresTheShownGridScale) {
+TEST_P(EditionSettingsDialogTest, ARefusedGridScaleIsToldInTheCurrentLanguage) {
+  SelectLanguage(kChinese);
+  Create("GridScale=1.05\r\n");
+  form->gridScaleEdit->SetText("2");
+  form->GridScaleEditExit();
+  EXPECT_EQ(form->gridScaleEdit->Text(), "1.05");
+  EXPECT_THAT(dialogs.Notices(), ElementsAre(test::Gbk("请输入 0.9-1.1 之间的数值")));
+}
+
+TEST_P(EditionSettingsDialogTest, ConfirmStoresTheShownGridScale) {
   Create("");
   form->gridScaleEdit->SetText("1.034");
   form->GridScaleEditExit();
@@ -142,7 +207,7 @@ TEST_F(SettingsDialogTest, ConfirmStoresTheShownGridScale) {
   EXPECT_THAT(Ini(), ::testing::HasSubstr("GridScale=1.03\r\n"));
 }
 
-TEST_F(SettingsDialogTest, ConfirmWithAGridScaleThatIsNoNumberWritesNothing) {
+TEST_P(EditionSettingsDialogTest, ConfirmWithAGridScaleThatIsNoNumberWritesNothing) {
   Create("AngleUnit=1\r\nGridScale=0.95\r\n");
   const std::string before = Ini();
   form->angleUnitSelector->SetItemIndex(2);
@@ -155,7 +220,7 @@ TEST_F(SettingsDialogTest, ConfirmWithAGridScaleThatIsNoNumberWritesNothing) {
   EXPECT_EQ(form->angleUnitSelector->ItemIndex(), 2);
 }
 
-TEST_F(SettingsDialogTest, FailedWriteIsNotedAndTheDialogStillCloses) {
+TEST_P(EditionSettingsDialogTest, FailedWriteIsNotedAndTheDialogStillCloses) {
   std::filesystem::create_directory(folder.Dir().File("velmora.INI"));
   Create("");
   form->ConfirmButtonClick();
@@ -165,7 +230,17 @@ TEST_F(SettingsDialogTest, FailedWriteIsNotedAndTheDialogStillCloses) {
   EXPECT_THAT(calls, ElementsAre("enable", "init", "reflesh", "hint Current Unit: DMS, Meter"));
 }
 
-TEST_F(SettingsDialogTest, ReloadsWhenShownButNotWhenTheFocusComesBack) {
+TEST_P(EditionSettingsDialogTest, SettingsThatCannotBeWrittenAreToldInTheCurrentLanguage) {
+  SelectLanguage(kChinese);
+  Create("");
+  const std::string ini = IniPath();
+  std::filesystem::remove(ini);
+  std::filesystem::create_directory(ini);
+  form->ConfirmButtonClick();
+  EXPECT_THAT(dialogs.Notices(), ElementsAre(test::Gbk("未能保存设置文件 '" + ini + "'\n这是一个文件夹")));
+}
+
+TEST_F(FullSettingsDialogTest, ReloadsWhenShownButNotWhenTheFocusComesBack) {
   Create("AngleUnit=1\r\n");
   form->FormActivate();  // shown
   form->angleUnitSelector->SetItemIndex(2);
@@ -179,7 +254,18 @@ TEST_F(SettingsDialogTest, ReloadsWhenShownButNotWhenTheFocusComesBack) {
   EXPECT_EQ(form->angleUnitSelector->ItemIndex(), 1);
 }
 
-TEST_F(SettingsDialogTest, ShowsAndClosesThroughItsWindowAndButtons) {
+TEST_F(TransferSettingsDialogTest, ShowingAgainKeepsTheControlsAsTheyWereLeft) {
+  Create("AngleUnit=1\r\n");
+  EXPECT_FALSE(form->OnActivate) << "no reload on activation";
+  form->Show();
+  form->angleUnitSelector->SetItemIndex(2);
+  form->Close();
+  form->Show();
+  EXPECT_EQ(form->angleUnitSelector->ItemIndex(), 2);
+  form->Close();
+}
+
+TEST_P(EditionSettingsDialogTest, ShowsAndClosesThroughItsWindowAndButtons) {
   Create("");
   form->Show();
   EXPECT_TRUE(form->Visible());
@@ -196,8 +282,8 @@ TEST_F(SettingsDialogTest, ShowsAndClosesThroughItsWindowAndButtons) {
 }
 
 // Typed into the edit and left by the close box (or Alt+F4): the exports read
-// a grid scale that is a number.
-TEST_F(SettingsDialogTest, AGridScaleLeftByTheCloseBoxIsPutBack) {
+// a grid scale that is a number, also after the dialog is shown again.
+TEST_P(EditionSettingsDialogTest, AGridScaleLeftByTheCloseBoxIsPutBack) {
   Create("GridScale=1.05\r\n");
   test::ShowActive(form->Widget());
   test::Click(form->gridScaleEdit->Widget());
@@ -207,10 +293,13 @@ TEST_F(SettingsDialogTest, AGridScaleLeftByTheCloseBoxIsPutBack) {
   test::CloseByWindowManager(form->Widget());
   EXPECT_FALSE(form->Visible());
   EXPECT_EQ(CurrentSettings().GridScaleText(), "1.05");
+  test::ShowActive(form->Widget());
+  EXPECT_EQ(form->gridScaleEdit->Text(), "1.05");
   EXPECT_TRUE(dialogs.Notices().empty());
+  form->Close();
 }
 
-TEST_F(SettingsDialogTest, ControlsAreTheCurrentSettingsUntilTheNextShowing) {
+TEST_F(FullSettingsDialogTest, ControlsAreTheCurrentSettingsUntilTheNextShowing) {
   Create("KOption=1\r\nCoordOrder=1\r\n");
   form->ResetButtonClick();
   form->FormClose();  // closed without Confirm: the defaults apply
@@ -224,6 +313,13 @@ TEST_F(SettingsDialogTest, ControlsAreTheCurrentSettingsUntilTheNextShowing) {
   form.reset();
   EXPECT_EQ(CurrentSettings().CoordOrderIndex(), 0) << "the defaults answer again";
 }
+
+const Edition* const kEditions[] = {&kFullEdition, &kTransferOnlyEdition};
+
+INSTANTIATE_TEST_SUITE_P(Editions, EditionSettingsDialogTest, ::testing::ValuesIn(kEditions),
+                         [](const ::testing::TestParamInfo<const Edition*>& info) {
+                           return std::string(info.param->name);
+                         });
 
 }  // namespace
 }  // namespace velmora

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "settings/app_title.h"
-#include "settings/language_index.h"
 #include "settings/translation_table.h"
 #include "tests/settings/translation_files.h"
 #include "tests/support/scripted_dialogs.h"
@@ -20,7 +19,7 @@ class TableTextsTest : public ::testing::Test {
  protected:
   TableTextsTest() {
     folder.Write("Language.cfg",
-                 "KEY\tA\tB\n"
+                 "KEY\tA\tB\tC\n"
                  "app_title\tTitle A\tTitle B\n"
                  "comportgroup\tPort A\tPort B\n"
                  "input_wrong_data\tWrong A\tWrong B\n"
@@ -38,13 +37,13 @@ class TableTextsTest : public ::testing::Test {
     folder.Write("FileType.cfg", "[OPEN_FILTER]\nA=All A|*.*\nB=All B|*.*\n");
     folder.Write("HELP.txt", "");
     table = std::make_unique<TranslationTable>();
-    SetLanguageTable(table.get());
+    texts = std::make_unique<test::InstalledTableTexts>(*table);
   }
-  ~TableTextsTest() override { SetLanguageTable(nullptr); }
 
   test::TranslationFolder folder;
   ScriptedDialogs dialogs;
   std::unique_ptr<TranslationTable> table;
+  std::unique_ptr<test::InstalledTableTexts> texts;
 };
 
 TEST_F(TableTextsTest, TextsFollowTheSelectedLanguageAtEachCall) {
@@ -62,7 +61,7 @@ TEST_F(TableTextsTest, AbsentKeysAndAMissingTableGiveEmptyTexts) {
   table->SelectLanguage(0);
   EXPECT_EQ(UiText(TextKey::receivebtn), "");
   EXPECT_EQ(UiText(TextKey::SAVE_JOB_FILTER), "");
-  SetLanguageTable(nullptr);
+  texts.reset();
   EXPECT_EQ(UiText(TextKey::comportgroup), "");
   EXPECT_EQ(AppTitle(), " v1.5");
   EXPECT_EQ(UiText(TextKey::OPEN_FILTER), "");
@@ -120,7 +119,7 @@ TEST_F(TableTextsTest, TextsTheFileHasNoKeyForComeOutAsTheBytesTheyAlwaysHad) {
   struct Delivered {
     TextKey key;
     const char* chinese;
-    const char* english;
+    const char* english;  // nullptr: the Chinese bytes in English too
   };
   const Delivered delivered[] = {
       {TextKey::negative_value,
@@ -137,23 +136,18 @@ TEST_F(TableTextsTest, TextsTheFileHasNoKeyForComeOutAsTheBytesTheyAlwaysHad) {
        "\xBC\xB0\xC6\xE4\xBA\xF3\xCB\xF9\xD3\xD0\xCF\xDF\xD4\xAA\xB5\xC4\xC6\xF0\xB5\xE3\xA3\xBF",
        "Compute the start points of element %d and of every element after it from the elements before them?"},
       {TextKey::compute_start_points_title, "\xBC\xC6\xCB\xE3\xCF\xDF\xD4\xAA\xC6\xF0\xB5\xE3", "Compute start points"},
+      {TextKey::not_a_group, "\xB2\xBB\xCA\xC7\xD6\xB1-\xBB\xBA-\xD4\xB2-\xBB\xBA-\xD6\xB1!", nullptr},
+      {TextKey::plane_refused, "\xCA\xE4\xC8\xEB\xB5\xC4\xC6\xBD\xC3\xE6\xB2\xCE\xCA\xFD\xD3\xD0\xCE\xF3", nullptr},
+      {TextKey::slopes_refused, "\xCA\xE4\xC8\xEB\xB5\xC4\xD7\xDD\xC6\xC2\xB2\xCE\xCA\xFD\xD3\xD0\xCE\xF3", nullptr},
   };
   for (const Delivered& d : delivered) {
     for (int index : {0, 2}) {
-      SetLanguageIndex(index);
+      table->SelectLanguage(index);
       EXPECT_EQ(UiText(d.key), d.chinese) << TextFileKey(d.key) << " in language " << index;
     }
-    SetLanguageIndex(1);
-    EXPECT_EQ(UiText(d.key), d.english) << TextFileKey(d.key);
+    table->SelectLanguage(1);
+    EXPECT_EQ(UiText(d.key), d.english ? d.english : d.chinese) << TextFileKey(d.key);
   }
-  SetLanguageIndex(0);
-}
-
-TEST(LanguageIndexTest, SetLanguageIndexStoresTheIndex) {
-  EXPECT_EQ(LanguageIndex, 0);
-  SetLanguageIndex(1);
-  EXPECT_EQ(LanguageIndex, 1);
-  SetLanguageIndex(0);
 }
 
 }  // namespace

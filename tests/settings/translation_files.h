@@ -1,14 +1,17 @@
 #pragma once
 // Writes translation files into a fresh folder and points the program path at
-// it, so TranslationTable and the initialisation file are read from there.
+// it, so TranslationTable and the initialisation file are read from there;
+// installs a table's texts as the full edition's main window does.
 
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
 
+#include "settings/table_texts.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/core/program_path.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora::test {
 
@@ -33,6 +36,17 @@ class TranslationFolder {
  private:
   TempDir dir_;
   std::string previous_;
+};
+
+// The texts of `table` installed as the text source for the helper's
+// lifetime; the table must outlive it.
+class InstalledTableTexts {
+ public:
+  explicit InstalledTableTexts(const TranslationTable& table) : texts_(table), installed_(texts_) {}
+
+ private:
+  TableTexts texts_;
+  InstalledTexts installed_;
 };
 
 }  // namespace velmora::test

@@ -5,7 +5,8 @@
 // texts, written in UTF-8, are the built-in ones: the transfer-only edition
 // shows them in place of a translation file, the settings dialog is designed
 // with the Chinese ones, and the Own rows are shown by both editions. nullptr:
-// no built-in text (the transfer-only edition shows "" for it).
+// no built-in text (the transfer-only edition shows "" for it); an Own row
+// without an English text shows its Chinese text in every language.
 //
 // Kinds:
 //   Text       a caption or a message handed back to the caller
@@ -229,4 +230,30 @@
     "%d stations lie outside the profile and have no elevation!") \
   X(Own, compute_start_points, "是否由前面的线元计算第%d个线元及其后所有线元的起点？", \
     "Compute the start points of element %d and of every element after it from the elements before them?") \
-  X(Own, compute_start_points_title, "计算线元起点", "Compute start points")
+  X(Own, compute_start_points_title, "计算线元起点", "Compute start points") \
+  /* Not a line - clothoid - arc - clothoid - line group. */ \
+  X(Own, not_a_group, "不是直-缓-圆-缓-直!", nullptr) \
+  /* The road window's horizontal or vertical input was refused. */ \
+  X(Own, plane_refused, "输入的平面参数有误", nullptr) \
+  X(Own, slopes_refused, "输入的纵坡参数有误", nullptr) \
+  /* The geometry's refusals (road/road_refusal.h), worded by road/windows. */ \
+  X(Own, too_few_points, "交点数量不能少于3个", nullptr) \
+  X(Own, points_too_close, "两交点之间距离偏小,请检查是否输入有误", nullptr) \
+  /* Point names: the two legs have the same azimuth, not a valid intersection point. */ \
+  X(Own, legs_in_line, "%s→%s与%s→%s的方位角一致,并非合法的交点!", nullptr) \
+  /* Point name. */ \
+  X(Own, deflection_too_small, "%s的偏角过小,缓和曲线无法设置,请检查半径和缓和曲线长度!", nullptr) \
+  /* Point name. */ \
+  X(Own, deflection_half_turn, "%s的偏角不能大于或等于180度!", nullptr) \
+  /* Point names. */ \
+  X(Own, tangents_overlap, "%s与%s之间的切线长度之和大于两交点之间的距离,曲线重叠!", nullptr) \
+  X(Own, too_few_elements, "线元数量不能少于5个", nullptr) \
+  X(Own, bad_first_element, "不能以缓和曲线或圆开始", nullptr) \
+  /* Element row, the gap in metres as text, the largest gap taken in metres. */ \
+  X(Own, start_point_off, "第%d个线元的起点与前一线元的终点相距%s米,超过%.3f米!", \
+    "The start point of element %d is %s m from the end of the element before it, more than %.3f m!") \
+  /* Mileages as text. */ \
+  X(Own, curves_overlap, "里程%s与%s处的竖曲线重叠!", "The vertical curves at mileages %s and %s overlap!") \
+  /* A mileage as text. */ \
+  X(Own, curve_past_the_ends, "里程%s处的竖曲线超出了首末变坡点!", \
+    "The vertical curve at mileage %s reaches past the first or last grade break!")

@@ -58,7 +58,7 @@ std::string_view TextFileKey(TextKey key) { return RowOf(key).fileKey; }
 
 std::string BuiltinText(TextKey key, std::int32_t language) {
   const TextRow& row = RowOf(key);
-  if (row.kind == TextKind::Own) language = language == 1 ? 1 : 0;
+  if (row.kind == TextKind::Own) language = language == 1 && row.english ? 1 : 0;
   const char* text = language == 0 ? row.chinese : language == 1 ? row.english : nullptr;
   return text ? SourceText(text) : std::string();
 }

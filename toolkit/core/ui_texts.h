@@ -1,7 +1,9 @@
 #pragma once
 // Texts by key (the rows of toolkit/core/text_table.h) for code that must not
-// know which edition it runs in: the full edition installs its translation
-// table, the transfer-only edition its built-in texts. Every call looks its
+// know which edition it runs in. The source is installed by its owner for the
+// owner's life, and in the programs the main window alone installs one: its
+// translation table's texts in the full edition, its built-in texts in the
+// transfer-only edition; it also selects their language. Every call looks its
 // text up at that moment, in the language selected then; until a source is
 // installed every text is "".
 
@@ -31,7 +33,8 @@ TextKind KindOf(TextKey key);
 std::string_view TextFileKey(TextKey key);
 // The built-in text of `key` in code page 936: for `language` 0 the Chinese,
 // 1 the English text; an Own row gives the Chinese text for any language but
-// 1; any other language, or a row without a built-in text, gives "".
+// 1, and for 1 too when it has no English text; any other language, or a row
+// without a built-in text, gives "".
 std::string BuiltinText(TextKey key, std::int32_t language);
 inline constexpr std::int32_t kBuiltinChinese = 0;
 inline constexpr std::int32_t kBuiltinEnglish = 1;
@@ -51,6 +54,19 @@ class TextSource {
 // Installs `source` (not owned; nullptr restores the empty default) and
 // returns the one it replaces.
 const TextSource* InstallTextSource(const TextSource* source);
+
+// Installs `source` for as long as it lives, then puts back the source it
+// replaced.
+class InstalledTexts {
+ public:
+  explicit InstalledTexts(const TextSource& source) : previous_(InstallTextSource(&source)) {}
+  ~InstalledTexts() { InstallTextSource(previous_); }
+  InstalledTexts(const InstalledTexts&) = delete;
+  InstalledTexts& operator=(const InstalledTexts&) = delete;
+
+ private:
+  const TextSource* previous_;
+};
 
 std::string UiText(TextKey key);
 // Shows the text of `key` as a notice, under the application's title.
