@@ -11,7 +11,8 @@
 namespace velmora {
 namespace {
 
-double StartMileageOf(const Element& element) { return element.StartMileage; }
+// A function object rather than a function, so that the search inlines it.
+constexpr auto StartMileageOf = [](const Element& element) { return element.StartMileage; };
 
 // Element i of the chain at distance l into it; nothing when it cannot be
 // evaluated.

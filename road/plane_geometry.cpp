@@ -54,8 +54,13 @@ SidePoints CalcSidePoints(PlanePoint centre, double azimuth, double w) {
 }
 
 ElementPoint WithSidePoints(PlanePoint centre, double azimuth, double w) {
-  const SidePoints sides = CalcSidePoints(centre, azimuth, w);
-  return {azimuth, centre, sides.left, sides.right};
+  ElementPoint point{azimuth, centre, {}, {}};
+  if (w != 0.0) {
+    const SidePoints sides = CalcSidePoints(centre, azimuth, w);
+    point.left = sides.left;
+    point.right = sides.right;
+  }
+  return point;
 }
 
 }  // namespace velmora

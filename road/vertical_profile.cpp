@@ -11,7 +11,8 @@ namespace {
 // Rounding allowance when two curves or a curve and an end just meet.
 constexpr double kTouchTolerance = 1e-9;
 
-double MileageOf(const GradeBreak& point) { return point.Mileage; }
+// A function object rather than a function, so that the search inlines it.
+constexpr auto MileageOf = [](const GradeBreak& point) { return point.Mileage; };
 
 // The line through P and Q at mileage m, x = m - P.Mileage laid off as the
 // slope length of a line of grade g along the chord P-Q. The grade enters only
