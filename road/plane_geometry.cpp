@@ -53,14 +53,4 @@ SidePoints CalcSidePoints(PlanePoint centre, double azimuth, double w) {
           CalcPolarPoint(centre, NormalizeAzimuth(azimuth + kPi / 2.0), offset)};
 }
 
-ElementPoint WithSidePoints(PlanePoint centre, double azimuth, double w) {
-  ElementPoint point{azimuth, centre, {}, {}};
-  if (w != 0.0) {
-    const SidePoints sides = CalcSidePoints(centre, azimuth, w);
-    point.left = sides.left;
-    point.right = sides.right;
-  }
-  return point;
-}
-
 }  // namespace velmora

@@ -35,8 +35,8 @@ struct SidePoints {
 // A point of an alignment element: the centre-line point, its azimuth and the
 // side points at an offset w; with w = 0 the side points are (0, 0).
 struct ElementPoint {
-  double azimuth = 0.0;
   PlanePoint centre;
+  double azimuth = 0.0;
   PlanePoint left;
   PlanePoint right;
 };
@@ -66,7 +66,16 @@ LocalOffset ToLocalFrame(PlanePoint point, double azimuth, PlanePoint origin);
 // `azimuth`, both at distance |w|. With w = 0 both are (0, 0).
 SidePoints CalcSidePoints(PlanePoint centre, double azimuth, double w);
 
-// `centre` with its azimuth and the side points at offset w.
-ElementPoint WithSidePoints(PlanePoint centre, double azimuth, double w);
+// `centre` with its azimuth and the side points at offset w. Inline, so that
+// each element writes its point where its caller reads it.
+inline ElementPoint WithSidePoints(PlanePoint centre, double azimuth, double w) {
+  ElementPoint point{centre, azimuth, {}, {}};
+  if (w != 0.0) {
+    const SidePoints sides = CalcSidePoints(centre, azimuth, w);
+    point.left = sides.left;
+    point.right = sides.right;
+  }
+  return point;
+}
 
 }  // namespace velmora
