@@ -6,11 +6,12 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "road/alignment.h"
 #include "road/circle_element.h"
 #include "road/clothoid_element.h"
-#include "road/design_axis.h"
 
 namespace velmora {
 namespace {
@@ -19,13 +20,13 @@ constexpr std::size_t kElements = 10000;
 constexpr std::size_t kGradeBreaks = 1000;
 constexpr std::size_t kStations = 1000000;
 
-Element MakeElement(double mileage, std::int32_t type, double N, double E, double azimuth,
-                  double radius, double length) {
+Element MakeElement(double mileage, std::int32_t type, PlanePoint start, double azimuth,
+                    double radius, double length) {
   Element element;
   element.StartMileage = mileage;
   element.ElementType = type;
-  element.North = N;
-  element.East = E;
+  element.North = start.north;
+  element.East = start.east;
   element.Azimuth = azimuth;
   element.StartRadius = radius;
   element.Length = length;
@@ -38,28 +39,25 @@ std::vector<Element> WindingRoad() {
   const double line = 200, Ls = 80, Lc = 100, radius = 400;
   std::vector<Element> elements;
   elements.reserve(kElements + 1);
-  double mileage = 0, N = 0, E = 0, azimuth = 0;
-  double unused = 0;
+  double mileage = 0;
+  ElementPoint at;
   for (std::size_t group = 0; elements.size() < kElements; ++group) {
     const double R = group % 2 == 0 ? radius : -radius;
-    elements.push_back(MakeElement(mileage, etLine, N, E, azimuth, 0, line));
-    N += line * std::cos(azimuth);
-    E += line * std::sin(azimuth);
+    elements.push_back(MakeElement(mileage, etLine, at.centre, at.azimuth, 0, line));
+    at.centre.north += line * std::cos(at.azimuth);
+    at.centre.east += line * std::sin(at.azimuth);
     mileage += line;
-    elements.push_back(MakeElement(mileage, etClothoid, N, E, azimuth, 0, Ls));
-    ClothoidElement(E, N, azimuth, R, Ls, ckEntry)
-        .PointAt(Ls, 0, azimuth, N, E, unused, unused, unused, unused);
+    elements.push_back(MakeElement(mileage, etClothoid, at.centre, at.azimuth, 0, Ls));
+    at = ClothoidElement(at.centre, at.azimuth, R, Ls, ckEntry).PointAt(Ls, 0);
     mileage += Ls;
-    elements.push_back(MakeElement(mileage, etArc, N, E, azimuth, R, Lc));
-    CircleElement(E, N, 0, 0, R).PointAt(azimuth, Lc, 0, azimuth, N, E, unused, unused, unused,
-                                         unused);
+    elements.push_back(MakeElement(mileage, etArc, at.centre, at.azimuth, R, Lc));
+    at = CircleElement(at.centre, {}, R).PointAt(at.azimuth, Lc, 0);
     mileage += Lc;
-    elements.push_back(MakeElement(mileage, etClothoid, N, E, azimuth, 0, Ls));
-    ClothoidElement(E, N, azimuth, R, Ls, ckExit)
-        .PointAt(Ls, 0, azimuth, N, E, unused, unused, unused, unused);
+    elements.push_back(MakeElement(mileage, etClothoid, at.centre, at.azimuth, 0, Ls));
+    at = ClothoidElement(at.centre, at.azimuth, R, Ls, ckExit).PointAt(Ls, 0);
     mileage += Ls;
   }
-  elements.push_back(MakeElement(mileage, etLine, N, E, azimuth, 0, 0));
+  elements.push_back(MakeElement(mileage, etLine, at.centre, at.azimuth, 0, 0));
   return elements;
 }
 
@@ -87,12 +85,9 @@ void BM_CalculateStations(benchmark::State& state) {
   for (auto _ : state) {
     std::size_t computed = 0;
     for (std::size_t i = 0; i < kStations; ++i) {
-      double N = 0, E = 0, Z = 0, leftN = 0, leftE = 0, leftZ = 0, rightN = 0, rightE = 0,
-             rightZ = 0;
-      computed += axis.Calculate(i * step, 3.5, N, E, Z, leftN, leftE, leftZ, rightN, rightE,
-                                 rightZ);
-      benchmark::DoNotOptimize(N);
-      benchmark::DoNotOptimize(rightZ);
+      const std::optional<StationPoint> station = axis.Calculate(i * step, 3.5);
+      computed += station.has_value();
+      benchmark::DoNotOptimize(station);
     }
     if (computed != kStations) state.SkipWithError("a station was refused");
   }

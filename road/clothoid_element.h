@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "road/plane_geometry.h"
+
 namespace velmora {
 
 enum ClothoidKind : std::int32_t {
@@ -17,19 +19,16 @@ enum ClothoidKind : std::int32_t {
 
 class ClothoidElement {
  public:
-  ClothoidElement(double E0, double N0, double azimuth0, double R, double L, std::int32_t kind);
+  ClothoidElement(PlanePoint start, double azimuth0, double R, double L, std::int32_t kind);
 
   // The point at distance l from the start (l is not limited to [0, L]), its
-  // azimuth, not brought into [0, 2*pi), and the side points at offset w
-  // (written only when w is not 0; a negative w counts as its magnitude). Both
-  // kinds turn by L/(2R) over their full length. With R = 0 or L = 0 the results
-  // at l != 0 are not finite.
-  void PointAt(double l, double w, double& azimuth, double& N, double& E, double& leftN,
-               double& leftE, double& rightN, double& rightE) const;
+  // azimuth, not brought into [0, 2*pi), and the side points at offset w (a
+  // negative w counts as its magnitude). Both kinds turn by L/(2R) over their
+  // full length. With R = 0 or L = 0 the results at l != 0 are not finite.
+  ElementPoint PointAt(double l, double w) const;
 
  private:
-  double E0;
-  double N0;
+  PlanePoint Start;
   double Azimuth0;
   double R;
   double L;

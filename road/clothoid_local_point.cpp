@@ -17,7 +17,7 @@ constexpr double kSeriesTurnLimit = 3.0;
 // to the chord grows like e^|theta| * 1e-16: at the rounding level up to
 // kSeriesTurnLimit, which holds every road transition. A value that is not
 // finite ends the sum after kMaxTerms and gives a non-finite point.
-void SeriesPoint(double l, double theta, double& x, double& y) {
+LocalPoint SeriesPoint(double l, double theta) {
   constexpr int kMaxTerms = 400;
   constexpr double kEpsilon = std::numeric_limits<double>::epsilon() / 4.0;
   double sumX = 1.0;
@@ -34,8 +34,7 @@ void SeriesPoint(double l, double theta, double& x, double& y) {
     }
     if (n > std::fabs(theta) && std::fabs(term) <= kEpsilon * std::hypot(sumX, sumY)) break;
   }
-  x = l * sumX;
-  y = l * sumY;
+  return {l * sumX, l * sumY};
 }
 
 // Method: x + i*y = integral of exp(i*theta*(s/l)^2) ds from 0 to l, by
@@ -44,7 +43,7 @@ void SeriesPoint(double l, double theta, double& x, double& y) {
 // changes over a piece like a polynomial whose next term is below kPieceTurn^16
 // / 16!, so every piece is at the rounding level. Range: any turn; the cost
 // grows with it (2*|theta| pieces).
-void QuadraturePoint(double l, double theta, double& x, double& y) {
+LocalPoint QuadraturePoint(double l, double theta) {
   constexpr double kPieceTurn = 0.5;
   constexpr double kNodes[4] = {0.18343464249564980494, 0.52553240991632898582,
                                 0.79666647741362673959, 0.96028985649753623168};
@@ -68,19 +67,15 @@ void QuadraturePoint(double l, double theta, double& x, double& y) {
     }
     from = to;
   }
-  x = l * sumX;
-  y = l * sumY;
+  return {l * sumX, l * sumY};
 }
 
 }  // namespace
 
-void ClothoidLocalPoint(double l, double A2, double& x, double& y) {
+LocalPoint ClothoidLocalPoint(double l, double A2) {
   const double theta = l * l / (2.0 * A2);
-  if (std::isfinite(theta) && std::fabs(theta) > kSeriesTurnLimit) {
-    QuadraturePoint(l, theta, x, y);
-  } else {
-    SeriesPoint(l, theta, x, y);
-  }
+  if (std::isfinite(theta) && std::fabs(theta) > kSeriesTurnLimit) return QuadraturePoint(l, theta);
+  return SeriesPoint(l, theta);
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "road/element_group.h"
@@ -154,13 +155,13 @@ class ChainScan {
     for (std::size_t k = lastClose_ + 1; k < out_.size(); ++k) {
       Element& element = out_[k];
       element.StartMileage = out_[k - 1].StartMileage + out_[k - 1].Length;
-      ElementEnd end;
-      if (!LayOutElement(out_, k - 1, end)) continue;
+      const std::optional<DirectedPoint> end = LayOutElement(out_, k - 1);
+      if (!end) continue;
       if (!element.StartPointEntered) {
-        element.North = end.N;
-        element.East = end.E;
+        element.North = end->point.north;
+        element.East = end->point.east;
       }
-      element.Azimuth = NormalizeAzimuth(end.Azimuth);
+      element.Azimuth = NormalizeAzimuth(end->azimuth);
     }
   }
 
@@ -176,7 +177,7 @@ void TakeStartAzimuthFromSecond(std::vector<Element>& list) {
   Element& first = list[0];
   const Element& second = list[1];
   if (second.StartPointEntered && first.Length != 0.0) {
-    first.Azimuth = CalcAzimuth(first.North, first.East, second.North, second.East);
+    first.Azimuth = CalcAzimuth(first.StartPoint(), second.StartPoint());
   }
 }
 
@@ -185,9 +186,9 @@ void TakeStartAzimuthFromSecond(std::vector<Element>& list) {
 bool CheckStartPoints(const std::vector<Element>& chain, std::size_t& misfit,
                       RoadRefusal& refusal) {
   for (std::size_t k = 1; k < chain.size(); ++k) {
-    ElementEnd end;
-    if (!LayOutElement(chain, k - 1, end)) continue;
-    const double gap = CalcDistance(chain[k].North, chain[k].East, end.N, end.E);
+    const std::optional<DirectedPoint> end = LayOutElement(chain, k - 1);
+    if (!end) continue;
+    const double gap = CalcDistance(chain[k].StartPoint(), end->point);
     if (gap <= kPrintedPrecision) continue;
     misfit = k;
     refusal = {RefusalKind::kStartPointOff, 0.0, 0.0, {}, {}, {}, static_cast<int>(k + 1), gap};

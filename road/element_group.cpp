@@ -1,6 +1,7 @@
 #include "road/element_group.h"
 
 #include <cmath>
+#include <optional>
 
 #include "road/circle_element.h"
 #include "road/clothoid_element.h"
@@ -14,40 +15,35 @@ namespace {
 constexpr double kMinChordLength = 0.01;
 
 // Writes a computed start point unless the user entered one.
-void Place(Element& element, double N, double E) {
+void Place(Element& element, PlanePoint start) {
   if (element.StartPointEntered) return;
-  element.North = N;
-  element.East = E;
+  element.North = start.north;
+  element.East = start.east;
 }
 
 double Reverse(double azimuth) { return azimuth < kPi ? azimuth + kPi : azimuth - kPi; }
 
-bool Apart(double N1, double E1, double N2, double E2) {
-  return CalcDistance(N1, E1, N2, E2) >= kMinChordLength;
-}
+bool Apart(PlanePoint a, PlanePoint b) { return CalcDistance(a, b) >= kMinChordLength; }
 
 // Where `element` ends when it leaves the origin heading north; `next` is the
 // element after it, whose arc gives an entry clothoid its radius.
-bool EndFromOrigin(const Element& element, const Element* next, double& N, double& E) {
-  double azimuth = 0.0;
-  double unused = 0.0;
+std::optional<PlanePoint> EndFromOrigin(const Element& element, const Element* next) {
+  PlanePoint end;
   switch (element.ElementType) {
     case etLine:
-      N = element.Length;
-      E = 0.0;
-      return true;
+      return PlanePoint{element.Length, 0.0};
     case etArc:
-      CircleElement(0.0, 0.0, 0.0, 0.0, SignedRadius(element))
-          .PointAt(0.0, element.Length, 0.0, azimuth, N, E, unused, unused, unused, unused);
+      end = CircleElement({}, {}, SignedRadius(element)).PointAt(0.0, element.Length, 0.0).centre;
       break;
     case etClothoid:
-      if (next == nullptr || next->ElementType != etArc) return false;
-      CalcClothoidEnd(0.0, 0.0, 0.0, SignedRadius(*next), element.Length, azimuth, N, E);
+      if (next == nullptr || next->ElementType != etArc) return std::nullopt;
+      end = CalcClothoidEnd({}, 0.0, SignedRadius(*next), element.Length).point;
       break;
     default:
-      return false;
+      return std::nullopt;
   }
-  return std::isfinite(N) && std::isfinite(E);
+  if (!std::isfinite(end.north) || !std::isfinite(end.east)) return std::nullopt;
+  return end;
 }
 
 // The direction at HZ between two curves that meet there, from the entered
@@ -58,19 +54,13 @@ bool EndFromOrigin(const Element& element, const Element* next, double& N, doubl
 // curve itself, in a frame whose north is the tangent at HZ, tells by how much.
 bool ReversePointAzimuth(const Element& exit, double exitRadius, const Element& after,
                          const Element& secondAfter, double& azimuth) {
-  double yhN = 0.0;
-  double yhE = 0.0;
-  double unused = 0.0;
-  CalcClothoidEnd(0.0, 0.0, kPi, -exitRadius, exit.Length, unused, yhN, yhE);
-  double farN = 0.0;
-  double farE = 0.0;
-  if (!EndFromOrigin(after, &secondAfter, farN, farE)) return false;
-  if (!Apart(yhN, yhE, farN, farE) || !Apart(exit.North, exit.East, secondAfter.North, secondAfter.East)) {
-    return false;
-  }
-  const double chordOffTangent = std::atan2(farE - yhE, farN - yhN);
+  const PlanePoint yh = CalcClothoidEnd({}, kPi, -exitRadius, exit.Length).point;
+  const std::optional<PlanePoint> far = EndFromOrigin(after, &secondAfter);
+  if (!far) return false;
+  if (!Apart(yh, *far) || !Apart(exit.StartPoint(), secondAfter.StartPoint())) return false;
+  const double chordOffTangent = std::atan2(far->east - yh.east, far->north - yh.north);
   const double tangent = NormalizeAzimuth(
-      CalcAzimuth(exit.North, exit.East, secondAfter.North, secondAfter.East) - chordOffTangent);
+      CalcAzimuth(exit.StartPoint(), secondAfter.StartPoint()) - chordOffTangent);
   if (!std::isfinite(tangent)) return false;
   azimuth = tangent;
   return true;
@@ -82,10 +72,8 @@ bool ExitAzimuthFromPoints(const Element& exit, double exitRadius, const Element
                            const Element* after, const Element* secondAfter, double& azimuth) {
   if (after == nullptr) return false;
   if (close.Length >= kMinChordLength) {
-    if (!after->StartPointEntered || !Apart(close.North, close.East, after->North, after->East)) {
-      return false;
-    }
-    azimuth = CalcAzimuth(close.North, close.East, after->North, after->East);
+    if (!after->StartPointEntered || !Apart(close.StartPoint(), after->StartPoint())) return false;
+    azimuth = CalcAzimuth(close.StartPoint(), after->StartPoint());
     return true;
   }
   if (close.Length != 0.0 || !exit.StartPointEntered || secondAfter == nullptr ||
@@ -114,41 +102,37 @@ void ComputeGroup(std::vector<Element>& list, std::size_t s, const Element* afte
   Element& close = list[s + 4];
 
   const double az0 = open.Azimuth;
-  double N = 0.0;
-  double E = 0.0;
-  CalcPolarPoint(open.East, open.North, az0, open.Length, E, N);
-  Place(entry, N, E);
+  Place(entry, CalcPolarPoint(open.StartPoint(), az0, open.Length));
   entry.Azimuth = az0;
   entry.GroupRole = 1;
 
   const double radius = SignedRadius(arc);
   arc.StartRadius = radius;
   arc.EndRadius = radius;
-  double azimuth = az0;
-  CalcClothoidEnd(entry.East, entry.North, az0, radius, entry.Length, azimuth, N, E);
-  Place(arc, N, E);
-  arc.Azimuth = azimuth;
+  const DirectedPoint hy = CalcClothoidEnd(entry.StartPoint(), az0, radius, entry.Length);
+  Place(arc, hy.point);
+  arc.Azimuth = hy.azimuth;
   arc.GroupRole = 0;
 
   double azX = az0 + (entry.Length / 2.0 + arc.Length + exit.Length / 2.0) / radius;
   if (azX < 0.0) azX += kTwoPi;
-  double unused = 0.0;
   if (close.StartPointEntered) {
     // Where the points after the group give no direction, its own turn does.
     ExitAzimuthFromPoints(exit, radius, close, afterClose, secondAfterClose, azX);
-    CalcClothoidEnd(close.East, close.North, Reverse(azX), -radius, exit.Length, azimuth, N, E);
-    Place(exit, N, E);
-    exit.Azimuth = NormalizeAzimuth(azimuth + kPi);
+    const DirectedPoint yh =
+        CalcClothoidEnd(close.StartPoint(), Reverse(azX), -radius, exit.Length);
+    Place(exit, yh.point);
+    exit.Azimuth = NormalizeAzimuth(yh.azimuth + kPi);
   } else {
     // Every turn, half a turn or more included, is the curve itself: no
     // tangent lengths.
-    CircleElement(arc.East, arc.North, arc.East, arc.North, radius)
-        .PointAt(arc.Azimuth, arc.Length, 0.0, azimuth, N, E, unused, unused, unused, unused);
-    Place(exit, N, E);
-    exit.Azimuth = NormalizeAzimuth(azimuth);
-    ClothoidElement(exit.East, exit.North, exit.Azimuth, radius, exit.Length, ckExit)
-        .PointAt(exit.Length, 0.0, azimuth, N, E, unused, unused, unused, unused);
-    Place(close, N, E);
+    const ElementPoint yh = CircleElement(arc.StartPoint(), arc.StartPoint(), radius)
+                                .PointAt(arc.Azimuth, arc.Length, 0.0);
+    Place(exit, yh.centre);
+    exit.Azimuth = NormalizeAzimuth(yh.azimuth);
+    Place(close, ClothoidElement(exit.StartPoint(), exit.Azimuth, radius, exit.Length, ckExit)
+                     .PointAt(exit.Length, 0.0)
+                     .centre);
   }
   exit.GroupRole = 2;
   close.Azimuth = azX;

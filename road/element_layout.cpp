@@ -4,36 +4,45 @@
 
 #include "road/circle_element.h"
 #include "road/clothoid_element.h"
-#include "road/plane_geometry.h"
 
 namespace velmora {
+namespace {
 
-bool LayOutElement(const std::vector<Element>& chain, std::size_t i, ElementEnd& end) {
+std::optional<DirectedPoint> EndOf(const std::vector<Element>& chain, std::size_t i) {
   const Element& element = chain[i];
-  double unused = 0.0;
   switch (element.ElementType) {
     case etLine:
-      CalcPolarPoint(element.East, element.North, element.Azimuth, element.Length, end.E, end.N);
-      end.Azimuth = element.Azimuth;
-      break;
-    case etArc:
-      CircleElement(element.East, element.North, element.East, element.North, element.StartRadius)
-          .PointAt(element.Azimuth, element.Length, 0.0, end.Azimuth, end.N, end.E, unused, unused,
-                   unused, unused);
-      break;
+      return DirectedPoint{CalcPolarPoint(element.StartPoint(), element.Azimuth, element.Length),
+                           element.Azimuth};
+    case etArc: {
+      const ElementPoint end =
+          CircleElement(element.StartPoint(), element.StartPoint(), element.StartRadius)
+              .PointAt(element.Azimuth, element.Length, 0.0);
+      return DirectedPoint{end.centre, end.azimuth};
+    }
     case etClothoid: {
       const bool entry = i + 1 < chain.size() && chain[i + 1].ElementType == etArc;
-      if (!entry && i == 0) return false;
+      if (!entry && i == 0) return std::nullopt;
       const double radius = entry ? chain[i + 1].StartRadius : chain[i - 1].StartRadius;
-      ClothoidElement(element.East, element.North, element.Azimuth, radius, element.Length,
-                      entry ? ckEntry : ckExit)
-          .PointAt(element.Length, 0.0, end.Azimuth, end.N, end.E, unused, unused, unused, unused);
-      break;
+      const ElementPoint end = ClothoidElement(element.StartPoint(), element.Azimuth, radius,
+                                               element.Length, entry ? ckEntry : ckExit)
+                                   .PointAt(element.Length, 0.0);
+      return DirectedPoint{end.centre, end.azimuth};
     }
     default:
-      return false;
+      return std::nullopt;
   }
-  return std::isfinite(end.N) && std::isfinite(end.E) && std::isfinite(end.Azimuth);
+}
+
+}  // namespace
+
+std::optional<DirectedPoint> LayOutElement(const std::vector<Element>& chain, std::size_t i) {
+  const std::optional<DirectedPoint> end = EndOf(chain, i);
+  if (!end || !std::isfinite(end->point.north) || !std::isfinite(end->point.east) ||
+      !std::isfinite(end->azimuth)) {
+    return std::nullopt;
+  }
+  return end;
 }
 
 }  // namespace velmora

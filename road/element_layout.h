@@ -7,20 +7,18 @@
 // in road/road_records.h.
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
+#include "road/plane_geometry.h"
 #include "road/road_records.h"
 
 namespace velmora {
 
-struct ElementEnd {
-  double N = 0.0;
-  double E = 0.0;
-  double Azimuth = 0.0;  // not brought into [0, 2*pi)
-};
-
-// False when element i cannot be laid out: an exit clothoid with no element
-// before it, a type the chain does not know, or a result that is not finite.
-bool LayOutElement(const std::vector<Element>& chain, std::size_t i, ElementEnd& end);
+// The end point of element i and its azimuth there, not brought into
+// [0, 2*pi). Nothing when the element cannot be laid out: an exit clothoid with
+// no element before it, a type the chain does not know, or a result that is
+// not finite.
+std::optional<DirectedPoint> LayOutElement(const std::vector<Element>& chain, std::size_t i);
 
 }  // namespace velmora

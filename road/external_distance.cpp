@@ -5,7 +5,6 @@
 
 #include "road/circle_element.h"
 #include "road/clothoid_element.h"
-#include "road/plane_geometry.h"
 
 namespace velmora {
 namespace {
@@ -14,31 +13,23 @@ constexpr int kSamples = 256;
 constexpr int kGoldenSteps = 120;
 
 // The point at distance s from ZH along the curve, s in [0, Ls1 + Lc + Ls2].
-void CurvePointAt(const CurveGroup& c, double s, double& N, double& E) {
-  double azimuth = 0.0;
-  double unused = 0.0;
+PlanePoint CurvePointAt(const CurveGroup& c, double s) {
   if (s <= c.Ls1) {
-    ClothoidElement(c.zhE, c.zhN, c.zhAzimuth, c.R, c.Ls1, ckEntry)
-        .PointAt(s, 0.0, azimuth, N, E, unused, unused, unused, unused);
-  } else if (s <= c.Ls1 + c.Lc) {
-    CircleElement(c.hyE, c.hyN, c.hyE, c.hyN, c.R)
-        .PointAt(c.hyAzimuth, s - c.Ls1, 0.0, azimuth, N, E, unused, unused, unused, unused);
-  } else {
-    ClothoidElement(c.yhE, c.yhN, c.yhAzimuth, c.R, c.Ls2, ckExit)
-        .PointAt(s - c.Ls1 - c.Lc, 0.0, azimuth, N, E, unused, unused, unused, unused);
+    return ClothoidElement(c.zh.point, c.zh.azimuth, c.R, c.Ls1, ckEntry).PointAt(s, 0.0).centre;
   }
+  if (s <= c.Ls1 + c.Lc) {
+    return CircleElement(c.hy.point, c.hy.point, c.R).PointAt(c.hy.azimuth, s - c.Ls1, 0.0).centre;
+  }
+  return ClothoidElement(c.yh.point, c.yh.azimuth, c.R, c.Ls2, ckExit)
+      .PointAt(s - c.Ls1 - c.Lc, 0.0)
+      .centre;
 }
 
 }  // namespace
 
-double NearestDistanceToCurve(const CurveGroup& curve, double N, double E) {
+double NearestDistanceToCurve(const CurveGroup& curve, PlanePoint point) {
   const double total = curve.Ls1 + curve.Lc + curve.Ls2;
-  const auto distanceAt = [&](double s) {
-    double pointN = 0.0;
-    double pointE = 0.0;
-    CurvePointAt(curve, s, pointN, pointE);
-    return CalcDistance(N, E, pointN, pointE);
-  };
+  const auto distanceAt = [&](double s) { return CalcDistance(point, CurvePointAt(curve, s)); };
   int nearest = 0;
   double best = distanceAt(0.0);
   for (int k = 1; k <= kSamples; ++k) {

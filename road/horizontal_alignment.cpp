@@ -11,56 +11,43 @@
 namespace velmora {
 namespace {
 
-double StartMileageOf(const Element& element) { return element.StartMileage; }
+// A function object rather than a function, so that the search inlines it.
+constexpr auto StartMileageOf = [](const Element& element) { return element.StartMileage; };
 
-struct PlanePoint {
-  double Azimuth = 0.0;
-  double N = 0.0;
-  double E = 0.0;
-  double LeftN = 0.0;
-  double LeftE = 0.0;
-  double RightN = 0.0;
-  double RightE = 0.0;
-};
-
-// Evaluates element i of the chain at distance l into it; false when it cannot
-// be evaluated.
-bool EvaluateElement(const std::vector<Element>& elements, std::size_t i, double l, double w,
-                     PlanePoint& p) {
+// Element i of the chain at distance l into it; nothing when it cannot be
+// evaluated.
+std::optional<ElementPoint> EvaluateElement(const std::vector<Element>& elements, std::size_t i,
+                                            double l, double w) {
   const Element& element = elements[i];
   const Element& next = elements[i + 1];
   switch (element.ElementType) {
     case etLine:
-      LineElement(element.East, element.North, next.East, next.North)
-          .PointAt(l, w, p.Azimuth, p.N, p.E, p.LeftN, p.LeftE, p.RightN, p.RightE);
-      return true;
+      return LineElement(element.StartPoint(), next.StartPoint()).PointAt(l, w);
     case etArc:
-      if (element.StartRadius == 0.0) return false;
-      CircleElement(element.East, element.North, next.East, next.North, element.StartRadius)
-          .PointAt(element.Azimuth, l, w, p.Azimuth, p.N, p.E, p.LeftN, p.LeftE, p.RightN,
-                   p.RightE);
-      return true;
+      if (element.StartRadius == 0.0) return std::nullopt;
+      return CircleElement(element.StartPoint(), next.StartPoint(), element.StartRadius)
+          .PointAt(element.Azimuth, l, w);
     case etClothoid: {
       // An entry clothoid takes the radius of the arc after it, an exit
       // clothoid that of the element before it, whatever that element is.
       const bool entry = next.ElementType == etArc;
-      if (!entry && i == 0) return false;
+      if (!entry && i == 0) return std::nullopt;
       const double radius = entry ? next.StartRadius : elements[i - 1].StartRadius;
-      if (radius == 0.0) return false;
-      ClothoidElement(element.East, element.North, element.Azimuth, radius, element.Length,
-                      entry ? ckEntry : ckExit)
-          .PointAt(l, w, p.Azimuth, p.N, p.E, p.LeftN, p.LeftE, p.RightN, p.RightE);
-      return true;
+      if (radius == 0.0) return std::nullopt;
+      return ClothoidElement(element.StartPoint(), element.Azimuth, radius, element.Length,
+                             entry ? ckEntry : ckExit)
+          .PointAt(l, w);
     }
     default:
-      return false;
+      return std::nullopt;
   }
 }
 
-bool IsFinite(const PlanePoint& p, bool withSides) {
-  if (!std::isfinite(p.Azimuth) || !std::isfinite(p.N) || !std::isfinite(p.E)) return false;
-  return !withSides || (std::isfinite(p.LeftN) && std::isfinite(p.LeftE) &&
-                        std::isfinite(p.RightN) && std::isfinite(p.RightE));
+bool IsFinite(PlanePoint p) { return std::isfinite(p.north) && std::isfinite(p.east); }
+
+bool IsFinite(const ElementPoint& p, bool withSides) {
+  if (!std::isfinite(p.azimuth) || !IsFinite(p.centre)) return false;
+  return !withSides || (IsFinite(p.left) && IsFinite(p.right));
 }
 
 }  // namespace
@@ -87,24 +74,14 @@ bool CheckPlaneElements(const std::vector<Element>& elements) {
   return true;
 }
 
-bool HorizontalAlignment::PointAt(double m, double w, std::int32_t& type, double& azimuth,
-                                  double& N, double& E, double& leftN, double& leftE,
-                                  double& rightN, double& rightE) const {
+std::optional<AlignmentPoint> HorizontalAlignment::PointAt(double m, double w) const {
   const auto found = FindSegment(Elements, Ascending, m, StartMileageOf);
-  if (!found) return false;
+  if (!found) return std::nullopt;
   const std::size_t i = *found;
-  PlanePoint p{azimuth, N, E, leftN, leftE, rightN, rightE};
-  if (!EvaluateElement(Elements, i, m - Elements[i].StartMileage, w, p)) return false;
-  if (!IsFinite(p, w != 0.0)) return false;
-  type = Elements[i].ElementType;
-  azimuth = p.Azimuth;
-  N = p.N;
-  E = p.E;
-  leftN = p.LeftN;
-  leftE = p.LeftE;
-  rightN = p.RightN;
-  rightE = p.RightE;
-  return true;
+  const std::optional<ElementPoint> p =
+      EvaluateElement(Elements, i, m - Elements[i].StartMileage, w);
+  if (!p || !IsFinite(*p, w != 0.0)) return std::nullopt;
+  return AlignmentPoint{*p, Elements[i].ElementType};
 }
 
 }  // namespace velmora

@@ -3,8 +3,10 @@
 // on. Records and conventions in road/road_records.h.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "road/plane_geometry.h"
 #include "road/road_records.h"
 
 namespace velmora {
@@ -13,6 +15,11 @@ namespace velmora {
 // of radius 0, a first record that is neither line nor arc, or a clothoid
 // followed by anything but a line or an arc.
 bool CheckPlaneElements(const std::vector<Element>& elements);
+
+// A point of the alignment and the type of the element it lies on.
+struct AlignmentPoint : ElementPoint {
+  std::int32_t elementType = etLine;
+};
 
 class HorizontalAlignment {
  public:
@@ -24,14 +31,12 @@ class HorizontalAlignment {
   bool Check() const;
 
   // The centre-line point at mileage m, its azimuth, the side points at offset
-  // w (written only when w is not 0; a negative w counts as its magnitude) and
-  // the type of the element used. A mileage on the boundary of two elements
-  // belongs to the earlier one. False, with nothing written, for a mileage
-  // outside the chain, an element that cannot be evaluated (an arc of radius
-  // 0, a clothoid without a neighbouring radius) or a result that is not
-  // finite.
-  bool PointAt(double m, double w, std::int32_t& type, double& azimuth, double& N, double& E,
-               double& leftN, double& leftE, double& rightN, double& rightE) const;
+  // w (a negative w counts as its magnitude) and the type of the element used.
+  // A mileage on the boundary of two elements belongs to the earlier one.
+  // Nothing for a mileage outside the chain, an element that cannot be
+  // evaluated (an arc of radius 0, a clothoid without a neighbouring radius) or
+  // a result that is not finite.
+  std::optional<AlignmentPoint> PointAt(double m, double w) const;
 
  private:
   std::vector<Element> Elements;

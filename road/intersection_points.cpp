@@ -25,8 +25,7 @@ struct CurveShape {
   double radius = 0.0;  // signed: negative for a left turn
   const char* side = TurnDirection::Right;
   double arcTurn = 0.0;  // the part of the deflection that the circle turns
-  double T1 = 0.0;
-  double T2 = 0.0;
+  TangentLengths tangents;
   double external = 0.0;
 };
 
@@ -36,8 +35,8 @@ double ClothoidTurn(double radius, double length) {
 
 bool CalcCurveShape(const IntersectionPoint& prev, const IntersectionPoint& cur,
                     const IntersectionPoint& next, CurveShape& shape, RoadRefusal& refusal) {
-  shape.inAzimuth = CalcAzimuth(prev.North, prev.East, cur.North, cur.East);
-  shape.outAzimuth = CalcAzimuth(cur.North, cur.East, next.North, next.East);
+  shape.inAzimuth = CalcAzimuth(prev.Point(), cur.Point());
+  shape.outAzimuth = CalcAzimuth(cur.Point(), next.Point());
   if (shape.inAzimuth == shape.outAzimuth) {
     refusal = {RefusalKind::kLegsInLine, 0.0, 0.0, prev.Name, cur.Name, next.Name, 0, 0.0};
     return false;
@@ -57,16 +56,13 @@ bool CalcCurveShape(const IntersectionPoint& prev, const IntersectionPoint& cur,
     refusal = {RefusalKind::kDeflectionTooSmall, 0.0, 0.0, cur.Name, {}, {}, 0, 0.0};
     return false;
   }
-  double across = 0.0;
-  double along = 0.0;
-  double dZ = 0.0;
-  ToLocalFrame(next.North, next.East, 0.0, shape.inAzimuth, prev.North, prev.East, 0.0, across,
-               along, dZ);
-  shape.side = across < 0.0 ? TurnDirection::Left : TurnDirection::Right;
-  shape.radius = across < 0.0 ? -radius : radius;
-  CalcTangentLengths(radius, cur.EntryClothoidLength, cur.ExitClothoidLength, shape.deflection,
-                     shape.T1, shape.T2);
-  CalcTangentAndExternal(radius, cur.EntryClothoidLength, shape.deflection, shape.external);
+  const bool turnsLeft = ToLocalFrame(next.Point(), shape.inAzimuth, prev.Point()).across < 0.0;
+  shape.side = turnsLeft ? TurnDirection::Left : TurnDirection::Right;
+  shape.radius = turnsLeft ? -radius : radius;
+  shape.tangents = CalcTangentLengths(radius, cur.EntryClothoidLength, cur.ExitClothoidLength,
+                                      shape.deflection);
+  shape.external =
+      CalcTangentAndExternal(radius, cur.EntryClothoidLength, shape.deflection).external;
   return true;
 }
 
@@ -74,7 +70,7 @@ bool CheckPointSpacing(const std::vector<IntersectionPoint>& points, RoadRefusal
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const IntersectionPoint& a = points[i];
     const IntersectionPoint& b = points[i + 1];
-    if (!(CalcDistance(a.North, a.East, b.North, b.East) >= kMinPointDistance)) {
+    if (!(CalcDistance(a.Point(), b.Point()) >= kMinPointDistance)) {
       refusal = {RefusalKind::kPointsTooClose, 0.0, 0.0, {}, {}, {}, 0, 0.0};
       return false;
     }
@@ -85,7 +81,7 @@ bool CheckPointSpacing(const std::vector<IntersectionPoint>& points, RoadRefusal
 // T2 of the curve at a and T1 of the curve at b both lie on the leg a-b.
 bool CheckLeg(const IntersectionPoint& a, const IntersectionPoint& b, double tangentAtA,
               double tangentAtB, RoadRefusal& refusal) {
-  const double leg = CalcDistance(a.North, a.East, b.North, b.East);
+  const double leg = CalcDistance(a.Point(), b.Point());
   if (leg - tangentAtA - tangentAtB < -kPrintedPrecision) {
     refusal = {RefusalKind::kTangentsOverlap, 0.0, 0.0, a.Name, b.Name, {}, 0, 0.0};
     return false;
@@ -98,32 +94,27 @@ bool CheckCurvesFit(const std::vector<IntersectionPoint>& points, RoadRefusal& r
   for (std::size_t j = 1; j + 1 < points.size(); ++j) {
     CurveShape shape;
     if (!CalcCurveShape(points[j - 1], points[j], points[j + 1], shape, refusal)) return false;
-    if (!CheckLeg(points[j - 1], points[j], previousT2, shape.T1, refusal)) return false;
-    previousT2 = shape.T2;
+    if (!CheckLeg(points[j - 1], points[j], previousT2, shape.tangents.T1, refusal)) return false;
+    previousT2 = shape.tangents.T2;
   }
   return CheckLeg(points[points.size() - 2], points.back(), previousT2, 0.0, refusal);
 }
 
-// The length of the straight from (N, E) to the point (toN, toE) on the leg
-// that runs along `azimuth`: 0 where the point lies behind, so tangents that
-// overlap within printed precision give curves that meet, with a straight of
-// length 0 between them.
-double StraightTo(double N, double E, double toN, double toE, double azimuth) {
-  double across = 0.0;
-  double along = 0.0;
-  double dZ = 0.0;
-  ToLocalFrame(toN, toE, 0.0, azimuth, N, E, 0.0, across, along, dZ);
-  return along < 0.0 ? 0.0 : CalcDistance(N, E, toN, toE);
+// The length of the straight from `from` to `to` on the leg that runs along
+// `azimuth`: 0 where `to` lies behind, so tangents that overlap within printed
+// precision give curves that meet, with a straight of length 0 between them.
+double StraightTo(PlanePoint from, PlanePoint to, double azimuth) {
+  return ToLocalFrame(to, azimuth, from).along < 0.0 ? 0.0 : CalcDistance(from, to);
 }
 
 // A chain element with group role 0.
-Element MakeElement(std::int32_t type, double mileage, double E, double N, double azimuth,
-                      double startRadius, double endRadius, double length, const char* side) {
+Element MakeElement(std::int32_t type, double mileage, PlanePoint start, double azimuth,
+                    double startRadius, double endRadius, double length, const char* side) {
   Element element;
   element.StartMileage = mileage;
   element.ElementType = type;
-  element.East = E;
-  element.North = N;
+  element.East = start.east;
+  element.North = start.north;
   element.Azimuth = azimuth;
   element.StartRadius = startRadius;
   element.EndRadius = endRadius;
@@ -134,27 +125,25 @@ Element MakeElement(std::int32_t type, double mileage, double E, double N, doubl
 
 }  // namespace
 
-void CalcClothoidEnd(double E0, double N0, double azimuth0, double R, double L, double& azimuth,
-                     double& N, double& E) {
-  double unused = 0.0;
-  ClothoidElement(E0, N0, azimuth0, R, L, ckEntry)
-      .PointAt(L, 0.0, azimuth, N, E, unused, unused, unused, unused);
+DirectedPoint CalcClothoidEnd(PlanePoint start, double azimuth0, double R, double L) {
+  const ElementPoint end = ClothoidElement(start, azimuth0, R, L, ckEntry).PointAt(L, 0.0);
+  return {end.centre, end.azimuth};
 }
 
 ClothoidShift CalcClothoidShift(double R, double Ls) {
   if (Ls == 0.0) return {};
   const double radius = std::fabs(R);
-  double azimuth = 0.0;
-  double x = 0.0;  // along the straight
-  double y = 0.0;  // towards the circle
-  CalcClothoidEnd(0.0, 0.0, 0.0, radius, Ls, azimuth, x, y);
+  // Leaving due north: north is along the straight, east towards the circle.
+  const PlanePoint end = CalcClothoidEnd({}, 0.0, radius, Ls).point;
+  const double x = end.north;
+  const double y = end.east;
   const double turn = Ls / (2.0 * radius);
   const double sinHalfTurn = std::sin(turn / 2.0);
   // 1 - cos(turn) written without the cancellation.
   return {y - radius * 2.0 * sinHalfTurn * sinHalfTurn, x - radius * std::sin(turn)};
 }
 
-void CalcTangentLengths(double R, double Ls1, double Ls2, double alpha, double& T1, double& T2) {
+TangentLengths CalcTangentLengths(double R, double Ls1, double Ls2, double alpha) {
   const double radius = std::fabs(R);
   const ClothoidShift entry = CalcClothoidShift(radius, Ls1);
   const ClothoidShift exit = CalcClothoidShift(radius, Ls2);
@@ -162,81 +151,65 @@ void CalcTangentLengths(double R, double Ls1, double Ls2, double alpha, double& 
   // The circle lies p1 off the incoming leg but p2 off the outgoing one; the
   // difference slides ZH and HZ along their legs in opposite senses.
   const double skew = entry.p == exit.p ? 0.0 : (entry.p - exit.p) / std::sin(alpha);
-  T1 = (radius + entry.p) * halfTangent + entry.q - skew;
-  T2 = (radius + exit.p) * halfTangent + exit.q + skew;
+  return {(radius + entry.p) * halfTangent + entry.q - skew,
+          (radius + exit.p) * halfTangent + exit.q + skew};
 }
 
-double CalcTangentAndExternal(double R, double Ls, double alpha, double& external) {
+TangentAndExternal CalcTangentAndExternal(double R, double Ls, double alpha) {
   const double radius = std::fabs(R);
   const ClothoidShift shift = CalcClothoidShift(radius, Ls);
-  external = (radius + shift.p) / std::cos(alpha / 2.0) - radius;
-  return (radius + shift.p) * std::tan(alpha / 2.0) + shift.q;
-}
-
-void CalcPolarPointNE(double E0, double N0, double distance, double azimuth, double& E, double& N) {
-  CalcPolarPoint(E0, N0, azimuth, distance, E, N);
+  return {(radius + shift.p) * std::tan(alpha / 2.0) + shift.q,
+          (radius + shift.p) / std::cos(alpha / 2.0) - radius};
 }
 
 std::vector<Element> CalcIntersectionCurve(std::vector<IntersectionPoint>& points, int j,
                                              IntersectionPoint prev, IntersectionPoint cur,
-                                             IntersectionPoint next, double mileage, double N,
-                                             double E, RoadRefusal& refusal) {
+                                             IntersectionPoint next, double mileage,
+                                             PlanePoint from, RoadRefusal& refusal) {
   CurveShape shape;
   if (!CalcCurveShape(prev, cur, next, shape, refusal)) return {};
   const double R = shape.radius;
   const double Ls1 = cur.EntryClothoidLength;
   const double Ls2 = cur.ExitClothoidLength;
 
-  double zhE = 0.0;
-  double zhN = 0.0;
-  CalcPolarPointNE(cur.East, cur.North, shape.T1,
-                   CalcAzimuth(cur.North, cur.East, prev.North, prev.East), zhE, zhN);
-  double hzE = 0.0;
-  double hzN = 0.0;
-  CalcPolarPointNE(cur.East, cur.North, shape.T2, shape.outAzimuth, hzE, hzN);
-  double hyAzimuth = 0.0;
-  double hyN = 0.0;
-  double hyE = 0.0;
-  CalcClothoidEnd(zhE, zhN, shape.inAzimuth, R, Ls1, hyAzimuth, hyN, hyE);
-  double yhBackAzimuth = 0.0;
-  double yhN = 0.0;
-  double yhE = 0.0;
-  CalcClothoidEnd(hzE, hzN, CalcAzimuth(next.North, next.East, cur.North, cur.East), -R, Ls2,
-                  yhBackAzimuth, yhN, yhE);
-  const double yhAzimuth = NormalizeAzimuth(yhBackAzimuth + kPi);
+  const PlanePoint zh =
+      CalcPolarPoint(cur.Point(), CalcAzimuth(cur.Point(), prev.Point()), shape.tangents.T1);
+  const PlanePoint hz = CalcPolarPoint(cur.Point(), shape.outAzimuth, shape.tangents.T2);
+  const DirectedPoint hy = CalcClothoidEnd(zh, shape.inAzimuth, R, Ls1);
+  const DirectedPoint yhBack = CalcClothoidEnd(hz, CalcAzimuth(next.Point(), cur.Point()), -R, Ls2);
+  const DirectedPoint yh{yhBack.point, NormalizeAzimuth(yhBack.azimuth + kPi)};
   const double Lc = std::fabs(R) * shape.arcTurn;
   // With unequal clothoids the curve is not symmetric about the bisector, and
   // its nearest point to the intersection point is not where the formula of
   // equal clothoids puts it.
   if (Ls1 != Ls2) {
-    const CurveGroup curve{zhN, zhE, shape.inAzimuth, hyN, hyE, hyAzimuth, yhN, yhE, yhAzimuth,
-                           R,   Ls1, Lc,              Ls2};
-    shape.external = NearestDistanceToCurve(curve, cur.North, cur.East);
+    const CurveGroup curve{{zh, shape.inAzimuth}, hy, yh, R, Ls1, Lc, Ls2};
+    shape.external = NearestDistanceToCurve(curve, cur.Point());
   }
 
-  const double zh = mileage + StraightTo(N, E, zhN, zhE, shape.inAzimuth);
-  const double hy = zh + Ls1;
-  const double yh = hy + Lc;
-  const double hz = yh + Ls2;
+  const double zhMileage = mileage + StraightTo(from, zh, shape.inAzimuth);
+  const double hyMileage = zhMileage + Ls1;
+  const double yhMileage = hyMileage + Lc;
+  const double hzMileage = yhMileage + Ls2;
 
   IntersectionPoint& point = points[j];
-  point.Mileage = zh + shape.T1;
+  point.Mileage = zhMileage + shape.tangents.T1;
   point.TurnDirection = shape.side;
   point.DeflectionAngle = shape.deflection;
-  point.TangentLength1 = shape.T1;
-  point.TangentLength2 = shape.T2;
-  point.CurveLength = hz - zh;
+  point.TangentLength1 = shape.tangents.T1;
+  point.TangentLength2 = shape.tangents.T2;
+  point.CurveLength = hzMileage - zhMileage;
   point.ExternalLength = shape.external;
-  point.ZH = zh;
-  point.HY = hy;
-  point.YH = yh;
-  point.HZ = hz;
+  point.ZH = zhMileage;
+  point.HY = hyMileage;
+  point.YH = yhMileage;
+  point.HZ = hzMileage;
 
   return {
-      MakeElement(etClothoid, zh, zhE, zhN, shape.inAzimuth, 0.0, R, Ls1, shape.side),
-      MakeElement(etArc, hy, hyE, hyN, hyAzimuth, R, R, Lc, shape.side),
-      MakeElement(etClothoid, yh, yhE, yhN, yhAzimuth, R, 0.0, Ls2, shape.side),
-      MakeElement(etLine, hz, hzE, hzN, shape.outAzimuth, 0.0, 0.0, 0.0, ""),
+      MakeElement(etClothoid, zhMileage, zh, shape.inAzimuth, 0.0, R, Ls1, shape.side),
+      MakeElement(etArc, hyMileage, hy.point, hy.azimuth, R, R, Lc, shape.side),
+      MakeElement(etClothoid, yhMileage, yh.point, yh.azimuth, R, 0.0, Ls2, shape.side),
+      MakeElement(etLine, hzMileage, hz, shape.outAzimuth, 0.0, 0.0, 0.0, ""),
   };
 }
 
@@ -254,26 +227,23 @@ bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionP
   const IntersectionPoint& last = points.back();
   std::vector<Element> chain;
   chain.reserve(4 * n - 6);
-  chain.push_back(MakeElement(etLine, startMileage, first.East, first.North,
-                              CalcAzimuth(first.North, first.East, points[1].North, points[1].East),
-                              0.0, 0.0, 0.0, ""));
+  chain.push_back(MakeElement(etLine, startMileage, first.Point(),
+                              CalcAzimuth(first.Point(), points[1].Point()), 0.0, 0.0, 0.0, ""));
   double mileage = startMileage;
-  double N = first.North;
-  double E = first.East;
+  PlanePoint from = first.Point();
   for (std::size_t j = 1; j + 1 < n; ++j) {
     std::vector<Element> curve =
         CalcIntersectionCurve(computed, static_cast<int>(j), points[j - 1], points[j],
-                              points[j + 1], mileage, N, E, refusal);
+                              points[j + 1], mileage, from, refusal);
     if (curve.empty()) return false;
     mileage = curve.back().StartMileage;
-    N = curve.back().North;
-    E = curve.back().East;
+    from = curve.back().StartPoint();
     chain.insert(chain.end(), curve.begin(), curve.end());
   }
   const IntersectionPoint& beforeLast = points[n - 2];
-  const double lastAzimuth = CalcAzimuth(beforeLast.North, beforeLast.East, last.North, last.East);
-  chain.push_back(MakeElement(etLine, mileage + StraightTo(N, E, last.North, last.East, lastAzimuth),
-                              last.East, last.North, lastAzimuth, 0.0, 0.0, 0.0, ""));
+  const double lastAzimuth = CalcAzimuth(beforeLast.Point(), last.Point());
+  chain.push_back(MakeElement(etLine, mileage + StraightTo(from, last.Point(), lastAzimuth),
+                              last.Point(), lastAzimuth, 0.0, 0.0, 0.0, ""));
   for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
     chain[k].Length = chain[k + 1].StartMileage - chain[k].StartMileage;
   }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "road/plane_geometry.h"
 #include "road/road_records.h"
 #include "road/road_refusal.h"
 
@@ -38,6 +39,8 @@ struct IntersectionPoint {
   double HY = 0.0;
   double YH = 0.0;
   double HZ = 0.0;
+
+  PlanePoint Point() const { return {North, East}; }
 };
 
 // Shift p of the circle away from the straight and offset q of the clothoid's
@@ -55,25 +58,29 @@ ClothoidShift CalcClothoidShift(double R, double Ls);
 // point to HZ) of a curve of radius |R| with clothoids Ls1 and Ls2 that turns by
 // the whole deflection alpha. With Ls1 != Ls2 the two differ by more than
 // q1 - q2: the circle shifts by p1 from one leg and by p2 from the other.
-void CalcTangentLengths(double R, double Ls1, double Ls2, double alpha, double& T1, double& T2);
+struct TangentLengths {
+  double T1 = 0.0;
+  double T2 = 0.0;
+};
+TangentLengths CalcTangentLengths(double R, double Ls1, double Ls2, double alpha);
 
 // Tangent length of a curve of radius |R| with a clothoid Ls on both sides
-// turning by alpha; `external` gets the external distance (R + p)/cos(alpha/2) - R.
-double CalcTangentAndExternal(double R, double Ls, double alpha, double& external);
+// turning by alpha, and its external distance (R + p)/cos(alpha/2) - R.
+struct TangentAndExternal {
+  double tangent = 0.0;
+  double external = 0.0;
+};
+TangentAndExternal CalcTangentAndExternal(double R, double Ls, double alpha);
 
-// End point (N, E) and azimuth (not brought into [0, 2*pi)) of the entry
-// clothoid of signed radius R and length L that leaves (N0, E0) along
-// `azimuth0`; the start itself when L is 0. A clothoid walked backwards from its
-// end is the entry clothoid of radius -R leaving along the reversed azimuth.
-void CalcClothoidEnd(double E0, double N0, double azimuth0, double R, double L, double& azimuth,
-                     double& N, double& E);
-
-// `CalcPolarPoint` with the distance before the azimuth.
-void CalcPolarPointNE(double E0, double N0, double distance, double azimuth, double& E, double& N);
+// End point and azimuth (not brought into [0, 2*pi)) of the entry clothoid of
+// signed radius R and length L that leaves `start` along `azimuth0`; the start
+// itself when L is 0. A clothoid walked backwards from its end is the entry
+// clothoid of radius -R leaving along the reversed azimuth.
+DirectedPoint CalcClothoidEnd(PlanePoint start, double azimuth0, double R, double L);
 
 // The four elements of interior point j (entry clothoid, arc, exit clothoid and
 // the straight that leaves HZ, whose length the caller sets), given the mileage
-// and position (N, E) where the element before the curve starts. Writes the
+// and position `from` where the element before the curve starts. Writes the
 // computed fields of points[j]. Empty, with `refusal` set and nothing written,
 // when the curve cannot exist: the two legs run the same way, the deflection is
 // not larger than the turn of the two clothoids (a plain circle takes any
@@ -82,8 +89,8 @@ void CalcPolarPointNE(double E0, double N0, double distance, double azimuth, dou
 // the point to the curve.
 std::vector<Element> CalcIntersectionCurve(std::vector<IntersectionPoint>& points, int j,
                                              IntersectionPoint prev, IntersectionPoint cur,
-                                             IntersectionPoint next, double mileage, double N,
-                                             double E, RoadRefusal& refusal);
+                                             IntersectionPoint next, double mileage,
+                                             PlanePoint from, RoadRefusal& refusal);
 
 // Replaces `elements` by the chain of the route: the straight from the first
 // point, four elements per interior point, and a zero-length line at the last

@@ -4,13 +4,13 @@
 
 namespace velmora {
 
-double CalcDistance(double N1, double E1, double N2, double E2) {
-  return std::hypot(N1 - N2, E1 - E2);
+double CalcDistance(PlanePoint a, PlanePoint b) {
+  return std::hypot(a.north - b.north, a.east - b.east);
 }
 
-double CalcAzimuth(double N1, double E1, double N2, double E2) {
-  const double dN = N2 - N1;
-  const double dE = E2 - E1;
+double CalcAzimuth(PlanePoint from, PlanePoint to) {
+  const double dN = to.north - from.north;
+  const double dE = to.east - from.east;
   if (dN == 0.0 && dE == 0.0) return 0.0;
   double azimuth = std::atan2(dE, dN);
   // Due north (either sign of zero) folds onto 0, never 2*pi.
@@ -18,10 +18,8 @@ double CalcAzimuth(double N1, double E1, double N2, double E2) {
   return azimuth >= kTwoPi ? 0.0 : azimuth;
 }
 
-bool CalcPolarPoint(double E0, double N0, double azimuth, double distance, double& E, double& N) {
-  N = N0 + distance * std::cos(azimuth);
-  E = E0 + distance * std::sin(azimuth);
-  return true;
+PlanePoint CalcPolarPoint(PlanePoint from, double azimuth, double distance) {
+  return {from.north + distance * std::cos(azimuth), from.east + distance * std::sin(azimuth)};
 }
 
 double NormalizeAzimuth(double angle) {
@@ -40,23 +38,19 @@ double CalcTurnAngle(double a, double b) {
   return d;
 }
 
-void ToLocalFrame(double N, double E, double Z, double azimuth, double N0, double E0, double Z0,
-                  double& across, double& along, double& dZ) {
-  const double dN = N - N0;
-  const double dE = E - E0;
+LocalOffset ToLocalFrame(PlanePoint point, double azimuth, PlanePoint origin) {
+  const double dN = point.north - origin.north;
+  const double dE = point.east - origin.east;
   const double s = std::sin(azimuth);
   const double c = std::cos(azimuth);
-  across = -dN * s + dE * c;
-  along = dN * c + dE * s;
-  dZ = Z - Z0;
+  return {-dN * s + dE * c, dN * c + dE * s};
 }
 
-void CalcSidePoints(double N, double E, double azimuth, double w, double& leftN, double& leftE,
-                    double& rightN, double& rightE) {
-  if (w == 0.0) return;
+SidePoints CalcSidePoints(PlanePoint centre, double azimuth, double w) {
+  if (w == 0.0) return {};
   const double offset = std::fabs(w);
-  CalcPolarPoint(E, N, NormalizeAzimuth(azimuth - kPi / 2.0), offset, leftE, leftN);
-  CalcPolarPoint(E, N, NormalizeAzimuth(azimuth + kPi / 2.0), offset, rightE, rightN);
+  return {CalcPolarPoint(centre, NormalizeAzimuth(azimuth - kPi / 2.0), offset),
+          CalcPolarPoint(centre, NormalizeAzimuth(azimuth + kPi / 2.0), offset)};
 }
 
 }  // namespace velmora

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "road/design_axis.h"
+#include "road/alignment.h"
 #include "road/intersection_points.h"
 #include "road/road_records.h"
 

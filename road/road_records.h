@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "road/plane_point.h"
+
 namespace velmora {
 
 enum ElementType : std::int32_t {
@@ -45,6 +47,8 @@ struct Element {
   // True when the user gave the start point (entry dialog or table file); the
   // chain builder recomputes every other start point on each rebuild.
   bool StartPointEntered = false;
+
+  PlanePoint StartPoint() const { return {North, East}; }
 };
 
 // One grade break of the vertical profile: the grade line before it has Grade1,

@@ -11,7 +11,8 @@ namespace {
 // Rounding allowance when two curves or a curve and an end just meet.
 constexpr double kTouchTolerance = 1e-9;
 
-double MileageOf(const GradeBreak& point) { return point.Mileage; }
+// A function object rather than a function, so that the search inlines it.
+constexpr auto MileageOf = [](const GradeBreak& point) { return point.Mileage; };
 
 // The line through P and Q at mileage m, x = m - P.Mileage laid off as the
 // slope length of a line of grade g along the chord P-Q. The grade enters only
@@ -27,44 +28,30 @@ double GradeLineElevation(const GradeBreak& P, const GradeBreak& Q, double g, do
   return P.Elevation + x * std::sqrt(1.0 + grade * grade) * dH / chord;
 }
 
-struct VerticalCurve {
-  double R = 0.0;
-  double Ms = 0.0;
-  double Hs = 0.0;
-  double Me = 0.0;
-  double He = 0.0;
-};
-
-VerticalCurve CurveAt(const GradeBreak& point) {
-  VerticalCurve curve;
-  CalcVerticalCurve(point, curve.R, curve.Ms, curve.Hs, curve.Me, curve.He);
-  return curve;
-}
-
-// The elevation of segment i (breaks P = i, Q = i + 1) at mileage m; false
+// The elevation of segment i (breaks P = i, Q = i + 1) at mileage m; nothing
 // where the segment needs a curve that cannot be evaluated. P's curve serves up
 // to its end, then the grade line up to the start of Q's curve.
-bool SegmentElevation(const std::vector<GradeBreak>& points, std::size_t i, double m, double& H) {
+std::optional<double> SegmentElevation(const std::vector<GradeBreak>& points, std::size_t i,
+                                       double m) {
   const GradeBreak& P = points[i];
   const GradeBreak& Q = points[i + 1];
   if (P.HasCurve != 0) {
-    if (P.Radius == 0.0 || i == 0) return false;
-    const VerticalCurve p = CurveAt(P);
+    if (P.Radius == 0.0 || i == 0) return std::nullopt;
+    const VerticalCurve p = CalcVerticalCurve(P);
     if (m <= p.Me) {
       return CalcVerticalCurveElevation(false, p.He, 0.001 * P.Grade1, 0.001 * P.Grade2, p.R,
-                                        p.Me - m, H);
+                                        p.Me - m);
     }
   }
   if (Q.HasCurve != 0) {
-    if (i + 2 == points.size()) return false;
-    const VerticalCurve q = CurveAt(Q);
+    if (i + 2 == points.size()) return std::nullopt;
+    const VerticalCurve q = CalcVerticalCurve(Q);
     if (m > q.Ms) {
       return CalcVerticalCurveElevation(true, q.Hs, 0.001 * P.Grade2, 0.001 * Q.Grade2, q.R,
-                                        m - q.Ms, H);
+                                        m - q.Ms);
     }
   }
-  H = GradeLineElevation(P, Q, P.Grade2, m);
-  return true;
+  return GradeLineElevation(P, Q, P.Grade2, m);
 }
 
 }  // namespace
@@ -84,14 +71,14 @@ bool CheckVerticalCurves(const std::vector<GradeBreak>& points, RoadRefusal& ref
     const GradeBreak& P = points[i - 1];
     const GradeBreak& Q = points[i];
     if (P.HasCurve == 0 || Q.HasCurve == 0) continue;
-    if (CurveAt(P).Me > CurveAt(Q).Ms + kTouchTolerance) {
+    if (CalcVerticalCurve(P).Me > CalcVerticalCurve(Q).Ms + kTouchTolerance) {
       refusal = {RefusalKind::kCurvesOverlap, P.Mileage, Q.Mileage, {}, {}, {}, 0, 0.0};
       return false;
     }
   }
   for (const GradeBreak& point : points) {
     if (point.HasCurve == 0) continue;
-    const VerticalCurve curve = CurveAt(point);
+    const VerticalCurve curve = CalcVerticalCurve(point);
     if (curve.Ms < points.front().Mileage - kTouchTolerance ||
         curve.Me > points.back().Mileage + kTouchTolerance) {
       refusal = {RefusalKind::kCurvePastTheEnds, point.Mileage, 0.0, {}, {}, {}, 0, 0.0};
@@ -109,34 +96,25 @@ bool CheckGradeBreakOrder(const std::vector<GradeBreak>& points) {
   return true;
 }
 
-void CalcVerticalCurve(const GradeBreak& Q, double& R, double& Ms, double& Hs, double& Me,
-                       double& He) {
-  R = std::fabs(Q.Radius);
+VerticalCurve CalcVerticalCurve(const GradeBreak& Q) {
+  const double R = std::fabs(Q.Radius);
   const double T = 0.5 * R * std::fabs(0.001 * (Q.Grade2 - Q.Grade1));
-  Ms = Q.Mileage - T;
-  Me = Q.Mileage + T;
-  Hs = Q.Elevation - 0.001 * Q.Grade1 * T;
-  He = Q.Elevation + 0.001 * Q.Grade2 * T;
+  return {R, Q.Mileage - T, Q.Elevation - 0.001 * Q.Grade1 * T, Q.Mileage + T,
+          Q.Elevation + 0.001 * Q.Grade2 * T};
 }
 
-bool CalcVerticalCurveElevation(bool fromStart, double H0, double ga, double gb, double R, double x,
-                                double& H) {
+double CalcVerticalCurveElevation(bool fromStart, double H0, double ga, double gb, double R,
+                                  double x) {
   const double y = x * x / (2.0 * std::fabs(R));
-  H = fromStart ? H0 + ga * x : H0 - gb * x;
+  const double onGradeLine = fromStart ? H0 + ga * x : H0 - gb * x;
   // A crest bends down from the grade line, a sag up.
-  H = ga - gb > 0.0 ? H - y : H + y;
-  return true;
+  return ga - gb > 0.0 ? onGradeLine - y : onGradeLine + y;
 }
 
-bool VerticalProfile::ElevationAt(double m, double& Z, double& leftZ, double& rightZ) const {
+std::optional<double> VerticalProfile::ElevationAt(double m) const {
   const auto found = FindSegment(Points, Ascending, m, MileageOf);
-  if (!found) return false;
-  double H = 0.0;
-  if (!SegmentElevation(Points, *found, m, H)) return false;
-  Z = H;
-  leftZ = H;
-  rightZ = H;
-  return true;
+  if (!found) return std::nullopt;
+  return SegmentElevation(Points, *found, m);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 // elevations. Records and conventions in road/road_records.h; grades are per
 // mille.
 
+#include <optional>
 #include <vector>
 
 #include "road/road_records.h"
@@ -19,17 +20,22 @@ bool CheckVerticalCurves(const std::vector<GradeBreak>& points, RoadRefusal& ref
 // True when the list has at least two breaks in non-decreasing mileage order.
 bool CheckGradeBreakOrder(const std::vector<GradeBreak>& points);
 
-// The vertical curve at break Q: its radius, start mileage and elevation, end
-// mileage and elevation.
-void CalcVerticalCurve(const GradeBreak& Q, double& R, double& Ms, double& Hs, double& Me,
-                       double& He);
+// The vertical curve at a grade break: its radius, start mileage and
+// elevation, end mileage and elevation.
+struct VerticalCurve {
+  double R = 0.0;
+  double Ms = 0.0;
+  double Hs = 0.0;
+  double Me = 0.0;
+  double He = 0.0;
+};
+VerticalCurve CalcVerticalCurve(const GradeBreak& Q);
 
 // Elevation on a vertical curve at distance x from its start (fromStart, H0 the
 // start elevation) or from its end (H0 the end elevation). ga and gb are the
-// grades before and after the break as ratios (per mille times 0.001). Always
-// true.
-bool CalcVerticalCurveElevation(bool fromStart, double H0, double ga, double gb, double R, double x,
-                                double& H);
+// grades before and after the break as ratios (per mille times 0.001).
+double CalcVerticalCurveElevation(bool fromStart, double H0, double ga, double gb, double R,
+                                  double x);
 
 class VerticalProfile {
  public:
@@ -39,11 +45,11 @@ class VerticalProfile {
   // The order check and CheckVerticalCurves on the profile.
   bool Check() const;
 
-  // The design elevation at mileage m; the side points get the same
-  // elevation. A mileage equal to a break's belongs to the segment before it.
-  // False, with nothing written, outside the profile or on a segment that
-  // needs a vertical curve on the first or last break.
-  bool ElevationAt(double m, double& Z, double& leftZ, double& rightZ) const;
+  // The design elevation at mileage m, the same across the road. A mileage
+  // equal to a break's belongs to the segment before it. Nothing outside the
+  // profile or on a segment that needs a vertical curve on the first or last
+  // break.
+  std::optional<double> ElevationAt(double m) const;
 
  private:
   std::vector<GradeBreak> Points;

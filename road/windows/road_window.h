@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,14 +117,13 @@ class RoadWindow : public TForm {
 
   // The calculation (road_window_calculation.cpp).
   void CalculateButtonClick();
-  bool BuildAxisFromIntersections(double startMileage, std::vector<IntersectionPoint>& points,
-                                  const std::vector<GradeBreak>& slopes,
-                                  std::vector<Superelevation> superelevations, int calcMode,
-                                  std::vector<Element>& elements, std::string& error);
-  // One station; `elevationFound` as Alignment::Calculate gives it.
-  bool CalculateStation(double mileage, double offset, double& N, double& E, double& Z, double& leftN,
-                     double& leftE, double& leftZ, double& rightN, double& rightE, double& rightZ,
-                     bool& elevationFound);
+  // The chain of the intersection points (rebuilt unless it was checked and
+  // starts at `startMileage`) and the grade breaks handed to the alignment;
+  // false with the refusal in `error`.
+  bool BuildAxisFromIntersections(double startMileage, std::string& error);
+  // One station as the alignment computes it; nothing before a calculation
+  // has loaded the alignment.
+  std::optional<StationPoint> CalculateStation(double mileage, double offset) const;
 
   // Table files (road_window_files.cpp).
   void LoadButtonClick();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "road/element_chain.h"
@@ -51,6 +52,22 @@ bool HandOverGradeBreaks(Alignment& axis, const std::vector<GradeBreak>& slopes,
   return true;
 }
 
+// The record the station grid shows and the table file saves.
+Station ToStation(double mileage, const StationPoint& point) {
+  Station station{mileage};
+  station.North = point.centre.north;
+  station.East = point.centre.east;
+  station.Elevation = point.elevation;
+  station.LeftNorth = point.left.north;
+  station.LeftEast = point.left.east;
+  station.LeftElevation = point.leftElevation;
+  station.RightNorth = point.right.north;
+  station.RightEast = point.right.east;
+  station.RightElevation = point.rightElevation;
+  station.HasElevation = point.elevationFound;
+  return station;
+}
+
 }  // namespace
 
 void RoadWindow::CalculateButtonClick() {
@@ -82,8 +99,7 @@ bool RoadWindow::CalculateByIntersections(double startMileage, double offset) {
     }
   }
   std::string error;
-  if (!BuildAxisFromIntersections(startMileage, design.Intersections, design.GradeBreaks, design.Superelevations, 1, design.Elements,
-                                  error)) {
+  if (!BuildAxisFromIntersections(startMileage, error)) {
     Dialogs().ShowText(error);
     return false;
   }
@@ -118,8 +134,7 @@ bool RoadWindow::CalculateByElements(double startMileage, double offset) {
     Dialogs().ShowText(refusal);
     return false;
   }
-  design.Axis.Superelevations = design.Superelevations;
-  design.Axis.CalcMode = 1;
+  design.Axis.SetSuperelevations(design.Superelevations);
   design.AxisReady = true;
   CalculateStations(offset);
   return true;
@@ -156,10 +171,9 @@ bool RoadWindow::BuildElementChain() {
   return true;
 }
 
-bool RoadWindow::BuildAxisFromIntersections(double startMileage, std::vector<IntersectionPoint>& points,
-                                                    const std::vector<GradeBreak>& slopes,
-                                                    std::vector<Superelevation> superelevations, int calcMode,
-                                                    std::vector<Element>& elements, std::string& error) {
+bool RoadWindow::BuildAxisFromIntersections(double startMileage, std::string& error) {
+  std::vector<IntersectionPoint>& points = design.Intersections;
+  std::vector<Element>& elements = design.Elements;
   design.AxisReady = false;
   // A checked chain is reused only while it starts where the start block says.
   const bool startMoved = !elements.empty() && elements.front().StartMileage != startMileage;
@@ -174,19 +188,17 @@ bool RoadWindow::BuildAxisFromIntersections(double startMileage, std::vector<Int
     error = UiText(TextKey::plane_refused);
     return false;
   }
-  if (!HandOverGradeBreaks(design.Axis, slopes, design.GradeBreaksChanged, error)) return false;
-  design.Axis.Superelevations = std::move(superelevations);
-  design.Axis.CalcMode = calcMode;
+  if (!HandOverGradeBreaks(design.Axis, design.GradeBreaks, design.GradeBreaksChanged, error)) {
+    return false;
+  }
+  design.Axis.SetSuperelevations(design.Superelevations);
   design.AxisReady = true;
   return true;
 }
 
-bool RoadWindow::CalculateStation(double mileage, double offset, double& N, double& E, double& Z,
-                                       double& leftN, double& leftE, double& leftZ, double& rightN,
-                                       double& rightE, double& rightZ, bool& elevationFound) {
-  if (!design.AxisReady) return false;
-  return design.Axis.Calculate(mileage, offset, N, E, Z, leftN, leftE, leftZ, rightN, rightE, rightZ,
-                               elevationFound);
+std::optional<StationPoint> RoadWindow::CalculateStation(double mileage, double offset) const {
+  if (!design.AxisReady) return std::nullopt;
+  return design.Axis.Calculate(mileage, offset);
 }
 
 // A station that cannot be placed loses every result of an earlier
@@ -195,21 +207,17 @@ bool RoadWindow::CalculateStation(double mileage, double offset, double& N, doub
 void RoadWindow::CalculateStations(double offset) {
   bool anyFailed = false;
   int withoutElevation = 0;
-  for (Station& pile : design.Stations) {
-    Station result{pile.Mileage};
-    bool elevationFound = false;
-    if (!CalculateStation(pile.Mileage, offset, result.North, result.East, result.Elevation, result.LeftNorth,
-                       result.LeftEast, result.LeftElevation, result.RightNorth, result.RightEast,
-                       result.RightElevation, elevationFound)) {
-      result.HasPosition = false;
-      result.HasElevation = false;
+  for (Station& station : design.Stations) {
+    const std::optional<StationPoint> point = CalculateStation(station.Mileage, offset);
+    if (!point) {
+      station = Station{station.Mileage};
+      station.HasPosition = false;
+      station.HasElevation = false;
       anyFailed = true;
-    } else if (!elevationFound) {
-      result.Elevation = result.LeftElevation = result.RightElevation = 0.0;
-      result.HasElevation = false;
-      ++withoutElevation;
+      continue;
     }
-    pile = result;
+    station = ToStation(station.Mileage, *point);
+    if (!point->elevationFound) ++withoutElevation;
   }
   if (anyFailed) ShowNotice(TextKey::Data_OutLimit);
   if (withoutElevation > 0) Dialogs().ShowText(Sprintf(UiText(TextKey::no_elevation).c_str(), withoutElevation));

@@ -10,14 +10,8 @@
 namespace velmora {
 namespace {
 
-struct CurvePoint {
-  double azimuth = 0, N = 0, E = 0, leftN = 0, leftE = 0, rightN = 0, rightE = 0;
-};
-
-CurvePoint At(const ClothoidElement& clothoid, double l, double w = 0) {
-  CurvePoint p;
-  clothoid.PointAt(l, w, p.azimuth, p.N, p.E, p.leftN, p.leftE, p.rightN, p.rightE);
-  return p;
+ElementPoint At(const ClothoidElement& clothoid, double l, double w = 0) {
+  return clothoid.PointAt(l, w);
 }
 
 // Reference points from adaptive quadrature of cos and sin of the heading at
@@ -56,36 +50,36 @@ TEST(ClothoidElement, MatchesTheQuadratureReference) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " R " << c.R << " L " << c.L << " l "
                                     << c.l << " from azimuth " << c.azimuth0);
-    const CurvePoint p = At(ClothoidElement(c.E0, c.N0, c.azimuth0, c.R, c.L, c.kind), c.l);
-    EXPECT_NEAR(p.N, c.N, 1e-9);
-    EXPECT_NEAR(p.E, c.E, 1e-9);
+    const ElementPoint p = At(ClothoidElement({c.N0, c.E0}, c.azimuth0, c.R, c.L, c.kind), c.l);
+    EXPECT_NEAR(p.centre.north, c.N, 1e-9);
+    EXPECT_NEAR(p.centre.east, c.E, 1e-9);
     EXPECT_NEAR(p.azimuth, c.azimuth, 1e-12);
   }
 }
 
 TEST(ClothoidElement, EndsOfR300L100InTheFrameOfTheirStart) {
   // Heading east, the local x runs along E and y (to the right) along -N.
-  const CurvePoint entry = At(ClothoidElement(0, 0, kPi / 2, 300, 100, ckEntry), 100);
-  EXPECT_NEAR(entry.E, 99.7225792, 1e-7);
-  EXPECT_NEAR(-entry.N, 5.5445424, 1e-7);
-  const CurvePoint exit = At(ClothoidElement(0, 0, kPi / 2, 300, 100, ckExit), 100);
-  EXPECT_NEAR(exit.E, 99.2605647, 1e-7);
-  EXPECT_NEAR(-exit.N, 11.0758773, 1e-7);
+  const ElementPoint entry = At(ClothoidElement({}, kPi / 2, 300, 100, ckEntry), 100);
+  EXPECT_NEAR(entry.centre.east, 99.7225792, 1e-7);
+  EXPECT_NEAR(-entry.centre.north, 5.5445424, 1e-7);
+  const ElementPoint exit = At(ClothoidElement({}, kPi / 2, 300, 100, ckExit), 100);
+  EXPECT_NEAR(exit.centre.east, 99.2605647, 1e-7);
+  EXPECT_NEAR(-exit.centre.north, 11.0758773, 1e-7);
 }
 
 TEST(ClothoidElement, RunBackwardsFromItsEndEachKindRetracesTheOther) {
   for (double R : {300.0, -300.0, 25.0}) {
     SCOPED_TRACE(R);
     const double L = 100;
-    const ClothoidElement entry(1000, 2000, 0.7, R, L, ckEntry);
-    const CurvePoint end = At(entry, L);
+    const ClothoidElement entry({2000, 1000}, 0.7, R, L, ckEntry);
+    const ElementPoint end = At(entry, L);
     // The reverse of an entry clothoid is an exit clothoid bending the other way.
-    const ClothoidElement back(end.E, end.N, end.azimuth + kPi, -R, L, ckExit);
+    const ClothoidElement back(end.centre, end.azimuth + kPi, -R, L, ckExit);
     for (double s : {0.0, 13.0, 50.0, 99.0, 100.0}) {
-      const CurvePoint forward = At(entry, s);
-      const CurvePoint backward = At(back, L - s);
-      EXPECT_NEAR(backward.N, forward.N, 1e-9);
-      EXPECT_NEAR(backward.E, forward.E, 1e-9);
+      const ElementPoint forward = At(entry, s);
+      const ElementPoint backward = At(back, L - s);
+      EXPECT_NEAR(backward.centre.north, forward.centre.north, 1e-9);
+      EXPECT_NEAR(backward.centre.east, forward.centre.east, 1e-9);
       EXPECT_NEAR(backward.azimuth - kPi, forward.azimuth, 1e-12);
     }
   }
@@ -96,52 +90,46 @@ TEST(ClothoidElement, ExitLeavesAlongTheArcBeforeIt) {
   // in the distance.
   const double R = -180;
   const double L = 90;
-  const ClothoidElement exit(10, 20, 2.0, R, L, ckExit);
-  const CircleElement arc(10, 20, 0, 0, R);
-  CurvePoint onArc;
-  arc.PointAt(2.0, 0.01, 0, onArc.azimuth, onArc.N, onArc.E, onArc.leftN, onArc.leftE,
-              onArc.rightN, onArc.rightE);
-  const CurvePoint onExit = At(exit, 0.01);
-  EXPECT_NEAR(onExit.N, onArc.N, 1e-10);
-  EXPECT_NEAR(onExit.E, onArc.E, 1e-10);
+  const ClothoidElement exit({20, 10}, 2.0, R, L, ckExit);
+  const ElementPoint onArc = CircleElement({20, 10}, {}, R).PointAt(2.0, 0.01, 0);
+  const ElementPoint onExit = At(exit, 0.01);
+  EXPECT_NEAR(onExit.centre.north, onArc.centre.north, 1e-10);
+  EXPECT_NEAR(onExit.centre.east, onArc.centre.east, 1e-10);
 }
 
 TEST(ClothoidElement, HugeRadiusIsAStraight) {
   for (std::int32_t kind : {ckEntry, ckExit}) {
-    const CurvePoint p = At(ClothoidElement(100, 200, kPi / 4, 1e12, 80, kind), 50);
-    EXPECT_NEAR(p.N, 200 + 50 * std::cos(kPi / 4), 1e-9);
-    EXPECT_NEAR(p.E, 100 + 50 * std::sin(kPi / 4), 1e-9);
+    const ElementPoint p = At(ClothoidElement({200, 100}, kPi / 4, 1e12, 80, kind), 50);
+    EXPECT_NEAR(p.centre.north, 200 + 50 * std::cos(kPi / 4), 1e-9);
+    EXPECT_NEAR(p.centre.east, 100 + 50 * std::sin(kPi / 4), 1e-9);
   }
 }
 
 TEST(ClothoidElement, SidePointsAtTheStartAndForEitherSignOfTheOffset) {
-  const ClothoidElement clothoid(100, 200, 0.3, 150, 60, ckEntry);
+  const ClothoidElement clothoid({200, 100}, 0.3, 150, 60, ckEntry);
   for (double w : {5.0, -5.0}) {
     SCOPED_TRACE(w);
-    const CurvePoint p = At(clothoid, 0, w);
-    EXPECT_EQ(p.N, 200);
-    EXPECT_EQ(p.E, 100);
+    const ElementPoint p = At(clothoid, 0, w);
+    EXPECT_EQ(p.centre.north, 200);
+    EXPECT_EQ(p.centre.east, 100);
     EXPECT_EQ(p.azimuth, 0.3);
-    EXPECT_NEAR(p.leftN, 201.477601033307, 1e-9);
-    EXPECT_NEAR(p.leftE, 95.223317554372, 1e-9);
-    EXPECT_NEAR(p.rightN, 198.522398966693, 1e-9);
-    EXPECT_NEAR(p.rightE, 104.776682445628, 1e-9);
+    EXPECT_NEAR(p.left.north, 201.477601033307, 1e-9);
+    EXPECT_NEAR(p.left.east, 95.223317554372, 1e-9);
+    EXPECT_NEAR(p.right.north, 198.522398966693, 1e-9);
+    EXPECT_NEAR(p.right.east, 104.776682445628, 1e-9);
   }
-  CurvePoint untouched;
-  untouched.leftN = untouched.leftE = untouched.rightN = untouched.rightE = 9;
-  clothoid.PointAt(30, 0, untouched.azimuth, untouched.N, untouched.E, untouched.leftN,
-                   untouched.leftE, untouched.rightN, untouched.rightE);
-  EXPECT_EQ(untouched.leftN, 9);
-  EXPECT_EQ(untouched.leftE, 9);
-  EXPECT_EQ(untouched.rightN, 9);
-  EXPECT_EQ(untouched.rightE, 9);
+  const ElementPoint centreOnly = At(clothoid, 30, 0);
+  for (PlanePoint side : {centreOnly.left, centreOnly.right}) {
+    EXPECT_EQ(side.north, 0);
+    EXPECT_EQ(side.east, 0);
+  }
 }
 
 TEST(ClothoidElement, AnyKindButEntryIsAnExit) {
-  const CurvePoint exit = At(ClothoidElement(100, 200, 0.3, 150, 60, ckExit), 30);
-  const CurvePoint other = At(ClothoidElement(100, 200, 0.3, 150, 60, 3), 30);
-  EXPECT_EQ(other.N, exit.N);
-  EXPECT_EQ(other.E, exit.E);
+  const ElementPoint exit = At(ClothoidElement({200, 100}, 0.3, 150, 60, ckExit), 30);
+  const ElementPoint other = At(ClothoidElement({200, 100}, 0.3, 150, 60, 3), 30);
+  EXPECT_EQ(other.centre.north, exit.centre.north);
+  EXPECT_EQ(other.centre.east, exit.centre.east);
   EXPECT_EQ(other.azimuth, exit.azimuth);
 }
 
@@ -152,12 +140,12 @@ TEST(ClothoidElement, ZeroRadiusOrLengthGivesNoFinitePointExceptAtTheStart) {
   } cases[] = {{0, 60, ckEntry}, {0, 60, ckExit}, {150, 0, ckEntry}, {150, 0, ckExit}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "R " << c.R << " L " << c.L << " kind " << c.kind);
-    const ClothoidElement clothoid(100, 200, 0.3, c.R, c.L, c.kind);
-    const CurvePoint p = At(clothoid, 10);
-    EXPECT_FALSE(std::isfinite(p.N) && std::isfinite(p.E) && std::isfinite(p.azimuth));
-    const CurvePoint start = At(clothoid, 0);
-    EXPECT_EQ(start.N, 200);
-    EXPECT_EQ(start.E, 100);
+    const ClothoidElement clothoid({200, 100}, 0.3, c.R, c.L, c.kind);
+    const ElementPoint p = At(clothoid, 10);
+    EXPECT_FALSE(std::isfinite(p.centre.north) && std::isfinite(p.centre.east) && std::isfinite(p.azimuth));
+    const ElementPoint start = At(clothoid, 0);
+    EXPECT_EQ(start.centre.north, 200);
+    EXPECT_EQ(start.centre.east, 100);
     EXPECT_EQ(start.azimuth, 0.3);
   }
 }

@@ -4,10 +4,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "road/design_axis.h"
+#include "road/alignment.h"
 #include "road/intersection_points.h"
 #include "road/plane_geometry.h"
 #include "tests/support/gbk.h"
@@ -142,10 +143,9 @@ std::vector<Station> Stations(const std::vector<Element>& chain,
   axis.SetElements(chain.front().StartMileage, chain);
   std::vector<Station> stations;
   for (double m : mileages) {
-    Station s;
-    double z = 0, side = 0;
-    EXPECT_TRUE(axis.Calculate(m, 0.0, s.N, s.E, z, side, side, side, side, side, side)) << m;
-    stations.push_back(s);
+    const std::optional<StationPoint> point = axis.Calculate(m, 0.0);
+    EXPECT_TRUE(point) << m;
+    stations.push_back(point ? Station{point->centre.north, point->centre.east} : Station{});
   }
   return stations;
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "road/plane_geometry.h"
@@ -22,27 +23,6 @@ Element MakeElement(double mileage, std::int32_t type, double N, double E, doubl
   element.StartRadius = radius;
   element.Length = length;
   return element;
-}
-
-struct PlanePoint {
-  bool ok = false;
-  std::int32_t type = -1;
-  double azimuth = -1, N = -1, E = -1, leftN = -1, leftE = -1, rightN = -1, rightE = -1;
-};
-
-PlanePoint PointAt(const HorizontalAlignment& alignment, double m, double w) {
-  PlanePoint p;
-  p.ok = alignment.PointAt(m, w, p.type, p.azimuth, p.N, p.E, p.leftN, p.leftE, p.rightN, p.rightE);
-  return p;
-}
-
-void ExpectUntouched(const PlanePoint& p) {
-  EXPECT_EQ(p.type, -1);
-  EXPECT_EQ(p.azimuth, -1);
-  EXPECT_EQ(p.N, -1);
-  EXPECT_EQ(p.E, -1);
-  EXPECT_EQ(p.leftN, -1);
-  EXPECT_EQ(p.rightE, -1);
 }
 
 // A straight from mileage 0 heading north, then an eighth of a right-turning
@@ -76,25 +56,24 @@ TEST(HorizontalAlignmentPointAt, FindsTheElementAndGivesBoundariesToTheEarlierOn
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m);
-    const PlanePoint p = PointAt(alignment, c.m, c.w);
-    ASSERT_EQ(p.ok, c.ok);
-    if (!c.ok) {
-      ExpectUntouched(p);
-      continue;
-    }
-    EXPECT_EQ(p.type, c.type);
-    EXPECT_NEAR(p.N, c.N, 1e-9);
-    EXPECT_NEAR(p.E, c.E, 1e-9);
-    EXPECT_NEAR(p.azimuth, c.azimuth, 1e-12);
+    const std::optional<AlignmentPoint> p = alignment.PointAt(c.m, c.w);
+    ASSERT_EQ(p.has_value(), c.ok);
+    if (!c.ok) continue;
+    EXPECT_EQ(p->elementType, c.type);
+    EXPECT_NEAR(p->centre.north, c.N, 1e-9);
+    EXPECT_NEAR(p->centre.east, c.E, 1e-9);
+    EXPECT_NEAR(p->azimuth, c.azimuth, 1e-12);
   }
-  const PlanePoint p = PointAt(alignment, 50, 2);
-  EXPECT_NEAR(p.leftN, 50, 1e-12);
-  EXPECT_NEAR(p.leftE, -2, 1e-12);
-  EXPECT_NEAR(p.rightN, 50, 1e-12);
-  EXPECT_NEAR(p.rightE, 2, 1e-12);
-  const PlanePoint noSides = PointAt(alignment, 50, 0);
-  EXPECT_EQ(noSides.leftN, -1);
-  EXPECT_EQ(noSides.rightE, -1);
+  const std::optional<AlignmentPoint> p = alignment.PointAt(50, 2);
+  ASSERT_TRUE(p);
+  EXPECT_NEAR(p->left.north, 50, 1e-12);
+  EXPECT_NEAR(p->left.east, -2, 1e-12);
+  EXPECT_NEAR(p->right.north, 50, 1e-12);
+  EXPECT_NEAR(p->right.east, 2, 1e-12);
+  const std::optional<AlignmentPoint> noSides = alignment.PointAt(50, 0);
+  ASSERT_TRUE(noSides);
+  EXPECT_EQ(noSides->left.north, 0);
+  EXPECT_EQ(noSides->right.east, 0);
 }
 
 TEST(HorizontalAlignmentPointAt, RefusesWhatCannotBeEvaluated) {
@@ -119,9 +98,7 @@ TEST(HorizontalAlignmentPointAt, RefusesWhatCannotBeEvaluated) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     alignment.SetElements(c.elements);
-    const PlanePoint p = PointAt(alignment, c.m, 2);
-    EXPECT_FALSE(p.ok);
-    ExpectUntouched(p);
+    EXPECT_FALSE(alignment.PointAt(c.m, 2));
   }
 }
 
@@ -131,18 +108,18 @@ TEST(HorizontalAlignmentPointAt, ZeroLengthElementsAndDecreasingMileages) {
   alignment.SetElements({MakeElement(0, etArc, 0, 0, 0, 50), MakeElement(0, etLine, 0, 0),
                    MakeElement(100, etLine, 100, 0), MakeElement(100, etLine, 100, 0),
                    MakeElement(200, etLine, 100, 100)});
-  EXPECT_EQ(PointAt(alignment, 0, 0).type, etArc);
-  EXPECT_NEAR(PointAt(alignment, 100, 0).N, 100, 1e-12);
-  EXPECT_NEAR(PointAt(alignment, 100, 0).azimuth, 0, 1e-12);
-  EXPECT_NEAR(PointAt(alignment, 150, 0).E, 50, 1e-12);
+  EXPECT_EQ(alignment.PointAt(0, 0)->elementType, etArc);
+  EXPECT_NEAR(alignment.PointAt(100, 0)->centre.north, 100, 1e-12);
+  EXPECT_NEAR(alignment.PointAt(100, 0)->azimuth, 0, 1e-12);
+  EXPECT_NEAR(alignment.PointAt(150, 0)->centre.east, 50, 1e-12);
 
   // Mileages that decrease are searched in order: the first fitting pair wins.
   alignment.SetElements({MakeElement(0, etLine, 0, 0), MakeElement(100, etLine, 100, 0),
                    MakeElement(50, etLine, 100, 0), MakeElement(200, etLine, 100, 150)});
-  EXPECT_NEAR(PointAt(alignment, 75, 0).N, 75, 1e-12);
-  const PlanePoint late = PointAt(alignment, 150, 0);
-  ASSERT_TRUE(late.ok);
-  EXPECT_NEAR(late.E, 100, 1e-12);
+  EXPECT_NEAR(alignment.PointAt(75, 0)->centre.north, 75, 1e-12);
+  const std::optional<AlignmentPoint> late = alignment.PointAt(150, 0);
+  ASSERT_TRUE(late);
+  EXPECT_NEAR(late->centre.east, 100, 1e-12);
 }
 
 TEST(CheckPlaneElements, RefusesTheShapesTheEvaluationCannotTake) {
@@ -218,12 +195,12 @@ TEST(HorizontalAlignmentPointAt, CurveChainIsContinuousAtEveryBoundary) {
     ASSERT_TRUE(alignment.Check());
     for (std::size_t i = 1; i < chain.size(); ++i) {
       SCOPED_TRACE(i);
-      const PlanePoint end = PointAt(alignment, chain[i].StartMileage, 0);
-      ASSERT_TRUE(end.ok);
-      EXPECT_EQ(end.type, chain[i - 1].ElementType);
-      EXPECT_NEAR(end.N, chain[i].North, 1e-9);
-      EXPECT_NEAR(end.E, chain[i].East, 1e-9);
-      EXPECT_NEAR(CalcTurnAngle(end.azimuth, chain[i].Azimuth), 0, 1e-12);
+      const std::optional<AlignmentPoint> end = alignment.PointAt(chain[i].StartMileage, 0);
+      ASSERT_TRUE(end);
+      EXPECT_EQ(end->elementType, chain[i - 1].ElementType);
+      EXPECT_NEAR(end->centre.north, chain[i].North, 1e-9);
+      EXPECT_NEAR(end->centre.east, chain[i].East, 1e-9);
+      EXPECT_NEAR(CalcTurnAngle(end->azimuth, chain[i].Azimuth), 0, 1e-12);
     }
   }
 }

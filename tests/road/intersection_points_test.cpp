@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "road/design_axis.h"
+#include "road/alignment.h"
 #include "road/horizontal_alignment.h"
 #include "road/plane_geometry.h"
 
@@ -40,16 +41,16 @@ void ExpectContinuous(const std::vector<Element>& chain) {
   horizontal.SetElements(chain);
   for (std::size_t k = 1; k < chain.size(); ++k) {
     const double m = chain[k].StartMileage;
-    double N = 0, E = 0, Z = 0, side = 0;
-    ASSERT_TRUE(axis.Calculate(m, 0.0, N, E, Z, side, side, side, side, side, side)) << k;
-    EXPECT_NEAR(N, chain[k].North, 1e-6) << "element " << k;
-    EXPECT_NEAR(E, chain[k].East, 1e-6) << "element " << k;
+    const std::optional<StationPoint> station = axis.Calculate(m, 0.0);
+    ASSERT_TRUE(station) << k;
+    EXPECT_NEAR(station->centre.north, chain[k].North, 1e-6) << "element " << k;
+    EXPECT_NEAR(station->centre.east, chain[k].East, 1e-6) << "element " << k;
     if (k + 1 == chain.size()) break;
-    std::int32_t type = 0;
-    double before = 0, after = 0;
-    ASSERT_TRUE(horizontal.PointAt(m - 1e-6, 0.0, type, before, N, E, side, side, side, side));
-    ASSERT_TRUE(horizontal.PointAt(m + 1e-6, 0.0, type, after, N, E, side, side, side, side));
-    EXPECT_NEAR(CalcTurnAngle(after, before), 0.0, 1e-6) << "kink at element " << k;
+    const std::optional<AlignmentPoint> before = horizontal.PointAt(m - 1e-6, 0.0);
+    const std::optional<AlignmentPoint> after = horizontal.PointAt(m + 1e-6, 0.0);
+    ASSERT_TRUE(before && after);
+    EXPECT_NEAR(CalcTurnAngle(after->azimuth, before->azimuth), 0.0, 1e-6)
+        << "kink at element " << k;
   }
 }
 
@@ -113,9 +114,9 @@ double SampledNearestDistance(const std::vector<Element>& chain,
   axis.SetElements(chain.front().StartMileage, chain);
   double nearest = INFINITY;
   for (double m = jd.ZH; m <= jd.HZ; m += 0.001) {
-    double N = 0, E = 0, Z = 0, side = 0;
-    EXPECT_TRUE(axis.Calculate(m, 0.0, N, E, Z, side, side, side, side, side, side));
-    nearest = std::min(nearest, CalcDistance(N, E, jd.North, jd.East));
+    const std::optional<StationPoint> station = axis.Calculate(m, 0.0);
+    EXPECT_TRUE(station);
+    if (station) nearest = std::min(nearest, CalcDistance(station->centre, jd.Point()));
   }
   return nearest;
 }
@@ -146,9 +147,8 @@ TEST(IntersectionPoints, ExternalDistanceIsTheNearestDistanceToTheCurve) {
   std::vector<Element> chain;
   RoadRefusal refusal;
   ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, refusal));
-  double external = 0;
-  CalcTangentAndExternal(300, 80, points[1].DeflectionAngle, external);
-  EXPECT_EQ(points[1].ExternalLength, external);
+  EXPECT_EQ(points[1].ExternalLength,
+            CalcTangentAndExternal(300, 80, points[1].DeflectionAngle).external);
 }
 
 TEST(IntersectionPoints, ChainsAreContinuousOnEveryKindOfCurve) {

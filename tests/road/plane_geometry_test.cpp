@@ -20,23 +20,20 @@ TEST(CalcAzimuth, EveryQuadrantAxisAndCoincidentPoints) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "to N " << c.N << " E " << c.E);
-    const double azimuth = CalcAzimuth(0, 0, c.N, c.E);
+    const double azimuth = CalcAzimuth({0, 0}, {c.N, c.E});
     EXPECT_NEAR(azimuth, c.azimuth, kTol);
     EXPECT_GE(azimuth, 0.0);
     EXPECT_LT(azimuth, kTwoPi);
   }
-  EXPECT_NEAR(CalcAzimuth(200, 100, 210, 110), kPi / 4, kTol);
+  EXPECT_NEAR(CalcAzimuth({200, 100}, {210, 110}), kPi / 4, kTol);
 }
 
-TEST(CalcDistanceAndPolarPoint, TakeTheirOwnArgumentOrders) {
-  EXPECT_DOUBLE_EQ(CalcDistance(1, 2, 4, 6), 5.0);  // N first
-  double E = 0;
-  double N = 0;
-  EXPECT_TRUE(CalcPolarPoint(100, 200, kPi / 2, 10, E, N));  // E first, azimuth before distance
-  EXPECT_NEAR(N, 200, kTol);
-  EXPECT_NEAR(E, 110, kTol);
-  CalcPolarPoint(100, 200, kPi / 2, -10, E, N);
-  EXPECT_NEAR(E, 90, kTol);
+TEST(CalcDistanceAndPolarPoint, NorthBeforeEast) {
+  EXPECT_DOUBLE_EQ(CalcDistance({1, 2}, {4, 6}), 5.0);
+  const PlanePoint east = CalcPolarPoint({200, 100}, kPi / 2, 10);
+  EXPECT_NEAR(east.north, 200, kTol);
+  EXPECT_NEAR(east.east, 110, kTol);
+  EXPECT_NEAR(CalcPolarPoint({200, 100}, kPi / 2, -10).east, 90, kTol);
 }
 
 TEST(NormalizeAzimuth, FoldsIntoOneTurnAndReturnsForAnyValue) {
@@ -73,32 +70,25 @@ TEST(CalcTurnAngle, TakesTheShorterSideAcrossNorth) {
 }
 
 TEST(ToLocalFrame, AcrossIsPositiveToTheRight) {
-  double across = 0;
-  double along = 0;
-  double dZ = 0;
-  // Heading east from (N 10, E 20, Z 5): a point south of the axis lies right.
-  ToLocalFrame(7, 24, 6.5, kPi / 2, 10, 20, 5, across, along, dZ);
-  EXPECT_NEAR(across, 3, kTol);
-  EXPECT_NEAR(along, 4, kTol);
-  EXPECT_DOUBLE_EQ(dZ, 1.5);
+  // Heading east from (N 10, E 20): a point south of the axis lies right.
+  const LocalOffset offset = ToLocalFrame({7, 24}, kPi / 2, {10, 20});
+  EXPECT_NEAR(offset.across, 3, kTol);
+  EXPECT_NEAR(offset.along, 4, kTol);
 }
 
 TEST(CalcSidePoints, LeftAndRightOfTheDirectionOfTravelAtTheMagnitudeOfW) {
   for (double w : {2.0, -2.0}) {
     SCOPED_TRACE(w);
-    double leftN = 0, leftE = 0, rightN = 0, rightE = 0;
-    CalcSidePoints(10, 20, kPi / 2, w, leftN, leftE, rightN, rightE);  // heading east
-    EXPECT_NEAR(leftN, 12, kTol);
-    EXPECT_NEAR(leftE, 20, kTol);
-    EXPECT_NEAR(rightN, 8, kTol);
-    EXPECT_NEAR(rightE, 20, kTol);
+    const SidePoints sides = CalcSidePoints({10, 20}, kPi / 2, w);  // heading east
+    EXPECT_NEAR(sides.left.north, 12, kTol);
+    EXPECT_NEAR(sides.left.east, 20, kTol);
+    EXPECT_NEAR(sides.right.north, 8, kTol);
+    EXPECT_NEAR(sides.right.east, 20, kTol);
   }
-  double leftN = -1, leftE = -2, rightN = -3, rightE = -4;
-  CalcSidePoints(10, 20, kPi / 2, 0.0, leftN, leftE, rightN, rightE);
-  EXPECT_EQ(leftN, -1);
-  EXPECT_EQ(leftE, -2);
-  EXPECT_EQ(rightN, -3);
-  EXPECT_EQ(rightE, -4);
+  const SidePoints none = CalcSidePoints({10, 20}, kPi / 2, 0.0);
+  for (double value : {none.left.north, none.left.east, none.right.north, none.right.east}) {
+    EXPECT_EQ(value, 0);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,19 +18,18 @@ using test::FourBreaks;
 
 TEST(CalcVerticalCurve, MainValuesOfCrestAndSag) {
   const auto profile = FourBreaks();
-  double R, Ms, Hs, Me, He;
-  CalcVerticalCurve(profile[1], R, Ms, Hs, Me, He);
-  EXPECT_DOUBLE_EQ(R, 2000);
-  EXPECT_NEAR(Ms, 70, 1e-12);
-  EXPECT_NEAR(Me, 130, 1e-12);
-  EXPECT_NEAR(Hs, 101.4, 1e-12);
-  EXPECT_NEAR(He, 101.7, 1e-12);
-  CalcVerticalCurve(Break(200, true, 101, -3000, -10, 15), R, Ms, Hs, Me, He);
-  EXPECT_DOUBLE_EQ(R, 3000);
-  EXPECT_NEAR(Ms, 162.5, 1e-12);
-  EXPECT_NEAR(Me, 237.5, 1e-12);
-  EXPECT_NEAR(Hs, 101.375, 1e-12);
-  EXPECT_NEAR(He, 101.5625, 1e-12);
+  const VerticalCurve crest = CalcVerticalCurve(profile[1]);
+  EXPECT_DOUBLE_EQ(crest.R, 2000);
+  EXPECT_NEAR(crest.Ms, 70, 1e-12);
+  EXPECT_NEAR(crest.Me, 130, 1e-12);
+  EXPECT_NEAR(crest.Hs, 101.4, 1e-12);
+  EXPECT_NEAR(crest.He, 101.7, 1e-12);
+  const VerticalCurve sag = CalcVerticalCurve(Break(200, true, 101, -3000, -10, 15));
+  EXPECT_DOUBLE_EQ(sag.R, 3000);
+  EXPECT_NEAR(sag.Ms, 162.5, 1e-12);
+  EXPECT_NEAR(sag.Me, 237.5, 1e-12);
+  EXPECT_NEAR(sag.Hs, 101.375, 1e-12);
+  EXPECT_NEAR(sag.He, 101.5625, 1e-12);
 }
 
 // One row per line of the decision table, and the ends of the profile.
@@ -96,16 +96,10 @@ TEST(VerticalProfileElevationAt, DecisionTable) {
     SCOPED_TRACE(testing::Message() << c.name << ", m " << c.m);
     VerticalProfile profile;
     profile.SetGradeBreaks(c.profile);
-    double Z = -1, leftZ = -2, rightZ = -3;
-    ASSERT_EQ(profile.ElevationAt(c.m, Z, leftZ, rightZ), c.ok);
+    const std::optional<double> Z = profile.ElevationAt(c.m);
+    ASSERT_EQ(Z.has_value(), c.ok);
     if (c.ok) {
-      EXPECT_NEAR(Z, c.Z, 1e-9);
-      EXPECT_EQ(leftZ, Z);
-      EXPECT_EQ(rightZ, Z);
-    } else {
-      EXPECT_EQ(Z, -1);
-      EXPECT_EQ(leftZ, -2);
-      EXPECT_EQ(rightZ, -3);
+      EXPECT_NEAR(*Z, c.Z, 1e-9);
     }
   }
 }
@@ -113,15 +107,14 @@ TEST(VerticalProfileElevationAt, DecisionTable) {
 TEST(VerticalProfileElevationAt, CurvesJoinTheirGradeLinesWithoutAStep) {
   VerticalProfile profile;
   profile.SetGradeBreaks(FourBreaks());
-  double leftZ = 0, rightZ = 0;
   // Both halves of a curve meet at its break, and each curve meets its grade
   // lines at its ends.
   for (double m : {70.0, 100.0, 130.0, 162.5, 200.0, 237.5}) {
     SCOPED_TRACE(m);
-    double before = 0, after = 0;
-    ASSERT_TRUE(profile.ElevationAt(m - 1e-7, before, leftZ, rightZ));
-    ASSERT_TRUE(profile.ElevationAt(m + 1e-7, after, leftZ, rightZ));
-    EXPECT_NEAR(before, after, 1e-8);
+    const std::optional<double> before = profile.ElevationAt(m - 1e-7);
+    const std::optional<double> after = profile.ElevationAt(m + 1e-7);
+    ASSERT_TRUE(before && after);
+    EXPECT_NEAR(*before, *after, 1e-8);
   }
 }
 
@@ -137,11 +130,9 @@ TEST(CheckGradeBreakOrder, NeedsTwoBreaksInNonDecreasingOrder) {
 }
 
 TEST(CalcVerticalCurveElevation, CrestBendsDownSagBendsUp) {
-  double H = 0;
-  EXPECT_TRUE(CalcVerticalCurveElevation(true, 101.4, 0.02, -0.01, -2000, 10, H));
-  EXPECT_NEAR(H, 101.575, 1e-12);
-  EXPECT_TRUE(CalcVerticalCurveElevation(false, 101.5625, -0.01, 0.015, 3000, 27.5, H));
-  EXPECT_NEAR(H, 101.5625 - 0.015 * 27.5 + 27.5 * 27.5 / 6000, 1e-12);
+  EXPECT_NEAR(CalcVerticalCurveElevation(true, 101.4, 0.02, -0.01, -2000, 10), 101.575, 1e-12);
+  EXPECT_NEAR(CalcVerticalCurveElevation(false, 101.5625, -0.01, 0.015, 3000, 27.5),
+              101.5625 - 0.015 * 27.5 + 27.5 * 27.5 / 6000, 1e-12);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 namespace velmora::test {
 
-struct PlanePoint {
+struct RoadPoint {
   double N = 0.0;
   double E = 0.0;
   double Azimuth = 0.0;  // direction of travel
@@ -28,7 +28,7 @@ class ReferenceRoad {
   static constexpr double R1 = 300.0;  // JD1 turns right
   static constexpr double Ls = 80.0;   // both clothoids of JD1
   static constexpr double R2 = 400.0;  // JD2 turns left
-  static constexpr PlanePoint JD[4] = {{1000, 1000}, {1400, 1300}, {1450, 1800}, {1900, 2300}};
+  static constexpr RoadPoint JD[4] = {{1000, 1000}, {1400, 1300}, {1450, 1800}, {1900, 2300}};
 
   ReferenceRoad() {
     for (int i = 0; i < 3; ++i) {
@@ -49,11 +49,11 @@ class ReferenceRoad {
     End = YZ + leg[2] - T2;
   }
 
-  PlanePoint At(double m) const {
+  RoadPoint At(double m) const {
     if (m <= ZH) return Along(JD[0], az[0], m - kStart);
     if (m <= HY) return EntryClothoid(m - ZH);
     if (m <= YH) {
-      const PlanePoint hy = EntryClothoid(Ls);
+      const RoadPoint hy = EntryClothoid(Ls);
       return OnCircle(hy, R1, m - HY);
     }
     if (m <= HZ) return ExitClothoidBackwards(HZ - m);
@@ -63,12 +63,12 @@ class ReferenceRoad {
   }
 
   // Left and right of the direction of travel at distance w.
-  static PlanePoint Side(const PlanePoint& p, double w, bool left) {
+  static RoadPoint Side(const RoadPoint& p, double w, bool left) {
     return Along(p, p.Azimuth + (left ? -kPi / 2 : kPi / 2), w);
   }
 
   // Centre of the circle that the point lies on (signed radius as entered).
-  static PlanePoint Centre(const PlanePoint& p, double R) { return Along(p, p.Azimuth + kPi / 2, R); }
+  static RoadPoint Centre(const RoadPoint& p, double R) { return Along(p, p.Azimuth + kPi / 2, R); }
 
   // The crest at 1500 (20 to -15 per mille, radius 5000) and the sag at 2200
   // (-15 to 10, radius 4000) on grade lines through the four breaks.
@@ -87,34 +87,32 @@ class ReferenceRoad {
   double ZH, HY, YH, HZ, ZY, YZ, End;
 
  private:
-  static PlanePoint Along(const PlanePoint& from, double azimuth, double distance) {
+  static RoadPoint Along(const RoadPoint& from, double azimuth, double distance) {
     return {from.N + distance * std::cos(azimuth), from.E + distance * std::sin(azimuth), azimuth};
   }
 
-  PlanePoint EntryClothoid(double l) const {
-    const PlanePoint zh = Along(JD[1], az[0], -T1);
+  RoadPoint EntryClothoid(double l) const {
+    const RoadPoint zh = Along(JD[1], az[0], -T1);
     return OnClothoid(zh, R1, l);
   }
 
-  PlanePoint ExitClothoidBackwards(double back) const {
-    PlanePoint p = OnClothoid(Along(JD[1], az[1] + kPi, -T1), -R1, back);
+  RoadPoint ExitClothoidBackwards(double back) const {
+    RoadPoint p = OnClothoid(Along(JD[1], az[1] + kPi, -T1), -R1, back);
     p.Azimuth -= kPi;
     return p;
   }
 
   // The point at length l from `start` on the entry clothoid of length Ls
   // that reaches the signed radius R.
-  static PlanePoint OnClothoid(const PlanePoint& start, double R, double l) {
-    PlanePoint p;
-    double unused = 0.0;
-    ClothoidElement(start.E, start.N, start.Azimuth, R, Ls, ckEntry)
-        .PointAt(l, 0.0, p.Azimuth, p.N, p.E, unused, unused, unused, unused);
-    return p;
+  static RoadPoint OnClothoid(const RoadPoint& start, double R, double l) {
+    const ElementPoint p =
+        ClothoidElement({start.N, start.E}, start.Azimuth, R, Ls, ckEntry).PointAt(l, 0.0);
+    return {p.centre.north, p.centre.east, p.azimuth};
   }
 
   // The point at arc length s from `start` on the circle of signed radius R.
-  static PlanePoint OnCircle(const PlanePoint& start, double R, double s) {
-    PlanePoint p = Along(Centre(start, R), start.Azimuth + s / R - kPi / 2, R);
+  static RoadPoint OnCircle(const RoadPoint& start, double R, double s) {
+    RoadPoint p = Along(Centre(start, R), start.Azimuth + s / R - kPi / 2, R);
     p.Azimuth = start.Azimuth + s / R;
     return p;
   }

@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
-#include "road/design_axis.h"
+#include "road/alignment.h"
 #include "road/element_chain.h"
 #include "road/intersection_points.h"
 #include "tests/road_windows/road_window_fixture.h"
@@ -22,12 +23,21 @@ using ::testing::IsEmpty;
 using RoadCalculation = test::RoadWindowTest;
 
 // The station as the geometry layer computes it for `axis`.
-Station Expected(Alignment& axis, double mileage, double offset) {
+Station Expected(const Alignment& axis, double mileage, double offset) {
   Station p;
   p.Mileage = mileage;
-  EXPECT_TRUE(axis.Calculate(mileage, offset, p.North, p.East, p.Elevation, p.LeftNorth, p.LeftEast,
-                             p.LeftElevation, p.RightNorth, p.RightEast, p.RightElevation))
-      << mileage;
+  const std::optional<StationPoint> point = axis.Calculate(mileage, offset);
+  EXPECT_TRUE(point) << mileage;
+  if (!point) return p;
+  p.North = point->centre.north;
+  p.East = point->centre.east;
+  p.Elevation = point->elevation;
+  p.LeftNorth = point->left.north;
+  p.LeftEast = point->left.east;
+  p.LeftElevation = point->leftElevation;
+  p.RightNorth = point->right.north;
+  p.RightEast = point->right.east;
+  p.RightElevation = point->rightElevation;
   return p;
 }
 
@@ -132,16 +142,16 @@ TEST_F(RoadCalculation, GradeBreaksAreHandedOverOnlyWhenTheyChanged) {
   AppendOn(2, {"100", "11", "0", "10", "0"});
   AppendOn(3, {"10"});
   window->CalculateButtonClick();
-  EXPECT_EQ(window->design.Axis.Slopes.size(), 2u);
+  EXPECT_EQ(window->design.Axis.Slopes().size(), 2u);
   EXPECT_NEAR(window->design.Stations[0].Elevation, 10.1, 1e-9);
 
-  window->design.Axis.Slopes.clear();
+  window->design.Axis.SetGradeBreaks({});  // seen again only if handed over again
   window->CalculateButtonClick();
-  EXPECT_TRUE(window->design.Axis.Slopes.empty());
+  EXPECT_TRUE(window->design.Axis.Slopes().empty());
 
   AppendOn(2, {"150", "11", "0", "0", "0"});
   window->CalculateButtonClick();
-  EXPECT_EQ(window->design.Axis.Slopes.size(), 3u);
+  EXPECT_EQ(window->design.Axis.Slopes().size(), 3u);
 
   // Deleting every grade break takes the profile away: elevations become 0.
   dialogs.askAnswers = {AnswerConfirm, AnswerConfirm, AnswerConfirm};
@@ -152,7 +162,7 @@ TEST_F(RoadCalculation, GradeBreaksAreHandedOverOnlyWhenTheyChanged) {
   }
   ASSERT_TRUE(window->design.GradeBreaks.empty());
   window->CalculateButtonClick();
-  EXPECT_TRUE(window->design.Axis.Slopes.empty());
+  EXPECT_TRUE(window->design.Axis.Slopes().empty());
   EXPECT_EQ(window->design.Stations[0].Elevation, 0);
 }
 

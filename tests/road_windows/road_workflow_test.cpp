@@ -23,7 +23,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using test::PlanePoint;
+using test::RoadPoint;
 using test::ReferenceRoad;
 
 constexpr double kOffset = 3.5;
@@ -65,9 +65,9 @@ class RoadWorkflow : public test::RoadWindowTest {
     ASSERT_EQ(window->design.Stations.size(), 18u);
     for (const Station& pile : window->design.Stations) {
       SCOPED_TRACE(pile.Mileage);
-      const PlanePoint centre = road.At(pile.Mileage);
-      const PlanePoint left = ReferenceRoad::Side(centre, kOffset, true);
-      const PlanePoint right = ReferenceRoad::Side(centre, kOffset, false);
+      const RoadPoint centre = road.At(pile.Mileage);
+      const RoadPoint left = ReferenceRoad::Side(centre, kOffset, true);
+      const RoadPoint right = ReferenceRoad::Side(centre, kOffset, false);
       EXPECT_NEAR(pile.North, centre.N, kTolerance);
       EXPECT_NEAR(pile.East, centre.E, kTolerance);
       EXPECT_NEAR(pile.LeftNorth, left.N, kTolerance);
@@ -140,13 +140,13 @@ TEST_F(RoadWorkflow, IntersectionPointsGiveTheStationsOfTheRoad) {
   // On the right-turning circle the right side point lies inside the curve,
   // on the left-turning one the left side point does.
   const Station& onRightTurn = StationAt(road.HY + 100);
-  const PlanePoint centre1 = ReferenceRoad::Centre(road.At(road.HY), ReferenceRoad::R1);
+  const RoadPoint centre1 = ReferenceRoad::Centre(road.At(road.HY), ReferenceRoad::R1);
   EXPECT_NEAR(std::hypot(onRightTurn.RightNorth - centre1.N, onRightTurn.RightEast - centre1.E),
               ReferenceRoad::R1 - kOffset, kTolerance);
   EXPECT_NEAR(std::hypot(onRightTurn.LeftNorth - centre1.N, onRightTurn.LeftEast - centre1.E),
               ReferenceRoad::R1 + kOffset, kTolerance);
   const Station& onLeftTurn = StationAt(road.ZY + 120);
-  const PlanePoint centre2 = ReferenceRoad::Centre(road.At(road.ZY), -ReferenceRoad::R2);
+  const RoadPoint centre2 = ReferenceRoad::Centre(road.At(road.ZY), -ReferenceRoad::R2);
   EXPECT_NEAR(std::hypot(onLeftTurn.LeftNorth - centre2.N, onLeftTurn.LeftEast - centre2.E),
               ReferenceRoad::R2 - kOffset, kTolerance);
   EXPECT_NEAR(std::hypot(onLeftTurn.RightNorth - centre2.N, onLeftTurn.RightEast - centre2.E),

@@ -1,0 +1,74 @@
+#pragma once
+// The one entry point through which stake-out stations are computed: it hands
+// the element chain to its horizontal alignment (road/horizontal_alignment.h)
+// and the grade breaks to its vertical profile (road/vertical_profile.h), and
+// answers for a mileage and offset the centre-line point and the left and right
+// side points with their elevations. Conventions in road/road_records.h.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "road/horizontal_alignment.h"
+#include "road/plane_point.h"
+#include "road/road_records.h"
+#include "road/vertical_profile.h"
+
+namespace velmora {
+
+// One computed station. With offset 0 the side points and their elevations are
+// 0. Where the profile gives no elevation, `elevationFound` is false and every
+// elevation is 0.
+struct StationPoint {
+  PlanePoint centre;
+  PlanePoint left;
+  PlanePoint right;
+  double elevation = 0.0;
+  double leftElevation = 0.0;
+  double rightElevation = 0.0;
+  bool elevationFound = true;
+};
+
+class Alignment {
+ public:
+  Alignment() = default;
+
+  // Empties the lists; every `Calculate` answers nothing until a chain is
+  // handed over again.
+  void Clear();
+
+  // Keeps a copy of the chain and passes it on; the answer is the chain check.
+  bool SetElements(double startMileage, std::vector<Element> planes);
+  bool InitElements(double startMileage);
+
+  // Keeps a copy of the grade breaks and passes them on; the answer is the
+  // order check.
+  bool SetGradeBreaks(std::vector<GradeBreak> slopes);
+  bool InitGradeBreaks();
+
+  // One station at mileage m and offset w (a negative w counts as its
+  // magnitude). Without grade breaks every elevation is 0 and counts as found.
+  // A mileage within 1e-6 m of the chain's first or last mileage is computed
+  // there. Nothing for a mileage outside the chain, an element that cannot be
+  // evaluated or a result that is not finite.
+  std::optional<StationPoint> Calculate(double m, double w) const;
+
+  // Carried with the alignment; no computation reads them.
+  void SetSuperelevations(std::vector<Superelevation> superelevations);
+
+  const std::vector<Element>& Planes() const { return planes_; }
+  const std::vector<GradeBreak>& Slopes() const { return slopes_; }
+  const std::vector<Superelevation>& Superelevations() const { return superelevations_; }
+  // 1 once a chain has been handed over; no result depends on it.
+  std::int32_t CalcMode() const { return calcMode_; }
+
+ private:
+  std::int32_t calcMode_ = 0;
+  std::vector<Superelevation> superelevations_;
+  std::vector<Element> planes_;
+  std::vector<GradeBreak> slopes_;
+  HorizontalAlignment horizontal_;  // the last chain handed over
+  VerticalProfile vertical_;        // the last grade breaks handed over
+};
+
+}  // namespace velmora
