@@ -20,19 +20,19 @@ constexpr std::size_t kRecords = 10'000;
 const Cells kHeaders = {"Mileage", "N", "E"};
 
 std::vector<Station> Stations() {
-  std::vector<Station> piles(kStations);
+  std::vector<Station> stations(kStations);
   for (std::size_t i = 0; i < kStations; ++i) {
-    Station& pile = piles[i];
-    pile.Mileage = 1000.0 + 0.5 * static_cast<double>(i);
-    pile.North = 2500000.125 + 0.25 * static_cast<double>(i);
-    pile.East = 500000.375 - 0.125 * static_cast<double>(i);
-    pile.Elevation = 12.5;
-    pile.LeftNorth = pile.North + 3.5;
-    pile.LeftEast = pile.East;
-    pile.RightNorth = pile.North - 3.5;
-    pile.RightEast = pile.East;
+    Station& station = stations[i];
+    station.Mileage = 1000.0 + 0.5 * static_cast<double>(i);
+    station.North = 2500000.125 + 0.25 * static_cast<double>(i);
+    station.East = 500000.375 - 0.125 * static_cast<double>(i);
+    station.Elevation = 12.5;
+    station.LeftNorth = station.North + 3.5;
+    station.LeftEast = station.East;
+    station.RightNorth = station.North - 3.5;
+    station.RightEast = station.East;
   }
-  return piles;
+  return stations;
 }
 
 std::vector<Element> Elements() {
@@ -64,17 +64,17 @@ std::vector<IntersectionPoint> Intersections() {
   return points;
 }
 
-std::vector<GradeBreak> Slopes() {
-  std::vector<GradeBreak> slopes(kRecords);
+std::vector<GradeBreak> GradeBreaks() {
+  std::vector<GradeBreak> gradeBreaks(kRecords);
   for (std::size_t i = 0; i < kRecords; ++i) {
-    slopes[i].Mileage = 100.0 * static_cast<double>(i);
-    slopes[i].Elevation = 50.0 + static_cast<double>(i % 7);
-    slopes[i].Grade1 = 10.0;
-    slopes[i].Grade2 = -10.0;
-    slopes[i].Radius = 2000.0;
-    slopes[i].HasCurve = 1;
+    gradeBreaks[i].Mileage = 100.0 * static_cast<double>(i);
+    gradeBreaks[i].Elevation = 50.0 + static_cast<double>(i % 7);
+    gradeBreaks[i].Grade1 = 10.0;
+    gradeBreaks[i].Grade2 = -10.0;
+    gradeBreaks[i].Radius = 2000.0;
+    gradeBreaks[i].HasCurve = 1;
   }
-  return slopes;
+  return gradeBreaks;
 }
 
 template <class Record, class Write, class Read>
@@ -96,9 +96,9 @@ void BM_DamagedStationLine(benchmark::State& state) {
   const std::string damaged(20u << 20, ',');
   const std::string text = "Mileage\r\n" + damaged;
   for (auto _ : state) {
-    std::vector<Station> piles;
-    if (ReadPileLines(TextLines::OfText(text), piles)) state.SkipWithError("the damaged line was read");
-    benchmark::DoNotOptimize(piles.data());
+    std::vector<Station> stations;
+    if (ReadStationLines(TextLines::OfText(text), stations)) state.SkipWithError("the damaged line was read");
+    benchmark::DoNotOptimize(stations.data());
   }
   state.counters["peak_mb"] = bench::PeakMegabytes();
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * damaged.size()));
@@ -106,19 +106,19 @@ void BM_DamagedStationLine(benchmark::State& state) {
 BENCHMARK(BM_DamagedStationLine)->Unit(benchmark::kMillisecond);
 
 void BM_StationList(benchmark::State& state) {
-  static const std::vector<Station> piles = Stations();
-  WriteAndRead(state, piles, PileFileText, ReadPileLines);
+  static const std::vector<Station> stations = Stations();
+  WriteAndRead(state, stations, StationFileText, ReadStationLines);
 }
 BENCHMARK(BM_StationList)->Unit(benchmark::kMillisecond);
 
 // The reader alone, on the text of the station list written once.
 void BM_StationListRead(benchmark::State& state) {
-  static const std::string text = PileFileText(kHeaders, Stations());
+  static const std::string text = StationFileText(kHeaders, Stations());
   for (auto _ : state) {
-    std::vector<Station> piles;
-    piles.reserve(kStations);
-    if (!ReadPileLines(TextLines::OfText(text), piles)) state.SkipWithError("the station list did not read");
-    benchmark::DoNotOptimize(piles.data());
+    std::vector<Station> stations;
+    stations.reserve(kStations);
+    if (!ReadStationLines(TextLines::OfText(text), stations)) state.SkipWithError("the station list did not read");
+    benchmark::DoNotOptimize(stations.data());
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kStations));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
@@ -132,16 +132,16 @@ void BM_IntersectionPoints(benchmark::State& state) {
 BENCHMARK(BM_IntersectionPoints)->Unit(benchmark::kMillisecond);
 
 void BM_GradeBreaks(benchmark::State& state) {
-  static const std::vector<GradeBreak> slopes = Slopes();
-  WriteAndRead(state, slopes, SlopeFileText, ReadSlopeLines);
+  static const std::vector<GradeBreak> gradeBreaks = GradeBreaks();
+  WriteAndRead(state, gradeBreaks, GradeBreakFileText, ReadGradeBreakLines);
 }
 BENCHMARK(BM_GradeBreaks)->Unit(benchmark::kMillisecond);
 
 void BM_Elements(benchmark::State& state) {
   static const std::vector<Element> elements = Elements();
-  WriteAndRead(state, elements, MainPileFileText, [](TextLines lines, std::vector<Element>& again) {
+  WriteAndRead(state, elements, ElementFileText, [](TextLines lines, std::vector<Element>& again) {
     int skipped = 0;
-    return ReadMainPileLines(lines, again, skipped);
+    return ReadElementLines(lines, again, skipped);
   });
 }
 BENCHMARK(BM_Elements)->Unit(benchmark::kMillisecond);

@@ -44,13 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ReadWriteRead<velmora::IntersectionPoint>(lines, velmora::ReadIntersectionLines,
                                                 velmora::IntersectionFileText);
-  ReadWriteRead<velmora::GradeBreak>(lines, velmora::ReadSlopeLines, velmora::SlopeFileText);
-  ReadWriteRead<velmora::Station>(lines, velmora::ReadPileLines, velmora::PileFileText);
+  ReadWriteRead<velmora::GradeBreak>(lines, velmora::ReadGradeBreakLines, velmora::GradeBreakFileText);
+  ReadWriteRead<velmora::Station>(lines, velmora::ReadStationLines, velmora::StationFileText);
 
   std::vector<velmora::Element> elements;
   int skipped = 0;
-  velmora::ReadMainPileLines(lines, elements, skipped);
+  velmora::ReadElementLines(lines, elements, skipped);
   KeepHead(elements);
-  if (!elements.empty()) velmora::MainPileFileText(kHeaders, elements);
+  if (!elements.empty()) velmora::ElementFileText(kHeaders, elements);
   return 0;
 }

@@ -21,31 +21,31 @@ double OntoTheEnds(double m, double first, double last) {
 
 void Alignment::Clear() {
   superelevations_.clear();
-  planes_.clear();
-  slopes_.clear();
+  elements_.clear();
+  gradeBreaks_.clear();
 }
 
-bool Alignment::SetElements(double startMileage, std::vector<Element> planes) {
+bool Alignment::SetElements(double startMileage, std::vector<Element> elements) {
   calcMode_ = 1;
-  planes_ = std::move(planes);
+  elements_ = std::move(elements);
   return InitElements(startMileage);
 }
 
 bool Alignment::InitElements(double /*startMileage*/) {
   calcMode_ = 1;
-  if (planes_.empty()) return false;
-  horizontal_.SetElements(planes_);
+  if (elements_.empty()) return false;
+  horizontal_.SetElements(elements_);
   return horizontal_.Check();
 }
 
-bool Alignment::SetGradeBreaks(std::vector<GradeBreak> slopes) {
-  slopes_ = std::move(slopes);
+bool Alignment::SetGradeBreaks(std::vector<GradeBreak> gradeBreaks) {
+  gradeBreaks_ = std::move(gradeBreaks);
   return InitGradeBreaks();
 }
 
 bool Alignment::InitGradeBreaks() {
-  if (slopes_.empty()) return false;
-  vertical_.SetGradeBreaks(slopes_);
+  if (gradeBreaks_.empty()) return false;
+  vertical_.SetGradeBreaks(gradeBreaks_);
   return vertical_.Check();
 }
 
@@ -54,14 +54,14 @@ void Alignment::SetSuperelevations(std::vector<Superelevation> superelevations) 
 }
 
 std::optional<StationPoint> Alignment::Calculate(double m, double w) const {
-  if (planes_.size() < 2) return std::nullopt;
-  m = OntoTheEnds(m, planes_.front().StartMileage, planes_.back().StartMileage);
-  if (!(planes_.front().StartMileage <= m && m <= planes_.back().StartMileage)) return std::nullopt;
+  if (elements_.size() < 2) return std::nullopt;
+  m = OntoTheEnds(m, elements_.front().StartMileage, elements_.back().StartMileage);
+  if (!(elements_.front().StartMileage <= m && m <= elements_.back().StartMileage)) return std::nullopt;
 
   const std::optional<AlignmentPoint> point = horizontal_.PointAt(m, w);
   if (!point) return std::nullopt;
   StationPoint station{point->centre, point->left, point->right};
-  if (!slopes_.empty()) {
+  if (!gradeBreaks_.empty()) {
     const std::optional<double> elevation = vertical_.ElevationAt(m);
     if (elevation && !std::isfinite(*elevation)) return std::nullopt;
     station.elevationFound = elevation.has_value();

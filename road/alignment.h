@@ -38,12 +38,12 @@ class Alignment {
   void Clear();
 
   // Keeps a copy of the chain and passes it on; the answer is the chain check.
-  bool SetElements(double startMileage, std::vector<Element> planes);
+  bool SetElements(double startMileage, std::vector<Element> elements);
   bool InitElements(double startMileage);
 
   // Keeps a copy of the grade breaks and passes them on; the answer is the
   // order check.
-  bool SetGradeBreaks(std::vector<GradeBreak> slopes);
+  bool SetGradeBreaks(std::vector<GradeBreak> gradeBreaks);
   bool InitGradeBreaks();
 
   // One station at mileage m and offset w (a negative w counts as its
@@ -56,8 +56,8 @@ class Alignment {
   // Carried with the alignment; no computation reads them.
   void SetSuperelevations(std::vector<Superelevation> superelevations);
 
-  const std::vector<Element>& Planes() const { return planes_; }
-  const std::vector<GradeBreak>& Slopes() const { return slopes_; }
+  const std::vector<Element>& Elements() const { return elements_; }
+  const std::vector<GradeBreak>& GradeBreaks() const { return gradeBreaks_; }
   const std::vector<Superelevation>& Superelevations() const { return superelevations_; }
   // 1 once a chain has been handed over; no result depends on it.
   std::int32_t CalcMode() const { return calcMode_; }
@@ -65,8 +65,8 @@ class Alignment {
  private:
   std::int32_t calcMode_ = 0;
   std::vector<Superelevation> superelevations_;
-  std::vector<Element> planes_;
-  std::vector<GradeBreak> slopes_;
+  std::vector<Element> elements_;
+  std::vector<GradeBreak> gradeBreaks_;
   HorizontalAlignment horizontal_;  // the last chain handed over
   VerticalProfile vertical_;        // the last grade breaks handed over
 };

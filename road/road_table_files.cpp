@@ -32,8 +32,8 @@ std::string TableText(std::string text, const Cells& headers, const std::vector<
 // The fields of the .PHI, .SEC and .PVI layouts: columns as written.
 constexpr std::size_t kIntersectionColumns = 17;
 constexpr std::size_t kSecStartColumns = 4;
-constexpr std::size_t kMainPileColumns = 9;
-constexpr std::size_t kSlopeColumns = 5;
+constexpr std::size_t kElementColumns = 9;
+constexpr std::size_t kGradeBreakColumns = 5;
 
 // The first `count` fields of a row of `columns` columns, and whether what was
 // taken from them fits the layout. A field that is not a number, a row with
@@ -119,7 +119,7 @@ bool ReadFirstElement(std::string_view startLine, std::string_view shapeLine, st
   first.Azimuth = start.Number(3);
   first.StartPointEntered = StartPointGiven(first);
   if (!start.Fits()) return false;
-  Row shape(shapeLine, 5, kMainPileColumns);
+  Row shape(shapeLine, 5, kElementColumns);
   ReadElementShape(shape, first);
   if (!shape.Fits()) return false;
   elements.push_back(std::move(first));
@@ -148,18 +148,18 @@ Cells IntersectionCells(const IntersectionPoint& p) {
           FloatToStr(p.HZ)};
 }
 
-Cells MainPileCells(const Element& e) {
+Cells ElementCells(const Element& e) {
   return {ElementLetter(e.ElementType), FloatToStr(e.StartRadius), FloatToStr(e.EndRadius),
           FloatToStr(e.Length),         e.TurnDirection,           FloatToStr(e.North),
           FloatToStr(e.East),           FloatToStr(e.StartMileage), FloatToStr(e.Azimuth)};
 }
 
-Cells SlopeCells(const GradeBreak& s) {
+Cells GradeBreakCells(const GradeBreak& s) {
   return {FloatToStr(s.Mileage), FloatToStr(s.Elevation), FloatToStr(s.Grade1), FloatToStr(s.Grade2),
           FloatToStr(s.Radius)};
 }
 
-Cells PileCells(const Station& p) {
+Cells StationCells(const Station& p) {
   const auto position = [&p](double value) { return p.HasPosition ? FloatToStr(value) : std::string(); };
   const auto elevation = [&p](double value) { return p.HasElevation ? FloatToStr(value) : std::string(); };
   return {FloatToStr(p.Mileage),      position(p.North),         position(p.East),
@@ -193,21 +193,21 @@ std::string IntersectionFileText(const Cells& headers, const std::vector<Interse
   return TableText({}, headers, points, &IntersectionCells);
 }
 
-std::string MainPileFileText(const Cells& headers, const std::vector<Element>& elements) {
+std::string ElementFileText(const Cells& headers, const std::vector<Element>& elements) {
   const Element& first = elements.front();
   std::string start = kSecStartHeader;
   start += "\r\n";
   start += Sprintf("%.15lf,%.15lf,%.15lf,%.15lf", first.North, first.East, first.StartMileage, first.Azimuth);
   start += "\r\n";
-  return TableText(std::move(start), headers, elements, &MainPileCells);
+  return TableText(std::move(start), headers, elements, &ElementCells);
 }
 
-std::string SlopeFileText(const Cells& headers, const std::vector<GradeBreak>& slopes) {
-  return TableText({}, headers, slopes, &SlopeCells);
+std::string GradeBreakFileText(const Cells& headers, const std::vector<GradeBreak>& gradeBreaks) {
+  return TableText({}, headers, gradeBreaks, &GradeBreakCells);
 }
 
-std::string PileFileText(const Cells& headers, const std::vector<Station>& piles) {
-  return TableText({}, headers, piles, &PileCells);
+std::string StationFileText(const Cells& headers, const std::vector<Station>& stations) {
+  return TableText({}, headers, stations, &StationCells);
 }
 
 std::size_t CountRoadFields(std::string_view line) {
@@ -257,7 +257,7 @@ bool ReadIntersectionLines(TextLines lines, std::vector<IntersectionPoint>& poin
   });
 }
 
-bool ReadMainPileLines(TextLines lines, std::vector<Element>& elements, int& skippedLines) {
+bool ReadElementLines(TextLines lines, std::vector<Element>& elements, int& skippedLines) {
   TextLines::iterator line = lines.begin();
   const TextLines::iterator end = lines.end();
   std::array<std::string_view, 4> lead;  // lines 1 to 4; "" when the file lacks them
@@ -268,7 +268,7 @@ bool ReadMainPileLines(TextLines lines, std::vector<Element>& elements, int& ski
   }
   if (!ReadFirstElement(lead[1], lead[3], elements)) return false;
   return ReadRows(line, end, [&](std::string_view text) {
-    Row row(text, 7, kMainPileColumns);
+    Row row(text, 7, kElementColumns);
     if (row.Empty()) {
       ++skippedLines;
       return true;
@@ -284,27 +284,27 @@ bool ReadMainPileLines(TextLines lines, std::vector<Element>& elements, int& ski
   });
 }
 
-bool ReadSlopeLines(TextLines lines, std::vector<GradeBreak>& slopes) {
+bool ReadGradeBreakLines(TextLines lines, std::vector<GradeBreak>& gradeBreaks) {
   return ReadRowsUnderHeader(lines, [&](std::string_view line) {
-    Row row(line, 5, kSlopeColumns);
-    GradeBreak slope;
-    slope.Mileage = row.Number(0);
-    slope.Elevation = row.Number(1);
-    slope.Grade1 = row.Number(2);
-    slope.Grade2 = row.Number(3);
-    slope.Radius = row.Number(4);
-    slope.HasCurve = HasCurveFor(slope.Radius);
+    Row row(line, 5, kGradeBreakColumns);
+    GradeBreak gradeBreak;
+    gradeBreak.Mileage = row.Number(0);
+    gradeBreak.Elevation = row.Number(1);
+    gradeBreak.Grade1 = row.Number(2);
+    gradeBreak.Grade2 = row.Number(3);
+    gradeBreak.Radius = row.Number(4);
+    gradeBreak.HasCurve = HasCurveFor(gradeBreak.Radius);
     if (!row.Fits()) return false;
-    slopes.push_back(slope);
+    gradeBreaks.push_back(gradeBreak);
     return true;
   });
 }
 
-bool ReadPileLines(TextLines lines, std::vector<Station>& piles) {
+bool ReadStationLines(TextLines lines, std::vector<Station>& stations) {
   return ReadRowsUnderHeader(lines, [&](std::string_view line) {
-    Station pile;
-    if (!TryStrToFloat(FirstDelimitedField(line, ','), pile.Mileage)) return false;
-    piles.push_back(pile);
+    Station station;
+    if (!TryStrToFloat(FirstDelimitedField(line, ','), station.Mileage)) return false;
+    stations.push_back(station);
     return true;
   });
 }

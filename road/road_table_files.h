@@ -33,9 +33,9 @@ using Cells = std::vector<std::string>;
 
 // One grid row per record: 17, 9, 5 and 10 cells.
 Cells IntersectionCells(const IntersectionPoint& point);
-Cells MainPileCells(const Element& element);
-Cells SlopeCells(const GradeBreak& slope);
-Cells PileCells(const Station& pile);
+Cells ElementCells(const Element& element);
+Cells GradeBreakCells(const GradeBreak& gradeBreak);
+Cells StationCells(const Station& station);
 
 // "L" line, "A" arc, "S" clothoid; "" for any other type.
 std::string ElementLetter(std::int32_t type);
@@ -51,9 +51,9 @@ inline constexpr const char* kSecStartHeader = "X0 ,Y0 ,S0 ,Azi0 ";
 // Whole files as written: every line, the last included, ends in CR LF. The
 // .SEC text needs at least one element (its first one gives the start lines).
 std::string IntersectionFileText(const Cells& headers, const std::vector<IntersectionPoint>& points);
-std::string MainPileFileText(const Cells& headers, const std::vector<Element>& elements);
-std::string SlopeFileText(const Cells& headers, const std::vector<GradeBreak>& slopes);
-std::string PileFileText(const Cells& headers, const std::vector<Station>& piles);
+std::string ElementFileText(const Cells& headers, const std::vector<Element>& elements);
+std::string GradeBreakFileText(const Cells& headers, const std::vector<GradeBreak>& gradeBreaks);
+std::string StationFileText(const Cells& headers, const std::vector<Station>& stations);
 
 // The fields SplitRoadLine takes from one line, as views into that line: at
 // most seven, the most that any reader takes.
@@ -90,14 +90,14 @@ bool ReadIntersectionLines(TextLines lines, std::vector<IntersectionPoint>& poin
 // that is present is not a number. An element's start point counts as entered
 // unless its E and N both lie strictly between -1 and 1. Lines 5 ... that give
 // no field are skipped and counted in `skippedLines`.
-bool ReadMainPileLines(TextLines lines, std::vector<Element>& elements, int& skippedLines);
+bool ReadElementLines(TextLines lines, std::vector<Element>& elements, int& skippedLines);
 
 // .PVI: mileage, elevation, both grades and radius of lines 2 ...; a missing
 // field reads as 0.
-bool ReadSlopeLines(TextLines lines, std::vector<GradeBreak>& slopes);
+bool ReadGradeBreakLines(TextLines lines, std::vector<GradeBreak>& gradeBreaks);
 
 // Station list: the first delimited field of lines 2 ... is the mileage (the
 // rest of the line is not split); the computed values are 0.
-bool ReadPileLines(TextLines lines, std::vector<Station>& piles);
+bool ReadStationLines(TextLines lines, std::vector<Station>& stations);
 
 }  // namespace velmora

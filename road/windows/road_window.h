@@ -130,8 +130,8 @@ class RoadWindow : public TForm {
   void SaveButtonClick();
   void LoadIntersectionFile(std::vector<IntersectionPoint> points);
   void LoadElementFile(std::vector<Element> elements);
-  void LoadGradeBreakFile(std::vector<GradeBreak> slopes);
-  void LoadStationFile(std::vector<Station> piles);
+  void LoadGradeBreakFile(std::vector<GradeBreak> gradeBreaks);
+  void LoadStationFile(std::vector<Station> stations);
 
  private:
   void BindEvents();

@@ -33,18 +33,18 @@ void TakeStartValue(double& value, const TEdit& edit) {
 
 // Hands the grade breaks to the axis when they changed since the last time;
 // an emptied list is handed over too, so no deleted profile stays in use.
-bool HandOverGradeBreaks(Alignment& axis, const std::vector<GradeBreak>& slopes,
+bool HandOverGradeBreaks(Alignment& axis, const std::vector<GradeBreak>& gradeBreaks,
                         bool& changed, std::string& refusal) {
   if (!changed) return true;
-  if (slopes.empty()) {
+  if (gradeBreaks.empty()) {
     axis.SetGradeBreaks({});
-  } else if (!CheckGradeBreakOrder(slopes)) {
+  } else if (!CheckGradeBreakOrder(gradeBreaks)) {
     refusal = UiText(TextKey::slopes_refused);
     return false;
-  } else if (RoadRefusal curves; !CheckVerticalCurves(slopes, curves)) {
+  } else if (RoadRefusal curves; !CheckVerticalCurves(gradeBreaks, curves)) {
     refusal = RefusalText(curves);
     return false;
-  } else if (!axis.SetGradeBreaks(slopes)) {
+  } else if (!axis.SetGradeBreaks(gradeBreaks)) {
     refusal = UiText(TextKey::slopes_refused);
     return false;
   }

@@ -55,8 +55,8 @@ bool StartBlockBeyond(const TEdit& mileageEdit, double mileage) {
 struct TableRows {
   std::vector<IntersectionPoint> intersections;
   std::vector<Element> elements;
-  std::vector<GradeBreak> slopes;
-  std::vector<Station> piles;
+  std::vector<GradeBreak> gradeBreaks;
+  std::vector<Station> stations;
 };
 
 // False when the file is refused; every element line skipped is told.
@@ -64,14 +64,14 @@ bool ReadTableRows(int tab, TextLines lines, TableRows& rows) {
   switch (tab) {
     case 1: {
       int skippedLines = 0;
-      const bool read = ReadMainPileLines(lines, rows.elements, skippedLines);
+      const bool read = ReadElementLines(lines, rows.elements, skippedLines);
       for (int i = 0; i < skippedLines; ++i) ShowNotice(TextKey::wrong_format);
       return read;
     }
     case 2:
-      return ReadSlopeLines(lines, rows.slopes);
+      return ReadGradeBreakLines(lines, rows.gradeBreaks);
     case 3:
-      return ReadPileLines(lines, rows.piles);
+      return ReadStationLines(lines, rows.stations);
     default:
       return ReadIntersectionLines(lines, rows.intersections);
   }
@@ -120,11 +120,11 @@ void RoadWindow::LoadButtonClick() {
       design.ElementsChecked = false;
       break;
     case 2:
-      if (readsFile) LoadGradeBreakFile(std::move(rows.slopes));
+      if (readsFile) LoadGradeBreakFile(std::move(rows.gradeBreaks));
       design.GradeBreaksChanged = true;
       break;
     case 3:
-      LoadStationFile(std::move(rows.piles));
+      LoadStationFile(std::move(rows.stations));
       break;
     default:
       break;
@@ -171,15 +171,15 @@ void RoadWindow::LoadElementFile(std::vector<Element> elements) {
   }
 }
 
-void RoadWindow::LoadGradeBreakFile(std::vector<GradeBreak> slopes) {
+void RoadWindow::LoadGradeBreakFile(std::vector<GradeBreak> gradeBreaks) {
   ClearGrid(gradeBreakGrid);
-  design.GradeBreaks = std::move(slopes);
+  design.GradeBreaks = std::move(gradeBreaks);
   ShowGradeBreaks();
 }
 
-void RoadWindow::LoadStationFile(std::vector<Station> piles) {
+void RoadWindow::LoadStationFile(std::vector<Station> stations) {
   ClearGrid(stationGrid);
-  design.Stations = std::move(piles);
+  design.Stations = std::move(stations);
   ShowStations();
 }
 
@@ -194,15 +194,15 @@ void RoadWindow::SaveButtonClick() {
   switch (tab) {
     case 1:
       if (design.Elements.empty()) return;
-      text = MainPileFileText(ElementHeaders(), design.Elements);
+      text = ElementFileText(ElementHeaders(), design.Elements);
       break;
     case 2:
       if (design.GradeBreaks.empty()) return;
-      text = SlopeFileText(GradeBreakHeaders(), design.GradeBreaks);
+      text = GradeBreakFileText(GradeBreakHeaders(), design.GradeBreaks);
       break;
     case 3:
       if (design.Stations.empty()) return;
-      text = PileFileText(StationHeaders(), design.Stations);
+      text = StationFileText(StationHeaders(), design.Stations);
       break;
     default:
       if (design.Intersections.empty()) return;

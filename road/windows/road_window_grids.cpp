@@ -48,11 +48,11 @@ void RoadWindow::ShowIntersections() {
   ShowRecords(*this, intersectionGrid, design.Intersections, &IntersectionCells);
 }
 
-void RoadWindow::ShowElements() { ShowRecords(*this, elementGrid, design.Elements, &MainPileCells); }
+void RoadWindow::ShowElements() { ShowRecords(*this, elementGrid, design.Elements, &ElementCells); }
 
-void RoadWindow::ShowGradeBreaks() { ShowRecords(*this, gradeBreakGrid, design.GradeBreaks, &SlopeCells); }
+void RoadWindow::ShowGradeBreaks() { ShowRecords(*this, gradeBreakGrid, design.GradeBreaks, &GradeBreakCells); }
 
-void RoadWindow::ShowStations() { ShowRecords(*this, stationGrid, design.Stations, &PileCells); }
+void RoadWindow::ShowStations() { ShowRecords(*this, stationGrid, design.Stations, &StationCells); }
 
 void RoadWindow::ClearGrid(TStringGrid& grid) {
   grid.SetRowCount(1);

@@ -123,8 +123,8 @@ TEST(Alignment, ClearAndEmptyListsRefuseStations) {
   axis.SetGradeBreaks(FourBreaks());
   axis.SetSuperelevations({{}});
   axis.Clear();
-  EXPECT_TRUE(axis.Planes().empty());
-  EXPECT_TRUE(axis.Slopes().empty());
+  EXPECT_TRUE(axis.Elements().empty());
+  EXPECT_TRUE(axis.GradeBreaks().empty());
   EXPECT_TRUE(axis.Superelevations().empty());
   EXPECT_FALSE(axis.Calculate(50, 2));
   EXPECT_FALSE(axis.InitElements(0));

@@ -119,7 +119,7 @@ TEST(RoadTableFiles, ElementsReloadOnlyTheFirstKeepingStartMileageAndAzimuth) {
   arc.StartMileage = 1410.5;
   arc.North = 7.25;
   arc.East = 12.5;
-  const std::string text = MainPileFileText(Headers(9), {line, spiral, arc});
+  const std::string text = ElementFileText(Headers(9), {line, spiral, arc});
   const Lines lines = SplitLines(text);
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], "X0 ,Y0 ,S0 ,Azi0 ");
@@ -129,7 +129,7 @@ TEST(RoadTableFiles, ElementsReloadOnlyTheFirstKeepingStartMileageAndAzimuth) {
 
   std::vector<Element> read;
   int skipped = 0;
-  ASSERT_TRUE(ReadMainPileLines(TextLines::OfText(text), read, skipped));
+  ASSERT_TRUE(ReadElementLines(TextLines::OfText(text), read, skipped));
   EXPECT_EQ(skipped, 0);
   ASSERT_EQ(read.size(), 3u);
   EXPECT_EQ(read[0].ElementType, etLine);
@@ -156,7 +156,7 @@ TEST(RoadTableFiles, ElementsReloadOnlyTheFirstKeepingStartMileageAndAzimuth) {
 TEST(RoadTableFiles, ElementLinesWithoutFieldsAreSkippedAndShortFilesStillGiveTheFirst) {
   std::vector<Element> read;
   int skipped = 0;
-  ASSERT_TRUE(ReadMainPileLines(Lines{"X0", "1,2,3,0.5", "h", "L,0,0,100,", "no comma", ",A,1", "A,-50,-50,30,L",
+  ASSERT_TRUE(ReadElementLines(Lines{"X0", "1,2,3,0.5", "h", "L,0,0,100,", "no comma", ",A,1", "A,-50,-50,30,L",
                                  "Q,1,1,1,R,9,8"},
                                 read, skipped));
   EXPECT_EQ(skipped, 2);
@@ -168,7 +168,7 @@ TEST(RoadTableFiles, ElementLinesWithoutFieldsAreSkippedAndShortFilesStillGiveTh
   EXPECT_EQ(read[2].East, 8);
 
   read.clear();
-  ASSERT_TRUE(ReadMainPileLines(Lines{"X0 ,Y0 ,S0 ,Azi0 "}, read, skipped));
+  ASSERT_TRUE(ReadElementLines(Lines{"X0 ,Y0 ,S0 ,Azi0 "}, read, skipped));
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read[0].ElementType, etClothoid);
   EXPECT_EQ(read[0].North, 0);
@@ -176,22 +176,22 @@ TEST(RoadTableFiles, ElementLinesWithoutFieldsAreSkippedAndShortFilesStillGiveTh
 }
 
 TEST(RoadTableFiles, GradeBreaksReloadAndMarkTheirCurves) {
-  std::vector<GradeBreak> slopes = {
+  std::vector<GradeBreak> gradeBreaks = {
       {.Mileage = 0, .HasCurve = 0, .Elevation = 50.5, .Radius = -1, .Grade1 = 0, .Grade2 = 12.5},
       {.Mileage = 400, .HasCurve = 1, .Elevation = 55.5, .Radius = 500, .Grade1 = 12.5, .Grade2 = -8},
       {.Mileage = 900, .HasCurve = 0, .Elevation = 51.5, .Radius = 0, .Grade1 = -8, .Grade2 = 0}};
-  const std::string text = SlopeFileText(Headers(5), slopes);
+  const std::string text = GradeBreakFileText(Headers(5), gradeBreaks);
   EXPECT_EQ(text, "H0,H1,H2,H3,H4\r\n0,50.5,0,12.5,-1\r\n400,55.5,12.5,-8,500\r\n900,51.5,-8,0,0\r\n");
   std::vector<GradeBreak> read;
-  ASSERT_TRUE(ReadSlopeLines(TextLines::OfText(text), read));
+  ASSERT_TRUE(ReadGradeBreakLines(TextLines::OfText(text), read));
   ASSERT_EQ(read.size(), 3u);
   for (std::size_t i = 0; i < read.size(); ++i) {
-    EXPECT_EQ(read[i].Mileage, slopes[i].Mileage);
-    EXPECT_EQ(read[i].Elevation, slopes[i].Elevation);
-    EXPECT_EQ(read[i].Grade1, slopes[i].Grade1);
-    EXPECT_EQ(read[i].Grade2, slopes[i].Grade2);
-    EXPECT_EQ(read[i].Radius, slopes[i].Radius);
-    EXPECT_EQ(read[i].HasCurve, slopes[i].HasCurve) << i;
+    EXPECT_EQ(read[i].Mileage, gradeBreaks[i].Mileage);
+    EXPECT_EQ(read[i].Elevation, gradeBreaks[i].Elevation);
+    EXPECT_EQ(read[i].Grade1, gradeBreaks[i].Grade1);
+    EXPECT_EQ(read[i].Grade2, gradeBreaks[i].Grade2);
+    EXPECT_EQ(read[i].Radius, gradeBreaks[i].Radius);
+    EXPECT_EQ(read[i].HasCurve, gradeBreaks[i].HasCurve) << i;
   }
   EXPECT_EQ(HasCurveFor(0.0001), 1);
 }
@@ -199,18 +199,18 @@ TEST(RoadTableFiles, GradeBreaksReloadAndMarkTheirCurves) {
 TEST(RoadTableFiles, StationsReloadTheirMileagesOnly) {
   Station computed{.Mileage = 120.5, .East = 2, .North = 1, .Elevation = 3, .LeftEast = 5, .LeftNorth = 4,
                 .LeftElevation = 6, .RightEast = 8, .RightNorth = 7, .RightElevation = 9};
-  const std::string text = PileFileText(Headers(10), {computed});
+  const std::string text = StationFileText(Headers(10), {computed});
   const Lines lines = SplitLines(text);
   EXPECT_EQ(lines[1], "120.5,1,2,3,4,5,6,7,8,9");
   std::vector<Station> read;
-  ASSERT_TRUE(ReadPileLines(TextLines::OfText(text), read));
+  ASSERT_TRUE(ReadStationLines(TextLines::OfText(text), read));
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read[0].Mileage, 120.5);
   EXPECT_EQ(read[0].North, 0);
   EXPECT_EQ(read[0].RightElevation, 0);
 
   read.clear();
-  ASSERT_TRUE(ReadPileLines(Lines{"K", "0", " 25.5 ", "", "\"100\" rest"}, read));
+  ASSERT_TRUE(ReadStationLines(Lines{"K", "0", " 25.5 ", "", "\"100\" rest"}, read));
   ASSERT_EQ(read.size(), 3u);
   EXPECT_EQ(read[2].Mileage, 100);
 }
@@ -223,28 +223,28 @@ TEST(RoadTableFiles, AFieldThatIsNotANumberStopsReadingAndKeepsWhatCameBefore) {
   std::vector<Element> elements;
   int skipped = 0;
   // No empty-means-0 rule for elements.
-  EXPECT_FALSE(ReadMainPileLines(Lines{"X0", "1,2,3,4", "h", "L,0,0,100,", "A,,1,5,R"}, elements, skipped));
+  EXPECT_FALSE(ReadElementLines(Lines{"X0", "1,2,3,4", "h", "L,0,0,100,", "A,,1,5,R"}, elements, skipped));
   EXPECT_EQ(elements.size(), 1u);
 
-  std::vector<GradeBreak> slopes;
-  EXPECT_FALSE(ReadSlopeLines(Lines{"h", "0,1,2,3,4", "5,1,,3,4"}, slopes));
-  EXPECT_EQ(slopes.size(), 1u);
+  std::vector<GradeBreak> gradeBreaks;
+  EXPECT_FALSE(ReadGradeBreakLines(Lines{"h", "0,1,2,3,4", "5,1,,3,4"}, gradeBreaks));
+  EXPECT_EQ(gradeBreaks.size(), 1u);
 
-  std::vector<Station> piles;
-  EXPECT_FALSE(ReadPileLines(Lines{"h", "1", "1e400", "3"}, piles));
-  EXPECT_EQ(piles.size(), 1u);
+  std::vector<Station> stations;
+  EXPECT_FALSE(ReadStationLines(Lines{"h", "1", "1e400", "3"}, stations));
+  EXPECT_EQ(stations.size(), 1u);
 }
 
 TEST(RoadTableFiles, RowsWithMoreFieldsThanTheLayoutAreRefused) {
-  std::vector<GradeBreak> slopes;
-  EXPECT_FALSE(ReadSlopeLines(Lines{"h", "0,1,2,3,4", "5,1,2,3,4,6"}, slopes));
-  EXPECT_EQ(slopes.size(), 1u);
+  std::vector<GradeBreak> gradeBreaks;
+  EXPECT_FALSE(ReadGradeBreakLines(Lines{"h", "0,1,2,3,4", "5,1,2,3,4,6"}, gradeBreaks));
+  EXPECT_EQ(gradeBreaks.size(), 1u);
 
   std::vector<Element> elements;
   int skipped = 0;
-  EXPECT_TRUE(ReadMainPileLines(Lines{"X0", "1,2,3,4", "h", "L,0,0,100,,0,0,0,0"}, elements, skipped));
-  EXPECT_FALSE(ReadMainPileLines(Lines{"X0", "1,2,3,4,5", "h", "L,0,0,100,"}, elements, skipped));
-  EXPECT_FALSE(ReadMainPileLines(Lines{"X0", "1,2,3,4", "h", "L,0,0,100,", "A,1,1,5,R,0,0,0,0,0"},
+  EXPECT_TRUE(ReadElementLines(Lines{"X0", "1,2,3,4", "h", "L,0,0,100,,0,0,0,0"}, elements, skipped));
+  EXPECT_FALSE(ReadElementLines(Lines{"X0", "1,2,3,4,5", "h", "L,0,0,100,"}, elements, skipped));
+  EXPECT_FALSE(ReadElementLines(Lines{"X0", "1,2,3,4", "h", "L,0,0,100,", "A,1,1,5,R,0,0,0,0,0"},
                                  elements, skipped));
 }
 

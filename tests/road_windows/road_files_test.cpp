@@ -47,7 +47,7 @@ TEST_F(RoadFiles, EachTableSavesAndLoadsBack) {
   EXPECT_EQ(dialogs.Notices()[0], "savebtn" + files.File("road.PHI") + "Success");
   const std::vector<IntersectionPoint> points = window->design.Intersections;
   const std::vector<Element> chain = window->design.Elements;
-  const std::vector<Station> piles = window->design.Stations;
+  const std::vector<Station> stations = window->design.Stations;
 
   const std::string sec = files.Read("road.SEC");
   EXPECT_EQ(sec.substr(0, sec.find("\r\n")), "X0 ,Y0 ,S0 ,Azi0 ");
@@ -83,8 +83,8 @@ TEST_F(RoadFiles, EachTableSavesAndLoadsBack) {
 
   // The reloaded chain computes the same stations.
   window->CalculateButtonClick();
-  EXPECT_NEAR(window->design.Stations[0].North, piles[0].North, 1e-6);
-  EXPECT_NEAR(window->design.Stations[0].Elevation, piles[0].Elevation, 1e-9);
+  EXPECT_NEAR(window->design.Stations[0].North, stations[0].North, 1e-6);
+  EXPECT_NEAR(window->design.Stations[0].Elevation, stations[0].Elevation, 1e-9);
   EXPECT_THAT(Asked(), ElementsAre("if_clear_allroad_desc", "if_clear_intersection_desc"));
 }
 

@@ -88,7 +88,7 @@ TEST_F(RoadCalculation, ElementsComputeEveryStationAsTheGeometryDoes) {
   Alignment axis;
   ASSERT_TRUE(axis.SetElements(0, window->design.Elements));
   ASSERT_TRUE(axis.SetGradeBreaks(window->design.GradeBreaks));
-  for (const Station& pile : computed) ExpectStation(pile, Expected(axis, pile.Mileage, 2.5));
+  for (const Station& station : computed) ExpectStation(station, Expected(axis, station.Mileage, 2.5));
 }
 
 TEST_F(RoadCalculation, IntersectionPointsComputeTheirChainAndStations) {
@@ -111,7 +111,7 @@ TEST_F(RoadCalculation, IntersectionPointsComputeTheirChainAndStations) {
   ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, refusal));
   Alignment axis;
   ASSERT_TRUE(axis.SetElements(0, chain));
-  for (const Station& pile : window->design.Stations) ExpectStation(pile, Expected(axis, pile.Mileage, 0));
+  for (const Station& station : window->design.Stations) ExpectStation(station, Expected(axis, station.Mileage, 0));
 
   // A second calculation reuses the chain and gives the same stations.
   const std::vector<Station> first = window->design.Stations;
@@ -142,16 +142,16 @@ TEST_F(RoadCalculation, GradeBreaksAreHandedOverOnlyWhenTheyChanged) {
   AppendOn(2, {"100", "11", "0", "10", "0"});
   AppendOn(3, {"10"});
   window->CalculateButtonClick();
-  EXPECT_EQ(window->design.Axis.Slopes().size(), 2u);
+  EXPECT_EQ(window->design.Axis.GradeBreaks().size(), 2u);
   EXPECT_NEAR(window->design.Stations[0].Elevation, 10.1, 1e-9);
 
   window->design.Axis.SetGradeBreaks({});  // seen again only if handed over again
   window->CalculateButtonClick();
-  EXPECT_TRUE(window->design.Axis.Slopes().empty());
+  EXPECT_TRUE(window->design.Axis.GradeBreaks().empty());
 
   AppendOn(2, {"150", "11", "0", "0", "0"});
   window->CalculateButtonClick();
-  EXPECT_EQ(window->design.Axis.Slopes().size(), 3u);
+  EXPECT_EQ(window->design.Axis.GradeBreaks().size(), 3u);
 
   // Deleting every grade break takes the profile away: elevations become 0.
   dialogs.askAnswers = {AnswerConfirm, AnswerConfirm, AnswerConfirm};
@@ -162,7 +162,7 @@ TEST_F(RoadCalculation, GradeBreaksAreHandedOverOnlyWhenTheyChanged) {
   }
   ASSERT_TRUE(window->design.GradeBreaks.empty());
   window->CalculateButtonClick();
-  EXPECT_TRUE(window->design.Axis.Slopes().empty());
+  EXPECT_TRUE(window->design.Axis.GradeBreaks().empty());
   EXPECT_EQ(window->design.Stations[0].Elevation, 0);
 }
 

@@ -100,7 +100,7 @@ TEST_F(RoadWindow, InsertPutsTheRecordBeforeTheSelectedRow) {
   entries.push_back({"25"});
   window->InsertButtonClick();
   std::vector<double> mileages;
-  for (const Station& pile : window->design.Stations) mileages.push_back(pile.Mileage);
+  for (const Station& station : window->design.Stations) mileages.push_back(station.Mileage);
   EXPECT_THAT(mileages, ElementsAre(7, 10, 25, 20, 30, 40));
   EXPECT_EQ(window->stationGrid.Cells(0, 3), "25");
   EXPECT_EQ(window->stationGrid.Cells(0, 4), "20");

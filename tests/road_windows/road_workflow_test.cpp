@@ -63,21 +63,21 @@ class RoadWorkflow : public test::RoadWindowTest {
 
   void ExpectStationsOfTheRoad() {
     ASSERT_EQ(window->design.Stations.size(), 18u);
-    for (const Station& pile : window->design.Stations) {
-      SCOPED_TRACE(pile.Mileage);
-      const RoadPoint centre = road.At(pile.Mileage);
+    for (const Station& station : window->design.Stations) {
+      SCOPED_TRACE(station.Mileage);
+      const RoadPoint centre = road.At(station.Mileage);
       const RoadPoint left = ReferenceRoad::Side(centre, kOffset, true);
       const RoadPoint right = ReferenceRoad::Side(centre, kOffset, false);
-      EXPECT_NEAR(pile.North, centre.N, kTolerance);
-      EXPECT_NEAR(pile.East, centre.E, kTolerance);
-      EXPECT_NEAR(pile.LeftNorth, left.N, kTolerance);
-      EXPECT_NEAR(pile.LeftEast, left.E, kTolerance);
-      EXPECT_NEAR(pile.RightNorth, right.N, kTolerance);
-      EXPECT_NEAR(pile.RightEast, right.E, kTolerance);
-      const double Z = ReferenceRoad::Elevation(pile.Mileage);
-      EXPECT_NEAR(pile.Elevation, Z, kTolerance);
-      EXPECT_NEAR(pile.LeftElevation, Z, kTolerance);
-      EXPECT_NEAR(pile.RightElevation, Z, kTolerance);
+      EXPECT_NEAR(station.North, centre.N, kTolerance);
+      EXPECT_NEAR(station.East, centre.E, kTolerance);
+      EXPECT_NEAR(station.LeftNorth, left.N, kTolerance);
+      EXPECT_NEAR(station.LeftEast, left.E, kTolerance);
+      EXPECT_NEAR(station.RightNorth, right.N, kTolerance);
+      EXPECT_NEAR(station.RightEast, right.E, kTolerance);
+      const double Z = ReferenceRoad::Elevation(station.Mileage);
+      EXPECT_NEAR(station.Elevation, Z, kTolerance);
+      EXPECT_NEAR(station.LeftElevation, Z, kTolerance);
+      EXPECT_NEAR(station.RightElevation, Z, kTolerance);
     }
   }
 
@@ -107,8 +107,8 @@ class RoadWorkflow : public test::RoadWindowTest {
   }
 
   const Station& StationAt(double mileage) const {
-    for (const Station& pile : window->design.Stations)
-      if (std::abs(pile.Mileage - mileage) < 1e-9) return pile;
+    for (const Station& station : window->design.Stations)
+      if (std::abs(station.Mileage - mileage) < 1e-9) return station;
     ADD_FAILURE() << "no station at " << mileage;
     return window->design.Stations.front();
   }
@@ -189,7 +189,7 @@ TEST_F(RoadWorkflow, SavedTablesLoadedAfterClearGiveTheSameStations) {
   ExpectSameStations(computed);
 
   // By the element chain that the first calculation built.
-  for (Station& pile : window->design.Stations) pile = Station{pile.Mileage};
+  for (Station& station : window->design.Stations) station = Station{station.Mileage};
   dialogs.askAnswers = {AnswerConfirm};
   Load(1, "road.SEC");
   EXPECT_EQ(window->design.InputMode, rimElements);
