@@ -26,7 +26,6 @@ void Alignment::Clear() {
 }
 
 bool Alignment::SetElements(double startMileage, std::vector<Element> elements) {
-  calcMode_ = 1;
   elements_ = std::move(elements);
   return InitElements(startMileage);
 }

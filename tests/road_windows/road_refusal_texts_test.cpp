@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "edition/builtin_texts.h"
 #include "road/vertical_profile.h"
 #include "tests/road/profile_fixture.h"
-#include "tests/support/builtin_language.h"
 #include "tests/support/gbk.h"
 #include "toolkit/core/format.h"
+#include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 namespace {
@@ -79,11 +80,12 @@ TEST(RefusalText, EveryRefusalComesOutAsTheBytesItAlwaysHad) {
        "than 0.010 m!"},
       {"None", {}, "", ""},
   };
-  test::BuiltinLanguage texts(kBuiltinChinese);
+  BuiltinTexts texts;
+  const InstalledTexts installed(texts);
   for (const Case& c : cases) {
-    texts.Select(kBuiltinChinese);
+    texts.SelectLanguage(kBuiltinChinese);
     EXPECT_EQ(RefusalText(c.refusal), c.chinese) << c.name;
-    texts.Select(kBuiltinEnglish);
+    texts.SelectLanguage(kBuiltinEnglish);
     EXPECT_EQ(RefusalText(c.refusal), c.english.empty() ? c.chinese : c.english) << c.name;
   }
 }
@@ -99,7 +101,8 @@ TEST(CheckVerticalCurves, RefusesCurvesThatOverlapOrReachPastTheEnds) {
   std::vector<GradeBreak> touching = FourBreaks();
   touching[1].Radius = 4166.6666666666667;  // tangent 62.5 m, to the start of the curve at 200
   touching[2].Radius = 2000;  // tangent 25 m
-  test::BuiltinLanguage texts(kBuiltinChinese);
+  BuiltinTexts texts(kBuiltinChinese);
+  const InstalledTexts installed(texts);
   const std::vector<Case> cases = {
       {"curves apart", FourBreaks(), ""},
       {"curves just meeting", touching, ""},
@@ -125,7 +128,7 @@ TEST(CheckVerticalCurves, RefusesCurvesThatOverlapOrReachPastTheEnds) {
     profile.SetGradeBreaks(c.points);
     EXPECT_EQ(profile.Check(), c.error.empty());
   }
-  texts.Select(kBuiltinEnglish);
+  texts.SelectLanguage(kBuiltinEnglish);
   RoadRefusal refusal;
   EXPECT_FALSE(CheckVerticalCurves(overlapping, refusal));
   EXPECT_EQ(RefusalText(refusal), "The vertical curves at mileages 100 and 200 overlap!");
