@@ -3,7 +3,7 @@
 #include "records/job_text_lines.h"
 #include "records/job_text_loader.h"
 #include "records/job_text_records.h"
-#include "toolkit/core/code_page.h"
+#include "toolkit/core/text_encoding.h"
 
 namespace velmora {
 namespace {
@@ -70,28 +70,23 @@ JobTextFileResult TryLoadRecordFile(WorkingData& data, const std::string& path, 
   // encoding, then to load them. Pieces end at line breaks, so no UTF-8
   // character is cut between two of them.
   std::size_t lineCount = 0;
-  bool validUtf8 = true;
-  bool beyondAscii = false;
+  TextEncodingRule rule;
   const auto count = [&](std::string_view piece) {
     lineCount += TextLines::OfText(piece).Count();
-    validUtf8 = validUtf8 && IsValidUtf8(piece);
-    beyondAscii = beyondAscii || IsUtf8Text(piece);
+    rule.Take(piece);
     return true;
   };
   if (!ReadFileInLinePieces(path, count, error)) return jfUnreadable;
-  const bool utf8 = validUtf8 && beyondAscii;
+  const TextEncoding encoding = rule.Encoding();
   const auto walk = [&](const auto& take) {
-    bool first = true;
     const auto takeLines = [&](std::string_view piece) {
       for (std::string_view line : TextLines::OfText(piece))
         if (!take(line)) return false;
       return true;
     };
     const auto takePiece = [&](std::string_view piece) {
-      if (!utf8) return takeLines(piece);
-      const std::string converted = SystemTextToCodePage936(first ? WithoutByteOrderMark(piece) : piece);
-      first = false;
-      return takeLines(converted);
+      if (encoding == TextEncoding::CodePage936) return takeLines(piece);
+      return takeLines(TextToCodePage936(piece, encoding));
     };
     return ReadFileInLinePieces(path, takePiece, error);
   };

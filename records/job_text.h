@@ -67,8 +67,8 @@ enum JobTextFileResult { jfAccepted, jfRefused, jfUnreadable };
 // IsRecordText and TryLoadRecordText on the lines of the file at `path`, as
 // the open command tries job text. The file is read twice over in pieces
 // rather than held whole, so that a large job's text never stands beside its
-// records. A file in UTF-8 (IsUtf8Text) is read as such, its text turned
-// into code page 936 data piece by piece. jfRefused leaves `data` untouched;
+// records. A file in UTF-8 (TextFileEncoding) is read as such, its text
+// turned into code page 936 data piece by piece. jfRefused leaves `data` untouched;
 // jfUnreadable (with `error` set) too.
 JobTextFileResult TryLoadRecordFile(WorkingData& data, const std::string& path, std::string& error);
 

@@ -7,7 +7,7 @@
 #include "records/formats/job_text_file.h"
 #include "records/job_text.h"
 #include "records/open_paths.h"
-#include "toolkit/core/code_page.h"
+#include "toolkit/core/text_encoding.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/text.h"
 
@@ -121,7 +121,7 @@ std::optional<FormatResult> OpenTextFile(WorkingData& data, const std::string& p
   if (byContent && OpenJobTextFile(data, path, readable)) return FormatResult{};
   std::string text;
   if (!readable || !ReadWhole(path, text)) return std::nullopt;
-  if (IsUtf8Text(text)) text = SystemTextToCodePage936(WithoutByteOrderMark(text));
+  text = TextFileToCodePage936(text);
   return OpenText(data, TextLines::OfText(text), fileName, edition.formats, settings, byContent);
 }
 

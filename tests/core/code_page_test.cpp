@@ -73,20 +73,17 @@ TEST(SystemTextToCodePage936, ConvertsUtf8AndMarksWhatCannotBeHeld) {
   for (const auto& c : cases) EXPECT_EQ(SystemTextToCodePage936(c.utf8), c.cp936) << c.what;
 }
 
-// A text file is read as UTF-8 only when all of it is valid UTF-8 and some
-// of it is beyond ASCII; code page 936 bytes seldom form valid UTF-8.
-TEST(Utf8, TellsUtf8TextFromCodePage936) {
+TEST(Utf8, FindsWholeUtf8Characters) {
   const struct {
     const char* what;
     std::string text;
     std::size_t sequenceAtZero;
-    bool utf8Text;
+    bool valid;
   } cases[] = {
       {"chinese", "测点1", 3, true},
       {"two bytes", "\xC3\xA9", 2, true},
       {"four bytes", "\xF0\x9F\x98\x80", 4, true},
-      {"byte order mark", "\xEF\xBB\xBF" "A", 3, true},
-      {"ascii only", "P1,A,1,2,3", 0, false},
+      {"ascii only", "P1,A,1,2,3", 0, true},
       {"code page 936", test::Gbk("测点1"), 0, false},
       {"shorter form of ASCII", "\xC1\x81", 0, false},
       {"shorter form of three bytes", "\xE0\x9F\x80", 0, false},
@@ -98,10 +95,16 @@ TEST(Utf8, TellsUtf8TextFromCodePage936) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Utf8SequenceAt(c.text, 0), c.sequenceAtZero);
-    EXPECT_EQ(IsUtf8Text(c.text), c.utf8Text);
+    EXPECT_EQ(IsValidUtf8(c.text), c.valid);
   }
   EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB\xBFP1"), "P1");
   EXPECT_EQ(WithoutByteOrderMark("P1\xEF\xBB\xBF"), "P1\xEF\xBB\xBF");
+}
+
+TEST(Utf8, TellsWhatCodePage936Holds) {
+  EXPECT_TRUE(IsHeldInCodePage936("P1 测点 °"));
+  EXPECT_FALSE(IsHeldInCodePage936("测\xF0\x9F\x98\x80"));  // an emoji
+  EXPECT_FALSE(IsHeldInCodePage936("\xE2\x82\xAC"));  // the euro sign, a single byte of the converter's
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(OpenTextDataTest, AUtf8FileIsReadAsUtf8) {
   } cases[] = {
       {"CASS points", "\xEF\xBB\xBF测点1,编码,1,2,3\r\nP2,,4,5,6\r\n",
        [](const WorkingData& d) { return Names(d)[0] + " " + Names(d)[1]; }, test::Gbk("测点1/编码") + " P2/"},
-      {"code list", "树木\n😀\n", [](const WorkingData& d) { return Codes(d)[0] + " " + Codes(d)[1]; },
+      {"code list", "\xEF\xBB\xBF树木\n😀\n", [](const WorkingData& d) { return Codes(d)[0] + " " + Codes(d)[1]; },
        test::Gbk("树木") + " _"},
       {"job text", "JOB     测量\r\nINST    I\r\nSTA     测站,1.5,C\r\nXYZ     1,2,3\r\n",
        [](const WorkingData& d) { return d.JobName + " " + std::string(FieldText(d.Records[0].sta.name)); },

@@ -81,12 +81,6 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
-bool IsUtf8Text(std::string_view text) {
-  const bool beyondAscii =
-      std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  return beyondAscii && IsValidUtf8(text);
-}
-
 std::string_view WithoutByteOrderMark(std::string_view text) {
   return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
 }
@@ -146,11 +140,30 @@ class Utf8ToGbk {
   iconv_t cd_;
 };
 
+bool HasSingleHighByte(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size(); pos += CharLengthAt(text, pos))
+    if (static_cast<unsigned char>(text[pos]) >= 0x80 && CharLengthAt(text, pos) == 1) return true;
+  return false;
+}
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
+bool IsHeldInCodePage936(std::string_view utf8) {
+  if (IsAscii(utf8)) return true;
+  Utf8ToGbk converter;
+  if (!converter.Usable()) return false;
+  std::string out;
+  out.reserve(utf8.size());
+  converter.ConvertSome(utf8, out);
+  return utf8.empty() && !HasSingleHighByte(out);
+}
+
 std::string SystemTextToCodePage936(std::string_view text) {
-  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-    return std::string(text);
+  if (IsAscii(text)) return std::string(text);
   Utf8ToGbk converter;
   std::string out;
   out.reserve(text.size());

@@ -29,9 +29,9 @@ std::size_t Utf8SequenceAt(std::string_view text, std::size_t pos);
 // True when every byte is ASCII or part of a valid UTF-8 character.
 bool IsValidUtf8(std::string_view text);
 
-// Whether the bytes of a text file are UTF-8 rather than code page 936:
-// valid UTF-8 with at least one character beyond ASCII.
-bool IsUtf8Text(std::string_view text);
+// True when every character of the valid UTF-8 `utf8` exists in code page
+// 936.
+bool IsHeldInCodePage936(std::string_view utf8);
 
 // `text` without the byte order mark some editors put at the start of a
 // UTF-8 file.
