@@ -52,6 +52,13 @@ function(velmora_library target)
   velmora_warnings(${target})
 endfunction()
 
+# The offscreen platform with a screen of tests/support/screens.
+function(velmora_offscreen_screen result name)
+  set(${result} "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/support/screens/${name}.json"
+      PARENT_SCOPE)
+endfunction()
+velmora_offscreen_screen(VELMORA_TEST_SCREEN desktop)
+
 # One test program per test source file of the calling folder, so a suite
 # builds and runs on its own: velmora_tests(LINK libs... [DEFINES defs...]
 # [PREFIX name] [EXCLUDE regex] [PROPERTIES name value...]); EXCLUDE leaves
@@ -78,7 +85,9 @@ function(velmora_tests)
       ${ARG_DEFINES})
     velmora_warnings(${target})
     add_test(NAME ${target} COMMAND ${target})
+    # Windows are shown on one desktop screen of 1920 by 1080, where each
+    # window has its designed size (tests/support/screens).
     set_tests_properties(${target} PROPERTIES TIMEOUT 600 ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;${VELMORA_SANITIZER_ENVIRONMENT};${ARG_ENVIRONMENT}")
+      "${VELMORA_TEST_SCREEN};${VELMORA_SANITIZER_ENVIRONMENT};${ARG_ENVIRONMENT}")
   endforeach()
 endfunction()

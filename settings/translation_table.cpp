@@ -6,6 +6,7 @@
 #include "toolkit/core/ini_file.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/program_path.h"
+#include "toolkit/core/text_encoding.h"
 #include "toolkit/core/text.h"
 #include "toolkit/core/ui_texts.h"
 #include "toolkit/core/user_dialogs.h"
@@ -54,6 +55,37 @@ bool IsSectionLine(const std::string& line, std::string& name) {
   std::size_t close = trimmed.find(']', 1);
   if (close == std::string::npos) return false;
   name = trimmed.substr(1, close - 1);
+  return true;
+}
+
+// UTF-8 text cut inside its last character: whole characters that the
+// encoding rule takes for UTF-8, then the first bytes of one more. Its bytes
+// may well pair up as code page 936.
+bool IsUtf8CutInsideACharacter(std::string_view bytes) {
+  const auto at = [&bytes](std::size_t pos) { return static_cast<unsigned char>(bytes[pos]); };
+  std::size_t start = bytes.size();
+  while (start > 0 && bytes.size() - start < 4) {
+    --start;
+    if ((at(start) & 0xC0) != 0x80) break;
+  }
+  if (start == bytes.size()) return false;
+  const std::size_t needed = at(start) >= 0xF0 ? 4 : at(start) >= 0xE0 ? 3 : at(start) >= 0xC0 ? 2 : 1;
+  return bytes.size() - start < needed && TextFileEncoding(bytes.substr(0, start)) == TextEncoding::Utf8;
+}
+
+// A translation file as code page 936 lines: code page 936 text as it is,
+// and text the encoding rule takes for UTF-8 or UTF-16 converted. Text of
+// neither kind, such as a UTF-8 file cut inside a character, would show
+// garbled or not at all: false, with `error` naming the file.
+bool LoadTranslationLines(const std::string& path, Lines& lines, std::string& error) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes, error)) return false;
+  const TextEncoding encoding = TextFileEncoding(bytes);
+  if (encoding == TextEncoding::CodePage936 && (!IsValidCodePage936(bytes) || IsUtf8CutInsideACharacter(bytes))) {
+    error = "The file '" + SystemTextToCodePage936(path) + "' is not code page 936 text.";
+    return false;
+  }
+  lines = SplitLines(TextToCodePage936(bytes, encoding));
   return true;
 }
 
@@ -109,7 +141,7 @@ void TranslationTable::LoadTables() {
 void TranslationTable::LoadLanguageFile(const std::string& path) {
   Lines lines;
   std::string error;
-  if (!LoadLines(path, lines, error)) throw TranslationTableError(kCannotLoad + error);
+  if (!LoadTranslationLines(path, lines, error)) throw TranslationTableError(kCannotLoad + error);
   if (lines.empty())
     throw TranslationTableError(kCannotLoad + "The file '" + SystemTextToCodePage936(path) + "' is empty.");
 
@@ -147,9 +179,11 @@ void TranslationTable::LoadFileTypes(const std::string& path) {
 bool TranslationTable::LoadHelp(const std::string& path) {
   Lines lines;
   std::string error;
-  if (!LoadLines(path, lines, error)) {
-    // No language is selected yet; the first one is the table's own default.
-    Dialogs().ShowText(FirstLanguageText("no_helptext"));
+  if (!LoadTranslationLines(path, lines, error)) {
+    // No language is selected yet; the first one is the table's own default,
+    // and a table without the text still says what is missing.
+    const std::string& notice = FirstLanguageText("no_helptext");
+    Dialogs().ShowText(notice.empty() ? BuiltinText(TextKey::no_helptext, kBuiltinEnglish) : notice);
     return false;
   }
   std::vector<std::pair<std::string, std::string>> sections;

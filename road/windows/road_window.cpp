@@ -3,10 +3,14 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 
+#include <initializer_list>
+
 #include "toolkit/core/ui_texts.h"
 
 namespace velmora {
 namespace {
+
+constexpr int kTablesTop = 108;
 
 void Call(const std::function<void()>& hook) {
   if (hook) hook();
@@ -50,11 +54,15 @@ RoadWindow::RoadWindow() {
   clearButton.SetBounds(left, 68, 100, 30);
   exitButton.SetBounds(916, 68, 100, 30);
 
-  tabs.SetAlign(alBottom);
-  tabs.SetHeight(533);
+  // The tables take the window below the start block and the buttons, 533
+  // high at the window's design size and less on a smaller screen.
+  Widget()->setContentsMargins(0, kTablesTop, 0, 0);
+  tabs.SetAlign(alClient);
   for (TStringGrid* grid : {&intersectionGrid, &elementGrid, &gradeBreakGrid, &stationGrid}) PlaceGrid(*grid);
   tabs.SetActivePageIndex(0);
 
+  for (TForm* dialog : std::initializer_list<TForm*>{&intersectionDialog, &elementDialog, &gradeBreakDialog, &stationDialog})
+    dialog->SetPopupParent(this);
   ShowEntryDialog = [](TForm& dialog) { return dialog.ShowModal(); };
   BindEvents();
   // The grids have their columns before the first paint gives them again.

@@ -251,6 +251,36 @@ TEST_P(MainGridTest, KeysTypedAfterARefusedCommitOrAppendGoIntoTheGrid) {
   EXPECT_EQ(Cell(1, 2), "WALL");
 }
 
+// From the keyboard alone: Tab walks the grid's cells and leaves it from the
+// last one for Append, Shift+Tab leaves it from the first one for Return, and
+// Ctrl+Tab leaves it from any cell.
+TEST_P(MainGridTest, TabLeavesTheGridForTheEditButtons) {
+  EditPoints(2);
+  ShowActive(form->Widget());
+  auto& view = static_cast<QAbstractItemView&>(*form->dataGrid.Widget());
+  const int cells = view.model()->rowCount() * view.model()->columnCount();
+  ClickCell(view, 0, 0);
+  int presses = 0;
+  while (QApplication::focusWidget() == &view && presses < 100) {
+    PressKey(form->Widget(), Qt::Key_Tab);
+    ++presses;
+  }
+  EXPECT_EQ(presses, cells);
+  EXPECT_EQ(QApplication::focusWidget(), form->appendButton.Widget());
+  PressKey(form->Widget(), Qt::Key_Space);
+  EXPECT_EQ(form->dataGrid.RowCount(), 4) << "Append was pressed from the keyboard";
+
+  ClickCell(view, 0, 0);
+  PressKey(form->Widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), form->commitButton.Widget());
+
+  ClickCell(view, 1, 2);
+  TypeText(form->Widget(), "9");
+  PressKey(form->Widget(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::focusWidget(), form->appendButton.Widget());
+  EXPECT_EQ(Cell(3, 2), "9") << "the typed cell was kept";
+}
+
 TEST_P(MainGridTest, InvisibleCharacterInACodeStopsAtThatCellAfterReplacingTheSet) {
   Start();
   form->CodesButtonClick();

@@ -78,6 +78,33 @@ TEST_P(OwnedWindowsTest, RoadWindowStaysBeforeTheMainWindowItDisabled) {
   EXPECT_TRUE(form->Enabled());
 }
 
+// The close box of the main window while it waits for a window it opened:
+// the main window stays, and so does that window with the user's unconfirmed
+// input, brought forward.
+TEST_P(OwnedWindowsTest, TheWaitingMainWindowRefusesToCloseAndBringsTheOpenedWindowForward) {
+  StartAll();
+  Click(form->settingsButton.Widget());
+  SettingsDialog& dialog = *opened->settingsDialog;
+  dialog.gridScaleEdit->SetText("1.05");
+  std::vector<TForm*> waitedFor{&dialog};
+  if (edition.hasRoadWindow) waitedFor.push_back(opened->road.get());
+  for (TForm* other : waitedFor) {
+    SCOPED_TRACE(other->Caption());
+    if (other != &dialog) {
+      CloseByWindowManager(dialog.Widget());
+      Click(form->roadButton->Widget());
+    }
+    ASSERT_TRUE(other->Visible());
+    form->Widget()->activateWindow();
+    Settle();
+    CloseByWindowManager(form->Widget());
+    EXPECT_TRUE(form->Visible());
+    EXPECT_TRUE(other->Visible());
+    EXPECT_EQ(QApplication::activeWindow(), other->Widget()) << "brought forward";
+  }
+  EXPECT_EQ(dialog.gridScaleEdit->Text(), "1.05") << "the settings were not taken away";
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, OwnedWindowsTest, ::testing::ValuesIn(kEditionsUnderTest), EditionName);
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "tests/road_windows/road_window_fixture.h"
+#include "tests/ui/user_input.h"
 #include "toolkit/core/convert.h"
 
 namespace velmora {
@@ -138,6 +140,42 @@ TEST_F(EntryDialogs, ClosingOrLeavingAShownDialogAddsNothing) {
   ASSERT_EQ(window->design.Stations.size(), 1u);
   EXPECT_EQ(window->design.Stations[0].Mileage, 5);
   EXPECT_THAT(dialogs.Notices(), IsEmpty());
+}
+
+// Each dialog the window's Append opens is a dialog owned by the road window,
+// without a box to minimise or maximise it; minimised all the same, it comes
+// back and still takes the entry.
+TEST_F(EntryDialogs, EachDialogIsOwnedByTheRoadWindowAndAMinimiseEndsNothing) {
+  window->ShowEntryDialog = [](TForm& dialog) { return dialog.ShowModal(); };
+  test::ShowActive(window->Widget());
+  struct Case {
+    int tab;
+    TForm* dialog;
+  };
+  const Case cases[] = {{0, &window->intersectionDialog},
+                        {1, &window->elementDialog},
+                        {2, &window->gradeBreakDialog},
+                        {3, &window->stationDialog}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog->Caption());
+    OnTab(c.tab);
+    QWidget* shown = c.dialog->Widget();
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+      EXPECT_EQ(shown->windowType(), Qt::Dialog);
+      EXPECT_EQ(shown->windowHandle()->transientParent(), window->Widget()->windowHandle());
+      EXPECT_FALSE(shown->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+      shown->showMinimized();
+      test::Settle();
+      EXPECT_TRUE(shown->isVisible() && !shown->isMinimized()) << "it came back";
+      checked = true;
+      test::PressKey(shown, Qt::Key_Escape);
+    });
+    window->AppendButtonClick();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(c.dialog->ModalResult(), mrCancel) << "Esc, not the minimise, ended it";
+  }
+  window->Hide();
 }
 
 }  // namespace

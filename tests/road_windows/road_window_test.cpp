@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/road_windows/road_window_fixture.h"
+#include "tests/ui/user_input.h"
 
 namespace velmora {
 namespace {
@@ -171,6 +172,38 @@ TEST_F(RoadWindow, ExitHandsBackToTheMainWindowAndKeepsTheTables) {
   EXPECT_THAT(calls, ElementsAre("help", "enable", "show"));
   EXPECT_EQ(window->design.Stations.size(), 1u);
   window->SetMainWindow({});
+}
+
+// The keyboard reaches every control: Tab runs from the start block through
+// the buttons into the table and out of it again, Shift+Tab back.
+TEST_F(RoadWindow, TabLeavesTheTableForTheStartBlockAndShiftTabForTheButtons) {
+  AppendOn(3, {"10"});
+  AppendOn(3, {"20"});
+  OnTab(3);
+  test::ShowActive(window->Widget());
+  auto& table = static_cast<QAbstractItemView&>(*window->stationGrid.Widget());
+  test::ClickCell(table, 1, 0);
+  ASSERT_EQ(QApplication::focusWidget(), &table);
+  const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    test::PressKey(window->Widget(), key, modifiers);
+    return QApplication::focusWidget();
+  };
+  int presses = 0;
+  while (QApplication::focusWidget() == &table && presses < 100) {
+    press(Qt::Key_Tab);
+    ++presses;
+  }
+  EXPECT_EQ(presses, 10) << "Tab walked the ten columns of the last row, then left";
+  EXPECT_EQ(QApplication::focusWidget(), window->startMileageEdit.Widget());
+
+  test::ClickCell(table, 1, 4);
+  EXPECT_EQ(press(Qt::Key_Tab, Qt::ControlModifier), window->startMileageEdit.Widget());
+  test::ClickCell(table, 0, 0);
+  QWidget* before = press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_NE(before, &table);
+  for (int i = 0; i < 5 && before != window->exitButton.Widget(); ++i) before = press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(before, window->exitButton.Widget()) << "Exit is reached going back from the table";
+  window->Hide();
 }
 
 // Look at the window: road_window.png beside the test.

@@ -1,6 +1,7 @@
 #include "settings/confirmation_dialog.h"
 
 #include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 
@@ -120,6 +121,29 @@ TEST_F(ConfirmationDialogTest, EnterAloneConfirmsEachTimeTheDialogOpens) {
   EXPECT_EQ(Dialogs().AskText("Sure?", "Title"), AnswerConfirm);
   answerWithKeys({Qt::Key_Return});
   EXPECT_EQ(Dialogs().AskText("Sure?", "Title"), AnswerConfirm);
+}
+
+// The question is a dialog owned by the window it asks over, without a box
+// to minimise or maximise it; minimised all the same, it comes back, still
+// waiting for its answer.
+TEST_F(ConfirmationDialogTest, TheQuestionIsOwnedByTheWindowItAsksOverAndAMinimiseEndsNothing) {
+  TForm owner;
+  test::ShowActive(owner.Widget());
+  QWidget* question = form->Widget();
+  bool checked = false;
+  AnswerWith([&] {
+    EXPECT_EQ(question->windowType(), Qt::Dialog);
+    EXPECT_EQ(question->windowHandle()->transientParent(), owner.Widget()->windowHandle());
+    EXPECT_FALSE(question->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    question->showMinimized();
+    test::Settle();
+    EXPECT_TRUE(question->isVisible() && !question->isMinimized()) << "it came back";
+    checked = true;
+    form->confirmButton->Click();
+  });
+  EXPECT_EQ(Dialogs().AskText("Sure?", "Title"), AnswerConfirm) << "the answer came from the button";
+  EXPECT_TRUE(checked);
+  owner.Hide();
 }
 
 TEST(ConfirmationWithoutDialogTest, AnswersCancel) {

@@ -1,12 +1,16 @@
 #include "settings/translation_table.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "tests/settings/translation_files.h"
 #include "tests/support/scripted_dialogs.h"
+#include "toolkit/ui/text_codec.h"
 
 namespace velmora {
 namespace {
@@ -170,7 +174,7 @@ TEST_F(LanguageTableTest, LanguageFileThatCannotServeIsReportedOnceAndGivesNoTab
       {"header only blanks", " \t \nk\ta\n", "names no language"},
       {"key column only", "KEY\nk\ta\n", "names no language"},
       {"none of the program's keys", "KEY\tA\tB\nk\ta\tb\n", kNoProgramTexts},
-      {"random bytes", "\x8f\x01" "C\t\xfe\xa0\x7f\r\x13\tq\x80\n\xff" "x\ty", kNoProgramTexts},
+      {"random bytes", "\x8f\x01" "C\t\xfe\xa0\x7f\r\x13\tq\x80\n\xff" "x\ty", "is not code page 936 text"},
   };
   for (const Case& c : cases) {
     test::TranslationFolder local;
@@ -187,6 +191,68 @@ TEST_F(LanguageTableTest, LanguageFileThatCannotServeIsReportedOnceAndGivesNoTab
     if (c.reason != kNoProgramTexts) {
       EXPECT_THROW(TranslationTable(), TranslationTableError) << c.name;
     }
+  }
+}
+
+// The delivered files saved as UTF-8 by an editor: whole, they read as the
+// delivered ones; cut inside a character, Language.cfg is refused naming the
+// file and HELP.txt is missed with the help notice, never an empty one.
+TEST_F(LanguageTableTest, TranslationFilesInUtf8ReadWholeAndAreRefusedCutInsideACharacter) {
+  const auto delivered = [](const char* name) {
+    std::ifstream in(std::string(VELMORA_TEST_SOURCE_DIR "/../../data/") + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const auto utf8 = [](const std::string& codePage936) {
+    const QByteArray bytes = ToDisplay(codePage936).toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  };
+  // The text up to the first byte of its last character of three bytes.
+  const auto cutInsideACharacter = [](const std::string& text) {
+    std::size_t pos = text.size();
+    while (pos > 0 && static_cast<unsigned char>(text[pos - 1]) < 0xE0) --pos;
+    return text.substr(0, pos);
+  };
+  test::TranslationFolder reference;
+  reference.WriteDelivered();
+  TranslationTable codePage936;
+  codePage936.SelectLanguage(1);
+
+  test::TranslationFolder whole;
+  for (const char* name : {"Language.cfg", "FileType.cfg", "HELP.txt"}) whole.Write(name, utf8(delivered(name)));
+  {
+    ScriptedDialogs shown;
+    std::unique_ptr<TranslationTable> table = CreateLanguageTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_THAT(shown.Notices(), ::testing::IsEmpty());
+    table->SelectLanguage(1);
+    for (const char* key : {"road_calculate", "Exit", "APP_HELP_TEXT", "if_overwrite_desc"})
+      EXPECT_EQ(table->GetText(key), codePage936.GetText(key)) << key;
+    table->SelectLanguage(0);
+    codePage936.SelectLanguage(0);
+    EXPECT_EQ(table->GetText("RoadWinName"), codePage936.GetText("RoadWinName"));
+  }
+
+  test::TranslationFolder cut;
+  cut.Write("Language.cfg", cutInsideACharacter(utf8(delivered("Language.cfg"))));
+  cut.Write("HELP.txt", delivered("HELP.txt"));
+  {
+    ScriptedDialogs shown;
+    EXPECT_EQ(CreateLanguageTable(), nullptr);
+    ASSERT_EQ(shown.Notices().size(), 1u);
+    EXPECT_THAT(shown.Notices()[0], HasSubstr(cut.Dir().File("Language.cfg")));
+    EXPECT_THAT(shown.Notices()[0], HasSubstr("is not code page 936 text"));
+  }
+
+  for (const char* language : {"KEY\tA\tB\nno_helptext\tNo help A\tNo help B\nk\ta\tb\n", "KEY\tA\tB\nk\ta\tb\n"}) {
+    test::TranslationFolder helpCut;
+    helpCut.Write("Language.cfg", language);
+    helpCut.Write("HELP.txt", cutInsideACharacter(utf8(delivered("HELP.txt"))));
+    ScriptedDialogs shown;
+    TranslationTable table;
+    ASSERT_EQ(shown.Notices().size(), 1u);
+    EXPECT_FALSE(shown.Notices()[0].empty());
+    table.SelectLanguage(0);
+    EXPECT_EQ(table.GetText("APP_HELP_TEXT"), "");
   }
 }
 

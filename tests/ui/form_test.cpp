@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTimer>
@@ -126,23 +129,98 @@ TEST(Form, ShowModalReturnsTheResultOfTheButtonThatEndedIt) {
   EXPECT_TRUE(closed);
 }
 
-// A modal form belongs to the window that was active when it was shown: the
-// window manager keeps it above that window.
-TEST(Form, AModalFormIsTransientForTheWindowActiveWhenItWasShown) {
+// A modal form is a dialog owned by the window that was active when it was
+// shown: the window manager keeps it above that window and offers no box to
+// minimise it; minimised all the same, it comes back and its modal loop goes
+// on until a button ends it.
+TEST(Form, AModalFormIsADialogOwnedByTheActiveWindowThatAMinimiseDoesNotEnd) {
   TForm owner;
   owner.Show();
   owner.Widget()->activateWindow();
   ProcessEvents();
   ASSERT_EQ(QApplication::activeWindow(), owner.Widget());
   TForm dialog;
+  TButton confirm(&dialog);
+  confirm.OnClick = [&dialog] { dialog.SetModalResult(mrOk); };
   QWindow* ownerSeen = nullptr;
+  Qt::WindowFlags flagsSeen;
+  bool stillRunning = false;
   QTimer::singleShot(0, [&] {
     ownerSeen = dialog.Widget()->windowHandle()->transientParent();
-    dialog.SetModalResult(mrOk);
+    flagsSeen = dialog.Widget()->windowFlags();
+    dialog.Widget()->showMinimized();
+    ProcessEvents();
+    stillRunning = dialog.Widget()->isVisible() && !dialog.Widget()->isMinimized();
+    confirm.Click();
   });
   EXPECT_EQ(dialog.ShowModal(), mrOk);
   EXPECT_EQ(ownerSeen, owner.Widget()->windowHandle());
+  EXPECT_EQ(flagsSeen & Qt::WindowType_Mask, Qt::Dialog);
+  EXPECT_FALSE(flagsSeen & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(stillRunning) << "the minimise ended nothing and the dialog came back";
   owner.Hide();
+}
+
+// The window manager's close box on a window that is disabled while a window
+// it owns is shown brings that window forward and leaves both open.
+TEST(Form, ADisabledOwnerRefusesToCloseAndBringsItsOwnedWindowForward) {
+  TForm owner;
+  int closes = 0;
+  owner.OnClose = [&closes] { ++closes; };
+  owner.Show();
+  TForm owned;
+  owned.SetPopupParent(&owner);
+  owner.SetEnabled(false);
+  owned.Show();
+  owner.Widget()->activateWindow();
+  ProcessEvents();
+
+  QCloseEvent close;
+  QCoreApplication::sendEvent(owner.Widget()->windowHandle(), &close);
+  ProcessEvents();
+  EXPECT_EQ(closes, 0);
+  EXPECT_TRUE(owner.Visible());
+  EXPECT_TRUE(owned.Visible());
+  EXPECT_EQ(QApplication::activeWindow(), owned.Widget());
+
+  owned.Hide();
+  owner.SetEnabled(true);
+  QCoreApplication::sendEvent(owner.Widget()->windowHandle(), &close);
+  ProcessEvents();
+  EXPECT_EQ(closes, 1) << "an enabled window closes";
+}
+
+// A window larger than the screen's free area is cut down to it, its
+// smallest size too, and stands inside it with its frame; one that fits
+// keeps its size.
+TEST(Form, AWindowIsCutDownToTheScreenAndPlacedInsideIt) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    const char* name;
+    QSize size;
+    QSize minimum;
+    TPosition position;
+  };
+  const Case cases[] = {
+      {"larger, centred", area.size() + QSize(200, 100), area.size() + QSize(-100, 50), poScreenCenter},
+      {"larger, designed", area.size() + QSize(10, 60), QSize(100, 100), poDesigned},
+      {"fits", QSize(300, 200), QSize(100, 100), poDesigned},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm form;
+    form.SetBounds(area.left() + 40, area.top() + 30, c.size.width(), c.size.height());
+    form.SetMinimumSize(c.minimum.width(), c.minimum.height());
+    form.SetPosition(c.position);
+    form.Show();
+    ProcessEvents();
+    QWidget* window = form.Widget();
+    const QMargins frame = window->windowHandle()->frameMargins();
+    EXPECT_TRUE(area.contains(window->frameGeometry())) << "frame inside the screen";
+    EXPECT_EQ(window->size(), c.size.boundedTo(area.size().shrunkBy(frame)));
+    EXPECT_EQ(window->minimumSize(), c.minimum.boundedTo(area.size().shrunkBy(frame)));
+    form.Hide();
+  }
 }
 
 TEST(Form, OnPaintRunsFromTheLoopOnceAfterShowing) {

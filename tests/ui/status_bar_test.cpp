@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QLayout>
 
 #include "tests/ui/user_input.h"
 #include "toolkit/ui/form.h"
@@ -12,6 +11,11 @@
 
 namespace velmora {
 namespace {
+
+// The panels as drawn, from the first.
+QList<QLabel*> PanelLabels(const TStatusBar& status) {
+  return status.Widget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+}
 
 // A text longer than its panel shows as much as fits, ending in "…", and the
 // whole text as the panel's tool tip; a text that fits shows whole.
@@ -33,8 +37,7 @@ TEST(StatusBar, APanelShowsItsWholeTextOrACutOneWithTheWholeAsItsToolTip) {
   status.AddPanel(200);
   status.AddPanel(100);
   test::ShowActive(form.Widget());
-  auto* label = qobject_cast<QLabel*>(status.Widget()->layout()->itemAt(0)->widget());
-  ASSERT_NE(label, nullptr);
+  QLabel* label = PanelLabels(status).at(0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     status.Panels(0).SetText(c.text);
@@ -51,6 +54,41 @@ TEST(StatusBar, APanelShowsItsWholeTextOrACutOneWithTheWholeAsItsToolTip) {
       EXPECT_EQ(shown, whole);
       EXPECT_TRUE(label->toolTip().isEmpty());
     }
+  }
+}
+
+// The panels stand side by side at their widths, the last one reaching to
+// the bar's right edge, whatever texts they hold; each text stays inside its
+// own panel.
+TEST(StatusBar, PanelsStandSideBySideAtTheirWidths) {
+  TForm form;
+  form.SetBounds(10, 10, 640, 400);
+  TStatusBar status(&form);
+  status.AddPanel(200, "Welcome");
+  status.AddPanel(100, "Total: 0");
+  status.AddPanel(50);
+  test::ShowActive(form.Widget());
+  const std::string longText = "Sending, If you want to stop, press the Stop button. Sending, and more to come.";
+  const std::vector<std::vector<std::string>> textsShown = {
+      {"Welcome", "Total: 0", ""},
+      {longText, "Total: 123456789012345", longText},
+  };
+  for (const std::vector<std::string>& texts : textsShown) {
+    SCOPED_TRACE(texts[0]);
+    for (int i = 0; i < 3; ++i) status.Panels(i).SetText(texts[static_cast<std::size_t>(i)]);
+    test::Settle();
+    std::vector<QRect> panels;
+    for (QLabel* label : PanelLabels(status)) {
+      panels.push_back(label->geometry());
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+    }
+    EXPECT_EQ(panels[0].width(), 200);
+    EXPECT_EQ(panels[1].width(), 100);
+    EXPECT_LT(panels[0].right(), panels[1].left());
+    EXPECT_LT(panels[1].right(), panels[2].left());
+    EXPECT_GE(panels[2].right(), status.Width() - 4) << "the last panel reaches the right edge";
+    EXPECT_LE(panels[2].right(), status.Width() - 1);
+    for (const QRect& panel : panels) EXPECT_TRUE(status.Widget()->rect().contains(panel));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -15,6 +16,8 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/ui/user_input.h"
 #include "toolkit/core/format.h"
+#include "toolkit/ui/button.h"
+#include "toolkit/ui/form.h"
 #include "toolkit/ui/string_grid.h"
 
 namespace velmora {
@@ -233,6 +236,111 @@ TEST(StringGrid, SelectCellCanRefuseTheMove) {
   EXPECT_EQ(grid.Row(), 2);
   grid.SetRow(3);
   EXPECT_EQ(grid.Row(), 3);
+}
+
+// A grid between two buttons of a shown window, the keyboard in the grid.
+class GridKeysTest : public ::testing::Test {
+ protected:
+  GridKeysTest() {
+    form.SetBounds(10, 10, 400, 300);
+    before.SetBounds(10, 10, 75, 25);
+    grid.SetBounds(10, 40, 300, 200);
+    after.SetBounds(10, 250, 75, 25);
+    grid.SetColCount(3);
+    grid.SetRowCount(3);  // two data columns and two data rows
+    test::ShowActive(form.Widget());
+  }
+
+  void StartAt(int col, int row) {
+    grid.SetRow(row);
+    grid.SetCol(col);
+    grid.SetFocus();
+    test::Settle();
+    ASSERT_EQ(QApplication::focusWidget(), grid.Widget());
+  }
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    test::PressKey(form.Widget(), key, modifiers);
+  }
+  // Where the keyboard is: "before", "after", or the grid's current cell.
+  std::string Focus() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == before.Widget()) return "before";
+    if (focus == after.Widget()) return "after";
+    if (focus == grid.Widget() || (focus && grid.Widget()->isAncestorOf(focus)))
+      return Sprintf("cell %d,%d", grid.Col(), grid.Row());
+    return "elsewhere";
+  }
+
+  TForm form;
+  TButton before{&form};
+  TStringGrid grid{&form};
+  TButton after{&form};
+};
+
+TEST_F(GridKeysTest, TabWalksTheCellsAndLeavesFromTheLastAndShiftTabFromTheFirst) {
+  StartAt(1, 1);
+  std::vector<std::string> walked;
+  for (int i = 0; i < 4; ++i) {
+    Press(Qt::Key_Tab);
+    walked.push_back(Focus());
+  }
+  EXPECT_EQ(walked, (std::vector<std::string>{"cell 2,1", "cell 1,2", "cell 2,2", "after"}));
+
+  StartAt(2, 1);
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Focus(), "cell 1,1");
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Focus(), "before");
+}
+
+TEST_F(GridKeysTest, CtrlTabLeavesFromAnyCell) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* to;
+  };
+  const Case cases[] = {
+      {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, "after"},
+      {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "before"},
+  };
+  for (bool editing : {false, true}) {
+    grid.SetEditing(editing);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (editing ? ", editing" : ""));
+      StartAt(2, 1);
+      if (editing) {
+        test::TypeText(form.Widget(), "7");
+        ASSERT_NE(QApplication::focusWidget(), grid.Widget()) << "the cell editor is open";
+      }
+      Press(c.key, c.modifiers);
+      EXPECT_EQ(Focus(), c.to);
+      if (editing) {
+        EXPECT_EQ(grid.Cells(2, 1), "7") << "the typed text is kept";
+      }
+    }
+  }
+}
+
+// While a cell is edited Tab takes the typed text and goes on to the next
+// cell; from the last cell it leaves the grid, the text kept.
+TEST_F(GridKeysTest, TabLeavesTheLastCellBeingEditedWithItsText) {
+  grid.SetEditing(true);
+  StartAt(1, 2);
+  test::TypeText(form.Widget(), "5");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), "cell 2,2");
+  test::TypeText(form.Widget(), "6");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), "after");
+  EXPECT_EQ(grid.Cells(1, 2), "5");
+  EXPECT_EQ(grid.Cells(2, 2), "6");
+
+  StartAt(1, 1);
+  test::TypeText(form.Widget(), "4");
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Focus(), "before");
+  EXPECT_EQ(grid.Cells(1, 1), "4");
 }
 
 }  // namespace

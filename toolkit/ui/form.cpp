@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMargins>
 #include <QEventLoop>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "toolkit/ui/application.h"
@@ -33,12 +37,53 @@ std::vector<QWidget*> OwnedWindows(const QWidget* owner) {
   return owned;
 }
 
+bool BringForward(const std::vector<QWidget*>& windows) {
+  for (QWidget* window : windows) {
+    window->raise();
+    window->activateWindow();
+  }
+  return !windows.empty();
+}
+
+// The frame the window manager puts around `window`: its own once known,
+// else that of another shown window of the program (one window manager
+// draws them all alike), else none.
+QMargins ExpectedFrame(const QWidget* window) {
+  if (const QWindow* handle = window->windowHandle(); handle && !handle->frameMargins().isNull())
+    return handle->frameMargins();
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    const QWindow* handle = other->windowHandle();
+    if (other != window && other->isVisible() && handle && !handle->frameMargins().isNull())
+      return handle->frameMargins();
+  }
+  return {};
+}
+
+// Tells the form when the window manager has shown its window, framed.
+class FrameWatch : public QObject {
+ public:
+  FrameWatch(QWindow* window, std::function<void()> framed) : QObject(window), framed_(std::move(framed)) {
+    setObjectName(kName);
+  }
+  // The filters carry no type information of their own: each is found by its name.
+  static constexpr const char* kName = "velmoraFrameWatch";
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) framed_();
+    return false;
+  }
+
+ private:
+  std::function<void()> framed_;
+};
+
 // A click on a disabled owner brings its owned windows forward, whatever the
 // window manager did with the click: a greyed window with nothing before it
 // would look frozen.
 class OwnerClicks : public QObject {
  public:
-  OwnerClicks(QWidget* owner, QWindow* window) : QObject(window), owner_(owner) {}
+  OwnerClicks(QWidget* owner, QWindow* window) : QObject(window), owner_(owner) { setObjectName(kName); }
+  static constexpr const char* kName = "velmoraOwnerClicks";
 
   bool eventFilter(QObject*, QEvent* event) override {
     // After the click is done with: the window manager raises and activates
@@ -50,11 +95,7 @@ class OwnerClicks : public QObject {
 
  private:
   void BringOwnedForward() {
-    if (!owner_) return;
-    for (QWidget* owned : OwnedWindows(owner_)) {
-      owned->raise();
-      owned->activateWindow();
-    }
+    if (owner_) BringForward(OwnedWindows(owner_));
   }
 
   QPointer<QWidget> owner_;
@@ -75,10 +116,14 @@ class TForm::Window : public QWidget {
         form_.Activated();
         break;
       case QEvent::Show:
-        form_.Shown();
+        // Before the window manager maps it; a spontaneous one is the
+        // window coming back from being minimised.
+        if (!event->spontaneous()) form_.Shown();
         break;
       case QEvent::Hide:
-        form_.Hidden();
+        // A spontaneous one is the window manager's minimising, which hides
+        // nothing of the program's.
+        if (!event->spontaneous()) form_.Hidden();
         break;
       case QEvent::Resize:
         form_.Invalidate();
@@ -96,6 +141,10 @@ class TForm::Window : public QWidget {
   }
 
   void closeEvent(QCloseEvent* event) override {
+    if (!form_.MayClose()) {
+      event->ignore();
+      return;
+    }
     form_.Closing();
     event->accept();
   }
@@ -141,13 +190,18 @@ void TForm::SetPopupParent(TForm* owner) {
 // An owned window is a dialog to the window manager, which then offers no
 // way to minimise it alone; the close box is the system menu's.
 void TForm::ApplyWindowFlags() {
-  if (!customBorder_ && !popupParent_) return;
-  Qt::WindowFlags flags = (popupParent_ ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  const bool owned = popupParent_ || modal_;
+  if (!customBorder_ && !owned) return;
+  Qt::WindowFlags flags = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (!popupParent_ && (borderIcons_ & biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
-  if (!popupParent_ && (borderIcons_ & biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
+  if (!owned && (borderIcons_ & biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
+  if (!owned && (borderIcons_ & biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
   if (Widget()->windowFlags() != flags) Widget()->setWindowFlags(flags);
 }
+
+bool TForm::BringOwnedForward() { return BringForward(OwnedWindows(Widget())); }
+
+bool TForm::MayClose() { return Widget()->isEnabled() || !BringOwnedForward(); }
 
 void TForm::BecomeOwnedBy(QWidget* owner) {
   QWidget* window = Widget();
@@ -156,7 +210,7 @@ void TForm::BecomeOwnedBy(QWidget* owner) {
   owner->winId();
   QWindow* ownerWindow = owner->windowHandle();
   window->windowHandle()->setTransientParent(ownerWindow);
-  if (!ownerWindow->findChild<OwnerClicks*>(QString(), Qt::FindDirectChildrenOnly))
+  if (!ownerWindow->findChild<QObject*>(OwnerClicks::kName, Qt::FindDirectChildrenOnly))
     ownerWindow->installEventFilter(new OwnerClicks(owner, ownerWindow));
 }
 
@@ -175,16 +229,39 @@ void TForm::Minimised() {
 
 void TForm::Show() {
   QWidget* window = Widget();
-  if (position_ == poScreenCenter && !centred_) {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      QRect area = screen->availableGeometry();
-      window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
-    }
-    centred_ = true;
-  }
   if (popupParent_) BecomeOwnedBy(popupParent_->Widget());
   window->show();
   window->activateWindow();
+}
+
+void TForm::Framed() {
+  if (!fitWhenFramed_) return;
+  fitWhenFramed_ = false;
+  FitIntoScreen(Widget()->windowHandle()->frameMargins(), centreWhenFramed_);
+}
+
+void TForm::FitIntoScreen(const QMargins& frame, bool centre) {
+  QWidget* window = Widget();
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize room = area.size().shrunkBy(frame).expandedTo(QSize(1, 1));
+  window->setMinimumSize(window->minimumSize().boundedTo(room));
+  // A window of fixed size keeps its size, cut down like the rest.
+  const QSize maximum = window->maximumSize();
+  window->setMaximumSize(maximum.width() < QWIDGETSIZE_MAX ? std::min(maximum.width(), room.width()) : maximum.width(),
+                         maximum.height() < QWIDGETSIZE_MAX ? std::min(maximum.height(), room.height())
+                                                              : maximum.height());
+  window->resize(window->size().boundedTo(room));
+
+  const QSize outer = window->size().grownBy(frame);
+  const QPoint shownAt = window->frameGeometry().topLeft();
+  QPoint topLeft = shownAt;
+  if (centre) topLeft = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+  // The title bar last: it is what the window is moved by.
+  topLeft.setX(std::max(std::min(topLeft.x(), area.right() + 1 - outer.width()), area.left()));
+  topLeft.setY(std::max(std::min(topLeft.y(), area.bottom() + 1 - outer.height()), area.top()));
+  if (topLeft != shownAt) window->move(topLeft);
 }
 
 void TForm::Hide() { Widget()->hide(); }
@@ -195,8 +272,12 @@ int TForm::ShowModal() {
   QWidget* window = Widget();
   modalResult_ = mrNone;
   window->hide();
+  QWidget* owner = popupParent_ ? popupParent_->Widget() : QApplication::activeWindow();
+  if (!owner && activeForm && activeForm != this) owner = activeForm->Widget();
+  modal_ = true;
+  ApplyWindowFlags();
   window->setWindowModality(Qt::ApplicationModal);
-  if (!popupParent_) BecomeOwnedBy(QApplication::activeWindow());
+  BecomeOwnedBy(owner);
   Show();
   QEventLoop loop;
   modalLoop_ = &loop;
@@ -204,6 +285,7 @@ int TForm::ShowModal() {
   modalLoop_ = nullptr;
   window->hide();
   window->setWindowModality(Qt::NonModal);
+  modal_ = false;
   return modalResult_;
 }
 
@@ -229,7 +311,19 @@ void TForm::Activated() {
   Fire(OnActivate);
 }
 
-void TForm::Shown() { Invalidate(); }
+// However the window is shown, it is fitted into the screen before the
+// window manager maps it, and again once the window manager has framed it.
+void TForm::Shown() {
+  QWindow* handle = Widget()->windowHandle();
+  if (handle && !handle->findChild<QObject*>(FrameWatch::kName, Qt::FindDirectChildrenOnly))
+    handle->installEventFilter(new FrameWatch(handle, [this] { Framed(); }));
+  const bool centre = position_ == poScreenCenter && !centred_;
+  centred_ = true;
+  FitIntoScreen(ExpectedFrame(Widget()), centre);
+  fitWhenFramed_ = true;
+  centreWhenFramed_ = centre;
+  Invalidate();
+}
 
 void TForm::Hidden() {
   if (activeForm == this) activeForm = nullptr;

@@ -8,6 +8,7 @@
 #include "toolkit/ui/control.h"
 
 class QEventLoop;
+class QMargins;
 
 namespace velmora {
 
@@ -42,16 +43,21 @@ class TForm : public TWinControl {
   // was active when it was shown.
   void SetPopupParent(TForm* owner);
 
+  // Shows the form inside the available area of its screen: a starting or
+  // smallest size larger than that area is cut down to it, frame included,
+  // and a window that would stand out of it is moved in.
   void Show();
   void Hide();
   // Raises OnClose and hides the form; closing the application's main form
   // ends the application; closing a modal form gives the modal result
-  // mrCancel unless one is set.
+  // mrCancel unless one is set. A disabled form waiting for a window it owns
+  // refuses to close and brings that window forward instead.
   void Close();
 
-  // Shows the form modal to the whole application and returns once a modal
-  // result is set (by SetModalResult or a button that carries one) or the
-  // form is closed.
+  // Shows the form modal to the whole application, as a dialog owned by its
+  // popup parent or else by the window that was active, and returns once a
+  // modal result is set (by SetModalResult or a button that carries one) or
+  // the form is closed or hidden. Minimising it ends nothing.
   int ShowModal();
   int ModalResult() const { return modalResult_; }
   void SetModalResult(int result);
@@ -82,7 +88,17 @@ class TForm : public TWinControl {
 
   void ApplyWindowFlags();
   void BecomeOwnedBy(QWidget* owner);
+  // Raises and activates the shown windows this form owns; false when there
+  // are none.
+  bool BringOwnedForward();
+  // Cuts the window down to the screen's available area and moves it in,
+  // for a frame of `frame` around it; centres it first when `centre`.
+  void FitIntoScreen(const QMargins& frame, bool centre);
+  // The window manager has framed the shown window.
+  void Framed();
   void Minimised();
+  // False when the close request is refused.
+  bool MayClose();
   void Activated();
   void Hidden();
   void Shown();
@@ -92,10 +108,17 @@ class TForm : public TWinControl {
   int borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   bool customBorder_ = false;
   TForm* popupParent_ = nullptr;
+  // Shown modal: a dialog to the window manager, owned by the window it
+  // disables.
+  bool modal_ = false;
   int modalResult_ = mrNone;
   QEventLoop* modalLoop_ = nullptr;
   bool paintPending_ = false;
   bool centred_ = false;
+  // Show() fitted the window for a frame it could only guess; the first
+  // exposure after it fits it again for the real one.
+  bool fitWhenFramed_ = false;
+  bool centreWhenFramed_ = false;
 };
 
 }  // namespace velmora

@@ -1,7 +1,11 @@
 #include "toolkit/ui/status_bar.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include <QEvent>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 
 #include "toolkit/ui/text_codec.h"
@@ -16,8 +20,6 @@ class PanelLabel : public QLabel {
   explicit PanelLabel(QWidget* parent) : QLabel(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setTextFormat(Qt::PlainText);
-    // The panel's width is set, never taken from its text.
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   }
 
   const QString& WholeText() const { return whole_; }
@@ -52,25 +54,41 @@ class PanelLabel : public QLabel {
 
 PanelLabel& PanelOf(QLabel& label) { return static_cast<PanelLabel&>(label); }
 
+constexpr int kBarHeight = 22;
+// Around the panels, and between two of them.
+constexpr int kBarMargin = 1;
+constexpr int kPanelGap = 2;
+
+// The bar's panels follow its width.
+class PanelArranger : public QObject {
+ public:
+  PanelArranger(QWidget& bar, std::function<void()> arrange) : QObject(&bar), arrange_(std::move(arrange)) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) arrange_();
+    return false;
+  }
+
+ private:
+  std::function<void()> arrange_;
+};
+
 }  // namespace
 
 std::string TStatusPanel::Text() const { return FromDisplay(PanelOf(label_).WholeText()); }
 
 void TStatusPanel::SetText(const std::string& text) { PanelOf(label_).SetWholeText(ToDisplay(text)); }
 
-int TStatusPanel::Width() const { return label_.property("panelWidth").toInt(); }
+int TStatusPanel::Width() const { return width_; }
 
 void TStatusPanel::SetWidth(int width) {
-  label_.setProperty("panelWidth", width);
-  label_.setFixedWidth(width);
+  width_ = width;
+  bar_.ArrangePanels();
 }
 
 TStatusBar::TStatusBar(TWinControl* parent) : TControl(new QFrame(ParentWidgetOf(parent))) {
-  auto* layout = new QHBoxLayout(Widget());
-  layout->setContentsMargins(1, 1, 1, 1);
-  layout->setSpacing(2);
-  layout->addStretch(1);
-  Widget()->resize(Widget()->width(), 22);
+  Widget()->installEventFilter(new PanelArranger(*Widget(), [this] { ArrangePanels(); }));
+  Widget()->resize(Widget()->width(), kBarHeight);
   SetAlign(alBottom);
 }
 
@@ -78,31 +96,25 @@ TStatusBar::~TStatusBar() = default;
 
 TStatusPanel& TStatusBar::AddPanel(int width, const std::string& text) {
   auto* label = new PanelLabel(Widget());
-  auto* layout = static_cast<QHBoxLayout*>(Widget()->layout());
-  layout->insertWidget(layout->count() - 1, label);
-  panels_.push_back(std::make_unique<TStatusPanel>(*label));
+  label->show();
+  panels_.push_back(std::make_unique<TStatusPanel>(*this, *label));
   TStatusPanel& panel = *panels_.back();
-  panel.SetText(text);
   panel.SetWidth(width);
-  UpdateStretch();
+  panel.SetText(text);
   return panel;
 }
 
-void TStatusBar::UpdateStretch() {
-  auto* layout = static_cast<QHBoxLayout*>(Widget()->layout());
+void TStatusBar::ArrangePanels() {
+  QWidget* bar = Widget();
+  if (!bar) return;
+  const int height = bar->height() - 2 * kBarMargin;
+  int left = kBarMargin;
   for (std::size_t i = 0; i < panels_.size(); ++i) {
-    QWidget* label = layout->itemAt(static_cast<int>(i))->widget();
-    bool last = i + 1 == panels_.size();
-    int width = panels_[i]->Width();
-    if (last) {
-      label->setMinimumWidth(width);
-      label->setMaximumWidth(QWIDGETSIZE_MAX);
-    } else {
-      label->setFixedWidth(width);
-    }
-    layout->setStretch(static_cast<int>(i), last ? 1 : 0);
+    const bool last = i + 1 == panels_.size();
+    const int width = last ? std::max(panels_[i]->Width(), bar->width() - kBarMargin - left) : panels_[i]->Width();
+    panels_[i]->label_.setGeometry(left, kBarMargin, width, height);
+    left += width + kPanelGap;
   }
-  layout->setStretch(layout->count() - 1, panels_.empty() ? 1 : 0);
 }
 
 }  // namespace velmora

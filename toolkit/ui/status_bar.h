@@ -1,6 +1,7 @@
 #pragma once
-// A status bar of panels, docked to the bottom of its parent. Each panel has
-// its width; the last one reaches to the right edge.
+// A status bar of panels, docked to the bottom of its parent. The panels
+// stand side by side from the left edge, each at its width; the last one
+// reaches to the right edge.
 
 #include <memory>
 #include <string>
@@ -12,9 +13,11 @@ class QLabel;
 
 namespace velmora {
 
+class TStatusBar;
+
 class TStatusPanel {
  public:
-  explicit TStatusPanel(QLabel& label) : label_(label) {}
+  TStatusPanel(TStatusBar& bar, QLabel& label) : bar_(bar), label_(label) {}
 
   std::string Text() const;
   void SetText(const std::string& text);
@@ -22,7 +25,10 @@ class TStatusPanel {
   void SetWidth(int width);
 
  private:
+  friend class TStatusBar;
+  TStatusBar& bar_;
   QLabel& label_;
+  int width_ = 0;
 };
 
 class TStatusBar : public TControl {
@@ -36,7 +42,9 @@ class TStatusBar : public TControl {
   TStatusPanel& Panels(int index) { return *panels_.at(static_cast<std::size_t>(index)); }
 
  private:
-  void UpdateStretch();
+  friend class TStatusPanel;
+  // Places the panels along the bar's present width.
+  void ArrangePanels();
 
   std::vector<std::unique_ptr<TStatusPanel>> panels_;
 };

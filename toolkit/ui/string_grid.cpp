@@ -9,6 +9,7 @@
 
 #include "toolkit/ui/dispatch.h"
 #include "toolkit/ui/grid_model.h"
+#include "toolkit/ui/grid_view.h"
 #include "toolkit/ui/text_codec.h"
 
 namespace velmora {
@@ -49,7 +50,7 @@ class CornerPainter : public QObject {
 
 }  // namespace
 
-TStringGrid::TStringGrid(TWinControl* parent) : TControl(new QTableView(ParentWidgetOf(parent))) {
+TStringGrid::TStringGrid(TWinControl* parent) : TControl(new GridView(ParentWidgetOf(parent))) {
   QTableView* view = View();
   model_ = new GridModel([this](int col, int row) { return CellAlignment(col, row); },
                          [this](int col, int row, const std::string& text) { Edited(col, row, text); }, view);
