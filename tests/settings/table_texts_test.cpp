@@ -75,6 +75,20 @@ TEST_F(TableTextsTest, NoticesShowTheirTextInTheCurrentLanguage) {
   EXPECT_THAT(dialogs.Notices(), ElementsAre("Wrong B"));
 }
 
+// A file without a notice's key still says what happened, in the program's
+// own words: the table's language where the program has it, else English.
+TEST_F(TableTextsTest, ANoticeTheFileLacksShowsItsBuiltInText) {
+  for (const std::int32_t language : {0, 1, 2}) {
+    table->SelectLanguage(language);
+    ShowNotice(TextKey::no_comport);
+  }
+  EXPECT_THAT(dialogs.Notices(),
+              ElementsAre(BuiltinText(TextKey::no_comport, kBuiltinChinese),
+                          BuiltinText(TextKey::no_comport, kBuiltinEnglish),
+                          BuiltinText(TextKey::no_comport, kBuiltinEnglish)));
+  EXPECT_FALSE(dialogs.Notices().front().empty());
+}
+
 TEST_F(TableTextsTest, QuestionsAskTheDescUnderTheTitleAndReturnTheAnswer) {
   struct Case { int answer; int asked; bool overwrite; };
   const Case cases[] = {{AnswerConfirm, AnswerConfirm, true}, {AnswerCancel, AnswerCancel, false}};
