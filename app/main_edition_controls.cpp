@@ -30,7 +30,9 @@ void MainWindow::LayOutFileControls() {
     exitButton->SetBounds(6, 548, 184, kButtonHeight);
     lowest = exitButton.get();
   }
-  SetMinimumSize(kMinWidth, lowest->Top() + lowest->Height() + kFrameAndStatusHeight);
+  const int columnHeight = lowest->Top() + lowest->Height() + kPageFrameHeight;
+  buttonColumn.SetContentSize(kColumnWidth, columnHeight);
+  SetMinimumSize(kMinWidth, columnHeight + kStatusHeight);
 }
 
 void MainWindow::RoadButtonClick() {

@@ -4,12 +4,6 @@
 
 namespace velmora {
 
-namespace {
-
-constexpr int kColumnWidth = 200;
-
-}  // namespace
-
 // Design settings of the window; captions come from ApplyLanguage.
 void MainWindow::LayOut() {
   SetCaption(ApplicationTitle());
@@ -20,8 +14,9 @@ void MainWindow::LayOut() {
   statusBar.AddPanel(50);
   workPanel.SetAlign(alClient);
 
-  buttonPages.SetAlign(alRight);
-  buttonPages.SetWidth(kColumnWidth);
+  buttonColumn.SetAlign(alRight);
+  buttonColumn.SetWidth(kColumnWidth);
+  buttonPages.SetAlign(alClient);
   transferPage.SetTabVisible(false);
   gridEditPage.SetTabVisible(false);
 

@@ -17,8 +17,11 @@ constexpr int kGroupBottom = 4;
 // Below this the window cuts the right column's controls or the status bar's
 // panels; the text view and the grid scroll.
 constexpr int kMinWidth = 640;
-// The page frame around the right column's controls and the status bar.
-constexpr int kFrameAndStatusHeight = 40;
+// The right column's width, the page frame around its controls, and the
+// status bar below.
+constexpr int kColumnWidth = 200;
+constexpr int kPageFrameHeight = 16;
+constexpr int kStatusHeight = 24;
 
 // One button under the other from (left, top), each `width` wide.
 inline void PlaceButtons(const std::vector<TButton*>& buttons, int left, int top, int width) {

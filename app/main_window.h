@@ -31,6 +31,7 @@
 #include "toolkit/ui/memo.h"
 #include "toolkit/ui/page_control.h"
 #include "toolkit/ui/panel.h"
+#include "toolkit/ui/scroll_box.h"
 #include "toolkit/ui/status_bar.h"
 #include "toolkit/ui/string_grid.h"
 #include "transfer/transfer_session.h"
@@ -64,7 +65,8 @@ class MainWindow : public TForm {
   // Components, in the order they are created.
   TStatusBar statusBar{this};
   TPanel workPanel{this};
-  TPageControl buttonPages{&workPanel};
+  TScrollBox buttonColumn{&workPanel};  // scrolls on a screen too short for it
+  TPageControl buttonPages{&buttonColumn};
   TTabSheet transferPage{&buttonPages};  // port, transfer and data buttons
   TTabSheet gridEditPage{&buttonPages};  // grid edit buttons
   TGroupBox portGroup{&transferPage};

@@ -31,6 +31,12 @@ class ScreenFitTest : public EditionWindowTest {
     EXPECT_EQ(window->size(), design.boundedTo(room));
     EXPECT_EQ(window->minimumSize(), smallest.boundedTo(room));
   }
+
+  // The whole of `control` is shown, nothing of it cut by the window or a
+  // parent.
+  static bool WhollyShown(const QWidget* control) {
+    return control->isVisible() && control->visibleRegion().boundingRect() == control->rect();
+  }
 };
 
 TEST_P(ScreenFitTest, MainWindowAndTheWindowsItOpensFitTheScreen) {
@@ -38,6 +44,11 @@ TEST_P(ScreenFitTest, MainWindowAndTheWindowsItOpensFitTheScreen) {
   const QSize designedSmallest = form->Widget()->minimumSize();
   ShowActive(form->Widget());
   ExpectFitted(form->Widget(), QSize(1000, 660), designedSmallest);
+  // The right column's lowest control is within reach: shown, or brought
+  // into view by the mouse wheel over a column too short for all of it.
+  QWidget* lowest = form->exitButton ? form->exitButton->Widget() : form->helpButton.Widget();
+  for (int notch = 0; notch < 20 && !WhollyShown(lowest); ++notch) TurnWheelDown(form->buttonColumn.Widget());
+  EXPECT_TRUE(WhollyShown(lowest));
 
   Click(form->settingsButton.Widget());
   ExpectFitted(opened.settingsDialog->Widget(), QSize(446, 246), QSize(0, 0));

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -59,6 +60,21 @@ inline void ClickCell(QAbstractItemView& view, int row, int col) {
 inline void CloseByWindowManager(QWidget* window) {
   QCloseEvent close;
   QCoreApplication::sendEvent(window->windowHandle(), &close);
+  Settle();
+}
+
+// One notch of the mouse wheel turned towards the user over the middle of
+// `widget`: the widget under the pointer takes it, or hands it on to its
+// parent, as Qt does with a real wheel.
+inline void TurnWheelDown(QWidget* widget) {
+  const QPoint middle = widget->mapToGlobal(widget->rect().center());
+  QWidget* under = widget->childAt(widget->rect().center());
+  for (QWidget* target = under ? under : widget; target; target = target->parentWidget()) {
+    QWheelEvent wheel(target->mapFromGlobal(middle), middle, QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &wheel);
+    if (wheel.isAccepted()) break;
+  }
   Settle();
 }
 
