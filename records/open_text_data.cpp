@@ -9,8 +9,8 @@
 #include "records/open_file_kind.h"
 #include "records/open_paths.h"
 #include "toolkit/core/line_file.h"
-#include "toolkit/core/text_encoding.h"
 #include "toolkit/core/text.h"
+#include "toolkit/core/text_encoding.h"
 
 namespace velmora {
 namespace {
