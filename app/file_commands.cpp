@@ -10,9 +10,29 @@
 namespace velmora {
 namespace {
 
+// Runs the save dialog with `filter`; true, with the chosen name and filter
+// index left in `saveDialog`, when the user chose a file.
+bool RunSaveDialog(FileDialogOptions& saveDialog, std::string_view filter) {
+  saveDialog.filter = filter;
+  saveDialog.defaultExt = "txt";
+  const FileDialogResult chosen = Dialogs().SaveFile(saveDialog);
+  if (!chosen.accepted) return false;
+  saveDialog.fileName = chosen.fileName;
+  saveDialog.filterIndex = chosen.filterIndex;
+  return true;
+}
+
+// Asks `if_overwrite` when `path` exists; true when it may be written.
+bool MayWrite(const std::string& path) {
+  std::error_code error;
+  return !std::filesystem::exists(path, error) || Ask(TextKey::if_overwrite_desc) == AnswerConfirm;
+}
+
 void SaveWith(WorkingData& data, FileDialogOptions& saveDialog, const SaveTypes& types,
               const FormatSettings& settings) {
-  if (!ChooseSaveFile(saveDialog, UiText(types.filterKey))) return;
+  if (!RunSaveDialog(saveDialog, UiText(types.filterKey))) return;
+  saveDialog.fileName = SavedFileName(types, saveDialog.filterIndex, saveDialog.fileName);
+  if (!MayWrite(saveDialog.fileName)) return;
   std::string text;
   const FormatResult written =
       WriteSaveEntry(data, text, types, saveDialog.filterIndex, saveDialog.fileName, settings);
@@ -42,14 +62,7 @@ void SaveCodes(WorkingData& data, FileDialogOptions& saveDialog, const FormatSet
 }
 
 bool ChooseSaveFile(FileDialogOptions& saveDialog, std::string_view filter) {
-  saveDialog.filter = filter;
-  saveDialog.defaultExt = "txt";
-  const FileDialogResult chosen = Dialogs().SaveFile(saveDialog);
-  if (!chosen.accepted) return false;
-  saveDialog.fileName = chosen.fileName;
-  saveDialog.filterIndex = chosen.filterIndex;
-  std::error_code error;
-  return !std::filesystem::exists(chosen.fileName, error) || Ask(TextKey::if_overwrite_desc) == AnswerConfirm;
+  return RunSaveDialog(saveDialog, filter) && MayWrite(saveDialog.fileName);
 }
 
 bool StoreSavedText(const std::string& path, std::string_view text) {

@@ -9,7 +9,9 @@
 //
 // `saveDialog` is the save dialog's state, kept by its owner between saves:
 // its filter and default extension ("txt") are set here, and the chosen file
-// name and filter index are left in it.
+// name and filter index are left in it. A file type whose format is saved
+// under an extension of its own (GTS-7 measured files) gives it to a chosen
+// name that ends otherwise (SavedFileName), before the overwrite question.
 
 #include <string>
 #include <string_view>

@@ -86,7 +86,10 @@ class CountingSink final : public LineSink {
 
 }  // namespace
 
-// Only a complete read of the 48-byte layout counts.
+// Only a complete read of the 48-byte layout counts. The 56-byte reading
+// that follows a failed one answers for the file when it read the file to its
+// end, so a file cut inside its only 56-byte record holds no record; when it
+// too failed, before any line, the 48-byte reader's reason stands.
 int ReadMeaBytes(ByteSource& source, LineSink& sink) {
   const int result48 = ReadBinaryLayout(BinaryJob48, source, sink);
   if (result48 == rrOk) return rrOk;
@@ -94,7 +97,7 @@ int ReadMeaBytes(ByteSource& source, LineSink& sink) {
   if (!source.Rewind()) return rrReadError;
   CountingSink counted(sink);
   const int result56 = ReadBinaryLayout(BinaryJob56, source, counted);
-  return counted.Taken() == 0 ? result48 : result56;
+  return result56 == rrOk || counted.Taken() > 0 ? result56 : result48;
 }
 
 int ReadMeaBytes(std::string_view bytes, std::vector<std::string>& lines) {

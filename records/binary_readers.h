@@ -37,8 +37,9 @@ int ReadMeasurementFile(const std::string& path, std::vector<std::string>& lines
 int ReadCoordinateFile(const std::string& path, std::vector<std::string>& lines);
 
 // The ".mea" rule: 48-byte records, else, with the lines of the first trial
-// taken back, 56-byte records; when neither finds a record line the 48-byte
-// reader's answer stands.
+// taken back, 56-byte records, whose answer stands when they read the file to
+// its end or found a record line; otherwise the 48-byte reader's answer
+// stands.
 int ReadMeaBytes(ByteSource& source, LineSink& sink);
 int ReadMeaBytes(std::string_view bytes, std::vector<std::string>& lines);
 

@@ -1,6 +1,7 @@
 #include "records/comma_job.h"
 
 #include "records/units.h"
+#include "toolkit/core/delimited_split.h"
 #include "toolkit/core/format.h"
 
 namespace velmora {
@@ -17,6 +18,9 @@ class CommaFields {
   int distUnit_;
 };
 
+// A name or code as one field that a comma reader reads back whole.
+std::string TextField(const std::string& text) { return DelimitedFieldText(text, ','); }
+
 void AppendThreeLengths(double a, double b, double c, const CommaFields& f, std::string& line) {
   AppendSprintf(line, ",%s,%s,%s", f.Length(a).c_str(), f.Length(b).c_str(), f.Length(c).c_str());
 }
@@ -26,13 +30,13 @@ void AppendObservation(double h, double v, double slopeDist, const CommaFields& 
 }
 
 void AppendSta(const InstrumentStation& sta, const CommaFields& f, std::string& line) {
-  AppendSprintf(line, "STA,%s,%s,%s,%s,%s,%s", PointNameText(sta.name).c_str(),
-                f.Length(sta.instrumentHeight).c_str(), CodeText(sta.code).c_str(), f.Length(sta.x).c_str(),
+  AppendSprintf(line, "STA,%s,%s,%s,%s,%s,%s", TextField(PointNameText(sta.name)).c_str(),
+                f.Length(sta.instrumentHeight).c_str(), TextField(CodeText(sta.code)).c_str(), f.Length(sta.x).c_str(),
                 f.Length(sta.y).c_str(), f.Length(sta.z).c_str());
 }
 
 void AppendBs(const Backsight& bs, const CommaFields& f, std::string& line) {
-  AppendSprintf(line, "SC,%s,%s,,%s,%s,%s", PointNameText(bs.name).c_str(),
+  AppendSprintf(line, "SC,%s,%s,,%s,%s,%s", TextField(PointNameText(bs.name)).c_str(),
                 f.Length(bs.targetHeight).c_str(), f.Angle(bs.h).c_str(), f.Angle(bs.v).c_str(),
                 f.Length(bs.slopeDistance).c_str());
   if (bs.hasCoords == 1) {
@@ -43,20 +47,20 @@ void AppendBs(const Backsight& bs, const CommaFields& f, std::string& line) {
 }
 
 void AppendSa(const AngleObservation& sa, const CommaFields& f, std::string& line) {
-  AppendSprintf(line, "SC,%s,%s,%s,%s,%s,,,,", PointNameText(sa.name).c_str(),
-                f.Length(sa.targetHeight).c_str(), CodeText(sa.code).c_str(), f.Angle(sa.h).c_str(),
+  AppendSprintf(line, "SC,%s,%s,%s,%s,%s,,,,", TextField(PointNameText(sa.name)).c_str(),
+                f.Length(sa.targetHeight).c_str(), TextField(CodeText(sa.code)).c_str(), f.Angle(sa.h).c_str(),
                 f.Angle(sa.v).c_str());
 }
 
 void AppendSd(const DistanceObservation& sd, const CommaFields& f, std::string& line) {
-  AppendSprintf(line, "SC,%s,%s,%s,%s,%s,%s,,,", PointNameText(sd.name).c_str(),
-                f.Length(sd.targetHeight).c_str(), CodeText(sd.code).c_str(), f.Angle(sd.h).c_str(),
+  AppendSprintf(line, "SC,%s,%s,%s,%s,%s,%s,,,", TextField(PointNameText(sd.name)).c_str(),
+                f.Length(sd.targetHeight).c_str(), TextField(CodeText(sd.code)).c_str(), f.Angle(sd.h).c_str(),
                 f.Angle(sd.v).c_str(), f.Length(sd.slopeDistance).c_str());
 }
 
 void AppendSc(const CoordinateObservation& sc, const CommaFields& f, std::string& line) {
-  AppendSprintf(line, "SC,%s,%s,%s", PointNameText(sc.name).c_str(), f.Length(sc.targetHeight).c_str(),
-                CodeText(sc.code).c_str());
+  AppendSprintf(line, "SC,%s,%s,%s", TextField(PointNameText(sc.name)).c_str(), f.Length(sc.targetHeight).c_str(),
+                TextField(CodeText(sc.code)).c_str());
   if (sc.hasHvd == 1) {
     AppendObservation(sc.h, sc.v, sc.slopeDistance, f, line);
   } else {

@@ -11,7 +11,9 @@
 //   BKB, NOTE an empty line
 //
 // A BS without coordinates and an SC without observation leave those three
-// fields empty. Every other type also gives an empty line.
+// fields empty. Every other type also gives an empty line. A name or code
+// with a blank, a comma or a double quote in it is written in double quotes
+// (DelimitedFieldText), as the comma readers take such a field.
 
 #include <string>
 

@@ -27,7 +27,10 @@ void WriteDxfPoints(const WorkingData& data, Lines& lines, const FormatSettings&
 
 // Reads the POINT entities of a drawing into known points. Each point is named
 // by the nearest "PNTNO" text before it and coded by the nearest "PNTDESC"
-// text before it; every other entity, section and layer is passed over.
+// text before it; every other entity, section and layer is passed over. A
+// character written in a text as "\U+" and four hexadecimal digits, as CAD
+// programs write what their code page cannot hold, is read as that character
+// in code page 936, or "_" when code page 936 has none.
 // Answers true after replacing Coords (the records and codes are emptied; a
 // drawing without points leaves none), or false with every data set
 // unchanged: when none of the first five lines is "0" or "999" before another

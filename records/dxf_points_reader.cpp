@@ -1,11 +1,16 @@
 #include "records/dxf_points.h"
 
+#include <charconv>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "records/units.h"
+#include "toolkit/core/code_page.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/text.h"
+#include "toolkit/core/text_encoding.h"
 
 namespace velmora {
 namespace {
@@ -52,6 +57,52 @@ bool StartsLikeDxf(TextLines lines) {
   return false;
 }
 
+// A character that the drawing's code page cannot hold, as CAD programs write
+// it in a text: "\U+" and four hexadecimal digits of its UTF-16 code unit
+// (a character beyond U+FFFF as the two of its surrogate pair).
+constexpr std::string_view kUnicodeEscape = "\\U+";
+constexpr std::size_t kUnicodeEscapeSize = kUnicodeEscape.size() + 4;
+
+// The code unit of the escape at `pos`, if one stands there.
+std::optional<char16_t> UnicodeEscapeAt(std::string_view text, std::size_t pos) {
+  if (text.substr(pos, kUnicodeEscape.size()) != kUnicodeEscape || pos + kUnicodeEscapeSize > text.size())
+    return std::nullopt;
+  const char* digits = text.data() + pos + kUnicodeEscape.size();
+  const char* end = text.data() + pos + kUnicodeEscapeSize;
+  std::uint16_t unit = 0;
+  const auto [stop, error] = std::from_chars(digits, end, unit, 16);
+  if (error != std::errc{} || stop != end) return std::nullopt;
+  return static_cast<char16_t>(unit);
+}
+
+// `text` with its escapes turned into their characters in code page 936; a
+// character code page 936 cannot hold becomes "_". The text around them is
+// walked by its characters, since a trail byte of a double-byte character
+// can be a backslash.
+std::string WithUnicodeEscapes(std::string_view text) {
+  if (text.find(kUnicodeEscape) == std::string_view::npos) return std::string(text);
+  std::string decoded;
+  std::string units;  // UTF-16 big endian: a run of escapes
+  const auto endRun = [&] {
+    decoded += TextToCodePage936(units, TextEncoding::Utf16BigEndian);
+    units.clear();
+  };
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (const std::optional<char16_t> unit = UnicodeEscapeAt(text, pos)) {
+      units += static_cast<char>(*unit >> 8);
+      units += static_cast<char>(*unit & 0xFF);
+      pos += kUnicodeEscapeSize;
+      continue;
+    }
+    if (!units.empty()) endRun();
+    const std::size_t length = CharLengthAt(text, pos);
+    decoded.append(text.substr(pos, length));
+    pos += length;
+  }
+  if (!units.empty()) endRun();
+  return decoded;
+}
+
 // The groups of one POINT or TEXT entity that the reader keeps.
 struct DxfEntity {
   bool isPoint = false;
@@ -85,9 +136,9 @@ class PointCollector {
       points_.push_back(MakeCoord(pendingName_, pendingCode_, eastFirst_ ? entity.c2 : entity.c1,
                                   eastFirst_ ? entity.c1 : entity.c2, entity.z));
     } else if (entity.layer == "PNTNO") {
-      pendingName_ = entity.text;
+      pendingName_ = WithUnicodeEscapes(entity.text);
     } else if (entity.layer == "PNTDESC") {
-      pendingCode_ = entity.text;
+      pendingCode_ = WithUnicodeEscapes(entity.text);
     }
   }
 
@@ -96,8 +147,8 @@ class PointCollector {
  private:
   int unit_;
   bool eastFirst_;
-  std::string_view pendingName_;
-  std::string_view pendingCode_;
+  std::string pendingName_;
+  std::string pendingCode_;
   std::vector<CoordinatePoint> points_;
 };
 

@@ -121,7 +121,8 @@ void FormatGts7SdRecord(const DistanceObservation& sd, ValueFormatter formatAngl
 
 FormatResult ExportGts7Job(const WorkingData& data, std::string& text, const std::string& fileName, int selection,
                            bool reduceToHorizontal, const FormatSettings& settings) {
-  if (fileName.size() <= 5 || !LowerCase(fileName).ends_with(".gt7")) return FormatResult::Refused(TextKey::wrong_format);
+  if (fileName.size() <= 5 || !LowerCase(fileName).ends_with(kGts7Extension))
+    return FormatResult::Refused(TextKey::wrong_format);
   if (settings.angUnit == auMil) return FormatResult::Refused(TextKey::gts7_not_support_mil);
   const double refraction = StrToFloat(settings.refractionText);
   const double gridScale = StrToFloat(settings.gridScaleText);

@@ -17,6 +17,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "records/formats/format_result.h"
 #include "records/formats/format_settings.h"
@@ -42,6 +43,9 @@ struct Gts7ReductionSettings {
 };
 
 constexpr double kGts7EarthRadius = 6370000.0;
+
+// The extension of a GTS-7 measured file.
+constexpr std::string_view kGts7Extension = ".gt7";
 
 // The export of the save command. Refuses, appending nothing, a file name that
 // is not longer than 5 bytes or does not end in ".gt7" (in either case;

@@ -18,6 +18,10 @@ JobTextAnswer LoadJobText(WorkingData& data, std::size_t lineCount, const Walk& 
   return load.Finish(data);
 }
 
+bool IsUtf16(TextEncoding encoding) {
+  return encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian;
+}
+
 }  // namespace
 
 RecordTextLoad::RecordTextLoad(bool firstLineDecides) : firstLineDecides_(firstLineDecides) {
@@ -67,8 +71,9 @@ bool TryLoadRecordText(WorkingData& data, TextLines lines) {
 
 JobTextFileResult TryLoadRecordFile(WorkingData& data, const std::string& path, std::string& error) {
   // The file is read twice in pieces: to count its lines and learn its
-  // encoding, then to load them. Pieces end at line breaks, so no UTF-8
-  // character is cut between two of them.
+  // encoding, then to load them. Pieces end at line-feed bytes, so no UTF-8
+  // character is cut between two of them; UTF-16 code units can be, so a
+  // UTF-16 file is read whole instead.
   std::size_t lineCount = 0;
   TextEncodingRule rule;
   const auto count = [&](std::string_view piece) {
@@ -78,12 +83,22 @@ JobTextFileResult TryLoadRecordFile(WorkingData& data, const std::string& path, 
   };
   if (!ReadFileInLinePieces(path, count, error)) return jfUnreadable;
   const TextEncoding encoding = rule.Encoding();
+  std::string whole;
+  if (IsUtf16(encoding)) {
+    if (!ReadFileBytes(path, whole, error)) return jfUnreadable;
+    whole = TextToCodePage936(whole, encoding);
+    lineCount = TextLines::OfText(whole).Count();
+  }
   const auto walk = [&](const auto& take) {
     const auto takeLines = [&](std::string_view piece) {
       for (std::string_view line : TextLines::OfText(piece))
         if (!take(line)) return false;
       return true;
     };
+    if (IsUtf16(encoding)) {
+      takeLines(whole);
+      return true;
+    }
     const auto takePiece = [&](std::string_view piece) {
       if (encoding == TextEncoding::CodePage936) return takeLines(piece);
       return takeLines(TextToCodePage936(piece, encoding));

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "toolkit/core/code_page.h"
+#include "toolkit/core/text_encoding.h"
 
 namespace velmora {
 namespace {
@@ -46,7 +47,8 @@ bool IsTextHeadIn(std::string_view head, CharacterAt characterAt) {
 }
 
 bool IsTextHead(std::string_view head) {
-  return IsTextHeadIn(head, CodePage936CharacterAt) || IsTextHeadIn(head, Utf8SequenceAt);
+  return IsTextHeadIn(head, CodePage936CharacterAt) || IsTextHeadIn(head, Utf8SequenceAt) || HasUtf16Mark(head) ||
+         IsUnmarkedUtf16Text(head.substr(0, kSniffSize));
 }
 
 bool IsRegularPath(const std::string& path) {
@@ -99,6 +101,13 @@ FileKind SniffFileKind(const std::string& path) {
   ssize_t got = file.ReadUpTo(buffer, sizeof buffer);
   if (got < 0) return fkReadError;
   return SniffHeadKind({buffer, static_cast<std::size_t>(got)});
+}
+
+bool IsUnmarkedUtf16File(const std::string& path) {
+  ReadOnlyFile file(path);
+  char buffer[kSniffSize];
+  const ssize_t got = file.IsRegular() ? file.ReadUpTo(buffer, sizeof buffer) : -1;
+  return got > 0 && IsUnmarkedUtf16Text({buffer, static_cast<std::size_t>(got)});
 }
 
 FileKind SniffHeadKind(std::string_view head) {

@@ -20,10 +20,17 @@ enum FileKind : int {
 // one encoding, either code page 936 (a lead byte 0x81-0xFE with its trail
 // byte) or UTF-8 (a valid sequence of two to four bytes), each read past the
 // 100th byte when the character starts there; else fkBinary. A high byte
-// without the rest of its character is not text. Anything
+// without the rest of its character is not text. UTF-16 text is fkText too:
+// bytes that start with its byte order mark, and the 100 bytes when they read
+// as UTF-16 text without one (IsUnmarkedUtf16Text). Anything
 // that is not a regular file (a folder, a FIFO, a device) is fkCannotOpen and
 // is never read, so the open command cannot block on it.
 FileKind SniffFileKind(const std::string& path);
+
+// Whether the first 100 bytes of the file at `path` read as UTF-16 text
+// without a byte order mark, which the program cannot tell from other text
+// and does not read; false when the file cannot be read.
+bool IsUnmarkedUtf16File(const std::string& path);
 
 // The same decision on the bytes a file begins with (at most three bytes
 // more than the 100 tested): fkEmpty, fkText or fkBinary.

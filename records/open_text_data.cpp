@@ -6,10 +6,11 @@
 
 #include "records/formats/job_text_file.h"
 #include "records/job_text.h"
+#include "records/open_file_kind.h"
 #include "records/open_paths.h"
-#include "toolkit/core/text_encoding.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/text.h"
+#include "toolkit/core/text_encoding.h"
 
 namespace velmora {
 namespace {
@@ -116,6 +117,7 @@ FormatResult OpenTextData(WorkingData& data, TextLines lines, std::string_view f
 
 std::optional<FormatResult> OpenTextFile(WorkingData& data, const std::string& path, std::string_view fileName,
                                          const RecordsEdition& edition, const FormatSettings& settings) {
+  if (IsUnmarkedUtf16File(path)) return FormatResult::Refused(TextKey::wrong_format);
   const bool byContent = !IsNamed(FileNameExtension(fileName), edition.formats);
   bool readable = true;
   if (byContent && OpenJobTextFile(data, path, readable)) return FormatResult{};

@@ -41,7 +41,9 @@ namespace velmora {
 // OpenTextFile does the same with the text file at `path`; nothing, with
 // nothing changed, when the file cannot be read. A file in UTF-8 or UTF-16
 // (TextFileEncoding) is read as such: its text becomes code page 936 data
-// before any reader sees it. A text that may be
+// before any reader sees it. UTF-16 without a byte order mark
+// (IsUnmarkedUtf16File) is refused with `wrong_format`, before any reader
+// sees its bytes as code page 936. A text that may be
 // job text is first read in pieces for the job text reader, so that a large
 // job's text is never held beside its records.
 FormatResult OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName, const RecordsEdition& edition,

@@ -100,8 +100,8 @@ std::string FormatCoordLine(const CoordinatePoint& point, int layout, const Form
   const std::string c1 = FormatLength(eastFirst ? point.e : point.n, unit);
   const std::string c2 = FormatLength(eastFirst ? point.n : point.e, unit);
   const std::string height = FormatLength(point.z, unit);
-  const std::string name = PointNameText(point.name);
-  const std::string code = CodeText(point.code);
+  const std::string name = DelimitedFieldText(PointNameText(point.name), ',');
+  const std::string code = DelimitedFieldText(CodeText(point.code), ',');
   if (layout == Gts7CoordText) return name + ',' + c1 + ',' + c2 + ',' + height + ',' + code;
   return name + ',' + code + ',' + c1 + ',' + c2 + ',' + height;
 }

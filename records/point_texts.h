@@ -36,7 +36,9 @@ bool LoadGts7Coords(WorkingData& data, TextLines lines, const FormatSettings& se
 bool LoadCoord3Text(WorkingData& data, TextLines lines, const FormatSettings& settings);
 
 // One line of `layout` (any layout but Gts7CoordText is written as
-// CassCoordText); an empty name is written "NONAME".
+// CassCoordText); an empty name is written "NONAME", and a name or code that
+// DelimitedSplit would not read back whole (a blank, a comma or a double
+// quote in it) is written in double quotes (DelimitedFieldText).
 std::string FormatCoordLine(const CoordinatePoint& point, int layout, const FormatSettings& settings);
 
 // Appends one line per point of data.Coords, in order, each followed by CR LF.

@@ -42,6 +42,10 @@ struct FileFormat {
   TextReader readText = nullptr;  // nullptr for an instrument file or a format only written
   FileReader readFile = nullptr;  // instrument files only
   SaveWriter write = nullptr;     // nullptr for a format only read
+  // Lower case, with the dot: the extension a file saved in this format ends
+  // in, in any case; the save command gives it to a name that ends otherwise.
+  // Empty for a format saved under any name.
+  std::string_view savedExtension{};
 };
 
 // The readers of the formats whose text holds no units or order.

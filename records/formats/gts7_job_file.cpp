@@ -16,16 +16,19 @@ FormatResult Write(const WorkingData& data, std::string& text, const std::string
 constinit const FileFormat kGts7JobWithHdFile{
     .mode = dmRecords,
     .write = Write<gsObservations, true>,
+    .savedExtension = kGts7Extension,
 };
 
 constinit const FileFormat kGts7JobWithSdFile{
     .mode = dmRecords,
     .write = Write<gsObservations, false>,
+    .savedExtension = kGts7Extension,
 };
 
 constinit const FileFormat kGts7JobAllDataFile{
     .mode = dmRecords,
     .write = Write<gsAllData, false>,
+    .savedExtension = kGts7Extension,
 };
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "records/formats/gts7_points_file.h"
 #include "records/formats/job_text_file.h"
 #include "records/formats/plain_code_list_file.h"
+#include "toolkit/core/text.h"
 
 namespace velmora {
 namespace {
@@ -49,6 +50,13 @@ const SaveEntry* SaveEntryAt(const SaveTypes& types, int filterIndex) {
   if (types.entries.size() == 1) return &types.entries.front();
   if (filterIndex < 1 || static_cast<std::size_t>(filterIndex) > types.entries.size()) return nullptr;
   return &types.entries[static_cast<std::size_t>(filterIndex) - 1];
+}
+
+std::string SavedFileName(const SaveTypes& types, int filterIndex, const std::string& fileName) {
+  const SaveEntry* entry = SaveEntryAt(types, filterIndex);
+  const std::string_view extension = entry ? entry->format->savedExtension : std::string_view{};
+  if (extension.empty() || LowerCase(fileName).ends_with(extension)) return fileName;
+  return fileName + std::string(extension);
 }
 
 FormatResult WriteSaveEntry(WorkingData& data, std::string& text, const SaveTypes& types, int filterIndex,

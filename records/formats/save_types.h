@@ -41,6 +41,12 @@ extern const SaveTypes kCodeSaveTypes;
 // The entry of `filterIndex`; nullptr for an index without a writer.
 const SaveEntry* SaveEntryAt(const SaveTypes& types, int filterIndex);
 
+// `fileName` as a save under `filterIndex` stores it: with the extension the
+// entry's format is saved under (FileFormat::savedExtension) appended when the
+// name does not already end in it, in any case ("K1.5" becomes "K1.5.gt7");
+// as it is for any other entry.
+std::string SavedFileName(const SaveTypes& types, int filterIndex, const std::string& fileName);
+
 // Appends the text that the writer of `filterIndex` makes of `data`. Refused
 // with no notice for an index without a writer. The points a job's records
 // carry are put in data.Coords while the writer runs, and the points held

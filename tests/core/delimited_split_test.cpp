@@ -46,6 +46,32 @@ TEST(DelimitedSplit, StepsOverDoubleByteCharactersOnlyWithAValidTrailByte) {
   EXPECT_EQ(DelimitedSplit("\xB5\xE3 \xC3\xFB", ','), (Fields{"\xB5\xE3", "\xC3\xFB"}));
 }
 
+// Written as a field of a line, each reads back whole and alone.
+TEST(DelimitedFieldText, QuotesWhatTheSplitWouldBreakAndNothingElse) {
+  const struct {
+    std::string field;
+    std::string written;
+  } cases[] = {
+      {"P1", "P1"},
+      {"", ""},
+      {"\xB2\xE2\xB5\xE3", "\xB2\xE2\xB5\xE3"},
+      {"\x81|", "\x81|"},
+      {"A B", "\"A B\""},
+      {"A,B", "\"A,B\""},
+      {"A\"B", "\"A\"\"B\""},
+      {"\"", "\"\"\"\""},
+      {"\tA", "\"\tA\""},
+      {" A ", "\" A \""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    const char delimiter = c.field == "\x81|" ? '|' : ',';
+    EXPECT_EQ(DelimitedFieldText(c.field, delimiter), c.written);
+    const std::string line = "X" + std::string(1, delimiter) + c.written + std::string(1, delimiter) + "Y";
+    EXPECT_EQ(DelimitedSplit(line, delimiter), (Fields{"X", c.field, "Y"}));
+  }
+}
+
 TEST(DelimitedSplit, EndsTheTextAtANulByte) {
   EXPECT_EQ(DelimitedSplit("a,b\0c,d"s, ','), (Fields{"a", "b"}));
   EXPECT_EQ(DelimitedSplit("a,\0"s, ','), (Fields{"a", ""}));

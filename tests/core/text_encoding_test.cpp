@@ -5,37 +5,12 @@
 #include <string>
 
 #include "tests/support/gbk.h"
+#include "tests/support/utf16.h"
 
 namespace velmora {
 namespace {
 
-std::string Utf16(const std::string& utf8, bool bigEndian) {
-  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-  const std::u16string units = [&] {
-    std::u16string result;
-    for (std::size_t pos = 0; pos < utf8.size();) {
-      const auto lead = static_cast<unsigned char>(utf8[pos]);
-      const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-      char32_t code = length == 1 ? lead : lead & (0xFF >> (length + 1));
-      for (std::size_t i = 1; i < length; ++i) code = (code << 6) | (static_cast<unsigned char>(utf8[pos + i]) & 0x3F);
-      if (code >= 0x10000) {
-        result += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
-        result += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
-      } else {
-        result += static_cast<char16_t>(code);
-      }
-      pos += length;
-    }
-    return result;
-  }();
-  for (const char16_t unit : units) {
-    const char high = static_cast<char>(unit >> 8);
-    const char low = static_cast<char>(unit & 0xFF);
-    out += bigEndian ? high : low;
-    out += bigEndian ? low : high;
-  }
-  return out;
-}
+using test::Utf16;
 
 // Code page 936 names whose bytes also form valid UTF-8 (桩 D7 AE, 路 C2 B7,
 // 模 C4 A3) stay code page 936; UTF-8 is taken when its characters are wide
@@ -92,6 +67,33 @@ TEST(TextFileEncoding, JudgesAFileTakenInPiecesAsAWhole) {
     for (const auto& piece : c.pieces) rule.Take(piece);
     EXPECT_EQ(rule.Encoding(), c.encoding);
   }
+}
+
+// Text saved as UTF-16 without its mark is told from the instrument's files,
+// whose fields hold zero bytes, and from 8-bit text, which holds no zero byte.
+TEST(IsUnmarkedUtf16Text, TakesOnlyTextWhoseUnitsAreCharacters) {
+  const struct {
+    const char* what;
+    std::string head;
+    bool utf16;
+  } cases[] = {
+      {"little endian point line", Utf16("测点1,编码,1,2,3\r\n", false, false), true},
+      {"big endian point line", Utf16("测点1,编码,1,2,3\r\n", true, false), true},
+      {"Chinese codes, one in four units ASCII", Utf16("电线杆\r\n", false, false), true},
+      {"a last odd byte", Utf16("P1,", false, false) + "\x01", true},
+      {"with its mark", Utf16("P1,1,2,3", false), false},
+      {"ASCII", "P1,A,1,2,3\r\n", false},
+      {"code page 936", test::Gbk("测点1,编码\r\n"), false},
+      {"UTF-8", "测点1,编码\r\n", false},
+      {"one ASCII unit in five", Utf16("测点线杆1", false, false), false},
+      {"a NUL unit", Utf16("P1", false, false) + std::string(2, '\0'), false},
+      {"a control unit", Utf16("P1\x1B", false, false), false},
+      {"a 48-byte job", std::string("\x01\x01P1") + std::string(7, '\0') + "TREE", false},
+      // A header of text before the first record.
+      {"a 96-byte job", std::string(96, 'J') + "\x01P1" + std::string(6, '\0'), false},
+      {"one byte", "P", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsUnmarkedUtf16Text(c.head), c.utf16) << c.what;
 }
 
 }  // namespace

@@ -170,6 +170,8 @@ TEST_F(SaveFilesTest, NothingIsWrittenWithoutAChosenAndConfirmedTarget) {
   EXPECT_EQ(folder.Read("job.csv").substr(0, 4), "STA,");
 }
 
+// A GTS-7 name that does not end in ".gt7" is no refusal here: the command
+// gives it the extension (SavedFileName) before it asks.
 TEST_F(SaveFilesTest, RefusedExportKeepsAFileWhoseOverwriteWasConfirmed) {
   const struct {
     const char* name;
@@ -177,7 +179,6 @@ TEST_F(SaveFilesTest, RefusedExportKeepsAFileWhoseOverwriteWasConfirmed) {
     int angleUnit;
     std::vector<std::string> notices;
   } cases[] = {
-      {"job.txt", 7, 0, {"wrong_format"}},
       {"job.gt7", 6, 2, {"gts7_not_support_mil"}},
       {"job.gt7", 10, 0, {}},  // an entry without a writer
   };

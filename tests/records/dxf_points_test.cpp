@@ -9,6 +9,7 @@
 #include "records/working_data.h"
 #include "tests/records/current_formats.h"
 #include "tests/records/save_sample_job.h"
+#include "tests/support/gbk.h"
 #include "tests/support/key_texts.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/settings_stub.h"
@@ -169,6 +170,41 @@ TEST(DxfPoints, OpenADrawingWithOneLineAfterItsLastPair) {
   ASSERT_EQ(data.Coords.size(), 1u);
   EXPECT_EQ(FieldText(data.Coords[0].name), "P1");
   EXPECT_EQ(data.Coords[0].e, 200);
+}
+
+// "\U+" and four hexadecimal digits stand for a character the drawing's code
+// page lacks; anything else that starts with a backslash is text.
+TEST(DxfPoints, ReadEscapedCharactersOfTextsInCodePage936) {
+  const struct {
+    const char* what;
+    std::string label;
+    std::string name;
+  } cases[] = {
+      {"Chinese", "\\U+6D4B\\U+70B92", test::Gbk("测点2")},
+      {"small hexadecimal letters", "\\U+6d4b", test::Gbk("测")},
+      {"ASCII", "P\\U+0031", "P1"},
+      {"beyond the basic plane, as a surrogate pair", "\\U+D83D\\U+DE00X", "_X"},
+      {"a surrogate alone", "\\U+D83DX", "_X"},
+      {"a character code page 936 lacks", "\\U+0E01", "_"},
+      {"cut to 15 bytes after decoding", "\\U+6D4B\\U+6D4B\\U+6D4B\\U+6D4B\\U+6D4B\\U+6D4B\\U+6D4B\\U+6D4B",
+       test::Gbk("测测测测测测测")},
+      {"three digits", "\\U+6D4", "\\U+6D4"},
+      {"not hexadecimal", "\\U+6D4G", "\\U+6D4G"},
+      {"a sign in the digits", "\\U+-D4B", "\\U+-D4B"},
+      {"small u", "\\u+6D4B", "\\u+6D4B"},
+      {"a backslash that ends a double-byte character", "\x81\\U+0041", "\x81\\U+0041"},
+  };
+  test::SettingsStub settings;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Lines drawing = {"0", "SECTION", "2", "ENTITIES", "0", "TEXT", "8", "PNTNO", "1", c.label,
+                           "0", "TEXT", "8", "PNTDESC", "1", c.label, "0", "POINT", "10", "1", "0", "ENDSEC"};
+    WorkingData data;
+    ASSERT_TRUE(LoadDxfPoints(data, drawing, test::CurrentFormats()));
+    ASSERT_EQ(data.Coords.size(), 1u);
+    EXPECT_EQ(FieldText(data.Coords[0].name), c.name);
+    EXPECT_EQ(FieldText(data.Coords[0].code), c.name);
+  }
 }
 
 TEST(DxfPoints, AcceptOddButWholeDrawings) {

@@ -21,7 +21,9 @@ WorkingData SampleOf(const SaveTypes& types) {
   WorkingData data;
   if (&types == &kJobSaveTypes) return test::SampleJob();
   if (&types == &kCoordSaveTypes) {
-    data.Coords = {CoordinatePoint{"P1", "TREE", 100.25, 200.5, 5}, CoordinatePoint{"", "", -1, -2, -3}};
+    // Names and codes that only double quotes keep whole among them.
+    data.Coords = {CoordinatePoint{"P1", "TREE", 100.25, 200.5, 5}, CoordinatePoint{"", "", -1, -2, -3},
+                   CoordinatePoint{"A B", "C,\"D\"", 1, 2, 3}};
   } else {
     data.Codes = {FeatureCode{"TREE"}, FeatureCode{""}, FeatureCode{"POLE"}};
   }

@@ -189,11 +189,12 @@ TEST_F(OpenBinaryDataTest, RefusedFileTellsWhyAndChangesNoSet) {
        {{"notice", "wrong_format", ""}}},
       {"job text that does not load", "j.jbf", JobWithOnePoint("S1", NAN, 2, 3), true,
        {{"box", "ERROR: load record item failed", "Error"}, {"notice", "wrong_format", ""}}},
-      // Neither record layout reads whole records from it: the first trial's
-      // answer stands, not an empty job.
+      // Neither record layout reads the file: the first trial's reason stands.
+      {"wrong lead byte", "lead.mea", "\x03" + Point48("P1"), true, {{"notice", "file_wrong_format", ""}}},
+      // Read to their end without one whole record: as 56-byte records after
+      // the 48-byte ones failed on a last record of an unknown type cut short.
       {"damaged small measurement file", "damaged.mea", "\x01" + Point48("P1") + "\x09", true,
-       {{"notice", "file_undefined_type", ""}}},
-      // Read to their end without one whole record.
+       {{"notice", "file_is_empty", ""}}},
       {"lead byte alone", "alone.mea", "\x01", true, {{"notice", "file_is_empty", ""}}},
       {"record cut short", "cut.mea", "\x01" + Point48("P1").substr(0, 30), true, {{"notice", "file_is_empty", ""}}},
       {"point cut short", "cut.ptf", PointList({{"P1", 1, 2, 3}}).substr(0, 20), true,

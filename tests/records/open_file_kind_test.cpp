@@ -11,6 +11,7 @@
 #include "tests/support/gbk.h"
 #include "tests/support/key_texts.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/utf16.h"
 
 namespace velmora {
 namespace {
@@ -42,6 +43,10 @@ TEST(SniffFileKind, ClassifiesByTheFirstHundredBytes) {
       {"lead byte before DEL", "P1,\xB5\x7F", fkBinary},
       {"lead byte at the end of the file", "P1,\xB5", fkBinary},
       {"lead byte as 100th byte, file ends", std::string(99, 'A') + "\xB5", fkBinary},
+      // Text saved as UTF-16, with either mark and without one.
+      {"UTF-16 little endian", test::Utf16("测点1,A,1,2,3\r\n", false), fkText},
+      {"UTF-16 big endian", test::Utf16("P1,A,1,2,3\r\n", true), fkText},
+      {"UTF-16 without a mark", test::Utf16("P1,A,1,2,3\r\n", false, false), fkText},
   };
   test::TempDir dir;
   for (const SniffCase& c : cases)

@@ -104,4 +104,21 @@ std::string FirstDelimitedField(std::string_view text, char delimiter) {
   return FieldReader(text, delimiter).First();
 }
 
+std::string DelimitedFieldText(std::string_view field, char delimiter) {
+  // The second byte of a double-byte character may be the delimiter.
+  bool splits = false;
+  for (std::size_t pos = 0; pos < field.size() && !splits; pos += CharLengthAt(field, pos)) {
+    const char c = field[pos];
+    splits = CharLengthAt(field, pos) == 1 && (IsBlankByte(c) || c == delimiter || c == kQuote);
+  }
+  if (!splits) return std::string(field);
+  std::string quoted(1, kQuote);
+  for (const char c : field) {
+    if (c == kQuote) quoted += kQuote;
+    quoted += c;
+  }
+  quoted += kQuote;
+  return quoted;
+}
+
 }  // namespace velmora

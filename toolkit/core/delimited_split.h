@@ -21,4 +21,10 @@ void DelimitedSplit(std::string_view text, char delimiter, std::vector<std::stri
 // after that field is not read.
 std::string FirstDelimitedField(std::string_view text, char delimiter);
 
+// `field` written as one field of a delimited text, so that DelimitedSplit
+// reads it back whole: in double quotes, each double quote in it doubled,
+// when it holds a blank or another byte of code 1 to 32, the delimiter or a
+// double quote; as it stands otherwise.
+std::string DelimitedFieldText(std::string_view field, char delimiter);
+
 }  // namespace velmora

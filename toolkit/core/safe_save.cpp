@@ -82,6 +82,12 @@ bool IsRegularFile(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// The folder part of `path` with its last "/"; "" for a name alone.
+std::string FolderOf(const std::string& path) {
+  const std::size_t folderEnd = path.rfind('/');
+  return folderEnd == std::string::npos ? "" : path.substr(0, folderEnd + 1);
+}
+
 // The file that `path` names once its symbolic links are followed, so that a
 // save replaces the file a link points to and keeps the link. A link that
 // points nowhere names the file the save creates.
@@ -95,12 +101,16 @@ std::string LinkTarget(const std::string& path) {
     const ssize_t length = ::readlink(target.c_str(), next.data(), next.size());
     if (length < 0) return target;
     next.resize(static_cast<std::size_t>(length));
-    const std::size_t folderEnd = target.rfind('/');
-    if (!next.starts_with('/') && folderEnd != std::string::npos) next = target.substr(0, folderEnd + 1) + next;
+    if (!next.starts_with('/')) next = FolderOf(target) + next;
     target = std::move(next);
   }
   return path;
 }
+
+// A name for mkostemp in the folder of `target`. It is short and of its own,
+// not the target's name with a suffix, so that a target whose name is as long
+// as the file system allows can be saved too.
+std::string TemporaryPathBeside(const std::string& target) { return FolderOf(target) + ".saving-XXXXXX"; }
 
 // Writes `bytes` over the file `target` where it stands. Room for them is
 // taken first, so a full disk is reported while the old content is still
@@ -139,7 +149,7 @@ bool SaveFilePieces(const std::string& path, std::span<const std::string_view> b
     error = SaveFailureText(path, errno);
     return false;
   }
-  std::string tempPath = target + ".XXXXXX";
+  std::string tempPath = TemporaryPathBeside(target);
   int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
   if (fd < 0) {
     const int reason = errno;

@@ -9,6 +9,8 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 
+bool IsTextCharacter(char32_t code) { return (code >= 0x09 && code <= 0x0D) || (code >= 0x20 && code <= 0x7E); }
+
 bool HasWideUtf8Character(std::string_view utf8) {
   for (const char c : utf8)
     if (static_cast<unsigned char>(c) >= 0xE0) return true;
@@ -33,15 +35,18 @@ void AppendUtf8(char32_t code, std::string& out) {
   }
 }
 
+// The code unit of the two bytes at `pos`.
+char32_t Utf16UnitAt(std::string_view bytes, std::size_t pos, bool bigEndian) {
+  const auto first = static_cast<unsigned char>(bytes[pos]);
+  const auto second = static_cast<unsigned char>(bytes[pos + 1]);
+  return static_cast<char32_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
+}
+
 // UTF-16 code units as UTF-8. A surrogate without its partner, and a last
 // byte without its pair, become U+FFFD, which code page 936 cannot hold.
 std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
   constexpr char32_t kReplacement = 0xFFFD;
-  const auto unitAt = [&](std::size_t pos) {
-    const auto first = static_cast<unsigned char>(bytes[pos]);
-    const auto second = static_cast<unsigned char>(bytes[pos + 1]);
-    return static_cast<char32_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
-  };
+  const auto unitAt = [&](std::size_t pos) { return Utf16UnitAt(bytes, pos, bigEndian); };
   const auto isHigh = [](char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
   const auto isLow = [](char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
   std::string out;
@@ -109,5 +114,28 @@ std::string TextToCodePage936(std::string_view bytes, TextEncoding encoding) {
 }
 
 std::string TextFileToCodePage936(std::string_view bytes) { return TextToCodePage936(bytes, TextFileEncoding(bytes)); }
+
+bool HasUtf16Mark(std::string_view bytes) {
+  return bytes.starts_with(kUtf16LittleEndianMark) || bytes.starts_with(kUtf16BigEndianMark);
+}
+
+bool IsUnmarkedUtf16Text(std::string_view head) {
+  const std::size_t units = head.size() / 2;
+  if (units == 0 || HasUtf16Mark(head)) return false;
+  const auto readsAs = [&](bool bigEndian) {
+    std::size_t ascii = 0;
+    for (std::size_t pos = 0; pos + 1 < head.size(); pos += 2) {
+      const char32_t unit = Utf16UnitAt(head, pos, bigEndian);
+      if (unit < 0x80) {
+        if (!IsTextCharacter(unit)) return false;
+        ++ascii;
+      } else if (unit < 0xA0 || unit >= 0xFFFE) {
+        return false;
+      }
+    }
+    return ascii * 4 >= units;
+  };
+  return readsAs(false) || readsAs(true);
+}
 
 }  // namespace velmora

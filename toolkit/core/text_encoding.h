@@ -43,4 +43,18 @@ std::string TextToCodePage936(std::string_view bytes, TextEncoding encoding);
 // The bytes of a whole text file as code page 936 data, by the rule above.
 std::string TextFileToCodePage936(std::string_view bytes);
 
+// Whether `bytes` start with a UTF-16 byte order mark, little or big endian.
+bool HasUtf16Mark(std::string_view bytes);
+
+// Whether `head`, the bytes a file begins with, reads as UTF-16 text that
+// carries no byte order mark: each of its whole code units, little endian
+// throughout or big endian throughout, is a text character (TAB to CR, a
+// printable ASCII character, or any character from U+00A0 on but the two
+// noncharacters U+FFFE and U+FFFF), and at least one unit in four is ASCII,
+// as the line breaks, digits and commas of a text are. A last odd byte is not
+// looked at. Text in code page 936 or UTF-8 holds none of the zero bytes of
+// such ASCII units, so it is never taken for UTF-16; nor are the instrument's
+// files, whose zero-filled fields and numbers give zero units.
+bool IsUnmarkedUtf16Text(std::string_view head);
+
 }  // namespace velmora
