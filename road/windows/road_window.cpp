@@ -133,6 +133,13 @@ int RoadWindow::SelectedRow(const TStringGrid& grid) {
   return grid.Row();
 }
 
+void RoadWindow::SelectElementRow(int row) {
+  if (row < 1) return;
+  tabs.SetActivePageIndex(1);
+  elementGrid.SetRow(row);
+  if (auto* view = qobject_cast<QAbstractItemView*>(elementGrid.Widget())) view->scrollTo(view->currentIndex());
+}
+
 TStringGrid& RoadWindow::ActiveGrid() {
   switch (tabs.ActivePageIndex()) {
     case 1:

@@ -317,6 +317,7 @@ TEST_F(RoadPrintedDesign, AStationTypedAsThePrintedFirstOrLastMileageIsComputedT
     for (int k = 0; k < 5; ++k) table += std::string(rows[k]) + c.lengths[static_cast<std::size_t>(k)] + ",R\r\n";
     table += "L,0,0,0,L\r\n";
     Load(kElements, "road.SEC", table);
+    Retype(window->startMileageEdit, c.start);
     LoadStations({c.station});
     dialogs.shown.clear();
     Calculate();
