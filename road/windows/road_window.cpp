@@ -134,8 +134,8 @@ int RoadWindow::SelectedRow(const TStringGrid& grid) {
 }
 
 void RoadWindow::SelectElementRow(int row) {
-  if (row < 1) return;
   tabs.SetActivePageIndex(1);
+  if (row < 1) return;
   elementGrid.SetRow(row);
   if (auto* view = qobject_cast<QAbstractItemView*>(elementGrid.Widget())) view->scrollTo(view->currentIndex());
 }
