@@ -137,16 +137,20 @@ IntersectionPoint Point(double N, double E, double R = 0.0, double Ls1 = 0.0,
 }
 
 // The elements of a chain as a user types them: types, lengths, radii (times
-// `radiusSign`) and turn texts, the start point and azimuth of the first element
-// only.
+// `radiusSign`) and turn texts, the start point and azimuth of the first element,
+// and with `everyPoint` every start point.
 std::vector<Element> AsEntered(const std::vector<Element>& chain, double radiusSign,
-                                 bool omitZeroClothoids) {
+                                 bool omitZeroClothoids, bool everyPoint) {
   std::vector<Element> list;
   for (const Element& element : chain) {
     if (omitZeroClothoids && element.ElementType == etClothoid && element.Length == 0) continue;
     const double R = radiusSign * std::fabs(element.StartRadius);
     list.push_back(MakeElement(element.ElementType, element.Length, element.ElementType == etArc ? R : 0,
                            element.TurnDirection.c_str()));
+    if (!everyPoint) continue;
+    list.back().North = element.North;
+    list.back().East = element.East;
+    list.back().StartPointEntered = true;
   }
   list[0].StartMileage = chain[0].StartMileage;
   list[0].North = chain[0].North;
@@ -199,28 +203,30 @@ TEST(ElementChainBuilder, GivesTheStationsOfTheIntersectionPointPath) {
        {Point(0, 0), Point(500, 0, 200), Point(500, 600, 150), Point(1200, 700)}, 1, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<IntersectionPoint> points = c.points;
-    std::vector<Element> chain;
-    RoadRefusal refusal;
-    ASSERT_TRUE(ConvertIntersectionsToPlanes(1000, points, chain, refusal));
-    RoadRefusal error;
-    elements = AsEntered(chain, c.radiusSign, c.omitZeroClothoids);
-    ASSERT_TRUE(CompleteElementChain(elements, error));
-    ASSERT_EQ(elements.size(), chain.size());
-    EXPECT_EQ(Roles(elements).substr(0, 5), "01020");
-    for (std::size_t k = 2; k < chain.size(); k += 4) {
-      EXPECT_EQ(elements[k].StartRadius, chain[k].StartRadius) << k;
-    }
+    for (bool everyPoint : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.name << (everyPoint ? ", every point" : ", the first point"));
+      std::vector<IntersectionPoint> points = c.points;
+      std::vector<Element> chain;
+      RoadRefusal refusal;
+      ASSERT_TRUE(ConvertIntersectionsToPlanes(1000, points, chain, refusal));
+      RoadRefusal error;
+      elements = AsEntered(chain, c.radiusSign, c.omitZeroClothoids, everyPoint);
+      ASSERT_TRUE(CompleteElementChain(elements, error)) << static_cast<int>(error.Kind);
+      ASSERT_EQ(elements.size(), chain.size());
+      EXPECT_EQ(Roles(elements).substr(0, 5), "01020");
+      for (std::size_t k = 2; k < chain.size(); k += 4) {
+        EXPECT_EQ(elements[k].StartRadius, chain[k].StartRadius) << k;
+      }
 
-    std::vector<double> stations = {chain.back().StartMileage};
-    for (const Element& element : chain) stations.push_back(element.StartMileage);
-    for (double m = 1000; m < chain.back().StartMileage; m += 7.3) stations.push_back(m);
-    const std::vector<Station> byPoints = Stations(chain, stations);
-    const std::vector<Station> byElements = Stations(elements, stations);
-    for (std::size_t k = 0; k < stations.size(); ++k) {
-      EXPECT_NEAR(byElements[k].N, byPoints[k].N, 1e-6) << stations[k];
-      EXPECT_NEAR(byElements[k].E, byPoints[k].E, 1e-6) << stations[k];
+      std::vector<double> stations = {chain.back().StartMileage};
+      for (const Element& element : chain) stations.push_back(element.StartMileage);
+      for (double m = 1000; m < chain.back().StartMileage; m += 7.3) stations.push_back(m);
+      const std::vector<Station> byPoints = Stations(chain, stations);
+      const std::vector<Station> byElements = Stations(elements, stations);
+      for (std::size_t k = 0; k < stations.size(); ++k) {
+        EXPECT_NEAR(byElements[k].N, byPoints[k].N, 1e-6) << stations[k];
+        EXPECT_NEAR(byElements[k].E, byPoints[k].E, 1e-6) << stations[k];
+      }
     }
   }
 }
