@@ -164,7 +164,8 @@ bool RoadWindow::BuildElementChain() {
     ShowElements();
     SelectElementRow(refusal.Element);
     Dialogs().ShowText(RefusalText(refusal));
-    if (Dialogs().AskText(Sprintf(UiText(TextKey::compute_start_points).c_str(), refusal.Element), UiText(TextKey::compute_start_points_title)) != AnswerConfirm) {
+    const std::string question = Sprintf(UiText(TextKey::compute_start_points).c_str(), refusal.Element);
+    if (Dialogs().AskText(question, UiText(TextKey::compute_start_points_title)) != AnswerConfirm) {
       design.Elements = std::move(asRefused);
       ShowElements();
       SelectElementRow(refusal.Element);

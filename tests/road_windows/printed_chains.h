@@ -5,57 +5,36 @@
 // element evaluations under test. Coordinates and lengths are printed to the
 // millimetre and azimuths to the second; mileages are given as typed.
 
+#include <string>
+
 #include "tests/road_windows/printed_roads.h"
 
 namespace velmora::test {
 
-// The four-curve road of printed_roads.h typed from its first ZH, element 0
-// a clothoid, and from its first HY, element 0 an arc: the start block holds
-// the printed point and azimuth there (47d12'36" turned by the clothoid's
-// 0.0625 rad, printed to the second, is 0.45" off the design). Every start
-// point as printed; its stations from those mileages on.
-inline constexpr const char* kPrintedRoadFromItsFirstSpiral =
-    "X0 ,Y0 ,S0 ,Azi0 \r\n"
-    "4522445.411,513522.72,12842.316,0.823969939866523\r\n"
-    "LineType,StartRadius,EndRadius,Length,Direction,N,E,Mileage,AzimuthAngle\r\n"
-    "S,0,1200,150,R\r\n"
-    "A,1200,1200,412.587,R,4522544.976,513634.876\r\n"
-    "S,1200,0,150,R,4522746.265,513992.703\r\n"
-    "L,0,0,1315.904,L,4522790.419,514136.030\r\n"
-    "S,0,850,120,L,4523151.551,515401.410\r\n"
-    "A,850,850,356.221,L,4523187.181,515515.971\r\n"
-    "S,850,0,120,L,4523374.460,515815.927\r\n"
-    "L,0,0,731.118,L,4523461.746,515898.236\r\n"
-    "S,0,2000,180,R,4524005.320,516387.175\r\n"
-    "A,2000,2000,505.067,R,4524137.314,516509.533\r\n"
-    "S,2000,0,160,R,4524448.934,516905.302\r\n"
-    "L,0,0,1604.559,L,4524527.604,517044.613\r\n"
-    "S,0,950,130,L,4525297.899,518452.183\r\n"
-    "A,950,950,287.342,L,4525362.878,518564.747\r\n"
-    "S,950,0,130,L,4525551.708,518779.878\r\n"
-    "L,0,0,912.706,L,4525654.897,518858.904\r\n"
-    "L,0,0,0,L,4526391.980,519397.179\r\n";
+// The four-curve road of printed_roads.h typed from its row `row` on (from
+// 1), every start point as printed, with `start` as the start block's line:
+// the first row taken is element 0, its point in that line.
+inline std::string PrintedRoadFromRow(int row, const std::string& start) {
+  const std::string table = kPrintedRoadEveryPoint;
+  std::size_t at = 0;
+  for (int line = 0; line < 3 + row - 1; ++line) at = table.find("\r\n", at) + 2;
+  const std::string header = "X0 ,Y0 ,S0 ,Azi0 \r\n" + start + "\r\n" +
+                             "LineType,StartRadius,EndRadius,Length,Direction,N,E,Mileage,AzimuthAngle\r\n";
+  const std::size_t end = table.find("\r\n", at);
+  // Type, radii, length and turn side: the point is the start block's.
+  std::string first = table.substr(at, end - at);
+  std::size_t cut = 0;
+  for (int field = 0; field < 5; ++field) cut = first.find(',', cut) + 1;
+  first.resize(cut - 1);
+  return header + first + table.substr(end);
+}
 
-inline constexpr const char* kPrintedRoadFromItsFirstArc =
-    "X0 ,Y0 ,S0 ,Azi0 \r\n"
-    "4522544.976,513634.876,12992.316,0.886472119635164\r\n"
-    "LineType,StartRadius,EndRadius,Length,Direction,N,E,Mileage,AzimuthAngle\r\n"
-    "A,1200,1200,412.587,R\r\n"
-    "S,1200,0,150,R,4522746.265,513992.703\r\n"
-    "L,0,0,1315.904,L,4522790.419,514136.030\r\n"
-    "S,0,850,120,L,4523151.551,515401.410\r\n"
-    "A,850,850,356.221,L,4523187.181,515515.971\r\n"
-    "S,850,0,120,L,4523374.460,515815.927\r\n"
-    "L,0,0,731.118,L,4523461.746,515898.236\r\n"
-    "S,0,2000,180,R,4524005.320,516387.175\r\n"
-    "A,2000,2000,505.067,R,4524137.314,516509.533\r\n"
-    "S,2000,0,160,R,4524448.934,516905.302\r\n"
-    "L,0,0,1604.559,L,4524527.604,517044.613\r\n"
-    "S,0,950,130,L,4525297.899,518452.183\r\n"
-    "A,950,950,287.342,L,4525362.878,518564.747\r\n"
-    "S,950,0,130,L,4525551.708,518779.878\r\n"
-    "L,0,0,912.706,L,4525654.897,518858.904\r\n"
-    "L,0,0,0,L,4526391.980,519397.179\r\n";
+// That road from its first ZH, element 0 a clothoid, and from its first HY,
+// element 0 an arc: the start block holds the printed point and azimuth there
+// (47d12'36" turned by the clothoid's 0.0625 rad, printed to the second, is
+// 0.45" off the design). Its stations from those mileages on.
+inline constexpr const char* kFirstSpiralStart = "4522445.411,513522.72,12842.316,0.823969939866523";
+inline constexpr const char* kFirstArcStart = "4522544.976,513634.876,12992.316,0.886472119635164";
 
 // Two curves joined by a straight of a few metres, every start point as
 // printed: a left curve (R 400, clothoids 60) and a right one (R 300,

@@ -43,9 +43,9 @@ TEST_F(RoadPrintedChains, ATableAsPrintedIsTakenWithinTwoMillimetresOfTheDesign)
     double offset;
   };
   const Case cases[] = {
-      {"starting with a clothoid, every point", test::kPrintedRoadFromItsFirstSpiral,
+      {"starting with a clothoid, every point", test::PrintedRoadFromRow(2, test::kFirstSpiralStart),
        StationsFrom(test::kPrintedRoadStations, 12842.316), test::kPrintedRoadOffset},
-      {"starting with an arc, every point", test::kPrintedRoadFromItsFirstArc,
+      {"starting with an arc, every point", test::PrintedRoadFromRow(3, test::kFirstArcStart),
        StationsFrom(test::kPrintedRoadStations, 12992.316), test::kPrintedRoadOffset},
       {"a straight of 8.218 m between curves", test::kShortStraightsRefusedTable,
        StationsFrom(test::kShortStraightsRefusedStations), test::kShortStraightsOffset},
@@ -81,8 +81,8 @@ TEST_F(RoadPrintedChains, AfterConfirmTheChainStartingWithAClothoidIsStakedFromI
   // The second curve's arc typed 5 cm north of its printed start.
   const std::vector<test::ReferenceStation> stations = StationsFrom(test::kPrintedRoadStations, 12842.316);
   dialogs.askAnswers = {AnswerConfirm};
-  StakeChain(Replaced(test::kPrintedRoadFromItsFirstSpiral, "4523187.181,515515.971", "4523187.231,515515.971"),
-             stations, test::kPrintedRoadOffset);
+  const std::string table = test::PrintedRoadFromRow(2, test::kFirstSpiralStart);
+  StakeChain(Replaced(table, "4523187.181,515515.971", "4523187.231,515515.971"), stations, test::kPrintedRoadOffset);
   // Row 7 of the chain the grid shows, behind the line of length 0 put in
   // front of the clothoid.
   EXPECT_THAT(dialogs.Notices(), ElementsAre(MatchesRegex("The start point of element 7 is 0\\.050 m from .*")));
