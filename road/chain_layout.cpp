@@ -16,28 +16,20 @@ constexpr double kUnknown = std::numeric_limits<double>::infinity();
 // Two points closer than this give no direction.
 constexpr double kMinChordLength = kPrintedPrecision;
 
-// Where `local`, a point of the frame at `origin` whose north is `azimuth`,
-// lies.
-PlanePoint Placed(PlanePoint origin, double azimuth, PlanePoint local) {
-  const double c = std::cos(azimuth);
-  const double s = std::sin(azimuth);
-  return {origin.north + local.north * c - local.east * s, origin.east + local.north * s + local.east * c};
-}
-
 class ChainWalk {
  public:
   ChainWalk(std::vector<Element>& chain, std::size_t first, std::size_t last)
-      : chain_(chain), last_(last) {
+      : chain_(chain), first_(first), last_(last) {
     // The first chain element's azimuth is the printed one; a group laid out
     // on its own starts from what its opening line holds.
     uncertainty_ = first == 0 && chain[0].Azimuth == 0.0 ? kUnknown : kPrintedAzimuth;
   }
 
-  std::optional<StartPointMisfit> Run(std::size_t first) {
-    for (std::size_t k = first + 1; k <= last_; ++k) {
+  std::optional<StartPointMisfit> Run() {
+    for (std::size_t k = first_ + 1; k <= last_; ++k) {
       chain_[k].StartMileage = chain_[k - 1].StartMileage + chain_[k - 1].Length;
     }
-    std::size_t i = first;
+    std::size_t i = first_;
     while (i < last_) {
       const std::size_t j = NextEntered(i);
       if (j <= last_) Anchor(i, j);
@@ -54,7 +46,8 @@ class ChainWalk {
     return j;
   }
 
-  // Elements i to j - 1 laid from the origin heading north: where they end.
+  // Elements i to j - 1 laid from the origin heading north: where they end
+  // (north the distance along the start direction, east across it).
   std::optional<PlanePoint> LocalEnd(std::size_t i, std::size_t j) const {
     DirectedPoint at;
     for (std::size_t k = i; k < j; ++k) {
@@ -77,7 +70,8 @@ class ChainWalk {
     if (uncertainty_ != kUnknown) {
       double laid = 0.0;
       for (std::size_t k = i; k < j; ++k) laid += chain_[k].Length;
-      const double gap = CalcDistance(entered, Placed(start, from.Azimuth, *local));
+      const PlanePoint laidTo = FromLocalFrame({local->east, local->north}, from.Azimuth, start);
+      const double gap = CalcDistance(entered, laidTo);
       const double allowed = kPrintedPrecision + std::max(uncertainty_, kPrintedAzimuth) * laid;
       if (!(gap <= allowed)) {
         if (!misfit_) misfit_ = StartPointMisfit{j, gap, allowed};
@@ -108,6 +102,7 @@ class ChainWalk {
   }
 
   std::vector<Element>& chain_;
+  std::size_t first_;
   std::size_t last_;
   double uncertainty_;  // of the direction carried forward, radians
   std::optional<StartPointMisfit> misfit_;
@@ -118,7 +113,7 @@ class ChainWalk {
 std::optional<StartPointMisfit> LayOutChain(std::vector<Element>& chain, std::size_t first,
                                             std::size_t last) {
   if (first >= last || last >= chain.size()) return std::nullopt;
-  return ChainWalk(chain, first, last).Run(first);
+  return ChainWalk(chain, first, last).Run();
 }
 
 }  // namespace velmora
