@@ -69,7 +69,7 @@ class ChainScan {
     }
     while (next_ < in_.size()) {
       if (Is(Row(next_), etLine)) {
-        if (next_ + 1 < in_.size()) return Refuse(RefusalKind::kTwoStraights, next_, refusal);
+        if (!IsEndRow(next_)) return Refuse(RefusalKind::kTwoStraights, next_, refusal);
         out_.push_back(in_[next_++]);
       } else if (!TakeCurve(refusal)) {
         return false;
@@ -83,6 +83,10 @@ class ChainScan {
 
  private:
   const Element* Row(std::size_t k) const { return k < in_.size() ? &in_[k] : nullptr; }
+
+  // The last row, a line of length 0, may follow the line that closes the
+  // last curve.
+  bool IsEndRow(std::size_t k) const { return k + 1 == in_.size() && in_[k].Length == 0.0; }
 
   bool Refuse(RefusalKind kind, std::size_t row, RoadRefusal& refusal) const {
     refusal = {kind, 0.0, 0.0, {}, {}, {}, kind == RefusalKind::kTooFewElements ? 0 : static_cast<int>(row + 1), 0.0};

@@ -17,7 +17,7 @@
 //   the entry of the second;
 // - a curve is closed by the line after it; two curves that meet get a
 //   zero-length line between them;
-// - a line may follow a line only as the last row;
+// - a line may follow a line only as the end row: the last row, of length 0;
 // - a chain whose last row has a length ends where that element ends: an end
 //   row of length 0 is put after it.
 //

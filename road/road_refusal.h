@@ -24,7 +24,7 @@ enum class RefusalKind {
   // An element chain of fewer than 5 elements.
   kTooFewElements,
   // The straight in row Element (from 1) follows a straight, and is not the
-  // last row.
+  // end row (the last row, of length 0).
   kTwoStraights,
   // The arc in row Element follows an arc directly.
   kArcAfterArc,

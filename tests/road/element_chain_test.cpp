@@ -78,6 +78,7 @@ TEST(ElementChainBuilder, ScanCompletesOrRefusesTheChainByTheRowAtFault) {
       {"LSASL", "LSASLL", "010200", none, 0},
       {"LSASLZ", "LSASLL", "010200", none, 0},
       {"LALSASL", "LSASLSASLL", "0102010200", none, 0},
+      {"LALSALZ", "LSASLSASLL", "0102010200", none, 0},
       {"LSASSASL", "LSASLSASLL", "0102010200", none, 0},
       // A curve at the end is closed where it ends.
       {"LSASLSA", "LSASLSASL", "010201020", none, 0},
@@ -85,7 +86,7 @@ TEST(ElementChainBuilder, ScanCompletesOrRefusesTheChainByTheRowAtFault) {
       {"LSALSASL", "LSASLSASLL", "0102010200", none, 0},
       {"LASLSASL", "LSASLSASLL", "0102010200", none, 0},
       // A chain may start with a clothoid into an arc, or with an arc.
-      {"SASLL", "LSASLLL", "0102000", none, 0},
+      {"SASLZ", "LSASLL", "010200", none, 0},
       {"ASLSASL", "LSASLSASLL", "0102010200", none, 0},
       // The one clothoid between two arcs, placed by its radii.
       {"LSAXASL", "LSASLSASLL", "0102010200", none, 0},
@@ -94,6 +95,7 @@ TEST(ElementChainBuilder, ScanCompletesOrRefusesTheChainByTheRowAtFault) {
       {"LSASASL", "", "", RefusalKind::kClothoidBetweenArcs, 4},
       {"SASL", "", "", RefusalKind::kTooFewElements, 0},
       {"LLSASL", "", "", RefusalKind::kTwoStraights, 2},
+      {"LSASLL", "", "", RefusalKind::kTwoStraights, 6},
       {"LSALLL", "", "", RefusalKind::kTwoStraights, 5},
       {"LSAASL", "", "", RefusalKind::kArcAfterArc, 4},
       {"AASLL", "", "", RefusalKind::kArcAfterArc, 2},
@@ -117,6 +119,11 @@ TEST(ElementChainBuilder, ScanCompletesOrRefusesTheChainByTheRowAtFault) {
     EXPECT_EQ(Types(elements), c.after);
     EXPECT_EQ(Roles(elements), c.roles);
     EXPECT_EQ(elements.back().Length, 0);
+    // The completed chain, calculated again after an edit elsewhere, is taken
+    // as it stands.
+    std::vector<Element> again = elements;
+    EXPECT_TRUE(CompleteElementChain(again, refusal));
+    EXPECT_EQ(Types(again), c.after);
     EXPECT_EQ(elements[0].StartMileage, 500);
     for (std::size_t k = 1; k < elements.size(); ++k) {
       const Element& before = elements[k - 1];
