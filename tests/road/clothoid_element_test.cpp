@@ -64,8 +64,8 @@ TEST(ClothoidElement, IsContinuousWhereItsSeriesHandsOverToQuadrature) {
     std::int32_t kind;
     double R, L;
   } cases[] = {
-      {ckEntry, 20, 150}, {ckEntry, -300, 2000}, {ckEntry, 2000, 9000},
-      {ckExit, 20, 150},  {ckExit, -300, 2000},  {ckExit, 2000, 9000},
+      {ckEntry, 20, 150}, {ckEntry, -300, 2000}, {ckEntry, 2000, 15000},
+      {ckExit, 20, 150},  {ckExit, -300, 2000},  {ckExit, 2000, 15000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " R " << c.R << " L " << c.L);
