@@ -1,11 +1,13 @@
 // Completing an element chain of 10,000 entered elements, with the clothoids
-// entered and with every clothoid left for the builder to insert.
+// entered and with every clothoid left for the builder to insert, and with
+// every start point entered, each checked where the chain puts it.
 
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "road/element_chain.h"
@@ -39,9 +41,22 @@ std::vector<Element> EnteredChain(std::size_t count, bool withClothoids) {
   return list;
 }
 
+// The chain with every start point entered where the builder puts it.
+std::vector<Element> WithEveryStartPoint(std::vector<Element> list) {
+  std::vector<Element> completed = list;
+  RoadRefusal refusal;
+  if (!CompleteElementChain(completed, refusal)) return list;
+  for (std::size_t k = 1; k < list.size() && k < completed.size(); ++k) {
+    list[k].North = completed[k].North;
+    list[k].East = completed[k].East;
+    list[k].StartPointEntered = true;
+  }
+  return list;
+}
+
 void BM_CompleteElementChain(benchmark::State& state) {
-  const std::vector<Element> entered =
-      EnteredChain(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+  std::vector<Element> entered = EnteredChain(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+  if (state.range(2) != 0) entered = WithEveryStartPoint(std::move(entered));
   std::vector<Element> elements;
   for (auto _ : state) {
     state.PauseTiming();
@@ -56,9 +71,10 @@ void BM_CompleteElementChain(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(entered.size()));
 }
 BENCHMARK(BM_CompleteElementChain)
-    ->ArgNames({"elements", "clothoids"})
-    ->Args({10000, 1})
-    ->Args({10000, 0})
+    ->ArgNames({"elements", "clothoids", "points"})
+    ->Args({10000, 1, 0})
+    ->Args({10000, 0, 0})
+    ->Args({10000, 1, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

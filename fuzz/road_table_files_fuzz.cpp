@@ -1,5 +1,7 @@
 // Road table files as the user may open them in the road window: every table
-// reader on the text, and what a reader accepted written out and read again.
+// reader on the text, what a reader accepted written out and read again, and
+// the elements read completed into a chain and staked as the road window
+// does, every misfit start point computed on the user's word.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "road/alignment.h"
+#include "road/element_chain.h"
 #include "road/road_table_files.h"
 #include "toolkit/core/text_lines.h"
 
@@ -37,6 +41,23 @@ void ReadWriteRead(TextLines lines, Read read, Write write) {
   if (!read(TextLines::OfText(written), again) || again.size() != records.size()) std::abort();
 }
 
+// The chain's ends and middle staked at an offset.
+void Stake(std::vector<velmora::Element> chain) {
+  velmora::RoadRefusal refusal;
+  // One answer of the user's computes every start point from the misfit on;
+  // only an earlier one could misfit after that.
+  for (std::size_t answers = 0; !velmora::CompleteElementChain(chain, refusal); ++answers) {
+    if (refusal.Kind != velmora::RefusalKind::kStartPointOff) return;
+    if (answers == chain.size()) std::abort();
+    velmora::ForgetStartPoints(chain, static_cast<std::size_t>(refusal.Element - 1));
+  }
+  velmora::Alignment axis;
+  axis.SetElements(chain.front().StartMileage, chain);
+  const double first = chain.front().StartMileage;
+  const double last = chain.back().StartMileage;
+  for (double m : {first, 0.5 * (first + last), last}) axis.Calculate(m, 2.5);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -52,5 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   velmora::ReadElementLines(lines, elements, skipped);
   KeepHead(elements);
   if (!elements.empty()) velmora::ElementFileText(kHeaders, elements);
+  Stake(elements);
   return 0;
 }

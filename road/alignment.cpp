@@ -1,21 +1,13 @@
 #include "road/alignment.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace velmora {
 namespace {
 
-// A station typed as the first or last mileage that a report prints can miss
-// the chain's own end, a sum of lengths in binary, by a few units in the last
-// place; it is that end.
-constexpr double kEndAllowance = 1e-6;
-
-double OntoTheEnds(double m, double first, double last) {
-  if (m < first && first - m <= kEndAllowance) return first;
-  if (m > last && m - last <= kEndAllowance) return last;
-  return m;
-}
+double OntoTheEnds(double m, double first, double last) { return std::min(std::max(m, first), last); }
 
 }  // namespace
 
@@ -54,14 +46,15 @@ void Alignment::SetSuperelevations(std::vector<Superelevation> superelevations) 
 
 std::optional<StationPoint> Alignment::Calculate(double m, double w) const {
   if (elements_.size() < 2) return std::nullopt;
-  m = OntoTheEnds(m, elements_.front().StartMileage, elements_.back().StartMileage);
-  if (!(elements_.front().StartMileage <= m && m <= elements_.back().StartMileage)) return std::nullopt;
-
-  const std::optional<AlignmentPoint> point = horizontal_.PointAt(m, w);
+  const std::optional<AlignmentPoint> point = horizontal_.PointNear(m, w, endReach_);
   if (!point) return std::nullopt;
   StationPoint station{point->centre, point->left, point->right};
   if (!gradeBreaks_.empty()) {
-    const std::optional<double> elevation = vertical_.ElevationAt(m);
+    std::optional<double> elevation = vertical_.ElevationAt(m);
+    if (!elevation) {
+      const double end = OntoTheEnds(m, elements_.front().StartMileage, elements_.back().StartMileage);
+      if (end != m) elevation = vertical_.ElevationAt(end);
+    }
     if (elevation && !std::isfinite(*elevation)) return std::nullopt;
     station.elevationFound = elevation.has_value();
     station.elevation = elevation.value_or(0.0);

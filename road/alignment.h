@@ -29,6 +29,8 @@ struct StationPoint {
   bool elevationFound = true;
 };
 
+inline constexpr double kSumOfLengthsReach = 1e-6;  // metres
+
 class Alignment {
  public:
   Alignment() = default;
@@ -46,10 +48,18 @@ class Alignment {
   bool SetGradeBreaks(std::vector<GradeBreak> gradeBreaks);
   bool InitGradeBreaks();
 
+  // How far before the first or after the last mileage of the chain a
+  // station is still computed, on the end straight extended or else at the
+  // end (HorizontalAlignment::PointNear). Unless set, kSumOfLengthsReach: a
+  // mileage typed as the printed end misses a sum of lengths in binary by a
+  // few units in the last place.
+  void SetEndReach(double metres) { endReach_ = metres; }
+
   // One station at mileage m and offset w (a negative w counts as its
   // magnitude). Without grade breaks every elevation is 0 and counts as found.
-  // A mileage within 1e-6 m of the chain's first or last mileage is computed
-  // there. Nothing for a mileage outside the chain, an element that cannot be
+  // A station within the end reach past an end of the chain takes the
+  // elevation at its own mileage where the profile has one, else at that end.
+  // Nothing for a mileage outside the chain, an element that cannot be
   // evaluated or a result that is not finite.
   std::optional<StationPoint> Calculate(double m, double w) const;
 
@@ -64,6 +74,7 @@ class Alignment {
 
  private:
   std::int32_t calcMode_ = 0;
+  double endReach_ = kSumOfLengthsReach;
   std::vector<Superelevation> superelevations_;
   std::vector<Element> elements_;
   std::vector<GradeBreak> gradeBreaks_;

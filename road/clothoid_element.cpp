@@ -30,9 +30,7 @@ ElementPoint ClothoidElement::PointAt(double l, double w) const {
              chordX * std::sin(turn) - chordY * std::cos(turn)};
     azimuth = Azimuth0 + l / R - l * l / (2.0 * R * L);
   }
-  const PlanePoint centre{Start.north + local.x * std::cos(Azimuth0) - local.y * std::sin(Azimuth0),
-                          Start.east + local.x * std::sin(Azimuth0) + local.y * std::cos(Azimuth0)};
-  return WithSidePoints(centre, azimuth, w);
+  return WithSidePoints(FromLocalFrame({local.y, local.x}, Azimuth0, Start), azimuth, w);
 }
 
 }  // namespace velmora

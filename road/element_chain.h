@@ -2,21 +2,33 @@
 // The element chain builder: completes an alignment entered element by element
 // into groups line - entry clothoid - arc - exit clothoid - line (the closing
 // line of one group opens the next), inserting zero-length elements where a
-// curve lacks a clothoid or two curves meet without a straight, and computes
-// the start mileages, start azimuths and missing start points of every group.
-// Records and conventions in road/road_records.h.
+// curve lacks a clothoid or two curves meet without a straight, and lays the
+// chain out (road/chain_layout.h). Records and conventions in
+// road/road_records.h.
+//
+// What the scan takes, row by row:
+// - a chain may start with a line, with an arc, or with a clothoid that leads
+//   into an arc; before a curve a zero-length line is put with the first
+//   element's start point, azimuth and mileage;
+// - a curve is an arc with a clothoid before it, after it, both or neither:
+//   a missing one is put in with length 0. A clothoid between two arcs
+//   belongs to the one its radii name (from that arc's radius to 0, or from
+//   0 to it); two clothoids between two arcs are the exit of the first and
+//   the entry of the second;
+// - a curve is closed by the line after it; two curves that meet get a
+//   zero-length line between them;
+// - a line may follow a line only as the end row: the last row, of length 0;
+// - a chain whose last row has a length ends where that element ends: an end
+//   row of length 0 is put after it.
 //
 // The turn side of a curve is its arc's `TurnDirection` ("L" left, anything
 // else right); the builder writes it into the sign of the arc's radii, which is
 // what the evaluation reads. The builder computes every start point that the
 // user did not enter (`Element::StartPointEntered`) anew on each run, so an
 // edited chain gives what the same chain entered afresh gives; an element it
-// inserts counts as entered when the point it was put at was. Entered start
-// points anchor their elements: rounding in them does not build up along the
-// chain (road/element_group.h).
+// inserts counts as entered when the point it was put at was.
 
 #include <cstddef>
-#include <string>
 #include <vector>
 
 #include "road/road_records.h"
@@ -24,32 +36,25 @@
 
 namespace velmora {
 
-// Checks and completes `chain` and computes every group, in one pass.
-// False, with `refusal` set, for fewer than 5 elements or a first element that
-// is an arc (the list unchanged), or an element in a place no group allows
-// (with its index in the list as extended so far; the groups completed before
-// it stay). A first element that is a clothoid sets the refusal too but goes on, a zero-length line put in front of it. Elements
-// after the last group get their mileages carried on, and their start points
-// (when not entered) and azimuths from where the element before each ends.
-// The first element's azimuth points at the second element's start point
-// when that was entered and the first element has a length.
+// Checks and completes `chain` and lays it out, in one pass. False, with
+// `refusal` set and `chain` unchanged, for fewer than 5 elements or an element
+// that makes no group, named by its row in `chain` (from 1). False, with the
+// chain completed and laid out, for an entered start point that lies farther
+// from where the chain laid forward puts it than the printed precision
+// explains (kStartPointOff, its row in the completed chain, the gap and the
+// tolerance).
 bool CompleteElementChain(std::vector<Element>& chain, RoadRefusal& refusal);
-
-// False at the first element of `chain` whose start point lies more than
-// kPrintedPrecision from where the element before it ends, laid out from that
-// element's own start point and azimuth (road/element_layout.h): the stations
-// would jump there. `misfit` is its index, `refusal` names it by its row (from
-// 1) and gives the gap. Meant for a chain that CompleteElementChain completed.
-bool CheckStartPoints(const std::vector<Element>& chain, std::size_t& misfit,
-                      RoadRefusal& refusal);
 
 // From element `from` on, every start point of `chain` counts as not entered,
 // so the next CompleteElementChain computes it.
 void ForgetStartPoints(std::vector<Element>& chain, std::size_t from);
 
-// Computes the group of `chain` that opens with line s and closes with
-// line e (road/element_group.h). False, with `chain` unchanged, for a span
-// other than five elements.
+// Gives the chain the start mileage `startMileage` and every later element
+// the mileage that follows from the lengths.
+void SetChainStartMileage(std::vector<Element>& chain, double startMileage);
+
+// Lays out the group of `chain` that opens with line s and closes with
+// line e. False, with `chain` unchanged, for a span other than five elements.
 bool ComputeElementGroup(std::vector<Element>& chain, int s, int e);
 
 }  // namespace velmora

@@ -22,20 +22,21 @@ std::optional<ElementPoint> EvaluateElement(const std::vector<Element>& elements
   const Element& next = elements[i + 1];
   switch (element.ElementType) {
     case etLine:
+      // A straight of length 0 (put before a chain that starts with a curve)
+      // runs along its own azimuth: its two points give none.
+      if (element.North == next.North && element.East == next.East) {
+        return WithSidePoints(CalcPolarPoint(element.StartPoint(), element.Azimuth, l), element.Azimuth, w);
+      }
       return LineElement(element.StartPoint(), next.StartPoint()).PointAt(l, w);
     case etArc:
       if (element.StartRadius == 0.0) return std::nullopt;
       return CircleElement(element.StartPoint(), next.StartPoint(), element.StartRadius)
           .PointAt(element.Azimuth, l, w);
     case etClothoid: {
-      // An entry clothoid takes the radius of the arc after it, an exit
-      // clothoid that of the element before it, whatever that element is.
-      const bool entry = next.ElementType == etArc;
-      if (!entry && i == 0) return std::nullopt;
-      const double radius = entry ? next.StartRadius : elements[i - 1].StartRadius;
+      const double radius = ClothoidRadius(elements, i);
       if (radius == 0.0) return std::nullopt;
       return ClothoidElement(element.StartPoint(), element.Azimuth, radius, element.Length,
-                             entry ? ckEntry : ckExit)
+                             next.ElementType == etArc ? ckEntry : ckExit)
           .PointAt(l, w);
     }
     default:
@@ -58,6 +59,11 @@ void HorizontalAlignment::SetElements(const std::vector<Element>& elements) {
 }
 
 bool HorizontalAlignment::Check() const { return CheckPlaneElements(Elements); }
+
+double ClothoidRadius(const std::vector<Element>& elements, std::size_t i) {
+  if (i + 1 < elements.size() && elements[i + 1].ElementType == etArc) return elements[i + 1].StartRadius;
+  return i == 0 ? 0.0 : elements[i - 1].StartRadius;
+}
 
 bool CheckPlaneElements(const std::vector<Element>& elements) {
   if (elements.size() < 2) return false;
@@ -82,6 +88,23 @@ std::optional<AlignmentPoint> HorizontalAlignment::PointAt(double m, double w) c
       EvaluateElement(Elements, i, m - Elements[i].StartMileage, w);
   if (!p || !IsFinite(*p, w != 0.0)) return std::nullopt;
   return AlignmentPoint{*p, Elements[i].ElementType};
+}
+
+std::optional<AlignmentPoint> HorizontalAlignment::PointNear(double m, double w, double reach) const {
+  if (Elements.size() < 2) return std::nullopt;
+  const double first = Elements.front().StartMileage;
+  const double last = Elements.back().StartMileage;
+  const bool before = m < first && first - m <= reach;
+  const bool after = m > last && m - last <= reach;
+  if (!before && !after) return PointAt(m, w);
+  // The element that ends the chain there: the first, or the last before the
+  // end record.
+  const std::size_t i = before ? 0 : Elements.size() - 2;
+  if (Elements[i].ElementType != etLine) return PointAt(before ? first : last, w);
+  const std::optional<ElementPoint> p =
+      EvaluateElement(Elements, i, m - Elements[i].StartMileage, w);
+  if (!p || !IsFinite(*p, w != 0.0)) return std::nullopt;
+  return AlignmentPoint{*p, etLine};
 }
 
 }  // namespace velmora

@@ -46,6 +46,12 @@ LocalOffset ToLocalFrame(PlanePoint point, double azimuth, PlanePoint origin) {
   return {-dN * s + dE * c, dN * c + dE * s};
 }
 
+PlanePoint FromLocalFrame(LocalOffset offset, double azimuth, PlanePoint origin) {
+  const double s = std::sin(azimuth);
+  const double c = std::cos(azimuth);
+  return {origin.north + offset.along * c - offset.across * s, origin.east + offset.along * s + offset.across * c};
+}
+
 SidePoints CalcSidePoints(PlanePoint centre, double azimuth, double w) {
   if (w == 0.0) return {};
   const double offset = std::fabs(w);

@@ -62,6 +62,9 @@ double CalcTurnAngle(double a, double b);
 // `azimuth`.
 LocalOffset ToLocalFrame(PlanePoint point, double azimuth, PlanePoint origin);
 
+// The point at `offset` in that frame: the inverse of ToLocalFrame.
+PlanePoint FromLocalFrame(LocalOffset offset, double azimuth, PlanePoint origin);
+
 // The side points at offset w of `centre` whose direction of travel is
 // `azimuth`, both at distance |w|. With w = 0 both are (0, 0).
 SidePoints CalcSidePoints(PlanePoint centre, double azimuth, double w);

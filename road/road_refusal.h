@@ -23,13 +23,19 @@ enum class RefusalKind {
   kTangentsOverlap,
   // An element chain of fewer than 5 elements.
   kTooFewElements,
-  // An element chain that starts with a clothoid or an arc.
-  kBadFirstElement,
-  // Element (its index in the chain as extended so far) stands in a place no
-  // group allows.
-  kWrongElementType,
+  // The straight in row Element (from 1) follows a straight, and is not the
+  // end row (the last row, of length 0).
+  kTwoStraights,
+  // The arc in row Element follows an arc directly.
+  kArcAfterArc,
+  // The clothoid in row Element has no arc to lead into or out of.
+  kClothoidWithoutArc,
+  // The clothoid in row Element is the one clothoid between two arcs, and its
+  // radii do not tell which of them it belongs to.
+  kClothoidBetweenArcs,
   // The start point of Element (its row, from 1) lies Gap metres from where
-  // the element before it ends, more than kPrintedPrecision.
+  // the chain laid forward puts it, more than the Tolerance that the printed
+  // precision explains there.
   kStartPointOff,
   // The vertical curves at FirstMileage and SecondMileage overlap.
   kCurvesOverlap,
@@ -47,6 +53,7 @@ struct RoadRefusal {
   std::string ThirdName;
   int Element = 0;
   double Gap = 0.0;
+  double Tolerance = 0.0;
 };
 
 }  // namespace velmora

@@ -8,8 +8,29 @@
 namespace velmora {
 namespace {
 
-// Rounding allowance when two curves or a curve and an end just meet.
-constexpr double kTouchTolerance = 1e-9;
+// Grades printed to 0.001 % lie up to half of 0.00001 from the design's, so
+// a tangent length, half the radius times the change of grade, may be off by
+// 0.00001 times half the radius, and two tangents meeting by 0.00001 times
+// the sum of their radii.
+constexpr double kPrintedGradeSlack = 0.00001;
+
+// How far curves that touch in the design may overlap as printed: for two
+// curves the sum of their radii, for a curve at an end its own.
+double TouchAllowance(double radii) { return kPrintedGradeSlack * radii; }
+
+// Where the curve at P hands over to the curve at Q: the end of P's curve and
+// the start of Q's, or the middle of them where they overlap as curves that
+// touch in the design do.
+struct CurveHandOver {
+  double pEnd;
+  double qStart;
+};
+
+CurveHandOver HandOver(const VerticalCurve& p, const VerticalCurve& q) {
+  if (p.Me <= q.Ms) return {p.Me, q.Ms};
+  const double middle = 0.5 * (p.Me + q.Ms);
+  return {middle, middle};
+}
 
 // A function object rather than a function, so that the search inlines it.
 constexpr auto MileageOf = [](const GradeBreak& point) { return point.Mileage; };
@@ -35,21 +56,23 @@ std::optional<double> SegmentElevation(const std::vector<GradeBreak>& points, st
                                        double m) {
   const GradeBreak& P = points[i];
   const GradeBreak& Q = points[i + 1];
+  std::optional<VerticalCurve> p;
+  std::optional<VerticalCurve> q;
   if (P.HasCurve != 0) {
     if (P.Radius == 0.0 || i == 0) return std::nullopt;
-    const VerticalCurve p = CalcVerticalCurve(P);
-    if (m <= p.Me) {
-      return CalcVerticalCurveElevation(false, p.He, 0.001 * P.Grade1, 0.001 * P.Grade2, p.R,
-                                        p.Me - m);
-    }
+    p = CalcVerticalCurve(P);
   }
-  if (Q.HasCurve != 0) {
-    if (i + 2 == points.size()) return std::nullopt;
-    const VerticalCurve q = CalcVerticalCurve(Q);
-    if (m > q.Ms) {
-      return CalcVerticalCurveElevation(true, q.Hs, 0.001 * P.Grade2, 0.001 * Q.Grade2, q.R,
-                                        m - q.Ms);
-    }
+  const bool qAtLastBreak = i + 2 == points.size();
+  if (Q.HasCurve != 0 && !qAtLastBreak) q = CalcVerticalCurve(Q);
+  CurveHandOver handOver{p ? p->Me : 0.0, q ? q->Ms : 0.0};
+  if (p && q) handOver = HandOver(*p, *q);
+  if (p && m <= handOver.pEnd) {
+    return CalcVerticalCurveElevation(false, p->He, 0.001 * P.Grade1, 0.001 * P.Grade2, p->R, p->Me - m);
+  }
+  // A curve at the last break cannot be evaluated.
+  if (Q.HasCurve != 0 && qAtLastBreak) return std::nullopt;
+  if (q && m > handOver.qStart) {
+    return CalcVerticalCurveElevation(true, q->Hs, 0.001 * P.Grade2, 0.001 * Q.Grade2, q->R, m - q->Ms);
   }
   return GradeLineElevation(P, Q, P.Grade2, m);
 }
@@ -71,7 +94,9 @@ bool CheckVerticalCurves(const std::vector<GradeBreak>& points, RoadRefusal& ref
     const GradeBreak& P = points[i - 1];
     const GradeBreak& Q = points[i];
     if (P.HasCurve == 0 || Q.HasCurve == 0) continue;
-    if (CalcVerticalCurve(P).Me > CalcVerticalCurve(Q).Ms + kTouchTolerance) {
+    const VerticalCurve p = CalcVerticalCurve(P);
+    const VerticalCurve q = CalcVerticalCurve(Q);
+    if (p.Me - q.Ms > TouchAllowance(p.R + q.R)) {
       refusal = {RefusalKind::kCurvesOverlap, P.Mileage, Q.Mileage, {}, {}, {}, 0, 0.0};
       return false;
     }
@@ -79,8 +104,8 @@ bool CheckVerticalCurves(const std::vector<GradeBreak>& points, RoadRefusal& ref
   for (const GradeBreak& point : points) {
     if (point.HasCurve == 0) continue;
     const VerticalCurve curve = CalcVerticalCurve(point);
-    if (curve.Ms < points.front().Mileage - kTouchTolerance ||
-        curve.Me > points.back().Mileage + kTouchTolerance) {
+    if (points.front().Mileage - curve.Ms > TouchAllowance(curve.R) ||
+        curve.Me - points.back().Mileage > TouchAllowance(curve.R)) {
       refusal = {RefusalKind::kCurvePastTheEnds, point.Mileage, 0.0, {}, {}, {}, 0, 0.0};
       return false;
     }

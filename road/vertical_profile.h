@@ -14,7 +14,10 @@ namespace velmora {
 // False, with `refusal` naming the breaks by their mileages, when the vertical
 // curves of two neighbouring breaks overlap, or a curve reaches before the
 // first break or past the last one: the profile would jump there, or have no
-// elevation. Curves that just meet pass.
+// elevation. Curves that touch in the design pass as printed: grades to
+// 0.001 % make two tangents overlap by up to 0.00001 times the sum of their
+// radii, and a curve reach past an end by 0.00001 times its radius; the
+// profile then hands over in the middle of the overlap.
 bool CheckVerticalCurves(const std::vector<GradeBreak>& points, RoadRefusal& refusal);
 
 // True when the list has at least two breaks in non-decreasing mileage order.
@@ -46,7 +49,8 @@ class VerticalProfile {
   bool Check() const;
 
   // The design elevation at mileage m, the same across the road. A mileage
-  // equal to a break's belongs to the segment before it. Nothing outside the
+  // equal to a break's belongs to the segment before it. Where two curves
+  // overlap, each serves up to the middle of the overlap. Nothing outside the
   // profile or on a segment that needs a vertical curve on the first or last
   // break.
   std::optional<double> ElevationAt(double m) const;

@@ -1,6 +1,5 @@
 #include "road/windows/road_refusal_texts.h"
 
-#include "road/printed_precision.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/format.h"
 #include "toolkit/core/ui_texts.h"
@@ -8,15 +7,14 @@
 namespace velmora {
 namespace {
 
-// Element index; the same in every language.
-constexpr const char* kWrongElementType = "Data Type is wrong at %d";
-
 // The gap to the millimetre, as the report prints; to a tenth of a millimetre
 // where that would read as the tolerance it exceeds.
-std::string GapText(double gap) {
+std::string GapText(double gap, double tolerance) {
   const std::string text = Sprintf("%.3f", gap);
-  return text == Sprintf("%.3f", kPrintedPrecision) ? Sprintf("%.4f", gap) : text;
+  return text == Sprintf("%.3f", tolerance) ? Sprintf("%.4f", gap) : text;
 }
+
+std::string RowText(TextKey key, int row) { return Sprintf(UiText(key).c_str(), row); }
 
 }  // namespace
 
@@ -41,13 +39,17 @@ std::string RefusalText(const RoadRefusal& refusal) {
                      refusal.SecondName.c_str());
     case RefusalKind::kTooFewElements:
       return UiText(TextKey::too_few_elements);
-    case RefusalKind::kBadFirstElement:
-      return UiText(TextKey::bad_first_element);
-    case RefusalKind::kWrongElementType:
-      return Sprintf(kWrongElementType, refusal.Element);
+    case RefusalKind::kTwoStraights:
+      return RowText(TextKey::two_straights, refusal.Element);
+    case RefusalKind::kArcAfterArc:
+      return RowText(TextKey::arc_after_arc, refusal.Element);
+    case RefusalKind::kClothoidWithoutArc:
+      return RowText(TextKey::clothoid_without_arc, refusal.Element);
+    case RefusalKind::kClothoidBetweenArcs:
+      return RowText(TextKey::clothoid_between_arcs, refusal.Element);
     case RefusalKind::kStartPointOff:
       return Sprintf(UiText(TextKey::start_point_off).c_str(), refusal.Element,
-                     GapText(refusal.Gap).c_str(), kPrintedPrecision);
+                     GapText(refusal.Gap, refusal.Tolerance).c_str(), refusal.Tolerance);
     case RefusalKind::kCurvesOverlap:
       return Sprintf(UiText(TextKey::curves_overlap).c_str(), FloatToStr(refusal.FirstMileage).c_str(),
                      FloatToStr(refusal.SecondMileage).c_str());

@@ -141,6 +141,13 @@ int RoadWindow::SelectedRow(const TStringGrid& grid) {
   return grid.Row();
 }
 
+void RoadWindow::SelectElementRow(int row) {
+  tabs.SetActivePageIndex(1);
+  if (row < 1) return;
+  elementGrid.SetRow(row);
+  if (auto* view = qobject_cast<QAbstractItemView*>(elementGrid.Widget())) view->scrollTo(view->currentIndex());
+}
+
 TStringGrid& RoadWindow::ActiveGrid() {
   switch (tabs.ActivePageIndex()) {
     case 1:

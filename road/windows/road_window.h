@@ -150,6 +150,9 @@ class RoadWindow : public TForm {
   bool CalculateByElements(double startMileage, double offset);
   // CompleteElementChain and the fit of the start points, with the user's answers.
   bool BuildElementChain();
+  // Shows the element tab, with `row` (from 1; none for 0) selected and in
+  // view.
+  void SelectElementRow(int row);
   void CalculateStations(double offset);
   bool ReadTableFile(const std::string& path, std::string& text);
 

@@ -7,6 +7,7 @@
 
 #include "road/element_chain.h"
 #include "road/plane_geometry.h"
+#include "road/printed_precision.h"
 #include "road/vertical_profile.h"
 #include "road/windows/road_refusal_texts.h"
 #include "toolkit/core/convert.h"
@@ -26,9 +27,11 @@ bool ClothoidsFit(const IntersectionPoint& point) {
 }
 
 // The start value of the first element from a start-block edit, only where
-// the element has none.
-void TakeStartValue(double& value, const TEdit& edit) {
-  if (value == 0.0 && !edit.Text().empty()) value = StrToFloat(edit.Text());
+// the element has none; true when it took one.
+bool TakeStartValue(double& value, const TEdit& edit) {
+  if (value != 0.0 || edit.Text().empty()) return false;
+  value = StrToFloat(edit.Text());
+  return value != 0.0;
 }
 
 // Hands the grade breaks to the axis when they changed since the last time;
@@ -113,18 +116,21 @@ bool RoadWindow::CalculateByElements(double startMileage, double offset) {
     ShowNotice(TextKey::data_empty);
     return false;
   }
+  // The start block is what the user sees: every calculation starts the
+  // chain at its mileage, and a start value taken from it lays the chain out
+  // afresh.
+  SetChainStartMileage(design.Elements, startMileage);
   Element& first = design.Elements.front();
-  // The chain's mileages follow from its first element, so the start mileage
-  // of the start block reaches the stations only through it.
-  if (first.StartMileage == 0.0) first.StartMileage = startMileage;
-  TakeStartValue(first.North, startNorthEdit);
-  TakeStartValue(first.East, startEastEdit);
-  TakeStartValue(first.Azimuth, startAzimuthEdit);
+  bool startTaken = TakeStartValue(first.North, startNorthEdit);
+  startTaken = TakeStartValue(first.East, startEastEdit) || startTaken;
+  startTaken = TakeStartValue(first.Azimuth, startAzimuthEdit) || startTaken;
+  if (startTaken) design.ElementsChecked = false;
   if (!design.ElementsChecked && !BuildElementChain()) return false;
   design.ElementsChecked = true;
   // A refused chain or profile would leave the axis of an earlier calculation
   // in place: stop as the intersection-point path does.
   design.AxisReady = false;
+  design.Axis.SetEndReach(kSumOfLengthsReach);
   if (!design.Axis.SetElements(startMileage, design.Elements)) {
     ShowNotice(TextKey::plane_refused);
     return false;
@@ -140,33 +146,32 @@ bool RoadWindow::CalculateByElements(double startMileage, double offset) {
   return true;
 }
 
-// A start point that does not fit is told by its row, which the refilled grid
-// shows, and the user may have it computed with every later one. After that
-// only an earlier start point can misfit, so the questions end. Cancel leaves
-// the list as the first refusal left it.
+// A chain that makes no groups is told by the row at fault, which the grid
+// selects. A start point that does not fit is told by its row, which the
+// refilled grid selects, and the user may have it computed with every later
+// one. After that only an earlier start point can misfit, so the questions
+// end. Cancel leaves the list as the first refusal left it.
 bool RoadWindow::BuildElementChain() {
   RoadRefusal refusal;
-  if (!CompleteElementChain(design.Elements, refusal)) {
-    ShowNotice(TextKey::wrong_format);
-    return false;
-  }
   std::vector<Element> asRefused;
-  std::size_t misfit = 0;
-  while (!CheckStartPoints(design.Elements, misfit, refusal)) {
+  while (!CompleteElementChain(design.Elements, refusal)) {
+    if (refusal.Kind != RefusalKind::kStartPointOff) {
+      SelectElementRow(refusal.Element);
+      Dialogs().ShowText(RefusalText(refusal));
+      return false;
+    }
     if (asRefused.empty()) asRefused = design.Elements;
     ShowElements();
+    SelectElementRow(refusal.Element);
     Dialogs().ShowText(RefusalText(refusal));
-    const int row = static_cast<int>(misfit + 1);
-    if (Dialogs().AskText(Sprintf(UiText(TextKey::compute_start_points).c_str(), row), UiText(TextKey::compute_start_points_title)) != AnswerConfirm) {
+    const std::string question = Sprintf(UiText(TextKey::compute_start_points).c_str(), refusal.Element);
+    if (Dialogs().AskText(question, UiText(TextKey::compute_start_points_title)) != AnswerConfirm) {
       design.Elements = std::move(asRefused);
       ShowElements();
+      SelectElementRow(refusal.Element);
       return false;
     }
-    ForgetStartPoints(design.Elements, misfit);
-    if (!CompleteElementChain(design.Elements, refusal)) {
-      ShowNotice(TextKey::wrong_format);
-      return false;
-    }
+    ForgetStartPoints(design.Elements, static_cast<std::size_t>(refusal.Element - 1));
   }
   return true;
 }
@@ -184,6 +189,9 @@ bool RoadWindow::BuildAxisFromIntersections(double startMileage, std::string& er
     }
   }
   if (elements.empty()) return false;
+  // The route's end is rebuilt from rounded points: a station typed as the
+  // printed end may lie just past it, on the end straight.
+  design.Axis.SetEndReach(kPrintedPrecision);
   if (!design.Axis.SetElements(startMileage, elements)) {
     error = UiText(TextKey::plane_refused);
     return false;

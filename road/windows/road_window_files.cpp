@@ -12,6 +12,7 @@
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/safe_save.h"
 #include "toolkit/core/text.h"
+#include "toolkit/core/text_encoding.h"
 #include "toolkit/core/text_lines.h"
 #include "toolkit/core/ui_texts.h"
 #include "toolkit/core/user_dialogs.h"
@@ -132,13 +133,18 @@ void RoadWindow::LoadButtonClick() {
 }
 
 // The file's text, read once into one buffer whose lines the readers walk (the
-// lines a line list would hold, cut at CR LF, CR or LF). A file that cannot be
+// lines a line list would hold, cut at CR LF, CR or LF), in code page 936 by
+// the rule every text file the program reads follows. A file that cannot be
 // read is reported in the user's language and loads nothing.
 bool RoadWindow::ReadTableFile(const std::string& path, std::string& text) {
+  std::string bytes;
   std::string error;
-  if (ReadFileBytes(path, text, error)) return true;
-  ShowNotice(TextKey::file_unable_open);
-  return false;
+  if (!ReadFileBytes(path, bytes, error)) {
+    ShowNotice(TextKey::file_unable_open);
+    return false;
+  }
+  text = TextFileToCodePage936(bytes);
+  return true;
 }
 
 // The grid is refilled before the start block is compared, so a start block

@@ -57,6 +57,36 @@ TEST(ClothoidElement, MatchesTheQuadratureReference) {
   }
 }
 
+// The local points come from a series up to a turn of 3 rad and from
+// quadrature beyond; the two meet without a step, for either kind and side.
+TEST(ClothoidElement, IsContinuousWhereItsSeriesHandsOverToQuadrature) {
+  struct Case {
+    std::int32_t kind;
+    double R, L;
+  } cases[] = {
+      {ckEntry, 20, 150}, {ckEntry, -300, 2000}, {ckEntry, 2000, 15000},
+      {ckExit, 20, 150},  {ckExit, -300, 2000},  {ckExit, 2000, 15000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " R " << c.R << " L " << c.L);
+    const ClothoidElement clothoid({4000, 3000}, 0.7, c.R, c.L, c.kind);
+    // Where the turn from the point of zero curvature reaches 3 rad.
+    const double handOver = std::sqrt(6 * std::fabs(c.R * c.L));
+    for (double side : {-1.0, 1.0}) {
+      SCOPED_TRACE(side);
+      const double below = handOver * (1 - 1e-14);
+      const double above = handOver * (1 + 1e-14);
+      // An exit clothoid's curvature is 0 at its end.
+      const ElementPoint a = At(clothoid, c.kind == ckEntry ? below : c.L - below, side);
+      const ElementPoint b = At(clothoid, c.kind == ckEntry ? above : c.L - above, side);
+      EXPECT_NEAR(a.centre.north, b.centre.north, 1e-9);
+      EXPECT_NEAR(a.centre.east, b.centre.east, 1e-9);
+      EXPECT_NEAR(a.left.north, b.left.north, 1e-9);
+      EXPECT_NEAR(a.left.east, b.left.east, 1e-9);
+    }
+  }
+}
+
 TEST(ClothoidElement, EndsOfR300L100InTheFrameOfTheirStart) {
   // Heading east, the local x runs along E and y (to the right) along -N.
   const ElementPoint entry = At(ClothoidElement({}, kPi / 2, 300, 100, ckEntry), 100);

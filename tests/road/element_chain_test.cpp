@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "road/alignment.h"
+#include "road/circle_element.h"
 #include "road/intersection_points.h"
 #include "road/plane_geometry.h"
+#include "road/printed_precision.h"
 #include "tests/support/gbk.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -28,12 +30,19 @@ Element MakeElement(std::int32_t type, double length, double R = 0.0, const char
 }
 
 // Lines of 50 m, clothoids of 20 m, arcs of 30 m turning right on radius 100;
-// only the first element has a start point.
+// only the first element has a start point. 'Z' is a line of length 0, the
+// end row. A clothoid 'X' runs from the arc's radius to 0 and one 'E' from 0
+// to it, as a report prints them; 'S' gives no radius.
 std::vector<Element> FromTypes(const std::string& types) {
   std::vector<Element> list;
   for (char type : types) {
     if (type == 'L') list.push_back(MakeElement(etLine, 50));
+    if (type == 'Z') list.push_back(MakeElement(etLine, 0));
     if (type == 'S') list.push_back(MakeElement(etClothoid, 20));
+    if (type == 'X' || type == 'E') {
+      list.push_back(MakeElement(etClothoid, 20));
+      (type == 'X' ? list.back().StartRadius : list.back().EndRadius) = 100;
+    }
     if (type == 'A') list.push_back(MakeElement(etArc, 30, 100, "R"));
   }
   list[0].StartMileage = 500;
@@ -55,43 +64,66 @@ std::string Roles(const std::vector<Element>& list) {
   return roles;
 }
 
-TEST(ElementChainBuilder, ScanCompletesOrRefusesTheChain) {
-  std::vector<Element> elements;
+TEST(ElementChainBuilder, ScanCompletesOrRefusesTheChainByTheRowAtFault) {
   struct Case {
     const char* entered;
-    bool built;
-    const char* after;
-    const char* roles;  // "" when the scan fails
-    RefusalKind refusal;  // kNone when nothing was refused
-    int element;          // for kWrongElementType
+    const char* after;  // "" when refused, the list then unchanged
+    const char* roles;
+    RefusalKind refusal;  // kNone when taken
+    int row;              // the row named, from 1
   };
   const RefusalKind none = RefusalKind::kNone;
-  const RefusalKind wrongType = RefusalKind::kWrongElementType;
-  const RefusalKind badStart = RefusalKind::kBadFirstElement;
   const std::vector<Case> cases = {
-      {"LSASL", true, "LSASL", "01020", none, 0},
-      {"LALSASL", true, "LSASLSASL", "010201020", none, 0},
-      {"LSASSASL", true, "LSASLSASL", "010201020", none, 0},
-      {"LSASLSA", true, "LSASLSA", "0102000", none, 0},
-      {"LSALLL", false, "LSALLL", "", wrongType, 3},
-      {"LASLLL", false, "LASLLL", "", wrongType, 2},
-      {"LLSASL", false, "LLSASL", "", wrongType, 2},
-      {"LALSALL", false, "LSASLSALL", "", wrongType, 7},
-      {"SASL", false, "SASL", "", RefusalKind::kTooFewElements, 0},
-      {"SASLL", true, "LSASLL", "010200", badStart, 0},
-      {"SASAL", true, "LSASLSASL", "010201020", badStart, 0},
-      {"ASASL", false, "ASASL", "", badStart, 0},
+      // A last row with a length gets the end row after it.
+      {"LSASL", "LSASLL", "010200", none, 0},
+      {"LSASLZ", "LSASLL", "010200", none, 0},
+      {"LALSASL", "LSASLSASLL", "0102010200", none, 0},
+      {"LALSALZ", "LSASLSASLL", "0102010200", none, 0},
+      {"LSASSASL", "LSASLSASLL", "0102010200", none, 0},
+      // A curve at the end is closed where it ends.
+      {"LSASLSA", "LSASLSASL", "010201020", none, 0},
+      // Curves with a clothoid on one side only.
+      {"LSALSASL", "LSASLSASLL", "0102010200", none, 0},
+      {"LASLSASL", "LSASLSASLL", "0102010200", none, 0},
+      // A chain may start with a clothoid into an arc, or with an arc.
+      {"SASLZ", "LSASLL", "010200", none, 0},
+      {"ASLSASL", "LSASLSASLL", "0102010200", none, 0},
+      // The one clothoid between two arcs, placed by its radii.
+      {"LSAXASL", "LSASLSASLL", "0102010200", none, 0},
+      {"LSAEASL", "LSASLSASLL", "0102010200", none, 0},
+      {"SASAL", "", "", RefusalKind::kClothoidBetweenArcs, 3},
+      {"LSASASL", "", "", RefusalKind::kClothoidBetweenArcs, 4},
+      {"SASL", "", "", RefusalKind::kTooFewElements, 0},
+      {"LLSASL", "", "", RefusalKind::kTwoStraights, 2},
+      {"LSASLL", "", "", RefusalKind::kTwoStraights, 6},
+      {"LSALLL", "", "", RefusalKind::kTwoStraights, 5},
+      {"LSAASL", "", "", RefusalKind::kArcAfterArc, 4},
+      {"AASLL", "", "", RefusalKind::kArcAfterArc, 2},
+      {"LSLSASL", "", "", RefusalKind::kClothoidWithoutArc, 2},
+      {"SLSASL", "", "", RefusalKind::kClothoidWithoutArc, 1},
+      {"LSASSL", "", "", RefusalKind::kClothoidWithoutArc, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entered);
-    elements = FromTypes(c.entered);
+    std::vector<Element> elements = FromTypes(c.entered);
+    const std::vector<Element> entered = elements;
     RoadRefusal refusal;
-    EXPECT_EQ(CompleteElementChain(elements, refusal), c.built);
+    const bool taken = c.refusal == none;
+    EXPECT_EQ(CompleteElementChain(elements, refusal), taken);
     EXPECT_EQ(refusal.Kind, c.refusal);
-    EXPECT_EQ(refusal.Element, c.element);
+    EXPECT_EQ(refusal.Element, c.row);
+    if (!taken) {
+      EXPECT_EQ(Types(elements), Types(entered)) << "a refused chain stays as entered";
+      continue;
+    }
     EXPECT_EQ(Types(elements), c.after);
-    if (!c.built) continue;
     EXPECT_EQ(Roles(elements), c.roles);
+    EXPECT_EQ(elements.back().Length, 0);
+    // The completed chain, calculated again after an edit elsewhere, is taken
+    // as it stands.
+    std::vector<Element> again = elements;
+    EXPECT_TRUE(CompleteElementChain(again, refusal));
+    EXPECT_EQ(Types(again), c.after);
     EXPECT_EQ(elements[0].StartMileage, 500);
     for (std::size_t k = 1; k < elements.size(); ++k) {
       const Element& before = elements[k - 1];
@@ -112,16 +144,20 @@ IntersectionPoint Point(double N, double E, double R = 0.0, double Ls1 = 0.0,
 }
 
 // The elements of a chain as a user types them: types, lengths, radii (times
-// `radiusSign`) and turn texts, the start point and azimuth of the first element
-// only.
+// `radiusSign`) and turn texts, the start point and azimuth of the first element,
+// and with `everyPoint` every start point.
 std::vector<Element> AsEntered(const std::vector<Element>& chain, double radiusSign,
-                                 bool omitZeroClothoids) {
+                                 bool omitZeroClothoids, bool everyPoint) {
   std::vector<Element> list;
   for (const Element& element : chain) {
     if (omitZeroClothoids && element.ElementType == etClothoid && element.Length == 0) continue;
     const double R = radiusSign * std::fabs(element.StartRadius);
     list.push_back(MakeElement(element.ElementType, element.Length, element.ElementType == etArc ? R : 0,
                            element.TurnDirection.c_str()));
+    if (!everyPoint) continue;
+    list.back().North = element.North;
+    list.back().East = element.East;
+    list.back().StartPointEntered = true;
   }
   list[0].StartMileage = chain[0].StartMileage;
   list[0].North = chain[0].North;
@@ -174,28 +210,30 @@ TEST(ElementChainBuilder, GivesTheStationsOfTheIntersectionPointPath) {
        {Point(0, 0), Point(500, 0, 200), Point(500, 600, 150), Point(1200, 700)}, 1, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<IntersectionPoint> points = c.points;
-    std::vector<Element> chain;
-    RoadRefusal refusal;
-    ASSERT_TRUE(ConvertIntersectionsToPlanes(1000, points, chain, refusal));
-    RoadRefusal error;
-    elements = AsEntered(chain, c.radiusSign, c.omitZeroClothoids);
-    ASSERT_TRUE(CompleteElementChain(elements, error));
-    ASSERT_EQ(elements.size(), chain.size());
-    EXPECT_EQ(Roles(elements).substr(0, 5), "01020");
-    for (std::size_t k = 2; k < chain.size(); k += 4) {
-      EXPECT_EQ(elements[k].StartRadius, chain[k].StartRadius) << k;
-    }
+    for (bool everyPoint : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.name << (everyPoint ? ", every point" : ", the first point"));
+      std::vector<IntersectionPoint> points = c.points;
+      std::vector<Element> chain;
+      RoadRefusal refusal;
+      ASSERT_TRUE(ConvertIntersectionsToPlanes(1000, points, chain, refusal));
+      RoadRefusal error;
+      elements = AsEntered(chain, c.radiusSign, c.omitZeroClothoids, everyPoint);
+      ASSERT_TRUE(CompleteElementChain(elements, error)) << static_cast<int>(error.Kind);
+      ASSERT_EQ(elements.size(), chain.size());
+      EXPECT_EQ(Roles(elements).substr(0, 5), "01020");
+      for (std::size_t k = 2; k < chain.size(); k += 4) {
+        EXPECT_EQ(elements[k].StartRadius, chain[k].StartRadius) << k;
+      }
 
-    std::vector<double> stations = {chain.back().StartMileage};
-    for (const Element& element : chain) stations.push_back(element.StartMileage);
-    for (double m = 1000; m < chain.back().StartMileage; m += 7.3) stations.push_back(m);
-    const std::vector<Station> byPoints = Stations(chain, stations);
-    const std::vector<Station> byElements = Stations(elements, stations);
-    for (std::size_t k = 0; k < stations.size(); ++k) {
-      EXPECT_NEAR(byElements[k].N, byPoints[k].N, 1e-6) << stations[k];
-      EXPECT_NEAR(byElements[k].E, byPoints[k].E, 1e-6) << stations[k];
+      std::vector<double> stations = {chain.back().StartMileage};
+      for (const Element& element : chain) stations.push_back(element.StartMileage);
+      for (double m = 1000; m < chain.back().StartMileage; m += 7.3) stations.push_back(m);
+      const std::vector<Station> byPoints = Stations(chain, stations);
+      const std::vector<Station> byElements = Stations(elements, stations);
+      for (std::size_t k = 0; k < stations.size(); ++k) {
+        EXPECT_NEAR(byElements[k].N, byPoints[k].N, 1e-6) << stations[k];
+        EXPECT_NEAR(byElements[k].E, byPoints[k].E, 1e-6) << stations[k];
+      }
     }
   }
 }
@@ -223,9 +261,7 @@ TEST(ElementChainBuilder, EditedChainGivesTheStationsOfTheSameChainEnteredAfresh
   // The arc row deleted and an arc of radius 150 inserted in its place.
   elements.erase(elements.begin() + 2);
   elements.insert(elements.begin() + 2, MakeElement(etArc, 60, 150, "R"));
-  ASSERT_TRUE(CompleteElementChain(elements, error));
-  std::size_t misfit = 0;
-  ASSERT_TRUE(CheckStartPoints(elements, misfit, error)) << static_cast<int>(error.Kind);
+  ASSERT_TRUE(CompleteElementChain(elements, error)) << static_cast<int>(error.Kind);
   const std::vector<Station> edited = Stations(elements, mileages);
 
   elements = RightCurve(150, 40, 60);
@@ -293,9 +329,8 @@ TEST(ElementChainBuilder, StationsMatchTheQuadratureReference) {
   }
 }
 
-TEST(ElementChainBuilder, EnteredStartPointOffTheCurveIsRefused) {
-  std::vector<Element> elements;
-  elements = RightCurve(300, 40, 60);
+TEST(ElementChainBuilder, EnteredStartPointOffTheCurveIsRefusedByItsOwnRow) {
+  std::vector<Element> elements = RightCurve(300, 40, 60);
   RoadRefusal error;
   ASSERT_TRUE(CompleteElementChain(elements, error));
   const std::vector<Element> computed = elements;
@@ -303,18 +338,19 @@ TEST(ElementChainBuilder, EnteredStartPointOffTheCurveIsRefused) {
     const char* name;
     std::size_t row;  // from 0
     double offNorth;
-        int element;  // the refused row, from 1; 0 when the chain is taken
-    double gap;       // metres, to within `printed`, as the message prints it
-    double printed;
+    int element;  // the refused row, from 1; 0 when the chain is taken
+    double tolerance;  // 0.01 and half a second over the distance laid forward
   };
+  // From the first point: the arc starts 140 m on, the closing line 240 m.
+  const double toArc = 0.01 + kPrintedAzimuth * 140;
+  const double toClose = 0.01 + kPrintedAzimuth * 240;
   const std::vector<Case> cases = {
-      {"closing point on the curve", 4, 0.0, 0, 0, 0},
-      {"closing point five millimetres off", 4, 0.005, 0, 0, 0},
-      // The exit clothoid is walked back from the closing point, so the gap
-      // opens where the arc ends.
-      {"closing point half a metre off", 4, 0.5, 4, 0.500, 5e-4},
-      {"arc start two centimetres off", 2, 0.02, 3, 0.020, 5e-4},
-      {"arc start a hundredth of a millimetre over", 2, 0.01001, 3, 0.0100, 5e-5},
+      {"closing point on the curve", 4, 0.0, 0, 0},
+      {"closing point five millimetres off", 4, 0.005, 0, 0},
+      {"closing point half a metre off", 4, 0.5, 5, toClose},
+      {"arc start two centimetres off", 2, 0.02, 3, toArc},
+      {"arc start within what the azimuth explains over 140 m", 2, 0.0102, 0, 0},
+      {"arc start beyond it", 2, 0.0105, 3, toArc},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -322,23 +358,23 @@ TEST(ElementChainBuilder, EnteredStartPointOffTheCurveIsRefused) {
     elements[c.row].North = computed[c.row].North + c.offNorth;
     elements[c.row].East = computed[c.row].East;
     elements[c.row].StartPointEntered = true;
-    ASSERT_TRUE(CompleteElementChain(elements, error));
-    EXPECT_EQ(elements[c.row].North, computed[c.row].North + c.offNorth);
     RoadRefusal refusal;
-    std::size_t misfit = 0;
-    EXPECT_EQ(CheckStartPoints(elements, misfit, refusal), c.element == 0);
+    EXPECT_EQ(CompleteElementChain(elements, refusal), c.element == 0);
+    EXPECT_EQ(elements[c.row].North, computed[c.row].North + c.offNorth);
     EXPECT_EQ(refusal.Kind, c.element == 0 ? RefusalKind::kNone : RefusalKind::kStartPointOff);
     EXPECT_EQ(refusal.Element, c.element);
-    EXPECT_NEAR(refusal.Gap, c.gap, c.printed);
+    if (c.element == 0) continue;
+    EXPECT_NEAR(refusal.Gap, c.offNorth, 1e-9);
+    EXPECT_NEAR(refusal.Tolerance, c.tolerance, 1e-12);
   }
 }
 
-TEST(ElementChainBuilder, ElementAfterTheLastGroupLeavesAlongItsStraight) {
-  std::vector<Element> elements;
-  elements = FromTypes("LSASLSA");
+TEST(ElementChainBuilder, ACurveWithoutItsClosingLineEndsWhereItsArcEnds) {
+  std::vector<Element> elements = FromTypes("LSASLSA");
   RoadRefusal error;
   ASSERT_TRUE(CompleteElementChain(elements, error));
   const std::vector<Element> computed = elements;
+  ASSERT_EQ(Types(computed), "LSASLSASL");
 
   // The same chain with the trailing clothoid's start point entered, as the
   // element dialog gives it: azimuth 0.
@@ -346,14 +382,18 @@ TEST(ElementChainBuilder, ElementAfterTheLastGroupLeavesAlongItsStraight) {
   elements[5].North = computed[5].North;
   elements[5].East = computed[5].East;
   elements[5].StartPointEntered = true;
-  ASSERT_TRUE(CompleteElementChain(elements, error));
+  ASSERT_TRUE(CompleteElementChain(elements, error)) << static_cast<int>(error.Kind);
   EXPECT_EQ(elements[5].North, computed[5].North);
-  EXPECT_NEAR(elements[5].Azimuth, elements[4].Azimuth, 1e-12);
   EXPECT_NEAR(elements[5].Azimuth, computed[5].Azimuth, 1e-12);
-  // The trailing arc starts where the clothoid ends, not at (0, 0).
-  std::size_t misfit = 0;
-  EXPECT_TRUE(CheckStartPoints(elements, misfit, error)) << static_cast<int>(error.Kind);
-  EXPECT_GT(elements[6].North, 1000);
+  // The arc ends where the chain ends: its exit clothoid and end row have
+  // length 0 and start where the arc ends.
+  const ElementPoint arcEnd = CircleElement(elements[6].StartPoint(), {}, elements[6].StartRadius)
+                                  .PointAt(elements[6].Azimuth, elements[6].Length, 0);
+  for (std::size_t k : {7, 8}) {
+    EXPECT_NEAR(elements[k].North, arcEnd.centre.north, 1e-9);
+    EXPECT_NEAR(elements[k].East, arcEnd.centre.east, 1e-9);
+  }
+  EXPECT_EQ(elements[8].StartMileage, elements[6].StartMileage + 30);
 }
 
 TEST(ElementChainBuilder, GroupOfAnotherSpanIsRefusedWithoutAMessage) {

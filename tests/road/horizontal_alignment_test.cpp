@@ -122,6 +122,49 @@ TEST(HorizontalAlignmentPointAt, ZeroLengthElementsAndDecreasingMileages) {
   EXPECT_NEAR(late->centre.east, 100, 1e-12);
 }
 
+TEST(HorizontalAlignmentPointAt, AStraightOfLengthZeroRunsAlongItsAzimuth) {
+  // As the chain builder puts it before a chain that starts with a curve.
+  HorizontalAlignment alignment;
+  alignment.SetElements({MakeElement(0, etLine, 0, 0, kPi / 2), MakeElement(0, etClothoid, 0, 0, kPi / 2, 0, 50),
+                         MakeElement(50, etArc, 0, 50, kPi / 2, 300)});
+  const std::optional<AlignmentPoint> start = alignment.PointAt(0, 2);
+  ASSERT_TRUE(start);
+  EXPECT_NEAR(start->azimuth, kPi / 2, 1e-15);
+  EXPECT_NEAR(start->left.north, 2, 1e-12);
+  EXPECT_NEAR(start->left.east, 0, 1e-12);
+  EXPECT_NEAR(start->right.north, -2, 1e-12);
+}
+
+TEST(HorizontalAlignmentPointNear, ReachesPastAnEndAlongItsStraightOnly) {
+  HorizontalAlignment alignment;
+  // North from (0, 0), then east from (100, 0) to (100, 100).
+  alignment.SetElements({MakeElement(0, etLine, 0, 0), MakeElement(100, etLine, 100, 0),
+                         MakeElement(200, etLine, 100, 100)});
+  HorizontalAlignment endingOnAnArc;
+  endingOnAnArc.SetElements(LineThenArc());
+  const double arcEnd = 100 + 25 * kPi;
+  struct Case {
+    const char* name;
+    const HorizontalAlignment& alignment;
+    double m;
+    bool ok;
+    double N, E;
+  } cases[] = {
+      {"before the start", alignment, -0.005, true, -0.005, 0},
+      {"past the end", alignment, 200.005, true, 100, 100.005},
+      {"beyond the reach", alignment, 200.011, false, 0, 0},
+      {"past an arc at the end: its end", endingOnAnArc, arcEnd + 0.005, true, 170.7106781186548, 29.28932188134524},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<AlignmentPoint> p = c.alignment.PointNear(c.m, 0, 0.01);
+    ASSERT_EQ(p.has_value(), c.ok);
+    if (!c.ok) continue;
+    EXPECT_NEAR(p->centre.north, c.N, 1e-9);
+    EXPECT_NEAR(p->centre.east, c.E, 1e-9);
+  }
+}
+
 TEST(CheckPlaneElements, RefusesTheShapesTheEvaluationCannotTake) {
   HorizontalAlignment alignment;
   const Element line = MakeElement(0, etLine, 0, 0);

@@ -118,6 +118,52 @@ TEST(VerticalProfileElevationAt, CurvesJoinTheirGradeLinesWithoutAStep) {
   }
 }
 
+// Grades printed to 0.001 % make the tangents of curves that touch in the
+// design overlap by up to 0.00001 times the sum of their radii, and a curve
+// at an end reach past it by 0.00001 times its radius.
+TEST(CheckVerticalCurves, TakesCurvesThatTouchWithinWhatPrintedGradesExplain) {
+  struct Case {
+    const char* name;
+    std::vector<GradeBreak> points;
+    bool taken;
+  };
+  const auto twoCurves = [](double R1) {
+    std::vector<GradeBreak> points = FourBreaks();
+    points[1].Radius = R1;  // the curve at 200 has a tangent of 37.5 m
+    return points;
+  };
+  const auto fromTheFirstBreak = [](double R) {
+    return std::vector<GradeBreak>{Break(0, false, 100, 0, 0, 20), Break(100, true, 102, R, 20, -10),
+                                   Break(400, false, 99, 0, -10, 0)};
+  };
+  const std::vector<Case> cases = {
+      {"overlapping by 0.05 m of 0.0717", twoCurves(4170), true},
+      {"overlapping by 0.2 m of 0.0718", twoCurves(4180), false},
+      {"0.05 m before the first break, of 0.0670", fromTheFirstBreak(6670), true},
+      {"0.1 m before the first break, of 0.0673", fromTheFirstBreak(6673.4), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoadRefusal refusal;
+    EXPECT_EQ(CheckVerticalCurves(c.points, refusal), c.taken);
+  }
+}
+
+TEST(VerticalProfileElevationAt, OverlappingCurvesHandOverInTheMiddleOfTheOverlap) {
+  std::vector<GradeBreak> points = FourBreaks();
+  points[1].Radius = 4170;  // ends at 162.55, where the curve at 200 started 0.05 m before
+  VerticalProfile profile;
+  profile.SetGradeBreaks(points);
+  const VerticalCurve p = CalcVerticalCurve(points[1]);
+  const VerticalCurve q = CalcVerticalCurve(points[2]);
+  for (double m : {162.52, 162.5249}) {
+    EXPECT_NEAR(*profile.ElevationAt(m), CalcVerticalCurveElevation(false, p.He, 0.02, -0.01, p.R, p.Me - m), 1e-12);
+  }
+  for (double m : {162.5251, 162.54}) {
+    EXPECT_NEAR(*profile.ElevationAt(m), CalcVerticalCurveElevation(true, q.Hs, -0.01, 0.015, q.R, m - q.Ms), 1e-12);
+  }
+}
+
 TEST(CheckGradeBreakOrder, NeedsTwoBreaksInNonDecreasingOrder) {
   EXPECT_TRUE(CheckGradeBreakOrder(FourBreaks()));
   EXPECT_TRUE(CheckGradeBreakOrder({Break(0, true, 1, 0, 0, 0), Break(0, true, 5, -1, 9, 9)}));

@@ -13,7 +13,7 @@
 
 #include "road/windows/road_refusal_texts.h"
 #include "tests/road_windows/printed_roads.h"
-#include "tests/road_windows/road_user_fixture.h"
+#include "tests/road_windows/road_printed_fixture.h"
 #include "toolkit/core/convert.h"
 #include "toolkit/core/format.h"
 #include "toolkit/core/ui_texts.h"
@@ -26,113 +26,12 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::MatchesRegex;
 
-// `text` with its first `from` replaced by `to`.
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
-class RoadPrintedDesign : public test::RoadUserTest {
- protected:
-  // Writes `content` as file `name` and loads it on `tab` with the Load
-  // button.
-  void Load(int tab, const std::string& name, const std::string& content) {
-    files.Write(name, content);
-    LoadFile(tab, name);
-  }
-
-  void LoadFile(int tab, const std::string& name) {
-    ClickTab(tab);
-    dialogs.fileAnswers.push_back({true, files.File(name), 1});
-    Click(window->loadButton);
-  }
-
-  void SaveFile(int tab, const std::string& name) {
-    ClickTab(tab);
-    dialogs.fileAnswers.push_back({true, files.File(name), 1});
-    Click(window->saveButton);
-  }
-
-  void LoadStations(const std::vector<std::string>& mileages) {
-    std::string list = "Mileage\r\n";
-    for (const std::string& mileage : mileages) list += mileage + "\r\n";
-    Load(kStations, "stations.csv", list);
-  }
-
-  static std::vector<std::string> Mileages(const std::vector<test::ReferenceStation>& stations) {
-    std::vector<std::string> mileages;
-    for (const test::ReferenceStation& s : stations) mileages.push_back(s.mileage);
-    return mileages;
-  }
-
-  // The cell of column `col` in station row `row`, as a number; NaN when empty.
-  double Cell(int col, int row) const {
-    const std::string text = window->stationGrid.Cells(col, row);
-    return text.empty() ? std::nan("") : StrToFloat(text);
-  }
-
-  // Centre, left and right points of every station row against `reference`.
-  void ExpectStations(const std::vector<test::ReferenceStation>& reference, double tolerance) const {
-    ASSERT_EQ(window->stationGrid.RowCount(), static_cast<int>(reference.size()) + 1);
-    for (std::size_t i = 0; i < reference.size(); ++i) {
-      const test::ReferenceStation& s = reference[i];
-      const int row = static_cast<int>(i) + 1;
-      SCOPED_TRACE(s.mileage);
-      EXPECT_EQ(window->stationGrid.Cells(0, row), s.mileage);
-      EXPECT_NEAR(Cell(1, row), s.N, tolerance);
-      EXPECT_NEAR(Cell(2, row), s.E, tolerance);
-      EXPECT_NEAR(Cell(4, row), s.leftN, tolerance);
-      EXPECT_NEAR(Cell(5, row), s.leftE, tolerance);
-      EXPECT_NEAR(Cell(7, row), s.rightN, tolerance);
-      EXPECT_NEAR(Cell(8, row), s.rightE, tolerance);
-    }
-  }
-
-  void ExpectCentres(const std::vector<test::ReferenceCentre>& reference, double tolerance) const {
-    ASSERT_EQ(window->stationGrid.RowCount(), static_cast<int>(reference.size()) + 1);
-    for (std::size_t i = 0; i < reference.size(); ++i) {
-      const int row = static_cast<int>(i) + 1;
-      SCOPED_TRACE(reference[i].mileage);
-      EXPECT_NEAR(Cell(1, row), reference[i].N, tolerance);
-      EXPECT_NEAR(Cell(2, row), reference[i].E, tolerance);
-    }
-  }
-
-  // Every cell of every station row, as shown.
-  std::vector<std::vector<std::string>> StationRows() const {
-    std::vector<std::vector<std::string>> rows;
-    for (int row = 1; row < window->stationGrid.RowCount(); ++row) rows.push_back(Row(window->stationGrid, row));
-    return rows;
-  }
-
-  std::vector<std::vector<std::string>> ElementRows() const {
-    std::vector<std::vector<std::string>> rows;
-    for (int row = 1; row < window->elementGrid.RowCount(); ++row) rows.push_back(Row(window->elementGrid, row));
-    return rows;
-  }
-
-  void TypeOffset(double offset) { Retype(window->offsetEdit, FloatToStr(offset)); }
-
-  test::TempDir files;
-};
+using RoadPrintedDesign = test::PrintedRoadTest;
+using test::MessageLanguage;
+using test::Replaced;
 
 const std::vector<test::ReferenceStation> kReportStations(std::begin(test::kPrintedRoadStations),
                                                           std::end(test::kPrintedRoadStations));
-
-// The language of the road's own messages for one test: the fixture's
-// table language `index`.
-class MessageLanguage {
- public:
-  MessageLanguage(TranslationTable& table, int index) : table_(table) { table_.SelectLanguage(index); }
-  ~MessageLanguage() { table_.SelectLanguage(0); }
-  MessageLanguage(const MessageLanguage&) = delete;
-  MessageLanguage& operator=(const MessageLanguage&) = delete;
-
- private:
-  TranslationTable& table_;
-};
 
 TEST_F(RoadPrintedDesign, AReportRoundedRoadIsTakenWithinTwoMillimetresOfTheDesign) {
   struct Case {
@@ -317,6 +216,7 @@ TEST_F(RoadPrintedDesign, AStationTypedAsThePrintedFirstOrLastMileageIsComputedT
     for (int k = 0; k < 5; ++k) table += std::string(rows[k]) + c.lengths[static_cast<std::size_t>(k)] + ",R\r\n";
     table += "L,0,0,0,L\r\n";
     Load(kElements, "road.SEC", table);
+    Retype(window->startMileageEdit, c.start);
     LoadStations({c.station});
     dialogs.shown.clear();
     Calculate();

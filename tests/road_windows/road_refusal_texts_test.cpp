@@ -58,26 +58,40 @@ TEST(RefusalText, EveryRefusalComesOutAsTheBytesItAlwaysHad) {
                "1000"),
        "The vertical curve at mileage 1000 reaches past the first or last grade break!"},
       {"TooFewElements", {RefusalKind::kTooFewElements, 0, 0, {}, {}, {}, 0, 0.0},
-       "\xCF\xDF\xD4\xAA\xCA\xFD\xC1\xBF\xB2\xBB\xC4\xDC\xC9\xD9\xD3\xDA" "5\xB8\xF6", ""},
-      {"BadFirstElement", {RefusalKind::kBadFirstElement, 0, 0, {}, {}, {}, 0, 0.0},
-       "\xB2\xBB\xC4\xDC\xD2\xD4\xBB\xBA\xBA\xCD\xC7\xFA\xCF\xDF\xBB\xF2\xD4\xB2\xBF\xAA\xCA\xBC", ""},
-      {"WrongElementType", {RefusalKind::kWrongElementType, 0, 0, {}, {}, {}, 7, 0.0},
-       "Data Type is wrong at 7", ""},
+       "\xCF\xDF\xD4\xAA\xCA\xFD\xC1\xBF\xB2\xBB\xC4\xDC\xC9\xD9\xD3\xDA" "5\xB8\xF6",
+       "An element chain needs at least 5 elements!"},
+      // Why an element makes no group, by its row.
+      {"TwoStraights", {RefusalKind::kTwoStraights, 0, 0, {}, {}, {}, 7, 0.0},
+       test::Gbk("第7个线元是紧接在直线后的直线!"), "Element 7 is a straight directly after a straight!"},
+      {"ArcAfterArc", {RefusalKind::kArcAfterArc, 0, 0, {}, {}, {}, 4, 0.0},
+       test::Gbk("第4个线元是紧接在圆曲线后的圆曲线,两者之间须有缓和曲线或直线!"),
+       "Element 4 is an arc directly after an arc: a clothoid or a straight must lie between them!"},
+      {"ClothoidWithoutArc", {RefusalKind::kClothoidWithoutArc, 0, 0, {}, {}, {}, 1, 0.0},
+       test::Gbk("第1个线元是缓和曲线,但其前后都没有与之相接的圆曲线!"),
+       "Element 1 is a clothoid with no arc before or after it!"},
+      {"ClothoidBetweenArcs", {RefusalKind::kClothoidBetweenArcs, 0, 0, {}, {}, {}, 12, 0.0},
+       test::Gbk("第12个线元是两个圆曲线之间唯一的缓和曲线,其半径未说明属于哪个圆曲线,缺少一条缓和曲线!"),
+       "Element 12 is the only clothoid between two arcs, and its radii do not tell which arc it belongs to: a "
+       "clothoid is missing!"},
       // The gap to the millimetre; to a tenth of one where that would read
       // as the tolerance it exceeds.
-      {"StartPointOff", {RefusalKind::kStartPointOff, 0, 0, {}, {}, {}, 4, 0.5},
+      {"StartPointOff", {RefusalKind::kStartPointOff, 0, 0, {}, {}, {}, 4, 0.5, 0.01},
        Sprintf("\xB5\xDA%d\xB8\xF6\xCF\xDF\xD4\xAA\xB5\xC4\xC6\xF0\xB5\xE3\xD3\xEB\xC7\xB0\xD2\xBB\xCF\xDF\xD4\xAA\xB5\xC4\xD6\xD5\xB5\xE3\xCF\xE0\xBE\xE0%s\xC3\xD7,\xB3\xAC\xB9\xFD%.3f\xC3\xD7!",
                4, "0.500", 0.01),
        "The start point of element 4 is 0.500 m from the end of the element before it, more "
        "than 0.010 m!"},
-      {"StartPointOff just over", {RefusalKind::kStartPointOff, 0, 0, {}, {}, {}, 3, 0.01001},
+      {"StartPointOff just over", {RefusalKind::kStartPointOff, 0, 0, {}, {}, {}, 3, 0.01001, 0.01},
        test::Gbk("第3个线元的起点与前一线元的终点相距0.0100米,超过0.010米!"),
        "The start point of element 3 is 0.0100 m from the end of the element before it, more "
        "than 0.010 m!"},
-      {"StartPointOff two centimetres", {RefusalKind::kStartPointOff, 0, 0, {}, {}, {}, 3, 0.02},
-       test::Gbk("第3个线元的起点与前一线元的终点相距0.020米,超过0.010米!"),
+      {"StartPointOff beyond a larger tolerance", {RefusalKind::kStartPointOff, 0, 0, {}, {}, {}, 3, 0.0138, 0.0136},
+       test::Gbk("第3个线元的起点与前一线元的终点相距0.0138米,超过0.014米!"),
+       "The start point of element 3 is 0.0138 m from the end of the element before it, more "
+       "than 0.014 m!"},
+      {"StartPointOff two centimetres", {RefusalKind::kStartPointOff, 0, 0, {}, {}, {}, 3, 0.02, 0.0136},
+       test::Gbk("第3个线元的起点与前一线元的终点相距0.020米,超过0.014米!"),
        "The start point of element 3 is 0.020 m from the end of the element before it, more "
-       "than 0.010 m!"},
+       "than 0.014 m!"},
       {"None", {}, "", ""},
   };
   BuiltinTexts texts;

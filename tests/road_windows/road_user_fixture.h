@@ -74,6 +74,23 @@ class RoadUserTest : public RoadWindowTest {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
   }
 
+  // The row (from 1) that `grid` shows highlighted as its current row, or 0.
+  static int HighlightedRow(const TStringGrid& grid) {
+    auto* view = qobject_cast<QTableView*>(grid.Widget());
+    if (view == nullptr) return 0;
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid() || !view->selectionModel()->isRowSelected(current.row(), QModelIndex())) return 0;
+    return current.row() + 1;
+  }
+
+  // Whether row `row` (from 1) of `grid` lies whole in the part on screen.
+  static bool RowOnScreen(const TStringGrid& grid, int row) {
+    auto* view = qobject_cast<QTableView*>(grid.Widget());
+    if (view == nullptr) return false;
+    const QRect cell = view->visualRect(view->model()->index(row - 1, 0));
+    return cell.isValid() && view->viewport()->rect().contains(cell);
+  }
+
   void ClickTab(int tab) {
     OnTab(tab);
     QApplication::processEvents();

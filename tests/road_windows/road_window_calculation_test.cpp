@@ -122,8 +122,8 @@ TEST_F(RoadCalculation, IntersectionPointsComputeTheirChainAndStations) {
 }
 
 TEST_F(RoadCalculation, StationsOutsideTheRoadLoseTheirValuesAndAreReportedOnce) {
-  EnterElementChain();
-  for (const char* mileage : {"-1", "0", "120", "120.001", "400"}) AppendOn(3, {mileage});
+  EnterElementChain();  // 170 m: its last straight ends the road
+  for (const char* mileage : {"-1", "0", "170", "170.001", "400"}) AppendOn(3, {mileage});
   window->design.Stations[0].North = 77;
   window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), ElementsAre("Data_OutLimit"));

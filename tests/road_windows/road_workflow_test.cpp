@@ -237,7 +237,11 @@ TEST_F(RoadWorkflow, ANewStartMileageMovesTheStationsOfACalculatedRoute) {
 TEST_F(RoadWorkflow, StationsBeyondTheRoadOrItsProfile) {
   EnterIntersections();
   EnterProfile();
-  for (double m : {road.kStart - 0.01, road.kStart, 1200.0, road.End - 1e-6, road.End + 0.01}) AppendOn(3, {FloatToStr(m)});
+  // Two centimetres beyond either end of the route: more than a rebuilt end
+  // can miss the printed one by.
+  for (double m : {road.kStart - 0.02, road.kStart, 1200.0, road.End - 1e-6, road.End + 0.02}) {
+    AppendOn(3, {FloatToStr(m)});
+  }
   StartBlock("1000", "");
   window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), ElementsAre("Data_OutLimit"));

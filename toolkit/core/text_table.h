@@ -247,8 +247,15 @@
   X(Own, deflection_half_turn, "%s的偏角不能大于或等于180度!", nullptr) \
   /* Point names. */ \
   X(Own, tangents_overlap, "%s与%s之间的切线长度之和大于两交点之间的距离,曲线重叠!", nullptr) \
-  X(Own, too_few_elements, "线元数量不能少于5个", nullptr) \
-  X(Own, bad_first_element, "不能以缓和曲线或圆开始", nullptr) \
+  X(Own, too_few_elements, "线元数量不能少于5个", "An element chain needs at least 5 elements!") \
+  /* Element row, each of the four: why the element makes no group. */ \
+  X(Own, two_straights, "第%d个线元是紧接在直线后的直线!", "Element %d is a straight directly after a straight!") \
+  X(Own, arc_after_arc, "第%d个线元是紧接在圆曲线后的圆曲线,两者之间须有缓和曲线或直线!", \
+    "Element %d is an arc directly after an arc: a clothoid or a straight must lie between them!") \
+  X(Own, clothoid_without_arc, "第%d个线元是缓和曲线,但其前后都没有与之相接的圆曲线!", \
+    "Element %d is a clothoid with no arc before or after it!") \
+  X(Own, clothoid_between_arcs, "第%d个线元是两个圆曲线之间唯一的缓和曲线,其半径未说明属于哪个圆曲线,缺少一条缓和曲线!", \
+    "Element %d is the only clothoid between two arcs, and its radii do not tell which arc it belongs to: a clothoid is missing!") \
   /* Element row, the gap in metres as text, the largest gap taken in metres. */ \
   X(Own, start_point_off, "第%d个线元的起点与前一线元的终点相距%s米,超过%.3f米!", \
     "The start point of element %d is %s m from the end of the element before it, more than %.3f m!") \
