@@ -32,6 +32,10 @@ bool TransferSession::StartSend(Lines linesToSend, WireText wireText) {
   return true;
 }
 
+bool TransferSession::HasWorkUnderWay() const {
+  return (state_ == TransferState::Receiving && linesArrived_) || (state_ == TransferState::Sending && lineCounter_ > 0);
+}
+
 void TransferSession::Stop() { End(); }
 
 void TransferSession::TimeOut() {

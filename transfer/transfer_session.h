@@ -50,6 +50,10 @@ class TransferSession {
   const Lines& ReceivedLines() const { return receivedLines_; }
   // Bytes read from the port and not yet consumed.
   const std::string& PendingBytes() const { return pending_; }
+  // The session under way has taken a line (receiving) or sent one (sending):
+  // starting it over would drop those lines or send them twice.
+  bool HasWorkUnderWay() const;
+
   // The time-outs that the sessions started from now on keep to.
   void SetTimeouts(SessionTimeouts timeouts) { timeouts_ = timeouts; }
 
