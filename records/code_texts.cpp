@@ -44,7 +44,8 @@ bool LoadColonCodeList(WorkingData& data, TextLines lines) {
   std::vector<FeatureCode> codes;
   std::vector<std::string> fields;
   for (std::string_view line : lines) {
-    DelimitedSplit(line, ':', fields);
+    // One field past the count tells a line of too many; the rest is not split.
+    DelimitedSplit(line, ':', fields, kColonCodeFields + 1);
     if (fields.size() != kColonCodeFields) return false;
     codes.push_back(MakeCode(line.substr(0, line.find(':'))));
   }
