@@ -54,7 +54,7 @@ class TransferSession {
   // starting it over would drop those lines or send them twice.
   bool HasWorkUnderWay() const;
 
-  // The time-outs that the sessions started from now on keep to.
+  // The time-outs kept to from the next time the timer is armed on.
   void SetTimeouts(SessionTimeouts timeouts) { timeouts_ = timeouts; }
 
   // Opens the port and starts taking lines. False when the port did not open,
