@@ -161,27 +161,38 @@ TEST_F(TransferSessionTest, ALostLinkIsReportedWithItsReasonThenTheLinesCutShort
 }
 
 // The protocol's own time-outs, read the moment each start, line or request
-// arms them: nothing here waits on them, so a slow machine may well run them
-// out later without changing what was read.
+// arms them. Nothing here waits on them: while a line or a request is awaited
+// the start time-out is one no test outlasts, and a slow machine may run the
+// idle time-out out later without changing what was read.
 TEST_F(TransferSessionTest, SessionsKeepToTheProtocolsTimeoutsUnlessToldOtherwise) {
-  session.SetTimeouts(SessionTimeouts{});
+  const SessionTimeouts protocol;
   std::vector<int> armed;
   const auto readArmed = [&] { armed.push_back(session.IdleTimer().Enabled() ? session.IdleTimer().Interval() : 0); };
   session.OnReceiveProgress = [&](int taken) {
     if (taken > 0) readArmed();
   };
   session.OnSendProgress = [&](int) { readArmed(); };
+  const auto startSend = [&] {
+    return session.StartSend({"A"}, [](std::string_view line) { return std::string(line) + "\r\n"; });
+  };
 
+  session.SetTimeouts(protocol);
   ASSERT_TRUE(session.StartReceive());
   readArmed();
-  instrument.Export({"TREE"});
-  ASSERT_TRUE(WaitFor([&] { return armed.size() == 2; }, "the line taken"));
   session.Stop();
-  ASSERT_TRUE(session.StartSend({"A"}, [](std::string_view line) { return std::string(line) + "\r\n"; }));
+  ASSERT_TRUE(startSend());
   readArmed();
+  session.Stop();
+
+  session.SetTimeouts({test::kTestTimeouts.start, protocol.idle});
+  ASSERT_TRUE(session.StartReceive());
+  instrument.Export({"TREE"});
+  ASSERT_TRUE(WaitFor([&] { return armed.size() == 3; }, "the line taken"));
+  session.Stop();
+  ASSERT_TRUE(startSend());
   instrument.AskForLine();
   ASSERT_TRUE(WaitFor([&] { return armed.size() == 4; }, "the request answered"));
-  EXPECT_EQ(armed, (std::vector<int>{kSessionStartTimeout, kSessionIdleTimeout, kSessionStartTimeout,
+  EXPECT_EQ(armed, (std::vector<int>{kSessionStartTimeout, kSessionStartTimeout, kSessionIdleTimeout,
                                      kSessionIdleTimeout}));
 }
 
