@@ -101,8 +101,10 @@ void MainWindow::RestorePortSettings(const TIniFile& ini) {
 }
 
 void MainWindow::FormClose() {
+  // The session ends with the window, before any notice below could let its
+  // time-out load what it took into a window that is going.
+  Transfer.Stop();
   TIniFile ini(IniPath());
-  if (Transfer.Port().Connected()) Transfer.Port().Close();
   // The window closes all the same; the user learns that the port and the
   // rate were not kept.
   if (!ini.WriteStrings(kFormSection, {{"Port", std::to_string(portSelector.ItemIndex())},

@@ -36,6 +36,12 @@ void LockForSession(MainWindow& form) {
 // receive-only and points with extra values are never sent.
 bool ViewSends(int dataMode) { return dataMode != dmRecords && dataMode != dmCoords3; }
 
+// A session of `state` that has work under way starts over only when the
+// user answers `question` with yes; any other may start at once.
+bool MayStartOver(const TransferSession& session, TransferState state, TextKey question) {
+  return session.State() != state || !session.HasWorkUnderWay() || Ask(question) == AnswerConfirm;
+}
+
 bool NoPortChosen(const MainWindow& form) {
   return form.WindowEdition().sessionsWantAChosenPort && form.portSelector.Text().empty();
 }
@@ -108,6 +114,9 @@ void MainWindow::ReceiveButtonClick() {
     ShowNotice(TextKey::no_comport);
     return;
   }
+  if (!MayStartOver(Transfer, TransferState::Receiving, TextKey::if_restart_receive_desc)) return;
+  // Held data is looked at after that question: the session may have ended
+  // and loaded what it took while the question was up.
   const bool replacing = !Data.Records.empty() || !Data.Coords.empty();
   if (replacing && Ask(TextKey::if_change_record_mode_desc) != AnswerConfirm) return;
   // Only a port that opened may cost the user the data held.
@@ -130,6 +139,7 @@ void MainWindow::SendButtonClick() {
     ShowNotice(TextKey::no_comport);
     return;
   }
+  if (!MayStartOver(Transfer, TransferState::Sending, TextKey::if_restart_send_desc)) return;
   Lines lines;
   if (!NothingToSend(Data)) lines = PrepareUploadLines(*this);
   // A session with nothing to send would report a success that never was.

@@ -35,9 +35,16 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
+// No CR LF inside: no LF (they are few) follows a CR.
+bool HoldsNoLineEnd(std::string_view line) {
+  for (std::size_t lf = line.find('\n', 1); lf != std::string_view::npos; lf = line.find('\n', lf + 1)) {
+    if (line[lf - 1] == '\r') return false;
+  }
+  return true;
+}
+
 bool IsTakenLine(const std::string& line) {
-  return line.size() <= kMaxReceivedLineLength && line.find("\r\n") == std::string::npos &&
-         velmora::TrimView(line) == line;
+  return line.size() <= kMaxReceivedLineLength && HoldsNoLineEnd(line) && velmora::TrimView(line) == line;
 }
 
 // Cuts `event` after the line feed that uses up `feedsLeft`.

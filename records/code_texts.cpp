@@ -1,5 +1,6 @@
 #include "records/code_texts.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace velmora {
 namespace {
 
 constexpr std::size_t kColonCodeFields = 10;
+// A plain code list line holds none of these before its trailing blanks.
+constexpr std::string_view kNotInPlainCodes = ".,: ";
 
 FeatureCode MakeCode(std::string_view text) {
   FeatureCode code;
@@ -17,8 +20,12 @@ FeatureCode MakeCode(std::string_view text) {
   return code;
 }
 
+// One byte search per mark: find_first_of would search the marks at every
+// byte of a long line.
 bool IsPlainCodeLine(std::string_view line) {
-  return TrimRightView(line).find_first_of(".,: ") == std::string_view::npos;
+  const std::string_view text = TrimRightView(line);
+  return std::none_of(kNotInPlainCodes.begin(), kNotInPlainCodes.end(),
+                      [text](char mark) { return text.find(mark) != std::string_view::npos; });
 }
 
 void ReplaceCodes(WorkingData& data, std::vector<FeatureCode>&& codes) {
@@ -44,7 +51,8 @@ bool LoadColonCodeList(WorkingData& data, TextLines lines) {
   std::vector<FeatureCode> codes;
   std::vector<std::string> fields;
   for (std::string_view line : lines) {
-    DelimitedSplit(line, ':', fields);
+    // One field past the count tells a line of too many; the rest is not split.
+    DelimitedSplit(line, ':', fields, kColonCodeFields + 1);
     if (fields.size() != kColonCodeFields) return false;
     codes.push_back(MakeCode(line.substr(0, line.find(':'))));
   }

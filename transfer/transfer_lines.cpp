@@ -6,12 +6,24 @@
 #include "toolkit/core/text.h"
 
 namespace velmora {
+namespace {
+
+// Where the first CR LF at or after `from` starts, or npos: a byte search for
+// each LF, which then needs one look back.
+std::size_t FindLineEnd(std::string_view text, std::size_t from) {
+  for (std::size_t lf = from + 1; (lf = text.find('\n', lf)) != std::string_view::npos; ++lf) {
+    if (text[lf - 1] == '\r') return lf - 1;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
 
 int TakeReceivedLines(std::string& buffer, ReceiveScan& scan, Lines& lines) {
   const std::string_view text(buffer);
   int taken = 0;
   std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", std::max(start, scan.scanned))) != std::string_view::npos;
+  for (std::size_t end; (end = FindLineEnd(text, std::max(start, scan.scanned))) != std::string_view::npos;
        start = end + 2) {
     const std::size_t length = end - start;
     if (length > 0 && length <= kMaxReceivedLineLength && !scan.dropping) {

@@ -32,6 +32,10 @@ bool TransferSession::StartSend(Lines linesToSend, WireText wireText) {
   return true;
 }
 
+bool TransferSession::HasWorkUnderWay() const {
+  return (state_ == TransferState::Receiving && linesArrived_) || (state_ == TransferState::Sending && lineCounter_ > 0);
+}
+
 void TransferSession::Stop() { End(); }
 
 void TransferSession::TimeOut() {
@@ -55,7 +59,7 @@ void TransferSession::Begin(TransferState state, int lineCounter) {
   lineCounter_ = lineCounter;
   linesArrived_ = false;
   state_ = state;
-  RestartTimer(kSessionStartTimeout);
+  RestartTimer(timeouts_.start);
 }
 
 void TransferSession::End() {
@@ -91,26 +95,22 @@ void TransferSession::TakeLines() {
   if (taken > 0) {
     linesArrived_ = true;
     lineCounter_ += taken;
-    RestartTimer(kSessionIdleTimeout);
+    RestartTimer(timeouts_.idle);
   }
   if (OnReceiveProgress) OnReceiveProgress(taken);
 }
 
 void TransferSession::AnswerRequest() {
   const SendAnswer answer = AnswerSendRequest(pending_, lineCounter_, static_cast<int>(linesToSend_.size()));
-  switch (answer.step) {
-    case SendStep::None:
-      return;
-    case SendStep::Finished:
-      state_ = TransferState::Idle;
-      if (OnAllSent) OnAllSent();
-      break;
-    case SendStep::SendLine:
-      port_.WriteStr(wireText_(linesToSend_.at(static_cast<std::size_t>(answer.line))));
-      if (OnSendProgress) OnSendProgress(lineCounter_);
-      break;
+  if (answer.step == SendStep::None) return;
+  RestartTimer(timeouts_.idle);
+  if (answer.step == SendStep::Finished) {
+    state_ = TransferState::Idle;
+    if (OnAllSent) OnAllSent();
+  } else {
+    port_.WriteStr(wireText_(linesToSend_.at(static_cast<std::size_t>(answer.line))));
+    if (OnSendProgress) OnSendProgress(lineCounter_);
   }
-  RestartTimer(kSessionIdleTimeout);
 }
 
 // A send whose last request was answered has lost nothing; its time-out ends

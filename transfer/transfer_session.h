@@ -6,9 +6,10 @@
 // lines to send, hands over the lines it received, and reports through its
 // On... events, which are raised on the event loop's thread.
 //
-// Silence ends a session: kSessionStartTimeout after its start, then
-// kSessionIdleTimeout after each line taken or request answered. A send whose
-// last request was answered is idle but keeps the port open until then.
+// Silence ends a session: its start time-out after its start, then its idle
+// time-out after each line taken or request answered (the protocol's
+// kSessionStartTimeout and kSessionIdleTimeout unless set otherwise). A send
+// whose last request was answered is idle but keeps the port open until then.
 
 #include <functional>
 #include <string>
@@ -22,6 +23,12 @@
 namespace velmora {
 
 enum class TransferState { Idle, Receiving, Sending };
+
+// How long silence may last before it ends a session, in ms.
+struct SessionTimeouts {
+  int start = kSessionStartTimeout;  // until the first line or request
+  int idle = kSessionIdleTimeout;    // after each line taken or request answered
+};
 
 // The bytes that answer a request with a prepared line.
 using WireText = std::function<std::string(std::string_view line)>;
@@ -43,6 +50,12 @@ class TransferSession {
   const Lines& ReceivedLines() const { return receivedLines_; }
   // Bytes read from the port and not yet consumed.
   const std::string& PendingBytes() const { return pending_; }
+  // The session under way has taken a line (receiving) or sent one (sending):
+  // starting it over would drop those lines or send them twice.
+  bool HasWorkUnderWay() const;
+
+  // The time-outs kept to from the next time the timer is armed on.
+  void SetTimeouts(SessionTimeouts timeouts) { timeouts_ = timeouts; }
 
   // Opens the port and starts taking lines. False when the port did not open,
   // which OnFailed has told.
@@ -90,6 +103,7 @@ class TransferSession {
 
   TComPort port_;
   TTimer timer_;
+  SessionTimeouts timeouts_;
   TransferState state_ = TransferState::Idle;
   std::string pending_;
   ReceiveScan scan_;

@@ -4,34 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/start_up.h"
 #include "road/windows/road_window.h"
-#include "tests/app/instrument_simulator.h"
-#include "tests/app/main_window_fixture.h"
-#include "tests/ui/run_until.h"
+#include "tests/app/instrument_window_fixture.h"
 
 namespace velmora::test {
 namespace {
 
-class RoadTablesTest : public FullWindowTest {
+class RoadTablesTest : public WithInstrument<FullWindowTest> {
  protected:
-  // The pseudo-terminal is listed and chosen as the window's port.
-  RoadTablesTest() {
-    setenv("VELMORA_EXTRA_PORTS", pty.SlavePath().c_str(), 1);
-    Start();
-    unsetenv("VELMORA_EXTRA_PORTS");
-    form->portSelector.SetItemIndex(form->portSelector.Items().IndexOf(pty.SlavePath()));
-    form->portSelector.ApplySettings();
-  }
-  ~RoadTablesTest() override {
-    road.reset();
-    form.reset();
-  }
+  ~RoadTablesTest() override { road.reset(); }
 
   void Open(const std::string& name, const std::string& bytes) {
     dialogs.fileAnswers.push_back({true, dir.Write(name, bytes), 1});
@@ -45,12 +31,10 @@ class RoadTablesTest : public FullWindowTest {
     EXPECT_EQ(form->Transfer.State(), TransferState::Sending);
     for (std::size_t i = 0; i < lines; ++i) {
       instrument.AskForLine();
-      EXPECT_TRUE(RunUntil([&] { return instrument.ReceivedLines().size() == sent + i + 1; }, "the row asked for",
-                           [&] { return std::to_string(instrument.ReceivedLines().size()) + " lines, " + Panel(0); }));
+      EXPECT_TRUE(WaitFor([&] { return instrument.ReceivedLines().size() == sent + i + 1; }, "the row asked for"));
     }
     instrument.AskForLine();
-    EXPECT_TRUE(RunUntil([&] { return form->Transfer.State() == TransferState::Idle; },
-                         "the request that finds nothing left", [&] { return Panel(0); }));
+    EXPECT_TRUE(WaitFor([&] { return form->Transfer.State() == TransferState::Idle; }, "the request that finds nothing left"));
     form->Transfer.TimeOut();
     EXPECT_FALSE(form->Transfer.Port().Connected());
     const std::string bytes = instrument.Received().substr(sentBytes);
@@ -59,8 +43,6 @@ class RoadTablesTest : public FullWindowTest {
     return bytes;
   }
 
-  PtyPair pty;
-  InstrumentSimulator instrument{pty};
   std::size_t sent = 0;
   std::size_t sentBytes = 0;
   std::unique_ptr<RoadWindow> road;

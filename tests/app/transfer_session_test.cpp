@@ -9,24 +9,19 @@
 #include <QTest>
 #include <QWidget>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/main_window.h"
-#include "tests/app/instrument_simulator.h"
-#include "tests/app/main_window_fixture.h"
-#include "tests/ui/run_until.h"
+#include "tests/app/instrument_window_fixture.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/ui_texts.h"
 #include "transfer/transfer_lines.h"
 
 namespace velmora {
 namespace {
-
-using test::RunUntil;
 
 // Lets bytes already written reach the other end and be handled.
 void Settle() {
@@ -44,52 +39,11 @@ std::string Text(TextKey key) {
   return text;
 }
 
-class TransferSessionTest : public test::EditionWindowTest {
+class TransferSessionTest : public test::InstrumentWindowTest {
  protected:
-  // The window starts with the pseudo-terminal listed and chosen as its port.
-  TransferSessionTest() {
-    setenv("VELMORA_EXTRA_PORTS", pty.SlavePath().c_str(), 1);
-    Start();
-    unsetenv("VELMORA_EXTRA_PORTS");
-    window().portSelector.SetItemIndex(window().portSelector.Items().IndexOf(pty.SlavePath()));
-    window().portSelector.ApplySettings();
-  }
-  // The port closes before the line it is open on goes away.
-  ~TransferSessionTest() override { form.reset(); }
-
   MainWindow& window() { return *form; }
   bool TimerArmed(int interval) {
     return window().Transfer.IdleTimer().Enabled() && window().Transfer.IdleTimer().Interval() == interval;
-  }
-
-  // What the window and the instrument show, for a wait that ran out.
-  std::string Shown() {
-    return "status \"" + Panel(0) + "\" \"" + Panel(1) + "\", state " +
-           std::to_string(static_cast<int>(window().Transfer.State())) + ", " +
-           std::to_string(window().Transfer.ReceivedLines().size()) + " lines taken, " +
-           std::to_string(window().Transfer.PendingBytes().size()) + " bytes waiting, port " +
-           (window().Transfer.Port().Connected() ? "open" : "closed") + ", " +
-           std::to_string(instrument.ReceivedLines().size()) + " lines at the instrument";
-  }
-  template <class Done>
-  ::testing::AssertionResult WaitFor(Done done, std::string_view waitedFor) {
-    return RunUntil(done, waitedFor, [&] { return Shown(); });
-  }
-
-  // Exports `lines` and waits until the window has taken them.
-  void ExportAndWait(const std::vector<std::string>& lines) {
-    const std::size_t expected = window().Transfer.ReceivedLines().size() + lines.size();
-    instrument.Export(lines);
-    ASSERT_TRUE(
-        WaitFor([&] { return window().Transfer.ReceivedLines().size() >= expected; }, "the exported lines taken"));
-  }
-
-  // Asks for a line and waits until one more line has arrived.
-  std::vector<std::string> AskAndWait() {
-    const std::size_t before = instrument.ReceivedLines().size();
-    instrument.AskForLine();
-    EXPECT_TRUE(WaitFor([&] { return instrument.ReceivedLines().size() > before; }, "the line asked for"));
-    return instrument.ReceivedLines();
   }
 
   // Shows the view of the data set of `dataMode`.
@@ -113,9 +67,6 @@ class TransferSessionTest : public test::EditionWindowTest {
     ASSERT_EQ(window().Transfer.State(), TransferState::Sending);
     ASSERT_TRUE(window().Transfer.Port().Connected());
   }
-
-  test::PtyPair pty;
-  test::InstrumentSimulator instrument{pty};
 };
 
 TEST_P(TransferSessionTest, ReceivedShotAndCoordinatesBecomeOneKnownPoint) {
@@ -124,7 +75,7 @@ TEST_P(TransferSessionTest, ReceivedShotAndCoordinatesBecomeOneKnownPoint) {
   EXPECT_EQ(window().Transfer.State(), TransferState::Receiving);
   EXPECT_EQ(Panel(0), Text(TextKey::receiving_data));
   EXPECT_EQ(Panel(1), Text(TextKey::receive_point_count) + "0");
-  EXPECT_TRUE(TimerArmed(kSessionStartTimeout));
+  EXPECT_TRUE(TimerArmed(test::kTestTimeouts.start));
   EXPECT_TRUE(window().stopButton.Enabled());
   EXPECT_FALSE(window().sendButton.Enabled());
   EXPECT_FALSE(window().openButton.Enabled());
@@ -132,7 +83,7 @@ TEST_P(TransferSessionTest, ReceivedShotAndCoordinatesBecomeOneKnownPoint) {
 
   ExportAndWait({"SC      P1,1.500,KERB"});
   EXPECT_EQ(Panel(1), Text(TextKey::receive_point_count) + "1");
-  EXPECT_TRUE(TimerArmed(kSessionIdleTimeout));
+  EXPECT_TRUE(TimerArmed(test::kTestTimeouts.idle));
   // The coordinate line arrives in two pieces.
   instrument.Write("ENZ     200.5,100");
   ASSERT_TRUE(WaitFor([&] { return window().Transfer.PendingBytes() == "ENZ     200.5,100"; }, "the first piece read"));
@@ -283,14 +234,14 @@ TEST_P(TransferSessionTest, SendAnswersEachRequestWithOnePointLine) {
   StartSending(dmCoords);
   EXPECT_EQ(Panel(0), Text(TextKey::sending_data));
   EXPECT_EQ(Panel(1), Text(TextKey::sent_point_count) + "0");
-  EXPECT_TRUE(TimerArmed(kSessionStartTimeout));
+  EXPECT_TRUE(TimerArmed(test::kTestTimeouts.start));
   EXPECT_FALSE(window().receiveButton.Enabled());
   Settle();
   EXPECT_EQ(instrument.Received(), "") << "the first line waits for a request";
 
   EXPECT_EQ(AskAndWait(), (std::vector<std::string>{"NONAME \x08 0 1.500000 -2.250000 3.000000 0\r\n"}));
   EXPECT_EQ(Panel(1), Text(TextKey::sent_point_count) + "1");
-  EXPECT_TRUE(TimerArmed(kSessionIdleTimeout));
+  EXPECT_TRUE(TimerArmed(test::kTestTimeouts.idle));
   // Two requests in one event and bytes that are no request.
   instrument.Write("x\r\r");
   ASSERT_TRUE(WaitFor([&] { return instrument.ReceivedLines().size() == 2; }, "the second line sent"));
@@ -303,7 +254,7 @@ TEST_P(TransferSessionTest, SendAnswersEachRequestWithOnePointLine) {
       WaitFor([&] { return window().Transfer.State() == TransferState::Idle; }, "the request that finds nothing left"));
   EXPECT_EQ(Panel(0), Text(TextKey::sent_successfully));
   EXPECT_TRUE(window().Transfer.Port().Connected()) << "the port stays open until the time-out";
-  EXPECT_TRUE(TimerArmed(kSessionIdleTimeout));
+  EXPECT_TRUE(TimerArmed(test::kTestTimeouts.idle));
 
   window().Transfer.TimeOut();
   EXPECT_FALSE(window().Transfer.Port().Connected());

@@ -84,10 +84,15 @@ class UserAnswers {
     });
   }
 
-  // The question: Enter, which confirms, or Escape, which cancels.
-  void Answer(bool confirm) {
-    Queue("question", [this, confirm](QWidget* shown) {
-      if (confirmation_ ? shown != confirmation_->Widget() : !qobject_cast<QMessageBox*>(shown)) return false;
+  // The question: its text is kept, `meanwhile` runs while it is up (what
+  // the program does behind a dialog), then Enter, which confirms, or
+  // Escape, which cancels.
+  void Answer(bool confirm, std::function<void()> meanwhile = {}) {
+    Queue("question", [this, confirm, meanwhile](QWidget* shown) {
+      auto* box = qobject_cast<QMessageBox*>(shown);
+      if (confirmation_ ? shown != confirmation_->Widget() : !box) return false;
+      questions.push_back(confirmation_ ? confirmation_->questionLabel->Caption() : FromDisplay(box->text()));
+      if (meanwhile) meanwhile();
       QWidget* focus = shown->focusWidget() ? shown->focusWidget() : shown;
       if (confirm) {
         PressKey(focus, Qt::Key_Return);
@@ -100,13 +105,14 @@ class UserAnswers {
     });
   }
 
-  // A notice: its text is kept (code page 936, as the program wrote it) and
-  // the box closed with Enter.
-  void ReadNotice() {
-    Queue("notice", [this](QWidget* shown) {
+  // A notice: its text is kept (code page 936, as the program wrote it),
+  // `meanwhile` runs while it is up, and the box is closed with Enter.
+  void ReadNotice(std::function<void()> meanwhile = {}) {
+    Queue("notice", [this, meanwhile](QWidget* shown) {
       auto* box = qobject_cast<QMessageBox*>(shown);
       if (!box) return false;
       notices.push_back(FromDisplay(box->text()));
+      if (meanwhile) meanwhile();
       PressKey(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
       return true;
     });
@@ -121,6 +127,8 @@ class UserAnswers {
   }
 
   std::vector<std::string> notices;
+  // The texts of the questions answered, code page 936.
+  std::vector<std::string> questions;
 
  private:
   struct Step {

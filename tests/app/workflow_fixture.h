@@ -6,30 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
-#include "tests/app/instrument_simulator.h"
-#include "tests/app/main_window_fixture.h"
-#include "tests/serial/pty_pair.h"
-#include "tests/ui/run_until.h"
+#include "tests/app/instrument_window_fixture.h"
 
 namespace velmora::test {
 
-class WorkflowTest : public EditionWindowTest {
+class WorkflowTest : public InstrumentWindowTest {
  protected:
-  WorkflowTest() {
-    setenv("VELMORA_EXTRA_PORTS", pty.SlavePath().c_str(), 1);
-    Start();
-    unsetenv("VELMORA_EXTRA_PORTS");
-    form->portSelector.SetItemIndex(form->portSelector.Items().IndexOf(pty.SlavePath()));
-    form->portSelector.ApplySettings();
-    form->FormPaint();
-  }
-  // The port closes before the line it is open on goes away.
-  ~WorkflowTest() override { form.reset(); }
+  WorkflowTest() { form->FormPaint(); }
 
   // A whole receive session: Receive, the instrument's lines and then the
   // bytes of a line it never finished, the time-out.
@@ -39,9 +26,9 @@ class WorkflowTest : public EditionWindowTest {
     const std::size_t expected = form->Transfer.ReceivedLines().size() + lines.size();
     instrument.Export(lines);
     instrument.Write(cutOff);
-    ASSERT_TRUE(RunUntil(
+    ASSERT_TRUE(WaitFor(
         [&] { return form->Transfer.ReceivedLines().size() >= expected && form->Transfer.PendingBytes() == cutOff; },
-        "every line taken and the cut-off bytes waiting", [&] { return Shown(); }));
+        "every line taken and the cut-off bytes waiting"));
     form->Transfer.TimeOut();
   }
 
@@ -53,11 +40,11 @@ class WorkflowTest : public EditionWindowTest {
     while (form->Transfer.State() == TransferState::Sending) {
       const std::size_t before = instrument.ReceivedLines().size();
       instrument.AskForLine();
-      const ::testing::AssertionResult answered = RunUntil(
+      const ::testing::AssertionResult answered = WaitFor(
           [&] {
             return instrument.ReceivedLines().size() > before || form->Transfer.State() != TransferState::Sending;
           },
-          "the line asked for", [&] { return Shown(); });
+          "the line asked for");
       if (!answered) {
         ADD_FAILURE() << answered.message();
         break;
@@ -90,17 +77,6 @@ class WorkflowTest : public EditionWindowTest {
     return cells;
   }
   std::vector<std::string> ShownText() const { return ShownLines(form->recordView); }
-  // What the window and the instrument show, for a wait that ran out.
-  std::string Shown() {
-    return "status \"" + Panel(0) + "\" \"" + Panel(1) + "\", state " +
-           std::to_string(static_cast<int>(form->Transfer.State())) + ", " +
-           std::to_string(form->Transfer.ReceivedLines().size()) + " lines taken, " +
-           std::to_string(form->Transfer.PendingBytes().size()) + " bytes waiting, " +
-           std::to_string(instrument.ReceivedLines().size()) + " lines at the instrument";
-  }
-
-  PtyPair pty;
-  InstrumentSimulator instrument{pty};
 };
 
 // Lines as a saved text file holds them.

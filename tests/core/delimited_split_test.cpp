@@ -38,6 +38,28 @@ TEST(DelimitedSplit, SplitsAsTheDelimitedTextRuleSays) {
   for (const SplitCase& c : cases) EXPECT_EQ(DelimitedSplit(c.text, ','), c.fields) << c.text;
 }
 
+// A reader that refuses lines of more fields than it takes reads no further:
+// the first fields are those of the whole split.
+TEST(DelimitedSplit, StopsAfterTheFieldsAskedFor) {
+  const struct {
+    std::string text;
+    std::size_t maxFields;
+    Fields fields;
+  } cases[] = {
+      {"a,b,c", 2, {"a", "b"}},
+      {"a,b", 2, {"a", "b"}},
+      {"a,", 1, {"a"}},
+      {"a,", 2, {"a", ""}},
+      {"\"x,y\",z,w", 1, {"x,y"}},
+      {"a,b", 0, {}},
+  };
+  Fields fields = {"kept?"};
+  for (const auto& c : cases) {
+    DelimitedSplit(c.text, ',', fields, c.maxFields);
+    EXPECT_EQ(fields, c.fields) << c.text << " " << c.maxFields;
+  }
+}
+
 TEST(DelimitedSplit, StepsOverDoubleByteCharactersOnlyWithAValidTrailByte) {
   // 0x81 0x7C is one character, so its second byte is not the delimiter "|";
   // 0x81 followed by "," is no character, and the "," still ends the field.

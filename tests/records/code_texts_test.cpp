@@ -64,6 +64,7 @@ TEST(CodeTexts, ColonListTakesTheTextBeforeTheFirstColon) {
                                      {"no line", {}, false, {}},
                                      {"nine fields", {"TREE:1:2:3:4:5:6:7:8"}, false, {}},
                                      {"eleven fields", {"TREE:1:2:3:4:5:6:7:8:9:10"}, false, {}},
+                                     {"ten and a last colon", {"TREE:1:2:3:4:5:6:7:8:9:"}, false, {}},
                                      {"one bad line", {"A:1:2:3:4:5:6:7:8:9", "B"}, false, {}},
                                  });
 }

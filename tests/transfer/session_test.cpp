@@ -1,7 +1,7 @@
 // The transfer session without a window, over a pseudo-terminal with the
 // instrument simulated byte for byte: what it reports, in which order, and
-// what it hands over. The time-outs are run by calling TimeOut once the timer
-// is armed.
+// what it hands over. The session keeps to time-outs that no test waits out,
+// and they are run by calling TimeOut once the timer is armed.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 
 #include "tests/app/instrument_simulator.h"
 #include "tests/serial/pty_pair.h"
+#include "tests/transfer/session_clock.h"
 #include "tests/ui/run_until.h"
 #include "toolkit/core/line_file.h"
 #include "transfer/transfer_lines.h"
@@ -35,6 +36,7 @@ class TransferSessionTest : public testing::Test {
  protected:
   TransferSessionTest() {
     session.Port().SetPort(pty.SlavePath());
+    session.SetTimeouts(test::kTestTimeouts);
     session.OnReceiveProgress = [this](int taken) { Report("progress " + std::to_string(taken)); };
     session.OnSendProgress = [this](int sent) { Report("sent " + std::to_string(sent)); };
     session.OnAllSent = [this] { Report("all sent"); };
@@ -83,7 +85,7 @@ TEST_F(TransferSessionTest, ReceiveReportsEachEventAndHandsTheLinesOverAfterItsE
   EXPECT_FALSE(session.IdleTimer().Enabled());
   ASSERT_TRUE(session.StartReceive());
   EXPECT_EQ(session.State(), TransferState::Receiving);
-  EXPECT_TRUE(TimerArmed(kSessionStartTimeout));
+  EXPECT_TRUE(TimerArmed(test::kTestTimeouts.start));
   EXPECT_EQ(session.LineCounter(), 1);
 
   instrument.Write("SC      P1,1.5,KERB\r\nENZ     2");
@@ -91,7 +93,7 @@ TEST_F(TransferSessionTest, ReceiveReportsEachEventAndHandsTheLinesOverAfterItsE
   instrument.Write("00,100,5\r\n");
   ASSERT_TRUE(WaitFor([&] { return session.ReceivedLines().size() == 2; }, "the second line taken"));
   EXPECT_EQ(session.LineCounter(), 3);
-  EXPECT_TRUE(TimerArmed(kSessionIdleTimeout));
+  EXPECT_TRUE(TimerArmed(test::kTestTimeouts.idle));
   EXPECT_TRUE(handedOver.empty()) << "nothing is handed over while the session runs";
 
   session.TimeOut();
@@ -128,12 +130,12 @@ TEST_F(TransferSessionTest, SessionsThatTookNoLineHandNothingOver) {
 TEST_F(TransferSessionTest, SendAnswersEachRequestWithTheNextLineUntilAllHaveGone) {
   ASSERT_TRUE(session.StartSend({"A", "B"}, [](std::string_view line) { return "<" + std::string(line) + ">\r\n"; }));
   EXPECT_EQ(session.State(), TransferState::Sending);
-  EXPECT_TRUE(TimerArmed(kSessionStartTimeout));
+  EXPECT_TRUE(TimerArmed(test::kTestTimeouts.start));
   for (int request = 0; request < 3; ++request) {
     const std::size_t before = events.size();
     instrument.AskForLine();
     ASSERT_TRUE(WaitFor([&] { return events.size() > before; }, "the request answered"));
-    EXPECT_TRUE(TimerArmed(kSessionIdleTimeout));
+    EXPECT_TRUE(TimerArmed(test::kTestTimeouts.idle));
   }
   ASSERT_TRUE(WaitFor([&] { return instrument.ReceivedLines().size() == 2; }, "both lines at the instrument"));
   EXPECT_EQ(instrument.Received(), "<A>\r\n<B>\r\n");
@@ -156,6 +158,42 @@ TEST_F(TransferSessionTest, ALostLinkIsReportedWithItsReasonThenTheLinesCutShort
   EXPECT_EQ(WithoutEmptyProgress(events), (Events{"progress 1 (open)", "lost", "lines cut short"}));
   EXPECT_EQ(handedOver, Lines{"TREE"});
   EXPECT_FALSE(session.IdleTimer().Enabled());
+}
+
+// The protocol's own time-outs, read the moment each start, line or request
+// arms them. Nothing here waits on them: while a line or a request is awaited
+// the start time-out is one no test outlasts, and a slow machine may run the
+// idle time-out out later without changing what was read.
+TEST_F(TransferSessionTest, SessionsKeepToTheProtocolsTimeoutsUnlessToldOtherwise) {
+  const SessionTimeouts protocol;
+  std::vector<int> armed;
+  const auto readArmed = [&] { armed.push_back(session.IdleTimer().Enabled() ? session.IdleTimer().Interval() : 0); };
+  session.OnReceiveProgress = [&](int taken) {
+    if (taken > 0) readArmed();
+  };
+  session.OnSendProgress = [&](int) { readArmed(); };
+  const auto startSend = [&] {
+    return session.StartSend({"A"}, [](std::string_view line) { return std::string(line) + "\r\n"; });
+  };
+
+  session.SetTimeouts(protocol);
+  ASSERT_TRUE(session.StartReceive());
+  readArmed();
+  session.Stop();
+  ASSERT_TRUE(startSend());
+  readArmed();
+  session.Stop();
+
+  session.SetTimeouts({test::kTestTimeouts.start, protocol.idle});
+  ASSERT_TRUE(session.StartReceive());
+  instrument.Export({"TREE"});
+  ASSERT_TRUE(WaitFor([&] { return armed.size() == 3; }, "the line taken"));
+  session.Stop();
+  ASSERT_TRUE(startSend());
+  instrument.AskForLine();
+  ASSERT_TRUE(WaitFor([&] { return armed.size() == 4; }, "the request answered"));
+  EXPECT_EQ(armed, (std::vector<int>{kSessionStartTimeout, kSessionStartTimeout, kSessionIdleTimeout,
+                                     kSessionIdleTimeout}));
 }
 
 TEST_F(TransferSessionTest, APortThatDoesNotOpenStartsNoSession) {

@@ -1,6 +1,7 @@
 #include "toolkit/core/delimited_split.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "toolkit/core/code_page.h"
 #include "toolkit/core/text.h"
@@ -17,7 +18,7 @@ class FieldReader {
   FieldReader(std::string_view text, char delimiter)
       : text_(text.substr(0, text.find('\0'))), delimiter_(delimiter) {}
 
-  void Split(std::vector<std::string>& fields) {
+  void Split(std::vector<std::string>& fields, std::size_t maxFields) {
     std::size_t count = 0;
     auto next = [&]() -> std::string& {
       if (count == fields.size()) fields.emplace_back();
@@ -26,7 +27,7 @@ class FieldReader {
       return field;
     };
     SkipBlanks();
-    while (pos_ < text_.size()) {
+    while (pos_ < text_.size() && count < maxFields) {
       if (text_[pos_] == kQuote) {
         QuotedField(next());
       } else {
@@ -34,7 +35,7 @@ class FieldReader {
       }
       SkipBlanks();
       if (pos_ < text_.size() && text_[pos_] == delimiter_) {
-        if (pos_ + 1 == text_.size()) next();
+        if (pos_ + 1 == text_.size() && count < maxFields) next();
         ++pos_;
         SkipBlanks();
       }
@@ -92,12 +93,12 @@ class FieldReader {
 
 std::vector<std::string> DelimitedSplit(std::string_view text, char delimiter) {
   std::vector<std::string> fields;
-  FieldReader(text, delimiter).Split(fields);
+  FieldReader(text, delimiter).Split(fields, std::numeric_limits<std::size_t>::max());
   return fields;
 }
 
-void DelimitedSplit(std::string_view text, char delimiter, std::vector<std::string>& fields) {
-  FieldReader(text, delimiter).Split(fields);
+void DelimitedSplit(std::string_view text, char delimiter, std::vector<std::string>& fields, std::size_t maxFields) {
+  FieldReader(text, delimiter).Split(fields, maxFields);
 }
 
 std::string FirstDelimitedField(std::string_view text, char delimiter) {

@@ -6,6 +6,7 @@
 // empty or all-blank text gives no field. Double-byte characters are stepped
 // over whole when a valid trail byte follows their lead byte.
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,11 @@ namespace velmora {
 
 std::vector<std::string> DelimitedSplit(std::string_view text, char delimiter);
 // The same into `fields`, whose strings are reused: a reader that splits line
-// after line allocates nothing once its fields have grown.
-void DelimitedSplit(std::string_view text, char delimiter, std::vector<std::string>& fields);
+// after line allocates nothing once its fields have grown. Only the first
+// `maxFields` fields are split: a reader that refuses a line of more fields
+// than it takes asks for one more than it takes and reads no further.
+void DelimitedSplit(std::string_view text, char delimiter, std::vector<std::string>& fields,
+                    std::size_t maxFields = std::numeric_limits<std::size_t>::max());
 
 // The first field that DelimitedSplit gives, or "" when it gives none; the text
 // after that field is not read.

@@ -79,6 +79,10 @@
   X(Notice, input_wrong_data, "请输入 0.9-1.1 之间的数值", "Please input the number between 0.9 and 1.1.") \
   X(Notice, only_numbers_and_letters, "输入中含有不合法字符类型,请检查修改。", "The inputs contain illegal character type.") \
   X(Notice, connection_lost, "与仪器的连接已断开！", "The connection to the instrument was lost!") \
+  X(Question, if_restart_receive_desc, "已接收的数据将被丢弃并重新开始接收，确认要继续吗？", "The lines received will be discarded and the receive started again. Sure to continue?") \
+  X(Caption, if_restart_receive_title, "提示", "Warning") \
+  X(Question, if_restart_send_desc, "将从第一行重新开始发送，确认要继续吗？", "The send will start again from the first line. Sure to continue?") \
+  X(Caption, if_restart_send_title, "提示", "Warning") \
   X(Text, operation_is_complete, "操作完成！", "Operation is complete!") \
   X(Text, sent_successfully, "发送成功！", "Sent successfully!") \
   X(Text, sent_point_count, "发送: ", "Tx: ") \
