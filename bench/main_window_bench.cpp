@@ -19,7 +19,8 @@
 // kRounds rounds; in each the window and its floor run one after the other,
 // the one that goes first alternating, so a machine that gets busier or
 // quieter during the run weighs on both alike. `cpu_ratio_min` and
-// `cpu_ratio_max` show how far the rounds spread.
+// `cpu_ratio_max` show how far the rounds spread. `kept_mb` and
+// `reader_kept_mb` are what each open left resident.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/wait.h>
@@ -256,23 +257,34 @@ class ShownWindow {
 
 Measured WindowOpen(const std::string& path, int mode) {
   ShownWindow shown;
+  Measured result;
+  result.beforeMiB = ResidentMiB();
   const double start = CpuSeconds();
   shown.Open(path);
   if (shown.window->Data.DataMode != mode) return {};
-  return {CpuSeconds() - start};
+  result.seconds = CpuSeconds() - start;
+  result.heldMiB = ResidentMiB();
+  return result;
 }
 
 Measured ReadersOpen(const std::string& path, int mode) {
   ScriptedDialogs dialogs;
   WorkingData data;
+  Measured result;
+  result.beforeMiB = ResidentMiB();
   const double start = CpuSeconds();
   if (mode == dmRecords && path.ends_with(".dat"))
     OpenBinaryData(data, path);
   else if (!OpenTextFile(data, path, path, kFullRecordsEdition, bench::Formats()))
     return {};
   if (data.DataMode != mode) return {};
-  return {CpuSeconds() - start};
+  result.seconds = CpuSeconds() - start;
+  result.heldMiB = ResidentMiB();
+  return result;
 }
+
+// What an open left resident: the data and, in the window, its view.
+double KeptMiB(const Measured& m) { return m.heldMiB - m.beforeMiB; }
 
 void BM_WindowOpen(benchmark::State& state, std::string (*file)(), int mode) {
   const std::string path = file();
@@ -294,6 +306,8 @@ void BM_WindowOpen(benchmark::State& state, std::string (*file)(), int mode) {
   state.counters["cpu_ratio_min"] = *std::min_element(cpuRatios.begin(), cpuRatios.end());
   state.counters["cpu_ratio_max"] = *std::max_element(cpuRatios.begin(), cpuRatios.end());
   state.counters["peak_ratio"] = MedianOf(rounds, [](const Round& r) { return r.subject.peakMiB / r.floor.peakMiB; });
+  state.counters["kept_mb"] = MedianOf(rounds, [](const Round& r) { return KeptMiB(r.subject); });
+  state.counters["reader_kept_mb"] = MedianOf(rounds, [](const Round& r) { return KeptMiB(r.floor); });
 }
 BENCHMARK_CAPTURE(BM_WindowOpen, job_text, JobTextFile, int{dmRecords})
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

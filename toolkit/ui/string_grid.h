@@ -39,8 +39,9 @@ class TStringGrid : public TControl {
   // The data rows become the rows of `source` (none for nullptr), each read
   // from it until a text is set in it, which makes its cells its own; the
   // title row stays. The rows read as many columns as the grid has now;
-  // columns added later are empty. The source must not change while a row
-  // shows it.
+  // columns added later are empty. A row reads the source each time it is
+  // shown or read, so it shows what the source's data holds then: set a new
+  // source when the data changes.
   void SetSource(std::unique_ptr<GridSource> source);
   // The rows that show the source take their cells as their own and the grid
   // lets go of it, so the data it read may change.
