@@ -62,7 +62,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t kCount = 1'000'000;
 constexpr int kEditRounds = 250;
 // Rounds of each comparison; the median of an odd count is one of them.
-constexpr int kRounds = 7;
+constexpr int kRounds = 9;
 
 struct Measured {
   double seconds = -1;  // CPU seconds of the measured part; negative: failed
