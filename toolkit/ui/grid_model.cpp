@@ -27,17 +27,13 @@ void GridModel::SetCell(int col, int row, std::string text) {
 
 std::vector<std::string>& GridModel::OwnCells(int row) {
   Row& shown = rows_[static_cast<std::size_t>(row)];
-  if (!shown.cells) {
-    auto cells = std::make_unique<std::vector<std::string>>(static_cast<std::size_t>(colCount_));
-    if (shown.source >= 0) {
-      for (int col = 0; col < sourceCols_; ++col)
-        (*cells)[static_cast<std::size_t>(col)] = source_->Cell(col, static_cast<std::size_t>(shown.source));
-      shown.source = -1;
-      shown.cells = std::move(cells);
-      LeaveSource(1);
-    } else {
-      shown.cells = std::move(cells);
-    }
+  if (shown.cells) return *shown.cells;
+  shown.cells = std::make_unique<std::vector<std::string>>(static_cast<std::size_t>(colCount_));
+  if (shown.source >= 0) {
+    for (int col = 0; col < sourceCols_; ++col)
+      (*shown.cells)[static_cast<std::size_t>(col)] = source_->Cell(col, static_cast<std::size_t>(shown.source));
+    shown.source = -1;
+    LeaveSource(1);
   }
   return *shown.cells;
 }
