@@ -177,11 +177,12 @@ class SourceRows : public GridSource {
 };
 
 TEST(StringGrid, AMillionRowsFromASourceAreReadOnlyWhereTheUserLooks) {
+  // Declared before the grid, so they outlive the source it holds.
+  int asked = 0;
+  bool gone = false;
   TStringGrid grid(nullptr);
   grid.SetColCount(6);
   grid.SetCells(1, 0, "Name");
-  int asked = 0;
-  bool gone = false;
   grid.SetSource(std::make_unique<SourceRows>(1000000, asked, gone));
   test::ShowActive(grid.Widget());
   grid.SetTopRow(500000);
@@ -200,13 +201,13 @@ TEST(StringGrid, AMillionRowsFromASourceAreReadOnlyWhereTheUserLooks) {
 
 TEST(StringGrid, RowsFromASourceTakeEditsAndMoveLikeRowsOfTheirOwn) {
   using V = std::vector<std::string>;
+  int asked = 0;
+  bool gone = false;
   TStringGrid grid(nullptr);
   grid.SetColCount(3);
   grid.SetEditing(true);
   grid.SetRowCount(9);
   grid.SetCells(1, 8, "replaced");
-  int asked = 0;
-  bool gone = false;
   grid.SetSource(std::make_unique<SourceRows>(4, asked, gone));
   EXPECT_EQ(grid.RowCount(), 5);
   EXPECT_EQ(Column(grid, 2), (V{"R0.2", "R1.2", "R2.2", "R3.2"}));
