@@ -50,7 +50,7 @@ class PointRows : public GridSource {
   std::size_t Count() const override { return points_.size(); }
 
   std::string Cell(int col, std::size_t index) const override {
-    // The window fills the grid again whenever the points change.
+    // Until the window fills the grid again, points it emptied read as empty.
     if (index >= points_.size()) return {};
     const Point& point = points_[index];
     switch (col) {
