@@ -1,6 +1,7 @@
 // Committing the grid back into the known points or the feature codes.
 
 #include <algorithm>
+#include <optional>
 
 #include "app/main_window.h"
 #include "records/units.h"
@@ -32,6 +33,33 @@ CoordinatePoint PointOfRow(const TStringGrid& grid, int row, int distUnit, bool 
 bool IsVisibleAsciiByte(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte >= 0x21 && byte <= 0x7E;
+}
+
+struct GridCell {
+  int col;
+  int row;
+};
+
+// The first name or code cell of a point or code grid, row by row, that
+// holds a byte other than visible ASCII.
+std::optional<GridCell> FirstInvisibleCharacter(const TStringGrid& grid, int mode) {
+  if (mode != dmCoords && mode != dmCodes) return std::nullopt;
+  const std::vector<int> checked = mode == dmCoords ? std::vector<int>{kPointCodeCol, kNameCol}
+                                                    : std::vector<int>{kCodeCol};
+  for (int row = 1; row < grid.RowCount(); ++row) {
+    for (int col : checked) {
+      const std::string text = grid.Cells(col, row);
+      if (!std::all_of(text.begin(), text.end(), IsVisibleAsciiByte)) return GridCell{col, row};
+    }
+  }
+  return std::nullopt;
+}
+
+// Editing goes on at `cell`: the keys the user types next go there.
+void GoToCell(TStringGrid& grid, GridCell cell) {
+  grid.SetRow(cell.row);
+  grid.SetCol(cell.col);
+  grid.SetFocus();
 }
 
 }  // namespace
@@ -83,33 +111,24 @@ std::string MainWindow::GridToCodes() {
 
 void MainWindow::CommitButtonClick() {
   const int mode = Data.DataMode;
+  // The grid is checked as the commit takes it. Where the check stops,
+  // editing goes on over the data set that the commit has replaced: the rows
+  // read from the old one keep their cells.
+  const std::optional<GridCell> invisible = FirstInvisibleCharacter(dataGrid, mode);
+  if (invisible) dataGrid.ReleaseSource();
   std::string status = "OK";
   if (mode == dmCoords) status = GridToCoords();
   if (mode == dmCodes) status = GridToCodes();
   if (status != "OK") {
     if (edition_.commitStopsAtFirstFault) ShowNotice(TextKey::wrong_coord_format);
     // Editing goes on with every typed cell, at the first one at fault.
-    if (faultRow_ >= 0) {
-      dataGrid.SetRow(faultRow_);
-      dataGrid.SetCol(faultCol_);
-      dataGrid.SetFocus();
-    }
+    if (faultRow_ >= 0) GoToCell(dataGrid, {faultCol_, faultRow_});
     return;
   }
-  if (mode == dmCoords || mode == dmCodes) {
-    const std::vector<int> checked = mode == dmCoords ? std::vector<int>{kPointCodeCol, kNameCol}
-                                                      : std::vector<int>{kCodeCol};
-    for (int row = 1; row < dataGrid.RowCount(); ++row) {
-      for (int col : checked) {
-        const std::string text = dataGrid.Cells(col, row);
-        if (std::all_of(text.begin(), text.end(), IsVisibleAsciiByte)) continue;
-        ShowNotice(TextKey::only_numbers_and_letters);
-        dataGrid.SetRow(row);
-        dataGrid.SetCol(col);
-        dataGrid.SetFocus();
-        return;
-      }
-    }
+  if (invisible) {
+    ShowNotice(TextKey::only_numbers_and_letters);
+    GoToCell(dataGrid, *invisible);
+    return;
   }
   ClearGridModified();
   SetEditing(false);

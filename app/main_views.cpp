@@ -1,5 +1,6 @@
 // The view of the current data set: the record text or the grid, its layout
-// per data mode, filling it, cell alignment and the transfer buttons' hints.
+// per data mode, which fill it takes, cell alignment and the transfer
+// buttons' hints. The grid's fills are main_grid_fill.cpp's.
 
 #include <algorithm>
 #include <initializer_list>
@@ -10,7 +11,6 @@
 
 #include "app/main_grid_rows.h"
 #include "app/main_window.h"
-#include "records/point_texts.h"
 #include "records/units.h"
 #include "toolkit/core/ui_texts.h"
 
@@ -119,90 +119,6 @@ void MainWindow::FillDataView() {
     default:
       break;
   }
-}
-
-namespace {
-
-// Sizes the grid to `count` data rows; false when there is nothing to fill.
-bool PrepareFill(TStringGrid& grid, std::size_t count) {
-  if (count == 0) return false;
-  grid.SetRowCount(static_cast<int>(count) + 1);
-  return true;
-}
-
-void FillPlane(TStringGrid& grid, int row, double north, double east, double height, int distUnit,
-               bool eastFirst) {
-  grid.SetCells(2, row, FormatLength(eastFirst ? east : north, distUnit));
-  grid.SetCells(3, row, FormatLength(eastFirst ? north : east, distUnit));
-  grid.SetCells(4, row, FormatLength(height, distUnit));
-}
-
-}  // namespace
-
-void MainWindow::FillCoordGrid() {
-  ShowCount(Data.Coords.size());
-  if (!PrepareFill(dataGrid, Data.Coords.size())) return;
-  const int distUnit = CurrentDistUnit();
-  const bool eastFirst = IsEastFirst(CurrentCoordOrder());
-  dataGrid.BeginUpdate();
-  int row = 1;
-  for (const CoordinatePoint& point : Data.Coords) {
-    dataGrid.SetCells(0, row, RowNumber(row));
-    dataGrid.SetCells(1, row, PointNameText(point.name));
-    FillPlane(dataGrid, row, point.n, point.e, point.z, distUnit, eastFirst);
-    dataGrid.SetCells(5, row, CodeText(point.code));
-    ++row;
-  }
-  dataGrid.EndUpdate();
-  dataGrid.SetTopRow(1);
-}
-
-void MainWindow::FillCoord3Grid() {
-  ShowCount(Data.Coords3.size());
-  if (!PrepareFill(dataGrid, Data.Coords3.size())) return;
-  const int distUnit = CurrentDistUnit();
-  const bool eastFirst = IsEastFirst(CurrentCoordOrder());
-  dataGrid.BeginUpdate();
-  int row = 1;
-  for (const PointWithOffsets& point : Data.Coords3) {
-    dataGrid.SetCells(0, row, RowNumber(row));
-    dataGrid.SetCells(1, row, PointNameText(point.name));
-    FillPlane(dataGrid, row, point.n, point.e, point.z, distUnit, eastFirst);
-    dataGrid.SetCells(5, row, FormatLength(point.extraDh, distUnit));
-    dataGrid.SetCells(6, row, FormatLength(point.extraDo, distUnit));
-    dataGrid.SetCells(7, row, FormatLength(point.extraDv, distUnit));
-    dataGrid.SetCells(8, row, CodeText(point.code));
-    ++row;
-  }
-  dataGrid.EndUpdate();
-  dataGrid.SetTopRow(1);
-}
-
-void MainWindow::FillCodeGrid() {
-  ShowCount(Data.Codes.size());
-  if (!PrepareFill(dataGrid, Data.Codes.size())) return;
-  dataGrid.BeginUpdate();
-  int row = 1;
-  for (const FeatureCode& code : Data.Codes) {
-    dataGrid.SetCells(0, row, RowNumber(row));
-    dataGrid.SetCells(1, row, CodeText(code.code));
-    ++row;
-  }
-  dataGrid.EndUpdate();
-}
-
-void MainWindow::FillRoadGrid() {
-  ShowCount(Data.RoadRows.size());
-  if (!PrepareFill(dataGrid, Data.RoadRows.size())) return;
-  dataGrid.BeginUpdate();
-  int row = 1;
-  for (const std::vector<std::string>& fields : Data.RoadRows) {
-    dataGrid.SetCells(0, row, RowNumber(row - 1));
-    int col = 1;
-    for (const std::string& field : fields) dataGrid.SetCells(col++, row, field);
-    ++row;
-  }
-  dataGrid.EndUpdate();
 }
 
 void MainWindow::DataGridDrawCell(int col, int row, TAlignment& alignment) {

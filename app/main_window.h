@@ -170,7 +170,7 @@ class MainWindow : public TForm {
   void SettingsButtonClick();
   void SettingsButtonMouseMove(int x, int y);
 
-  // Views (main_views.cpp, main_record_text.cpp).
+  // Views (main_views.cpp, main_record_text.cpp, main_grid_fill.cpp).
   // Lays the view out, empty, for the data set that Data.DataMode names.
   void SetUpDataView();
   // Shows that data set in the view.

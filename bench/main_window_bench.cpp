@@ -8,29 +8,36 @@
 //                           codes, against what it held before the open;
 //                           without_job: the same window going to codes only
 //   GridEdits               1,000 edits (insert, a typed cell, delete, append,
-//                           250 rounds) on a row of a point grid of a size
+//                           250 rounds) on a row of a point grid of a size,
+//                           against the same edits on a 10-row grid
 //
 // Every case runs in a child process forked from this small process, so its
 // CPU time and peak memory are its own. An Open reports the window's CPU
 // seconds (`cpu_s`) and peak (`peak_mb`) and, as its floor, those of the
 // readers alone opening the same file without a window (`reader_cpu_s`,
-// `reader_peak_mb`), each in a child of its own, and the ratios of the two.
+// `reader_peak_mb`), each in a child of its own. A ratio is the median of
+// kRounds rounds; in each the window and its floor run one after the other,
+// the one that goes first alternating, so a machine that gets busier or
+// quieter during the run weighs on both alike. `cpu_ratio_min` and
+// `cpu_ratio_max` show how far the rounds spread. `kept_mb` and
+// `reader_kept_mb` are what each open left resident.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QTableView>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "bench/bench_formats.h"
@@ -54,20 +61,23 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kCount = 1'000'000;
 constexpr int kEditRounds = 250;
+// Rounds of each comparison; the median of an odd count is one of them.
+constexpr int kRounds = 9;
 
 struct Measured {
-  double seconds = -1;  // CPU or wall seconds of the measured part; negative: failed
+  double seconds = -1;  // CPU seconds of the measured part; negative: failed
   double peakMiB = 0;
   double heldMiB = 0;    // resident at the end
   double beforeMiB = 0;  // resident before the measured part
   double trimmedMiB = 0;  // resident at the end once the heap gave back its free pages
+  double deleteSeconds = 0;  // of the grid edits, the deletes' part of `seconds`
 };
 
+// The process's CPU time, every thread's, in user and system mode.
 double CpuSeconds() {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 double ResidentMiB() {
@@ -96,6 +106,52 @@ Measured InChild(const std::function<Measured()>& work) {
   ::close(channel[0]);
   if (child > 0) ::waitpid(child, nullptr, 0);
   return result;
+}
+
+// The middle value; of an even count, the mean of the two middle ones.
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// One round of a comparison: the case and the floor it is measured against.
+struct Round {
+  Measured subject;
+  Measured floor;
+};
+
+// kRounds rounds of `subject` and `floor`, each run in a child of its own,
+// the one that goes first alternating from round to round. Empty when a run
+// failed.
+std::vector<Round> AlternatedRounds(const std::function<Measured()>& subject, const std::function<Measured()>& floor) {
+  std::vector<Round> rounds;
+  for (int i = 0; i < kRounds; ++i) {
+    Round round;
+    if (i % 2 == 0) {
+      round.subject = InChild(subject);
+      round.floor = InChild(floor);
+    } else {
+      round.floor = InChild(floor);
+      round.subject = InChild(subject);
+    }
+    if (round.subject.seconds < 0 || round.floor.seconds < 0) return {};
+    rounds.push_back(round);
+  }
+  return rounds;
+}
+
+// `value` of each round.
+template <class Item, class Value>
+std::vector<double> Each(const std::vector<Item>& items, Value value) {
+  std::vector<double> values;
+  for (const Item& item : items) values.push_back(value(item));
+  return values;
+}
+
+template <class Item, class Value>
+double MedianOf(const std::vector<Item>& items, Value value) {
+  return Median(Each(items, value));
 }
 
 const fs::path& BenchFolder() {
@@ -201,42 +257,57 @@ class ShownWindow {
 
 Measured WindowOpen(const std::string& path, int mode) {
   ShownWindow shown;
+  Measured result;
+  result.beforeMiB = ResidentMiB();
   const double start = CpuSeconds();
   shown.Open(path);
   if (shown.window->Data.DataMode != mode) return {};
-  return {CpuSeconds() - start};
+  result.seconds = CpuSeconds() - start;
+  result.heldMiB = ResidentMiB();
+  return result;
 }
 
 Measured ReadersOpen(const std::string& path, int mode) {
   ScriptedDialogs dialogs;
   WorkingData data;
+  Measured result;
+  result.beforeMiB = ResidentMiB();
   const double start = CpuSeconds();
   if (mode == dmRecords && path.ends_with(".dat"))
     OpenBinaryData(data, path);
   else if (!OpenTextFile(data, path, path, kFullRecordsEdition, bench::Formats()))
     return {};
   if (data.DataMode != mode) return {};
-  return {CpuSeconds() - start};
+  result.seconds = CpuSeconds() - start;
+  result.heldMiB = ResidentMiB();
+  return result;
 }
+
+// What an open left resident: the data and, in the window, its view.
+double KeptMiB(const Measured& m) { return m.heldMiB - m.beforeMiB; }
 
 void BM_WindowOpen(benchmark::State& state, std::string (*file)(), int mode) {
   const std::string path = file();
-  Measured window;
+  std::vector<Round> rounds;
   for (auto _ : state) {
-    window = InChild([&] { return WindowOpen(path, mode); });
-    if (window.seconds < 0) {
+    rounds = AlternatedRounds([&] { return WindowOpen(path, mode); }, [&] { return ReadersOpen(path, mode); });
+    if (rounds.empty()) {
       state.SkipWithError("the open failed");
       return;
     }
-    state.SetIterationTime(window.seconds);
+    state.SetIterationTime(MedianOf(rounds, [](const Round& r) { return r.subject.seconds; }));
   }
-  const Measured readers = InChild([&] { return ReadersOpen(path, mode); });
-  state.counters["cpu_s"] = window.seconds;
-  state.counters["peak_mb"] = window.peakMiB;
-  state.counters["reader_cpu_s"] = readers.seconds;
-  state.counters["reader_peak_mb"] = readers.peakMiB;
-  state.counters["cpu_ratio"] = window.seconds / readers.seconds;
-  state.counters["peak_ratio"] = window.peakMiB / readers.peakMiB;
+  const std::vector<double> cpuRatios = Each(rounds, [](const Round& r) { return r.subject.seconds / r.floor.seconds; });
+  state.counters["cpu_s"] = MedianOf(rounds, [](const Round& r) { return r.subject.seconds; });
+  state.counters["peak_mb"] = MedianOf(rounds, [](const Round& r) { return r.subject.peakMiB; });
+  state.counters["reader_cpu_s"] = MedianOf(rounds, [](const Round& r) { return r.floor.seconds; });
+  state.counters["reader_peak_mb"] = MedianOf(rounds, [](const Round& r) { return r.floor.peakMiB; });
+  state.counters["cpu_ratio"] = Median(cpuRatios);
+  state.counters["cpu_ratio_min"] = *std::min_element(cpuRatios.begin(), cpuRatios.end());
+  state.counters["cpu_ratio_max"] = *std::max_element(cpuRatios.begin(), cpuRatios.end());
+  state.counters["peak_ratio"] = MedianOf(rounds, [](const Round& r) { return r.subject.peakMiB / r.floor.peakMiB; });
+  state.counters["kept_mb"] = MedianOf(rounds, [](const Round& r) { return KeptMiB(r.subject); });
+  state.counters["reader_kept_mb"] = MedianOf(rounds, [](const Round& r) { return KeptMiB(r.floor); });
 }
 BENCHMARK_CAPTURE(BM_WindowOpen, job_text, JobTextFile, int{dmRecords})
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -272,25 +343,29 @@ Measured HeldAfterLeaving(const std::string& path) {
 
 void BM_HeldAfterLeaving(benchmark::State& state, bool withJob) {
   const std::string path = withJob ? JobTextFile() : std::string();
-  Measured held;
+  std::vector<Measured> rounds;
   for (auto _ : state) {
-    held = InChild([&] { return HeldAfterLeaving(path); });
-    if (held.seconds < 0) {
-      state.SkipWithError("the steps failed");
-      return;
+    rounds.clear();
+    for (int round = 0; round < kRounds; ++round) {
+      rounds.push_back(InChild([&] { return HeldAfterLeaving(path); }));
+      if (rounds.back().seconds < 0) {
+        state.SkipWithError("the steps failed");
+        return;
+      }
     }
   }
-  state.counters["before_mb"] = held.beforeMiB;
-  state.counters["held_mb"] = held.heldMiB;
-  state.counters["held_ratio"] = held.heldMiB / held.beforeMiB;
-  state.counters["trimmed_mb"] = held.trimmedMiB;
-  state.counters["peak_mb"] = held.peakMiB;
+  state.counters["before_mb"] = MedianOf(rounds, [](const Measured& m) { return m.beforeMiB; });
+  state.counters["held_mb"] = MedianOf(rounds, [](const Measured& m) { return m.heldMiB; });
+  state.counters["held_ratio"] = MedianOf(rounds, [](const Measured& m) { return m.heldMiB / m.beforeMiB; });
+  state.counters["trimmed_mb"] = MedianOf(rounds, [](const Measured& m) { return m.trimmedMiB; });
+  state.counters["peak_mb"] = MedianOf(rounds, [](const Measured& m) { return m.peakMiB; });
 }
 BENCHMARK_CAPTURE(BM_HeldAfterLeaving, job_text, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HeldAfterLeaving, without_job, false)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A point grid of `rows` data rows in editing; the edits go to data row 10,
-// or to the last row for `atBottom`. Answers the wall seconds of the edits.
+// or to the last row for `atBottom`, each followed by the drained events.
+// Answers the CPU seconds of the edits and, of those, of the deletes.
 Measured GridEdits(int rows, bool atBottom) {
   ShownWindow shown;
   MainWindow& window = *shown.window;
@@ -301,40 +376,57 @@ Measured GridEdits(int rows, bool atBottom) {
   window.PointsButtonClick();  // editing
   shown.Drain();
   auto* view = static_cast<QTableView*>(window.dataGrid.Widget());
-  const auto start = std::chrono::steady_clock::now();
+  Measured edits{0};
+  auto timed = [&](const std::function<void()>& edit) {
+    const double start = CpuSeconds();
+    edit();
+    shown.Drain();
+    const double seconds = CpuSeconds() - start;
+    edits.seconds += seconds;
+    return seconds;
+  };
   for (int round = 0; round < kEditRounds; ++round) {
     const int row = atBottom ? window.dataGrid.RowCount() - 1 : 10;
     window.dataGrid.SetRow(row);
-    window.InsertButtonClick();
+    timed([&] { window.InsertButtonClick(); });
     // A typed name: the view's editor commits through the model.
-    view->model()->setData(view->model()->index(row - 1, 0), QString("N%1").arg(round));
+    timed([&] { view->model()->setData(view->model()->index(row - 1, 0), QString("N%1").arg(round)); });
     shown.dialogs.boxAnswers.push_back(MessageResult::Yes);
-    window.DeleteButtonClick();
-    window.AppendButtonClick();
-    shown.Drain();
+    edits.deleteSeconds += timed([&] { window.DeleteButtonClick(); });
+    timed([&] { window.AppendButtonClick(); });
   }
   if (window.dataGrid.RowCount() != rows + 1 + kEditRounds) return {};
-  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+  return edits;
 }
 
+// The edits on a grid of `rows`, against the same edits on row 10 of a grid
+// of 10 rows, which is also its last.
 void BM_GridEdits(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
   const bool atBottom = state.range(1) != 0;
+  std::vector<Round> rounds;
   for (auto _ : state) {
-    const Measured edits = InChild([&] { return GridEdits(rows, atBottom); });
-    if (edits.seconds < 0) {
+    rounds = AlternatedRounds([&] { return GridEdits(rows, atBottom); }, [] { return GridEdits(10, false); });
+    if (rounds.empty()) {
       state.SkipWithError("the edits failed");
       return;
     }
-    state.SetIterationTime(edits.seconds);
-    state.counters["per_edit_ms"] = edits.seconds * 1000.0 / (4 * kEditRounds);
+    state.SetIterationTime(MedianOf(rounds, [](const Round& r) { return r.subject.seconds; }));
   }
+  const auto perEditMs = [](const Measured& m) { return m.seconds * 1000.0 / (4 * kEditRounds); };
+  const auto perDeleteMs = [](const Measured& m) { return m.deleteSeconds * 1000.0 / kEditRounds; };
+  state.counters["per_edit_ms"] = MedianOf(rounds, [&](const Round& r) { return perEditMs(r.subject); });
+  state.counters["small_per_edit_ms"] = MedianOf(rounds, [&](const Round& r) { return perEditMs(r.floor); });
+  state.counters["edit_ratio"] = MedianOf(rounds, [](const Round& r) { return r.subject.seconds / r.floor.seconds; });
+  state.counters["delete_ms"] = MedianOf(rounds, [&](const Round& r) { return perDeleteMs(r.subject); });
+  state.counters["small_delete_ms"] = MedianOf(rounds, [&](const Round& r) { return perDeleteMs(r.floor); });
+  state.counters["delete_ratio"] =
+      MedianOf(rounds, [](const Round& r) { return r.subject.deleteSeconds / r.floor.deleteSeconds; });
 }
 BENCHMARK(BM_GridEdits)
     ->ArgNames({"rows", "bottom"})
-    ->Args({10, 0})
-    ->Args({400'000, 0})
-    ->Args({400'000, 1})
+    ->Args({1'000'000, 0})
+    ->Args({1'000'000, 1})
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

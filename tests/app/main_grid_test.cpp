@@ -281,6 +281,84 @@ TEST_P(MainGridTest, TabLeavesTheGridForTheEditButtons) {
   EXPECT_EQ(Cell(3, 2), "9") << "the typed cell was kept";
 }
 
+// Points shown from the data set, then edited where the user typed, deleted
+// and inserted around them: the commit takes every row as the user left it.
+TEST_P(MainGridTest, EditsAmongShownPointsCommitWithTheRowsAsTheUserLeftThem) {
+  Start();
+  ShowActive(form->Widget());
+  form->Data.Coords = {MakeCoord("P1", "A", 1, 2, 3), MakeCoord("P2", "B", 4, 5, 6), MakeCoord("P3", "", 7, 8, 9)};
+  form->Data.DataMode = dmCoords;
+  form->SetUpDataView();
+  form->FillDataView();
+  Click(form->pointsButton.Widget());
+  auto& view = static_cast<QAbstractItemView&>(*form->dataGrid.Widget());
+  ClickCell(view, 1, 3);  // the height of P2
+  TypeText(form->Widget(), "12.5");
+  PressKey(form->Widget(), Qt::Key_Return);
+  form->dataGrid.SetRow(1);
+  dialogs.boxAnswers = {MessageResult::Yes};
+  Click(form->deleteButton.Widget());
+  form->dataGrid.SetRow(2);
+  Click(form->insertButton.Widget());
+  ASSERT_THAT(Column(1), ElementsAre("P2", "", "P3"));
+  EXPECT_THAT(Column(0), ElementsAre("#1", "#2", "#3"));
+  EXPECT_THAT(Column(4), ElementsAre("12.5", "", "9.0000"));
+  EXPECT_THAT(Column(5), ElementsAre("B", "", ""));
+
+  Click(form->commitButton.Widget());
+  ASSERT_EQ(form->Data.Coords.size(), 2u);
+  EXPECT_EQ(FieldText(form->Data.Coords[0].name), "P2");
+  EXPECT_EQ(FieldText(form->Data.Coords[0].code), "B");
+  EXPECT_EQ(form->Data.Coords[0].n, 4);
+  EXPECT_EQ(form->Data.Coords[0].z, 12.5);
+  EXPECT_EQ(FieldText(form->Data.Coords[1].name), "P3");
+  EXPECT_EQ(form->Data.Coords[1].e, 8);
+  EXPECT_THAT(Column(1), ElementsAre("P2", "P3"));
+  EXPECT_FALSE(form->dataGrid.Editing());
+}
+
+// A commit that replaced the data set the grid was filled from and then
+// stopped at a blank in a name goes on editing the grid the user left.
+TEST_P(MainGridTest, ACommitStoppedByABlankLeavesTheGridAsTheUserLeftIt) {
+  Start();
+  struct Case {
+    const char* name;
+    int mode;
+    int col;  // the name or code column
+  };
+  for (const Case& c : {Case{"points", dmCoords, 1}, Case{"codes", dmCodes, 1}}) {
+    SCOPED_TRACE(c.name);
+    FeatureCode blank{};
+    StoreFieldText(blank.code, "B C");
+    form->Data.Coords = {MakeCoord("P1", "", 1, 2, 3), MakeCoord("Q 2", "", 4, 5, 6), MakeCoord("P3", "", 7, 8, 9)};
+    form->Data.Codes = {FeatureCode{}, blank, FeatureCode{}};
+    StoreFieldText(form->Data.Codes[0].code, "A1");
+    StoreFieldText(form->Data.Codes[2].code, "D3");
+    if (c.mode == dmCoords) {
+      form->Data.DataMode = dmCoords;
+      form->SetUpDataView();
+      form->FillDataView();
+      form->PointsButtonClick();
+    } else {
+      form->Data.Coords.clear();
+      form->CodesButtonClick();
+    }
+    const std::vector<std::string> left = {Cell(c.col, 2), Cell(c.col, 3)};
+    form->dataGrid.SetRow(1);
+    dialogs.boxAnswers = {MessageResult::Yes};
+    form->DeleteButtonClick();
+    dialogs.shown.clear();
+    form->CommitButtonClick();
+
+    EXPECT_EQ(Notices(), std::vector<std::string>{UiText(TextKey::only_numbers_and_letters)});
+    EXPECT_EQ(c.mode == dmCoords ? form->Data.Coords.size() : form->Data.Codes.size(), 2u) << "the set was replaced";
+    EXPECT_TRUE(form->dataGrid.Editing());
+    EXPECT_EQ(Column(c.col), left);
+    EXPECT_EQ(form->dataGrid.Row(), 1);
+    EXPECT_EQ(form->dataGrid.Col(), c.col);
+  }
+}
+
 TEST_P(MainGridTest, InvisibleCharacterInACodeStopsAtThatCellAfterReplacingTheSet) {
   Start();
   form->CodesButtonClick();

@@ -1,5 +1,5 @@
 // The grid's cells, its fixed title row and number column, the edit and draw
-// events, and a large fill.
+// events, a large fill and rows shown from a source.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QTableView>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,88 @@ TEST(StringGrid, RowsGoInAndOutInPlaceAndNumberedRowsReadTheirPlace) {
   grid.SetRowCount(5);
   EXPECT_EQ(Column(grid, 0), (V{"#0", "new", "", ""})) << "rows that come back are empty";
   EXPECT_EQ(ViewOf(grid).model()->rowCount(), 4);
+}
+
+// Rows whose cells read "R<index>.<col>", numbered "#<index + 1>"; counts
+// the cells asked for and tells when it goes.
+class SourceRows : public GridSource {
+ public:
+  SourceRows(std::size_t count, int& asked, bool& gone) : count_(count), asked_(asked), gone_(gone) {}
+  ~SourceRows() override { gone_ = true; }
+  std::size_t Count() const override { return count_; }
+  std::string Cell(int col, std::size_t index) const override {
+    ++asked_;
+    return col == 0 ? Sprintf("#%zu", index + 1) : Sprintf("R%zu.%d", index, col);
+  }
+
+ private:
+  std::size_t count_;
+  int& asked_;
+  bool& gone_;
+};
+
+TEST(StringGrid, AMillionRowsFromASourceAreReadOnlyWhereTheUserLooks) {
+  // Declared before the grid, so they outlive the source it holds.
+  int asked = 0;
+  bool gone = false;
+  TStringGrid grid(nullptr);
+  grid.SetColCount(6);
+  grid.SetCells(1, 0, "Name");
+  grid.SetSource(std::make_unique<SourceRows>(1000000, asked, gone));
+  test::ShowActive(grid.Widget());
+  grid.SetTopRow(500000);
+  test::Settle();
+
+  QTableView& view = ViewOf(grid);
+  EXPECT_EQ(view.model()->rowCount(), 1000000);
+  EXPECT_EQ(grid.Cells(1, 0), "Name") << "the title row stays";
+  EXPECT_LT(asked, 2000) << "only the rows on screen are read";
+  const int top = view.rowAt(0);
+  EXPECT_EQ(view.model()->index(top, 1).data().toString(), QString("R%1.2").arg(top));
+  EXPECT_EQ(view.model()->headerData(top, Qt::Vertical).toString(), QString("#%1").arg(top + 1));
+  EXPECT_EQ(grid.Cells(5, 1000000), "R999999.5");
+  grid.Widget()->hide();
+}
+
+TEST(StringGrid, RowsFromASourceTakeEditsAndMoveLikeRowsOfTheirOwn) {
+  using V = std::vector<std::string>;
+  int asked = 0;
+  bool gone = false;
+  TStringGrid grid(nullptr);
+  grid.SetColCount(3);
+  grid.SetEditing(true);
+  grid.SetRowCount(9);
+  grid.SetCells(1, 8, "replaced");
+  grid.SetSource(std::make_unique<SourceRows>(4, asked, gone));
+  EXPECT_EQ(grid.RowCount(), 5);
+  EXPECT_EQ(Column(grid, 2), (V{"R0.2", "R1.2", "R2.2", "R3.2"}));
+
+  TypeInto(grid, 2, 2, "typed");
+  grid.InsertRow(1);
+  grid.NumberRows(2);
+  grid.DeleteRow(4);
+  EXPECT_EQ(Column(grid, 0), (V{"", "#2", "#3", "#4"}));
+  EXPECT_EQ(Column(grid, 1), (V{"", "R0.1", "R1.1", "R3.1"})) << "an edited row keeps its other cells";
+  EXPECT_EQ(Column(grid, 2), (V{"", "R0.2", "typed", "R3.2"}));
+
+  grid.SetColCount(2);
+  grid.SetColCount(3);
+  EXPECT_EQ(Column(grid, 2), (V{"", "", "", ""})) << "a column added again is empty";
+
+  grid.ReleaseSource();
+  EXPECT_TRUE(gone);
+  EXPECT_EQ(Column(grid, 1), (V{"", "R0.1", "R1.1", "R3.1"})) << "released rows keep their cells";
+
+  gone = false;
+  grid.SetSource(std::make_unique<SourceRows>(3, asked, gone));
+  EXPECT_EQ(Column(grid, 1), (V{"R0.1", "R1.1", "R2.1"}));
+  grid.DeleteRow(2);
+  grid.SetRowCount(2);
+  EXPECT_EQ(Column(grid, 1), (V{"R0.1"}));
+  EXPECT_FALSE(gone);
+  grid.SetCells(1, 1, "own");
+  EXPECT_TRUE(gone) << "the source goes once no row shows it";
+  EXPECT_EQ(Column(grid, 1), (V{"own"}));
 }
 
 TEST(StringGrid, AnEndedEditStoresTheTextAndRaisesOnSetEditText) {

@@ -12,14 +12,53 @@ GridModel::GridModel(std::function<TAlignment(int, int)> alignment,
 std::string GridModel::Cell(int col, int row) const {
   if (row < 0 || row >= RowCount() || col < 0 || col >= colCount_) return {};
   if (col == 0 && row >= fixedRows_ && numbers_.Numbered(row)) return "#" + std::to_string(row);
-  return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+  const Row& shown = rows_[static_cast<std::size_t>(row)];
+  if (shown.cells) return (*shown.cells)[static_cast<std::size_t>(col)];
+  if (shown.source >= 0 && col < sourceCols_) return source_->Cell(col, static_cast<std::size_t>(shown.source));
+  return {};
 }
 
 void GridModel::SetCell(int col, int row, std::string text) {
   if (row < 0 || row >= RowCount() || col < 0 || col >= colCount_) return;
   if (col == 0) numbers_.SetText(row);
-  rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::move(text);
+  OwnCells(row)[static_cast<std::size_t>(col)] = std::move(text);
   if (!updating_) Announce(col, row);
+}
+
+std::vector<std::string>& GridModel::OwnCells(int row) {
+  Row& shown = rows_[static_cast<std::size_t>(row)];
+  if (shown.cells) return *shown.cells;
+  shown.cells = std::make_unique<std::vector<std::string>>(static_cast<std::size_t>(colCount_));
+  if (shown.source >= 0) {
+    for (int col = 0; col < sourceCols_; ++col)
+      (*shown.cells)[static_cast<std::size_t>(col)] = source_->Cell(col, static_cast<std::size_t>(shown.source));
+    shown.source = -1;
+    LeaveSource(1);
+  }
+  return *shown.cells;
+}
+
+void GridModel::LeaveSource(int count) {
+  sourceRows_ -= count;
+  if (sourceRows_ == 0) source_.reset();
+}
+
+void GridModel::SetSource(std::unique_ptr<GridSource> source) {
+  BeginUpdate();
+  for (int row = fixedRows_; row < RowCount(); ++row) rows_[static_cast<std::size_t>(row)] = Row{};
+  source_ = std::move(source);
+  sourceRows_ = source_ ? std::min(static_cast<int>(source_->Count()), RowCount() - fixedRows_) : 0;
+  sourceCols_ = colCount_;
+  for (int index = 0; index < sourceRows_; ++index) rows_[static_cast<std::size_t>(fixedRows_ + index)].source = index;
+  // Each row reads its number from the source.
+  numbers_.AddTexts(fixedRows_, RowCount());
+  if (sourceRows_ == 0) source_.reset();
+  EndUpdate();
+}
+
+void GridModel::ReleaseSource() {
+  for (int row = fixedRows_; row < RowCount() && source_; ++row)
+    if (rows_[static_cast<std::size_t>(row)].source >= 0) OwnCells(row);
 }
 
 void GridModel::NumberRows(int from) { numbers_.NumberFrom(std::max(from, fixedRows_)); }
@@ -27,7 +66,7 @@ void GridModel::NumberRows(int from) { numbers_.NumberFrom(std::max(from, fixedR
 void GridModel::InsertRow(int row) {
   row = std::clamp(row, fixedRows_, RowCount());
   beginInsertRows(QModelIndex(), row - fixedRows_, row - fixedRows_);
-  rows_.insert(rows_.begin() + row, std::vector<std::string>(static_cast<std::size_t>(colCount_)));
+  rows_.insert(rows_.begin() + row, Row{});
   numbers_.Insert(row);
   endInsertRows();
 }
@@ -35,9 +74,11 @@ void GridModel::InsertRow(int row) {
 void GridModel::RemoveRow(int row) {
   if (row < fixedRows_ || row >= RowCount()) return;
   beginRemoveRows(QModelIndex(), row - fixedRows_, row - fixedRows_);
+  const bool showedSource = rows_[static_cast<std::size_t>(row)].source >= 0;
   rows_.erase(rows_.begin() + row);
   numbers_.Remove(row);
   endRemoveRows();
+  if (showedSource) LeaveSource(1);
 }
 
 void GridModel::Announce(int col, int row) {
@@ -73,7 +114,10 @@ void GridModel::SetColCount(int count) {
     beginRemoveColumns(QModelIndex(), count - fixedCols_, colCount_ - fixedCols_ - 1);
   bool growing = count > colCount_;
   colCount_ = count;
-  for (auto& row : rows_) row.resize(static_cast<std::size_t>(count));
+  // Columns added later are empty in the rows that show the source too.
+  sourceCols_ = std::min(sourceCols_, count);
+  for (Row& row : rows_)
+    if (row.cells) row.cells->resize(static_cast<std::size_t>(count));
   if (growing)
     endInsertColumns();
   else
@@ -86,16 +130,19 @@ void GridModel::SetRowCount(int count) {
   if (count == old) return;
   if (count > old) {
     beginInsertRows(QModelIndex(), old - fixedRows_, count - fixedRows_ - 1);
-    rows_.resize(static_cast<std::size_t>(count), std::vector<std::string>(static_cast<std::size_t>(colCount_)));
+    rows_.resize(static_cast<std::size_t>(count));
     numbers_.AddTexts(old, count);
     endInsertRows();
   } else {
     beginRemoveRows(QModelIndex(), count - fixedRows_, old - fixedRows_ - 1);
+    const int showedSource = static_cast<int>(
+        std::count_if(rows_.begin() + count, rows_.end(), [](const Row& row) { return row.source >= 0; }));
     rows_.resize(static_cast<std::size_t>(count));
     // The deque keeps its map of blocks for the rows it once held.
     if (count < old / 2) rows_.shrink_to_fit();
     numbers_.Truncate(count);
     endRemoveRows();
+    if (showedSource > 0) LeaveSource(showedSource);
   }
 }
 
@@ -106,9 +153,10 @@ void GridModel::SetFixed(int cols, int rows) {
   colCount_ = std::max(colCount_, fixedCols_);
   if (RowCount() < fixedRows_) {
     numbers_.AddTexts(RowCount(), fixedRows_);
-    rows_.resize(static_cast<std::size_t>(fixedRows_), std::vector<std::string>(static_cast<std::size_t>(colCount_)));
+    rows_.resize(static_cast<std::size_t>(fixedRows_));
   }
-  for (auto& row : rows_) row.resize(static_cast<std::size_t>(colCount_));
+  for (Row& row : rows_)
+    if (row.cells) row.cells->resize(static_cast<std::size_t>(colCount_));
   endResetModel();
   emit cornerChanged();
 }

@@ -2,17 +2,21 @@
 // The cells of a string grid as a Qt table model. Cells are kept in grid
 // coordinates (column, row) as bytes; the fixed title row and the fixed
 // number column (at most one of each) are not model cells but the header
-// texts, so they stay in place while the data scrolls.
+// texts, so they stay in place while the data scrolls. A data row either
+// holds cells of its own or shows a row of the grid's source, read a cell at
+// a time; the first text set in it makes its cells its own.
 
 #include <QAbstractTableModel>
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "toolkit/ui/control.h"
 #include "toolkit/ui/grid_row_numbers.h"
+#include "toolkit/ui/grid_source.h"
 
 namespace velmora {
 
@@ -41,6 +45,14 @@ class GridModel : public QAbstractTableModel {
   void SetRowCount(int count);
   void SetFixed(int cols, int rows);
   void SetEditable(bool editable) { editable_ = editable; }
+  // The data rows become the rows of `source`, each showing its own row of
+  // it, in as many columns as the grid has now; the row count must already
+  // be the fixed rows and the source's rows. The source is kept while a row
+  // shows it.
+  void SetSource(std::unique_ptr<GridSource> source);
+  // The rows that show the source take their cells as their own, and the
+  // source goes.
+  void ReleaseSource();
 
   // Between BeginUpdate and EndUpdate cell changes raise no signal each;
   // EndUpdate announces them at once.
@@ -58,13 +70,28 @@ class GridModel : public QAbstractTableModel {
   void cornerChanged();
 
  private:
+  struct Row {
+    // Null for a row that shows its source row, or is empty.
+    std::unique_ptr<std::vector<std::string>> cells;
+    // The row of the source it shows; -1 for none.
+    int source = -1;
+  };
+
   QVariant Alignment(int col, int row) const;
   void Announce(int col, int row);
+  // The cells of `row`, made its own first.
+  std::vector<std::string>& OwnCells(int row);
+  // `count` rows that showed the source no longer do.
+  void LeaveSource(int count);
 
   std::function<TAlignment(int, int)> alignment_;
   std::function<void(int, int, const std::string&)> edited_;
   // A deque moves only the rows on the shorter side of an insert or delete.
-  std::deque<std::vector<std::string>> rows_;
+  std::deque<Row> rows_;
+  std::unique_ptr<GridSource> source_;
+  // The rows that show the source, and the columns it gives them.
+  int sourceRows_ = 0;
+  int sourceCols_ = 0;
   GridRowNumbers numbers_;
   int colCount_ = 0;
   int fixedCols_ = 0;

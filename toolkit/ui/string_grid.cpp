@@ -104,6 +104,13 @@ void TStringGrid::SetRowCount(int count) {
   if (old > kManyRows && RowCount() < old / 2) ReleaseRowSections();
 }
 
+void TStringGrid::SetSource(std::unique_ptr<GridSource> source) {
+  SetRowCount(FixedRows() + (source ? static_cast<int>(source->Count()) : 0));
+  model_->SetSource(std::move(source));
+}
+
+void TStringGrid::ReleaseSource() { model_->ReleaseSource(); }
+
 void TStringGrid::ReleaseRowSections() {
   // The row header keeps room for every row it ever had; only a state it
   // restores is built afresh at its present size.

@@ -3,12 +3,16 @@
 // title row and one fixed number column that stay in place while the rest
 // scrolls. The cells live in a table model of their own, so setting a row
 // count of 100,000 and filling it is cheap; wrap a large fill in
-// BeginUpdate/EndUpdate to announce it to the view once.
+// BeginUpdate/EndUpdate to announce it to the view once. A grid of a data
+// set's rows shows them from a source instead, which is asked for a cell only
+// when it is shown or read.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "toolkit/ui/control.h"
+#include "toolkit/ui/grid_source.h"
 
 class QTableView;
 
@@ -32,7 +36,16 @@ class TStringGrid : public TControl {
   void SetColCount(int count);
   int RowCount() const;
   void SetRowCount(int count);
-  // 0 or 1 each.
+  // The data rows become the rows of `source` (none for nullptr), each read
+  // from it until a text is set in it, which makes its cells its own; the
+  // title row stays. The rows read as many columns as the grid has now;
+  // columns added later are empty. A row reads the source each time it is
+  // shown or read, so it shows what the source's data holds then: set a new
+  // source when the data changes.
+  void SetSource(std::unique_ptr<GridSource> source);
+  // The rows that show the source take their cells as their own and the grid
+  // lets go of it, so the data it read may change.
+  void ReleaseSource();
   // A row of empty cells goes in at `row` and the rows below move down; a
   // deleted row's place is taken by those below. Both cost the same on any
   // row of any grid.
@@ -42,6 +55,7 @@ class TStringGrid : public TControl {
   // follows the row's place as rows are inserted and deleted above it, until
   // the cell is given a text.
   void NumberRows(int from);
+  // 0 or 1 each.
   int FixedCols() const;
   void SetFixedCols(int count);
   int FixedRows() const;
