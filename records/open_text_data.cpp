@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "records/formats/job_text_file.h"
 #include "records/job_text.h"
@@ -123,7 +124,7 @@ std::optional<FormatResult> OpenTextFile(WorkingData& data, const std::string& p
   if (byContent && OpenJobTextFile(data, path, readable)) return FormatResult{};
   std::string text;
   if (!readable || !ReadWhole(path, text)) return std::nullopt;
-  text = TextFileToCodePage936(text);
+  text = TextFileToCodePage936(std::move(text));
   return OpenText(data, TextLines::OfText(text), fileName, edition.formats, settings, byContent);
 }
 

@@ -101,6 +101,17 @@ TEST(Utf8, FindsWholeUtf8Characters) {
   EXPECT_EQ(WithoutByteOrderMark("P1\xEF\xBB\xBF"), "P1\xEF\xBB\xBF");
 }
 
+TEST(Ascii, CountsTheAsciiBytesAtTheStart) {
+  const std::string longAscii(37, 'A');
+  EXPECT_EQ(AsciiPrefixLength(""), 0u);
+  EXPECT_EQ(AsciiPrefixLength(longAscii), 37u);
+  for (const std::size_t at : {0u, 5u, 8u, 15u, 36u}) {
+    std::string text = longAscii;
+    text[at] = '\x80';
+    EXPECT_EQ(AsciiPrefixLength(text), at) << at;
+  }
+}
+
 TEST(Utf8, TellsWhatCodePage936Holds) {
   EXPECT_TRUE(IsHeldInCodePage936("P1 测点 °"));
   EXPECT_FALSE(IsHeldInCodePage936("测\xF0\x9F\x98\x80"));  // an emoji

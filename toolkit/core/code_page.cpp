@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -66,6 +68,17 @@ std::size_t Utf8SequenceAt(std::string_view text, std::size_t pos) {
   for (std::size_t i = 2; i < length; ++i)
     if ((byte(pos + i) & 0xC0) != 0x80) return 0;
   return length;
+}
+
+std::size_t AsciiPrefixLength(std::string_view text) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t pos = 0;
+  for (std::uint64_t word = 0; pos + sizeof word <= text.size(); pos += sizeof word) {
+    std::memcpy(&word, text.data() + pos, sizeof word);
+    if (word & kHighBits) break;
+  }
+  while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
+  return pos;
 }
 
 bool IsValidUtf8(std::string_view text) {
@@ -146,9 +159,7 @@ bool HasSingleHighByte(std::string_view text) {
   return false;
 }
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
+bool IsAscii(std::string_view text) { return AsciiPrefixLength(text) == text.size(); }
 
 }  // namespace
 

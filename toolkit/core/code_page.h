@@ -26,6 +26,9 @@ bool IsValidCodePage936(std::string_view text);
 // (shortest form, at most U+10FFFF, no surrogate); 0 when none starts there.
 std::size_t Utf8SequenceAt(std::string_view text, std::size_t pos);
 
+// The number of ASCII bytes (below 0x80) that `text` starts with.
+std::size_t AsciiPrefixLength(std::string_view text);
+
 // True when every byte is ASCII or part of a valid UTF-8 character.
 bool IsValidUtf8(std::string_view text);
 

@@ -81,6 +81,10 @@ void TextEncodingRule::Take(std::string_view piece) {
     }
   }
   if (hasMark_ || !validUtf8_) return;
+  // Most files are ASCII throughout; their bytes are passed over a word at a
+  // time.
+  piece.remove_prefix(AsciiPrefixLength(piece));
+  if (piece.empty()) return;
   validUtf8_ = IsValidUtf8(piece);
   if (!validUtf8_ || !HasWideUtf8Character(piece)) return;
   wideUtf8_ = true;
@@ -113,7 +117,10 @@ std::string TextToCodePage936(std::string_view bytes, TextEncoding encoding) {
   return std::string(bytes);
 }
 
-std::string TextFileToCodePage936(std::string_view bytes) { return TextToCodePage936(bytes, TextFileEncoding(bytes)); }
+std::string TextFileToCodePage936(std::string bytes) {
+  const TextEncoding encoding = TextFileEncoding(bytes);
+  return encoding == TextEncoding::CodePage936 ? std::move(bytes) : TextToCodePage936(bytes, encoding);
+}
 
 bool HasUtf16Mark(std::string_view bytes) {
   return bytes.starts_with(kUtf16LittleEndianMark) || bytes.starts_with(kUtf16BigEndianMark);

@@ -41,7 +41,7 @@ TextEncoding TextFileEncoding(std::string_view bytes);
 std::string TextToCodePage936(std::string_view bytes, TextEncoding encoding);
 
 // The bytes of a whole text file as code page 936 data, by the rule above.
-std::string TextFileToCodePage936(std::string_view bytes);
+std::string TextFileToCodePage936(std::string bytes);
 
 // Whether `bytes` start with a UTF-16 byte order mark, little or big endian.
 bool HasUtf16Mark(std::string_view bytes);
