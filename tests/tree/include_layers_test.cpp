@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,7 +27,9 @@ struct Folder {
   bool withoutQt;
 };
 
-// Lowest first. Folders in one layer are peers and include none of each other.
+// Lowest first: toolkit/core <- records, road <- toolkit/ui <- toolkit/serial
+// <- settings, transfer <- edition, road/windows <- app. Folders in one layer
+// are peers and include none of each other.
 const std::vector<Folder> kFolders = {
     {"toolkit/core", 0, true},  //
     {"records", 1, true},       // with records/formats
@@ -43,15 +46,19 @@ const std::vector<Folder> kFolders = {
 // Folders that hold no product code.
 const std::set<std::string> kOutsideTheProduct = {"tests", "bench", "fuzz", "cmake", "scripts", "data"};
 
-// Source file (from the root) -> the files it includes with "...".
+// Source file (from the root) -> the project files it includes, in either
+// form.
 using IncludeMap = std::map<std::string, std::vector<std::string>>;
 
 struct SourceFile {
-  std::vector<std::string> ownIncludes;     // #include "..."
-  std::vector<std::string> systemIncludes;  // #include <...>
+  std::vector<std::string> ownIncludes;     // files of the project, "..." or <...>
+  std::vector<std::string> systemIncludes;  // every other <...>
 };
 
-SourceFile ReadIncludes(const fs::path& file) {
+// An include names a project file when that file lies under the root, in
+// whichever form it is written: <road/road_records.h> is as much the
+// project's as "road/road_records.h".
+SourceFile ReadIncludes(const fs::path& file, const fs::path& root) {
   static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   SourceFile source;
   std::ifstream in(file);
@@ -59,7 +66,9 @@ SourceFile ReadIncludes(const fs::path& file) {
   std::smatch match;
   while (std::getline(in, line)) {
     if (!std::regex_search(line, match, include)) continue;
-    (match[1] == "\"" ? source.ownIncludes : source.systemIncludes).push_back(match[2]);
+    const std::string target = match[2];
+    const bool own = match[1] == "\"" || fs::is_regular_file(root / target);
+    (own ? source.ownIncludes : source.systemIncludes).push_back(target);
   }
   return source;
 }
@@ -76,7 +85,7 @@ std::map<std::string, SourceFile> ProductSources(const fs::path& root) {
     if (!top.is_directory() || IsBuildFolder(name) || kOutsideTheProduct.count(name)) continue;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(top.path())) {
       if (entry.is_regular_file() && IsSource(entry.path()))
-        sources[fs::relative(entry.path(), root).generic_string()] = ReadIncludes(entry.path());
+        sources[fs::relative(entry.path(), root).generic_string()] = ReadIncludes(entry.path(), root);
     }
   }
   return sources;
@@ -203,6 +212,19 @@ TEST(IncludeRules, FindTheBreachesAndTheCircleOfASmallTree) {
   EXPECT_EQ(IncludeCircle(tree),
             (std::vector<std::string>{"records/formats/file_format.h", "records/job.h", "records/formats/file_format.h"}));
   EXPECT_TRUE(IncludeCircle({{"app/a.h", {"app/b.h"}}, {"app/b.h", {}}}).empty());
+}
+
+TEST(IncludeRules, TakeAProjectFileInAngleBracketsAsTheProjectsOwn) {
+  std::string folder = (fs::temp_directory_path() / "include_rules_XXXXXX").string();
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  const fs::path root = folder;
+  fs::create_directories(root / "road");
+  std::ofstream(root / "road/road_records.h") << "";
+  std::ofstream(root / "units.h") << "#include <road/road_records.h>\n#include <vector>\n#include \"records/b.h\"\n";
+  const SourceFile source = ReadIncludes(root / "units.h", root);
+  fs::remove_all(root);
+  EXPECT_EQ(source.ownIncludes, (std::vector<std::string>{"road/road_records.h", "records/b.h"}));
+  EXPECT_EQ(source.systemIncludes, std::vector<std::string>{"vector"});
 }
 
 }  // namespace
