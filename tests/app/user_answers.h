@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -29,6 +28,7 @@
 #include "edition/edition.h"
 #include "settings/confirmation_dialog.h"
 #include "toolkit/ui/qt_user_dialogs.h"
+#include "tests/ui/user_input.h"
 #include "toolkit/ui/text_codec.h"
 
 namespace velmora::test {
@@ -73,10 +73,10 @@ class UserAnswers {
       QApplication::setActiveWindow(dialog);
       name->setFocus();
       name->selectAll();
-      for (QChar c : file.fileName()) PressKey(name, c.toUpper().unicode(), QString(c));
+      SendText(name, file.fileName());
       types->setFocus();
-      while (types->currentIndex() + 1 > type) PressKey(types, Qt::Key_Up);
-      while (types->currentIndex() + 1 < type) PressKey(types, Qt::Key_Down);
+      while (types->currentIndex() + 1 > type) SendKey(types, Qt::Key_Up);
+      while (types->currentIndex() + 1 < type) SendKey(types, Qt::Key_Down);
       buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
                                                                       : QDialogButtonBox::Open)
           ->click();
@@ -95,11 +95,11 @@ class UserAnswers {
       if (meanwhile) meanwhile();
       QWidget* focus = shown->focusWidget() ? shown->focusWidget() : shown;
       if (confirm) {
-        PressKey(focus, Qt::Key_Return);
+        SendKey(focus, Qt::Key_Return);
       } else if (confirmation_) {
         confirmation_->cancelButton->Click();
       } else {
-        PressKey(focus, Qt::Key_Escape);
+        SendKey(focus, Qt::Key_Escape);
       }
       return true;
     });
@@ -113,7 +113,7 @@ class UserAnswers {
       if (!box) return false;
       notices.push_back(FromDisplay(box->text()));
       if (meanwhile) meanwhile();
-      PressKey(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+      SendKey(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
       return true;
     });
   }
@@ -135,13 +135,6 @@ class UserAnswers {
     std::string what;
     std::function<bool(QWidget*)> answer;
   };
-
-  static void PressKey(QWidget* widget, int key, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &press);
-    QApplication::sendEvent(widget, &release);
-  }
 
   void Queue(std::string what, std::function<bool(QWidget*)> answer) {
     steps_.push_back({std::move(what), std::move(answer)});

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -20,6 +19,7 @@
 
 #include "tests/support/temp_dir.h"
 #include "tests/ui/run_until.h"
+#include "tests/ui/user_input.h"
 #include "toolkit/ui/application.h"
 #include "toolkit/ui/qt_user_dialogs.h"
 
@@ -109,17 +109,6 @@ TEST(QtUserDialogs, SaveDialogAppendsTheDefaultExtensionAndReportsTheFilter) {
   EXPECT_EQ(result.filterIndex, 2);
 }
 
-void PressKey(QWidget* widget, int key, const QString& text = {}) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QApplication::sendEvent(widget, &press);
-  QApplication::sendEvent(widget, &release);
-}
-
-void TypeText(QWidget* widget, const QString& text) {
-  for (QChar c : text) PressKey(widget, c.toUpper().unicode(), QString(c));
-}
-
 void ClickAt(QWidget* widget, QPoint point) {
   QMouseEvent press(QEvent::MouseButtonPress, point, widget->mapToGlobal(point), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
@@ -165,12 +154,12 @@ TEST(QtUserDialogs, OpenDialogOffersTheKeptNameSelectedSoTypingReplacesIt) {
     name->setFocus(Qt::ActiveWindowFocusReason);
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), name);
-    TypeText(name, QString::fromStdString(wanted));
+    test::SendText(name, QString::fromStdString(wanted));
     // A name that names no file is told in a box of its own.
     QTimer::singleShot(200, [] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
     });
-    PressKey(name, Qt::Key_Return);
+    test::SendKey(name, Qt::Key_Return);
   });
   FileDialogOptions options;
   options.filter = "Text|*.txt|";
@@ -208,8 +197,8 @@ void PickFileType(QFileDialog* dialog, int index) {
   auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
   ASSERT_NE(types, nullptr);
   types->setFocus();
-  while (types->currentIndex() + 1 > index) PressKey(types, Qt::Key_Up);
-  while (types->currentIndex() + 1 < index) PressKey(types, Qt::Key_Down);
+  while (types->currentIndex() + 1 > index) test::SendKey(types, Qt::Key_Up);
+  while (types->currentIndex() + 1 < index) test::SendKey(types, Qt::Key_Down);
   ASSERT_EQ(types->currentIndex() + 1, index);
 }
 
@@ -254,7 +243,7 @@ TEST(QtUserDialogs, SaveDialogAnswersTheNameNotThePattern) {
         ASSERT_NE(name, nullptr);
         name->setFocus();
         name->selectAll();
-        TypeText(name, c.typed);
+        test::SendText(name, c.typed);
       }
       PickFileType(dialog, c.picked);
       PressSave(dialog);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -41,6 +42,21 @@ inline void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifie
 inline void TypeText(QWidget* window, const QString& text) {
   for (QChar c : text) QTest::keyClick(KeyTarget(window), c.toLatin1());
   Settle();
+}
+
+// A key pressed and let go on `widget` at once, without running the event
+// loop: the way to answer a dialog from inside its own modal loop. `text` is
+// what the key types.
+inline void SendKey(QWidget* widget, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QApplication::sendEvent(widget, &release);
+}
+
+// `text` typed into `widget` with SendKey, a key for each character.
+inline void SendText(QWidget* widget, const QString& text) {
+  for (QChar c : text) SendKey(widget, c.toUpper().unicode(), QString(c));
 }
 
 inline void Click(QWidget* widget) {
