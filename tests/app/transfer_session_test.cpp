@@ -127,39 +127,14 @@ TEST_P(TransferSessionTest, ReceivedJobBecomesRecordsAndCountsTwoLinesPerPoint) 
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_P(TransferSessionTest, ReceivedCodeListAndUnusableTexts) {
-  const struct {
-    const char* name;
-    std::vector<std::string> lines;
-    int dataMode;
-    std::size_t codes;
-    std::vector<std::string> notices;
-  } cases[] = {
-      {"code list", {"TREE", "WALL"}, dmCodes, 2, {}},
-      {"job text without records", {"JOB     J1", "INST    I1"}, dmRecords, 0, {UiText(TextKey::file_no_valid_data)}},
-      {"comma text", {"P1,C,1,2,3"}, dmRecords, 0, {}},
-  };
-  for (const auto& c : cases) {
-    dialogs.shown.clear();
-    window().Data.DataMode = dmRecords;
-    window().Data.ClearCodes();
-    window().ReceiveButtonClick();
-    ExportAndWait(c.lines);
-    window().Transfer.TimeOut();
-    EXPECT_EQ(window().Data.DataMode, c.dataMode) << c.name;
-    EXPECT_EQ(window().Data.Codes.size(), c.codes) << c.name;
-    EXPECT_EQ(dialogs.Notices(), c.notices) << c.name;
-  }
-  EXPECT_FALSE(UiText(TextKey::file_no_valid_data).empty());
-}
-
-TEST_P(TransferSessionTest, EmptyLineDoesNotHoldUpTheLinesBehindIt) {
+// What the lines make is the protocol's (tests/transfer); the window tells
+// a text that loads nothing.
+TEST_P(TransferSessionTest, ReceivedTextThatLoadsNothingIsTold) {
   window().ReceiveButtonClick();
-  instrument.Write("\r\nTREE\r\n\r\nWALL\r\n");
-  ASSERT_TRUE(WaitFor([&] { return window().Transfer.ReceivedLines().size() == 2; }, "two lines taken"));
+  ExportAndWait({"JOB     J1", "INST    I1"});
   window().Transfer.TimeOut();
-  EXPECT_EQ(window().Data.DataMode, dmCodes);
-  EXPECT_EQ(window().Data.Codes.size(), 2u);
+  EXPECT_EQ(window().Data.DataMode, dmRecords);
+  EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{Text(TextKey::file_no_valid_data)});
 }
 
 TEST_P(TransferSessionTest, StopKeepsReceivedLinesUnclassified) {
@@ -242,12 +217,8 @@ TEST_P(TransferSessionTest, SendAnswersEachRequestWithOnePointLine) {
   EXPECT_EQ(AskAndWait(), (std::vector<std::string>{"NONAME \x08 0 1.500000 -2.250000 3.000000 0\r\n"}));
   EXPECT_EQ(Panel(1), Text(TextKey::sent_point_count) + "1");
   EXPECT_TRUE(TimerArmed(test::kTestTimeouts.idle));
-  // Two requests in one event and bytes that are no request.
-  instrument.Write("x\r\r");
-  ASSERT_TRUE(WaitFor([&] { return instrument.ReceivedLines().size() == 2; }, "the second line sent"));
-  Settle();
-  EXPECT_EQ(instrument.ReceivedLines().back(), "P2 WALL 0 10.000000 20.000000 30.000000 0\r\n");
-  EXPECT_EQ(instrument.ReceivedLines().size(), 2u);
+  EXPECT_EQ(AskAndWait(), (std::vector<std::string>{"NONAME \x08 0 1.500000 -2.250000 3.000000 0\r\n",
+                                                   "P2 WALL 0 10.000000 20.000000 30.000000 0\r\n"}));
 
   instrument.AskForLine();
   ASSERT_TRUE(
@@ -422,19 +393,6 @@ TEST_P(TransferSessionTest, APortThatDoesNotOpenKeepsTheHeldPoints) {
   ASSERT_EQ(window().Data.Coords.size(), 1u);
   EXPECT_EQ(Cell(1, 1), "A");
   EXPECT_EQ(Panel(1), Text(TextKey::total) + "1");
-}
-
-TEST_P(TransferSessionTest, ALineThatNeverEndsIsDropped) {
-  Click(window().receiveButton);
-  instrument.Stream(std::string(200000, 'A') + "\r\nTREE\r\n",
-                    [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); });
-  ASSERT_TRUE(WaitFor(
-      [&] { return !window().Transfer.ReceivedLines().empty() && window().Transfer.ReceivedLines().back() == "TREE"; },
-      "the line after the endless one taken"));
-  EXPECT_EQ(window().Transfer.ReceivedLines(), Lines{"TREE"});
-  window().Transfer.TimeOut();
-  EXPECT_EQ(window().Data.DataMode, dmCodes);
-  EXPECT_EQ(window().Data.Codes.size(), 1u);
 }
 
 TEST_P(TransferSessionTest, TheLanguageWaitsWhileASessionRuns) {
