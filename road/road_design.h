@@ -31,7 +31,7 @@ enum RoadInputMode : std::int32_t {
 // typed text's number, or no number for a text that is none.
 struct StartValue {
   bool typed = false;
-  std::optional<double> number;
+  std::optional<double> number{};
 };
 
 // The start block as read from the window. The start mileage and the side
@@ -41,9 +41,9 @@ struct StartValue {
 struct RoadStart {
   double mileage = 0.0;
   double offset = 0.0;  // with its sign, as entered
-  StartValue north;
-  StartValue east;
-  StartValue azimuth;  // radians
+  StartValue north{};
+  StartValue east{};
+  StartValue azimuth{};  // radians
 };
 
 // What a calculation did to the stations beyond computing them: those it
