@@ -90,11 +90,14 @@ Expected<void, TableRefusal> ReadRows(const RoadTableLines& cut, ReadRow readRow
 template <class Record, class ReadRow>
 Expected<std::vector<Record>, TableRefusal> ReadRecords(TextLines lines, RoadTable table, ReadRow readRow) {
   std::vector<Record> records;
-  records.reserve(lines.Count());
   const Expected<void, TableRefusal> read = ReadRows(CutRoadTable(lines, table), [&](std::string_view line) {
     std::optional<Record> record = readRow(line);
-    if (record) records.push_back(std::move(*record));
-    return record.has_value();
+    if (!record) return false;
+    // Room for a record a line once the file reads as a table, so a file
+    // refused at its first row is walked once.
+    if (records.empty()) records.reserve(lines.Count());
+    records.push_back(std::move(*record));
+    return true;
   });
   if (!read) return Unexpected{read.error()};
   return records;
