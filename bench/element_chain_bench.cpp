@@ -11,19 +11,12 @@
 #include <vector>
 
 #include "road/element_chain.h"
+#include "tests/support/road_elements.h"
 
 namespace velmora {
 namespace {
 
-Element MakeElement(std::int32_t type, double length, double R, const char* side) {
-  Element element;
-  element.ElementType = type;
-  element.Length = length;
-  element.StartRadius = R;
-  element.EndRadius = R;
-  element.TurnDirection = std::string(side);
-  return element;
-}
+using test::MakeElement;
 
 // Curves alternating right and left, each after a straight.
 std::vector<Element> EnteredChain(std::size_t count, bool withClothoids) {
@@ -44,8 +37,7 @@ std::vector<Element> EnteredChain(std::size_t count, bool withClothoids) {
 // The chain with every start point entered where the builder puts it.
 std::vector<Element> WithEveryStartPoint(std::vector<Element> list) {
   std::vector<Element> completed = list;
-  RoadRefusal refusal;
-  if (!CompleteElementChain(completed, refusal)) return list;
+  if (!CompleteElementChain(completed)) return list;
   for (std::size_t k = 1; k < list.size() && k < completed.size(); ++k) {
     list[k].North = completed[k].North;
     list[k].East = completed[k].East;
@@ -62,8 +54,7 @@ void BM_CompleteElementChain(benchmark::State& state) {
     state.PauseTiming();
     elements = entered;
     state.ResumeTiming();
-    RoadRefusal refusal;
-    if (!CompleteElementChain(elements, refusal)) {
+    if (!CompleteElementChain(elements)) {
       state.SkipWithError("the chain was refused");
       break;
     }

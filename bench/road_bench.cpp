@@ -12,26 +12,16 @@
 #include "road/alignment.h"
 #include "road/circle_element.h"
 #include "road/clothoid_element.h"
+#include "tests/support/road_elements.h"
 
 namespace velmora {
 namespace {
 
+using test::MakeElement;
+
 constexpr std::size_t kElements = 10000;
 constexpr std::size_t kGradeBreaks = 1000;
 constexpr std::size_t kStations = 1000000;
-
-Element MakeElement(double mileage, std::int32_t type, PlanePoint start, double azimuth,
-                    double radius, double length) {
-  Element element;
-  element.StartMileage = mileage;
-  element.ElementType = type;
-  element.North = start.north;
-  element.East = start.east;
-  element.Azimuth = azimuth;
-  element.StartRadius = radius;
-  element.Length = length;
-  return element;
-}
 
 // Groups of straight, entry clothoid, arc and exit clothoid, turning right and
 // left in turn, then the end record.
@@ -43,21 +33,21 @@ std::vector<Element> WindingRoad() {
   ElementPoint at;
   for (std::size_t group = 0; elements.size() < kElements; ++group) {
     const double R = group % 2 == 0 ? radius : -radius;
-    elements.push_back(MakeElement(mileage, etLine, at.centre, at.azimuth, 0, line));
+    elements.push_back(MakeElement(etLine, line, 0, "", {mileage, at.centre, at.azimuth}));
     at.centre.north += line * std::cos(at.azimuth);
     at.centre.east += line * std::sin(at.azimuth);
     mileage += line;
-    elements.push_back(MakeElement(mileage, etClothoid, at.centre, at.azimuth, 0, Ls));
+    elements.push_back(MakeElement(etClothoid, Ls, 0, "", {mileage, at.centre, at.azimuth}));
     at = ClothoidElement(at.centre, at.azimuth, R, Ls, ckEntry).PointAt(Ls, 0);
     mileage += Ls;
-    elements.push_back(MakeElement(mileage, etArc, at.centre, at.azimuth, R, Lc));
+    elements.push_back(MakeElement(etArc, Lc, R, "", {mileage, at.centre, at.azimuth}));
     at = CircleElement(at.centre, {}, R).PointAt(at.azimuth, Lc, 0);
     mileage += Lc;
-    elements.push_back(MakeElement(mileage, etClothoid, at.centre, at.azimuth, 0, Ls));
+    elements.push_back(MakeElement(etClothoid, Ls, 0, "", {mileage, at.centre, at.azimuth}));
     at = ClothoidElement(at.centre, at.azimuth, R, Ls, ckExit).PointAt(Ls, 0);
     mileage += Ls;
   }
-  elements.push_back(MakeElement(mileage, etLine, at.centre, at.azimuth, 0, 0));
+  elements.push_back(MakeElement(etLine, 0, 0, "", {mileage, at.centre, at.azimuth}));
   return elements;
 }
 
@@ -79,8 +69,10 @@ void BM_CalculateStations(benchmark::State& state) {
   Alignment axis;
   const std::vector<Element> road = WindingRoad();
   const double length = road.back().StartMileage;
-  axis.SetElements(0, road);
-  axis.SetGradeBreaks(RollingProfile(length));
+  if (!axis.SetElements(road) || !axis.SetGradeBreaks(RollingProfile(length))) {
+    state.SkipWithError("the road was refused");
+    return;
+  }
   const double step = length / kStations;
   for (auto _ : state) {
     std::size_t computed = 0;

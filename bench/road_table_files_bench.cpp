@@ -81,10 +81,9 @@ template <class Record, class Write, class Read>
 void WriteAndRead(benchmark::State& state, const std::vector<Record>& records, Write write, Read read) {
   for (auto _ : state) {
     const std::string text = write(kHeaders, records);
-    std::vector<Record> again;
-    again.reserve(records.size());
-    if (!read(TextLines::OfText(text), again)) state.SkipWithError("the written table did not read back");
-    benchmark::DoNotOptimize(again.data());
+    const auto again = read(TextLines::OfText(text));
+    if (!again) state.SkipWithError("the written table did not read back");
+    benchmark::DoNotOptimize(&again);
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * records.size()));
 }
@@ -96,9 +95,9 @@ void BM_DamagedStationLine(benchmark::State& state) {
   const std::string damaged(20u << 20, ',');
   const std::string text = "Mileage\r\n" + damaged;
   for (auto _ : state) {
-    std::vector<Station> stations;
-    if (ReadStationLines(TextLines::OfText(text), stations)) state.SkipWithError("the damaged line was read");
-    benchmark::DoNotOptimize(stations.data());
+    const auto stations = ReadStationLines(TextLines::OfText(text));
+    if (stations) state.SkipWithError("the damaged line was read");
+    benchmark::DoNotOptimize(&stations);
   }
   state.counters["peak_mb"] = bench::PeakMegabytes();
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * damaged.size()));
@@ -115,10 +114,9 @@ BENCHMARK(BM_StationList)->Unit(benchmark::kMillisecond);
 void BM_StationListRead(benchmark::State& state) {
   static const std::string text = StationFileText(kHeaders, Stations());
   for (auto _ : state) {
-    std::vector<Station> stations;
-    stations.reserve(kStations);
-    if (!ReadStationLines(TextLines::OfText(text), stations)) state.SkipWithError("the station list did not read");
-    benchmark::DoNotOptimize(stations.data());
+    const auto stations = ReadStationLines(TextLines::OfText(text));
+    if (!stations) state.SkipWithError("the station list did not read");
+    benchmark::DoNotOptimize(&stations);
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kStations));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
@@ -139,10 +137,7 @@ BENCHMARK(BM_GradeBreaks)->Unit(benchmark::kMillisecond);
 
 void BM_Elements(benchmark::State& state) {
   static const std::vector<Element> elements = Elements();
-  WriteAndRead(state, elements, ElementFileText, [](TextLines lines, std::vector<Element>& again) {
-    int skipped = 0;
-    return ReadElementLines(lines, again, skipped);
-  });
+  WriteAndRead(state, elements, ElementFileText, ReadElementLines);
 }
 BENCHMARK(BM_Elements)->Unit(benchmark::kMillisecond);
 

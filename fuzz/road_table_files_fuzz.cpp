@@ -33,26 +33,27 @@ void KeepHead(std::vector<Record>& records) {
 // Writing what was read and reading it again gives as many records.
 template <class Record, class Read, class Write>
 void ReadWriteRead(TextLines lines, Read read, Write write) {
-  std::vector<Record> records;
-  if (!read(lines, records) || records.empty()) return;
-  KeepHead(records);
-  const std::string written = write(kHeaders, records);
-  std::vector<Record> again;
-  if (!read(TextLines::OfText(written), again) || again.size() != records.size()) std::abort();
+  auto records = read(lines);
+  if (!records || records->empty()) return;
+  KeepHead(*records);
+  const std::string written = write(kHeaders, *records);
+  const auto again = read(TextLines::OfText(written));
+  if (!again || again->size() != records->size()) std::abort();
 }
 
 // The chain's ends and middle staked at an offset.
 void Stake(std::vector<velmora::Element> chain) {
-  velmora::RoadRefusal refusal;
   // One answer of the user's computes every start point from the misfit on;
   // only an earlier one could misfit after that.
-  for (std::size_t answers = 0; !velmora::CompleteElementChain(chain, refusal); ++answers) {
-    if (refusal.Kind != velmora::RefusalKind::kStartPointOff) return;
+  for (std::size_t answers = 0;; ++answers) {
+    const velmora::Expected<void, velmora::RoadRefusal> completed = velmora::CompleteElementChain(chain);
+    if (completed) break;
+    if (completed.error().Kind != velmora::RefusalKind::kStartPointOff) return;
     if (answers == chain.size()) std::abort();
-    velmora::ForgetStartPoints(chain, static_cast<std::size_t>(refusal.Element - 1));
+    velmora::ForgetStartPoints(chain, static_cast<std::size_t>(completed.error().Element - 1));
   }
   velmora::Alignment axis;
-  axis.SetElements(chain.front().StartMileage, chain);
+  static_cast<void>(axis.SetElements(chain));
   const double first = chain.front().StartMileage;
   const double last = chain.back().StartMileage;
   for (double m : {first, 0.5 * (first + last), last}) axis.Calculate(m, 2.5);
@@ -68,11 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadWriteRead<velmora::GradeBreak>(lines, velmora::ReadGradeBreakLines, velmora::GradeBreakFileText);
   ReadWriteRead<velmora::Station>(lines, velmora::ReadStationLines, velmora::StationFileText);
 
-  std::vector<velmora::Element> elements;
-  int skipped = 0;
-  velmora::ReadElementLines(lines, elements, skipped);
+  velmora::Expected<velmora::ElementLines, velmora::TableRefusal> read = velmora::ReadElementLines(lines);
+  if (!read) return 0;
+  std::vector<velmora::Element>& elements = read->elements;
   KeepHead(elements);
-  if (!elements.empty()) velmora::ElementFileText(kHeaders, elements);
+  velmora::ElementFileText(kHeaders, elements);
   Stake(elements);
   return 0;
 }

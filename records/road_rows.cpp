@@ -5,8 +5,6 @@
 namespace velmora {
 namespace {
 
-constexpr std::size_t kSecLeadLines = 4;
-
 bool FieldCountFits(RoadTable table, std::size_t count) {
   switch (table) {
     case RoadTable::Intersections: return count == 7;
@@ -31,25 +29,18 @@ bool LoadRoadTable(WorkingData& data, TextLines lines, RoadTable table) {
 
 bool ReadRoadRows(TextLines lines, RoadTable table, std::vector<RoadRow>& rows) {
   const std::size_t start = rows.size();
-  const std::size_t first = table == RoadTable::Elements ? kSecLeadLines : 1;
-  std::string_view secondLine;
-  std::size_t index = 0;
-  for (std::string_view line : lines) {
-    const std::size_t at = index++;
-    if (at == 1) secondLine = line;
-    // The first element row: the fields of line 3, then those of line 1.
-    if (table == RoadTable::Elements && at == kSecLeadLines - 1) {
-      rows.push_back(SplitRow(line));
-      RoadRow tail = SplitRow(secondLine);
-      rows.back().insert(rows.back().end(), std::make_move_iterator(tail.begin()),
-                         std::make_move_iterator(tail.end()));
-    }
-    if (at < first) continue;
-    RoadRow row = SplitRow(line);
+  const RoadTableLines cut = CutRoadTable(lines, table);
+  if (table == RoadTable::Elements) {
+    if (!cut.leadComplete) return false;
+    rows.push_back(SplitRow(cut.firstElementShape));
+    RoadRow tail = SplitRow(cut.firstElementStart);
+    rows.back().insert(rows.back().end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
+  }
+  for (TextLines::iterator line = cut.rows; line != cut.end; ++line) {
+    RoadRow row = SplitRow(*line);
     if (!FieldCountFits(table, row.size())) return false;
     rows.push_back(std::move(row));
   }
-  if (index < first && table == RoadTable::Elements) return false;
   return rows.size() > start;
 }
 

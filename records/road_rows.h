@@ -1,29 +1,29 @@
 #pragma once
 // Road tables in the instrument's row layouts, as the main window opens them to
-// show and send. Rows are kept as their field texts (DelimitedSplit at ","),
-// never interpreted; only the number of fields per line is checked.
+// show and send; their lines as toolkit/core/road_table_lines.h cuts them.
+// Rows are kept as their field texts (DelimitedSplit at ","), never
+// interpreted; only the number of fields per line is checked.
 //
-//   table                 header lines    rows                               fields
-//   intersection points   line 0          every later line                   7
-//   elements (".SEC")     lines 0 and 2   first row: line 3 then line 1;     7 or 5
-//                                         then every line from line 4
-//   grade breaks          line 0          every later line                   5
-//   station list          line 0          every later line                   1
-// (line numbers from 0; the count is not checked for the first ".SEC" row)
-// Only the full edition opens them.
+//   table                 rows                                         fields
+//   intersection points   every row line                               7
+//   elements (".SEC")     first row: the first element's shape line,    7 or 5
+//                         then its start line; then every row line
+//   grade breaks          every row line                               5
+//   station list          every row line                               1
+// (the count is not checked for the first ".SEC" row) Only the full edition
+// opens them.
 
 #include <string>
 #include <vector>
 
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
+#include "toolkit/core/road_table_lines.h"
 #include "toolkit/core/text_lines.h"
 
 namespace velmora {
 
 using RoadRow = std::vector<std::string>;
-
-enum class RoadTable { Intersections, Elements, GradeBreaks, Stations };
 
 // Appends the rows of `table` to `rows` up to the first line whose field
 // count does not fit (an empty line holds no field). True when every line fit

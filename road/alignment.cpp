@@ -12,36 +12,32 @@ double OntoTheEnds(double m, double first, double last) { return std::min(std::m
 }  // namespace
 
 void Alignment::Clear() {
-  superelevations_.clear();
   elements_.clear();
   gradeBreaks_.clear();
 }
 
-bool Alignment::SetElements(double startMileage, std::vector<Element> elements) {
+Expected<void, RoadRefusal> Alignment::SetElements(std::vector<Element> elements) {
   elements_ = std::move(elements);
-  return InitElements(startMileage);
+  return InitElements();
 }
 
-bool Alignment::InitElements(double /*startMileage*/) {
-  calcMode_ = 1;
-  if (elements_.empty()) return false;
+Expected<void, RoadRefusal> Alignment::InitElements() {
+  if (elements_.empty()) return Unexpected{Refusal(RefusalKind::kChainNotEvaluable)};
   horizontal_.SetElements(elements_);
-  return horizontal_.Check();
+  if (!horizontal_.Check()) return Unexpected{Refusal(RefusalKind::kChainNotEvaluable)};
+  return {};
 }
 
-bool Alignment::SetGradeBreaks(std::vector<GradeBreak> gradeBreaks) {
+Expected<void, RoadRefusal> Alignment::SetGradeBreaks(std::vector<GradeBreak> gradeBreaks) {
   gradeBreaks_ = std::move(gradeBreaks);
   return InitGradeBreaks();
 }
 
-bool Alignment::InitGradeBreaks() {
-  if (gradeBreaks_.empty()) return false;
+Expected<void, RoadRefusal> Alignment::InitGradeBreaks() {
+  if (gradeBreaks_.empty()) return Unexpected{Refusal(RefusalKind::kProfileNotEvaluable)};
   vertical_.SetGradeBreaks(gradeBreaks_);
-  return vertical_.Check();
-}
-
-void Alignment::SetSuperelevations(std::vector<Superelevation> superelevations) {
-  superelevations_ = std::move(superelevations);
+  if (!vertical_.Check()) return Unexpected{Refusal(RefusalKind::kProfileNotEvaluable)};
+  return {};
 }
 
 std::optional<StationPoint> Alignment::Calculate(double m, double w) const {

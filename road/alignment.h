@@ -5,14 +5,15 @@
 // answers for a mileage and offset the centre-line point and the left and right
 // side points with their elevations. Conventions in road/road_records.h.
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "road/horizontal_alignment.h"
 #include "road/plane_point.h"
 #include "road/road_records.h"
+#include "road/road_refusal.h"
 #include "road/vertical_profile.h"
+#include "toolkit/core/expected.h"
 
 namespace velmora {
 
@@ -39,14 +40,18 @@ class Alignment {
   // handed over again.
   void Clear();
 
-  // Keeps a copy of the chain and passes it on; the answer is the chain check.
-  bool SetElements(double startMileage, std::vector<Element> elements);
-  bool InitElements(double startMileage);
+  // Keeps a copy of the chain and passes it on, each element with its own
+  // start mileage; refused (kChainNotEvaluable) when the chain check fails or
+  // the chain is empty, which an empty chain keeps from reaching the
+  // evaluation.
+  Expected<void, RoadRefusal> SetElements(std::vector<Element> elements);
+  Expected<void, RoadRefusal> InitElements();
 
-  // Keeps a copy of the grade breaks and passes them on; the answer is the
-  // order check.
-  bool SetGradeBreaks(std::vector<GradeBreak> gradeBreaks);
-  bool InitGradeBreaks();
+  // Keeps a copy of the grade breaks and passes them on; refused
+  // (kProfileNotEvaluable) when the order check fails or the list is empty.
+  // An empty list is kept all the same: every elevation is then 0.
+  Expected<void, RoadRefusal> SetGradeBreaks(std::vector<GradeBreak> gradeBreaks);
+  Expected<void, RoadRefusal> InitGradeBreaks();
 
   // How far before the first or after the last mileage of the chain a
   // station is still computed, on the end straight extended or else at the
@@ -63,19 +68,11 @@ class Alignment {
   // evaluated or a result that is not finite.
   std::optional<StationPoint> Calculate(double m, double w) const;
 
-  // Carried with the alignment; no computation reads them.
-  void SetSuperelevations(std::vector<Superelevation> superelevations);
-
   const std::vector<Element>& Elements() const { return elements_; }
   const std::vector<GradeBreak>& GradeBreaks() const { return gradeBreaks_; }
-  const std::vector<Superelevation>& Superelevations() const { return superelevations_; }
-  // 1 once a chain has been handed over; no result depends on it.
-  std::int32_t CalcMode() const { return calcMode_; }
 
  private:
-  std::int32_t calcMode_ = 0;
   double endReach_ = kSumOfLengthsReach;
-  std::vector<Superelevation> superelevations_;
   std::vector<Element> elements_;
   std::vector<GradeBreak> gradeBreaks_;
   HorizontalAlignment horizontal_;  // the last chain handed over

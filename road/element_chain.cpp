@@ -58,25 +58,25 @@ class ChainScan {
     out_.reserve(entered.size() + entered.size() / 2 + 3);
   }
 
-  bool Run(RoadRefusal& refusal) {
-    if (in_.size() < 5) return Refuse(RefusalKind::kTooFewElements, 0, refusal);
+  Expected<void, RoadRefusal> Run() {
+    if (in_.size() < 5) return Refuse(RefusalKind::kTooFewElements, 0);
     if (Is(Row(0), etLine)) {
       out_.push_back(in_[next_++]);
     } else if (Is(Row(0), etClothoid) && !Is(Row(1), etArc)) {
-      return Refuse(RefusalKind::kClothoidWithoutArc, 0, refusal);
+      return Refuse(RefusalKind::kClothoidWithoutArc, 0);
     } else {
       out_.push_back(ZeroLengthAt(etLine, Row(0)));
     }
     while (next_ < in_.size()) {
       if (Is(Row(next_), etLine)) {
-        if (!IsEndRow(next_)) return Refuse(RefusalKind::kTwoStraights, next_, refusal);
+        if (!IsEndRow(next_)) return Refuse(RefusalKind::kTwoStraights, next_);
         out_.push_back(in_[next_++]);
-      } else if (!TakeCurve(refusal)) {
-        return false;
+      } else if (Expected<void, RoadRefusal> curve = TakeCurve(); !curve) {
+        return curve;
       }
     }
     if (out_.back().Length != 0.0) out_.push_back(ZeroLengthAt(etLine, nullptr));
-    return true;
+    return {};
   }
 
   std::vector<Element> TakeList() { return std::move(out_); }
@@ -88,29 +88,29 @@ class ChainScan {
   // last curve.
   bool IsEndRow(std::size_t k) const { return k + 1 == in_.size() && in_[k].Length == 0.0; }
 
-  bool Refuse(RefusalKind kind, std::size_t row, RoadRefusal& refusal) const {
-    refusal = {kind, 0.0, 0.0, {}, {}, {}, kind == RefusalKind::kTooFewElements ? 0 : static_cast<int>(row + 1), 0.0};
-    return false;
+  static Unexpected<RoadRefusal> Refuse(RefusalKind kind, std::size_t row) {
+    return Unexpected{
+        RoadRefusal{.Kind = kind, .Element = kind == RefusalKind::kTooFewElements ? 0 : static_cast<int>(row + 1)}};
   }
 
   // One curve from the row `next_` on, with the line that closes it.
-  bool TakeCurve(RoadRefusal& refusal) {
+  Expected<void, RoadRefusal> TakeCurve() {
     const std::size_t s = out_.size() - 1;
     Element entry;
     if (Is(Row(next_), etClothoid)) {
-      if (!Is(Row(next_ + 1), etArc)) return Refuse(RefusalKind::kClothoidWithoutArc, next_, refusal);
+      if (!Is(Row(next_ + 1), etArc)) return Refuse(RefusalKind::kClothoidWithoutArc, next_);
       entry = in_[next_++];
     } else {
       entry = EntryClothoidBefore(in_[next_], out_[s]);
     }
     const Element arc = in_[next_++];
-    if (Is(Row(next_), etArc)) return Refuse(RefusalKind::kArcAfterArc, next_, refusal);
+    if (Is(Row(next_), etArc)) return Refuse(RefusalKind::kArcAfterArc, next_);
 
     Element exit;
     bool exitEntered = Is(Row(next_), etClothoid);
     if (exitEntered && Is(Row(next_ + 1), etArc)) {
       const ClothoidSide side = SideBetweenArcs(in_[next_]);
-      if (side == ClothoidSide::kUntold) return Refuse(RefusalKind::kClothoidBetweenArcs, next_, refusal);
+      if (side == ClothoidSide::kUntold) return Refuse(RefusalKind::kClothoidBetweenArcs, next_);
       exitEntered = side == ClothoidSide::kExitOfTheFirst;
     }
     exit = exitEntered ? in_[next_++] : ExitClothoidAfter(arc, Row(next_));
@@ -122,7 +122,7 @@ class ChainScan {
     out_.push_back(std::move(exit));
     out_.push_back(close);
     MarkGroup(out_, s);
-    return true;
+    return {};
   }
 
   const std::vector<Element>& in_;
@@ -144,24 +144,25 @@ void SetChainStartMileage(std::vector<Element>& chain, double startMileage) {
   }
 }
 
-bool CompleteElementChain(std::vector<Element>& chain, RoadRefusal& refusal) {
+Expected<void, RoadRefusal> CompleteElementChain(std::vector<Element>& chain) {
   ChainScan scan(chain);
-  if (!scan.Run(refusal)) return false;
+  if (Expected<void, RoadRefusal> scanned = scan.Run(); !scanned) return scanned;
   chain = scan.TakeList();
   const std::optional<StartPointMisfit> misfit = LayOutChain(chain, 0, chain.size() - 1);
-  if (!misfit) return true;
-  refusal = {RefusalKind::kStartPointOff, 0.0, 0.0, {}, {}, {}, static_cast<int>(misfit->element + 1),
-             misfit->gap, misfit->allowed};
-  return false;
+  if (!misfit) return {};
+  return Unexpected{RoadRefusal{.Kind = RefusalKind::kStartPointOff,
+                                .Element = static_cast<int>(misfit->element + 1),
+                                .Gap = misfit->gap,
+                                .Tolerance = misfit->allowed}};
 }
 
-bool ComputeElementGroup(std::vector<Element>& chain, int s, int e) {
+Expected<void, RoadRefusal> LayOutElementGroup(std::vector<Element>& chain, int s, int e) {
   if (static_cast<long long>(e) - s != 4 || s < 0 || static_cast<std::size_t>(e) >= chain.size()) {
-    return false;
+    return Unexpected{Refusal(RefusalKind::kNotAGroup)};
   }
   MarkGroup(chain, static_cast<std::size_t>(s));
   LayOutChain(chain, static_cast<std::size_t>(s), static_cast<std::size_t>(e));
-  return true;
+  return {};
 }
 
 }  // namespace velmora

@@ -33,17 +33,18 @@
 
 #include "road/road_records.h"
 #include "road/road_refusal.h"
+#include "toolkit/core/expected.h"
 
 namespace velmora {
 
-// Checks and completes `chain` and lays it out, in one pass. False, with
-// `refusal` set and `chain` unchanged, for fewer than 5 elements or an element
-// that makes no group, named by its row in `chain` (from 1). False, with the
-// chain completed and laid out, for an entered start point that lies farther
-// from where the chain laid forward puts it than the printed precision
-// explains (kStartPointOff, its row in the completed chain, the gap and the
+// Checks and completes `chain` and lays it out, in one pass. Refused, with
+// `chain` unchanged, for fewer than 5 elements or an element that makes no
+// group, named by its row in `chain` (from 1). Refused, with the chain
+// completed and laid out, for an entered start point that lies farther from
+// where the chain laid forward puts it than the printed precision explains
+// (kStartPointOff, its row in the completed chain, the gap and the
 // tolerance).
-bool CompleteElementChain(std::vector<Element>& chain, RoadRefusal& refusal);
+Expected<void, RoadRefusal> CompleteElementChain(std::vector<Element>& chain);
 
 // From element `from` on, every start point of `chain` counts as not entered,
 // so the next CompleteElementChain computes it.
@@ -54,7 +55,8 @@ void ForgetStartPoints(std::vector<Element>& chain, std::size_t from);
 void SetChainStartMileage(std::vector<Element>& chain, double startMileage);
 
 // Lays out the group of `chain` that opens with line s and closes with
-// line e. False, with `chain` unchanged, for a span other than five elements.
-bool ComputeElementGroup(std::vector<Element>& chain, int s, int e);
+// line e. Refused (kNotAGroup), with `chain` unchanged, for a span other than
+// five elements.
+Expected<void, RoadRefusal> LayOutElementGroup(std::vector<Element>& chain, int s, int e);
 
 }  // namespace velmora

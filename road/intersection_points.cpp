@@ -33,18 +33,18 @@ double ClothoidTurn(double radius, double length) {
   return length == 0.0 ? 0.0 : length / (2.0 * radius);
 }
 
-bool CalcCurveShape(const IntersectionPoint& prev, const IntersectionPoint& cur,
-                    const IntersectionPoint& next, CurveShape& shape, RoadRefusal& refusal) {
+Expected<CurveShape, RoadRefusal> CalcCurveShape(const IntersectionPoint& prev, const IntersectionPoint& cur,
+                                                 const IntersectionPoint& next) {
+  CurveShape shape;
   shape.inAzimuth = CalcAzimuth(prev.Point(), cur.Point());
   shape.outAzimuth = CalcAzimuth(cur.Point(), next.Point());
   if (shape.inAzimuth == shape.outAzimuth) {
-    refusal = {RefusalKind::kLegsInLine, 0.0, 0.0, prev.Name, cur.Name, next.Name, 0, 0.0};
-    return false;
+    return Unexpected{RoadRefusal{
+        .Kind = RefusalKind::kLegsInLine, .FirstName = prev.Name, .SecondName = cur.Name, .ThirdName = next.Name}};
   }
   shape.deflection = std::fabs(CalcTurnAngle(shape.inAzimuth, shape.outAzimuth));
   if (shape.deflection >= kPi) {
-    refusal = {RefusalKind::kDeflectionHalfTurn, 0.0, 0.0, cur.Name, {}, {}, 0, 0.0};
-    return false;
+    return Unexpected{RoadRefusal{.Kind = RefusalKind::kDeflectionHalfTurn, .FirstName = cur.Name}};
   }
   const double radius = std::fabs(cur.Radius);
   shape.arcTurn = shape.deflection - ClothoidTurn(radius, cur.EntryClothoidLength) -
@@ -53,8 +53,7 @@ bool CalcCurveShape(const IntersectionPoint& prev, const IntersectionPoint& cur,
   // give it a turn of its own.
   const bool spiralled = cur.EntryClothoidLength != 0.0 || cur.ExitClothoidLength != 0.0;
   if (spiralled && !(shape.arcTurn > kMinArcTurn)) {
-    refusal = {RefusalKind::kDeflectionTooSmall, 0.0, 0.0, cur.Name, {}, {}, 0, 0.0};
-    return false;
+    return Unexpected{RoadRefusal{.Kind = RefusalKind::kDeflectionTooSmall, .FirstName = cur.Name}};
   }
   const bool turnsLeft = ToLocalFrame(next.Point(), shape.inAzimuth, prev.Point()).across < 0.0;
   shape.side = turnsLeft ? TurnDirection::Left : TurnDirection::Right;
@@ -63,41 +62,37 @@ bool CalcCurveShape(const IntersectionPoint& prev, const IntersectionPoint& cur,
                                       shape.deflection);
   shape.external =
       CalcTangentAndExternal(radius, cur.EntryClothoidLength, shape.deflection).external;
-  return true;
+  return shape;
 }
 
-bool CheckPointSpacing(const std::vector<IntersectionPoint>& points, RoadRefusal& refusal) {
+Expected<void, RoadRefusal> CheckPointSpacing(const std::vector<IntersectionPoint>& points) {
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const IntersectionPoint& a = points[i];
     const IntersectionPoint& b = points[i + 1];
-    if (!(CalcDistance(a.Point(), b.Point()) >= kMinPointDistance)) {
-      refusal = {RefusalKind::kPointsTooClose, 0.0, 0.0, {}, {}, {}, 0, 0.0};
-      return false;
-    }
+    if (!(CalcDistance(a.Point(), b.Point()) >= kMinPointDistance)) return Unexpected{Refusal(RefusalKind::kPointsTooClose)};
   }
-  return true;
+  return {};
 }
 
 // T2 of the curve at a and T1 of the curve at b both lie on the leg a-b.
-bool CheckLeg(const IntersectionPoint& a, const IntersectionPoint& b, double tangentAtA,
-              double tangentAtB, RoadRefusal& refusal) {
+Expected<void, RoadRefusal> CheckLeg(const IntersectionPoint& a, const IntersectionPoint& b, double tangentAtA,
+                                     double tangentAtB) {
   const double leg = CalcDistance(a.Point(), b.Point());
   if (leg - tangentAtA - tangentAtB < -kPrintedPrecision) {
-    refusal = {RefusalKind::kTangentsOverlap, 0.0, 0.0, a.Name, b.Name, {}, 0, 0.0};
-    return false;
+    return Unexpected{RoadRefusal{.Kind = RefusalKind::kTangentsOverlap, .FirstName = a.Name, .SecondName = b.Name}};
   }
-  return true;
+  return {};
 }
 
-bool CheckCurvesFit(const std::vector<IntersectionPoint>& points, RoadRefusal& refusal) {
+Expected<void, RoadRefusal> CheckCurvesFit(const std::vector<IntersectionPoint>& points) {
   double previousT2 = 0.0;
   for (std::size_t j = 1; j + 1 < points.size(); ++j) {
-    CurveShape shape;
-    if (!CalcCurveShape(points[j - 1], points[j], points[j + 1], shape, refusal)) return false;
-    if (!CheckLeg(points[j - 1], points[j], previousT2, shape.tangents.T1, refusal)) return false;
-    previousT2 = shape.tangents.T2;
+    const Expected<CurveShape, RoadRefusal> shape = CalcCurveShape(points[j - 1], points[j], points[j + 1]);
+    if (!shape) return Unexpected{shape.error()};
+    if (auto leg = CheckLeg(points[j - 1], points[j], previousT2, shape->tangents.T1); !leg) return leg;
+    previousT2 = shape->tangents.T2;
   }
-  return CheckLeg(points[points.size() - 2], points.back(), previousT2, 0.0, refusal);
+  return CheckLeg(points[points.size() - 2], points.back(), previousT2, 0.0);
 }
 
 // The length of the straight from `from` to `to` on the leg that runs along
@@ -162,12 +157,13 @@ TangentAndExternal CalcTangentAndExternal(double R, double Ls, double alpha) {
           (radius + shift.p) / std::cos(alpha / 2.0) - radius};
 }
 
-std::vector<Element> CalcIntersectionCurve(std::vector<IntersectionPoint>& points, int j,
-                                             IntersectionPoint prev, IntersectionPoint cur,
-                                             IntersectionPoint next, double mileage,
-                                             PlanePoint from, RoadRefusal& refusal) {
-  CurveShape shape;
-  if (!CalcCurveShape(prev, cur, next, shape, refusal)) return {};
+Expected<std::vector<Element>, RoadRefusal> CalcIntersectionCurve(std::vector<IntersectionPoint>& points, int j,
+                                                                  IntersectionPoint prev, IntersectionPoint cur,
+                                                                  IntersectionPoint next, double mileage,
+                                                                  PlanePoint from) {
+  Expected<CurveShape, RoadRefusal> shaped = CalcCurveShape(prev, cur, next);
+  if (!shaped) return Unexpected{shaped.error()};
+  CurveShape& shape = *shaped;
   const double R = shape.radius;
   const double Ls1 = cur.EntryClothoidLength;
   const double Ls2 = cur.ExitClothoidLength;
@@ -205,7 +201,7 @@ std::vector<Element> CalcIntersectionCurve(std::vector<IntersectionPoint>& point
   point.YH = yhMileage;
   point.HZ = hzMileage;
 
-  return {
+  return std::vector<Element>{
       MakeElement(etClothoid, zhMileage, zh, shape.inAzimuth, 0.0, R, Ls1, shape.side),
       MakeElement(etArc, hyMileage, hy.point, hy.azimuth, R, R, Lc, shape.side),
       MakeElement(etClothoid, yhMileage, yh.point, yh.azimuth, R, 0.0, Ls2, shape.side),
@@ -213,14 +209,12 @@ std::vector<Element> CalcIntersectionCurve(std::vector<IntersectionPoint>& point
   };
 }
 
-bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionPoint>& points,
-                                  std::vector<Element>& elements, RoadRefusal& refusal) {
+Expected<std::vector<Element>, RoadRefusal> ConvertIntersectionsToPlanes(double startMileage,
+                                                                         std::vector<IntersectionPoint>& points) {
   const std::size_t n = points.size();
-  if (n < 3) {
-    refusal = {RefusalKind::kTooFewPoints, 0.0, 0.0, {}, {}, {}, 0, 0.0};
-    return false;
-  }
-  if (!CheckPointSpacing(points, refusal) || !CheckCurvesFit(points, refusal)) return false;
+  if (n < 3) return Unexpected{Refusal(RefusalKind::kTooFewPoints)};
+  if (auto spaced = CheckPointSpacing(points); !spaced) return Unexpected{spaced.error()};
+  if (auto fit = CheckCurvesFit(points); !fit) return Unexpected{fit.error()};
 
   std::vector<IntersectionPoint> computed = points;
   const IntersectionPoint& first = points.front();
@@ -232,13 +226,12 @@ bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionP
   double mileage = startMileage;
   PlanePoint from = first.Point();
   for (std::size_t j = 1; j + 1 < n; ++j) {
-    std::vector<Element> curve =
-        CalcIntersectionCurve(computed, static_cast<int>(j), points[j - 1], points[j],
-                              points[j + 1], mileage, from, refusal);
-    if (curve.empty()) return false;
-    mileage = curve.back().StartMileage;
-    from = curve.back().StartPoint();
-    chain.insert(chain.end(), curve.begin(), curve.end());
+    const Expected<std::vector<Element>, RoadRefusal> curve =
+        CalcIntersectionCurve(computed, static_cast<int>(j), points[j - 1], points[j], points[j + 1], mileage, from);
+    if (!curve) return Unexpected{curve.error()};
+    mileage = curve->back().StartMileage;
+    from = curve->back().StartPoint();
+    chain.insert(chain.end(), curve->begin(), curve->end());
   }
   const IntersectionPoint& beforeLast = points[n - 2];
   const double lastAzimuth = CalcAzimuth(beforeLast.Point(), last.Point());
@@ -247,9 +240,8 @@ bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionP
   for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
     chain[k].Length = chain[k + 1].StartMileage - chain[k].StartMileage;
   }
-  elements = std::move(chain);
   points = std::move(computed);
-  return true;
+  return chain;
 }
 
 }  // namespace velmora

@@ -16,6 +16,7 @@
 #include "road/plane_geometry.h"
 #include "road/road_records.h"
 #include "road/road_refusal.h"
+#include "toolkit/core/expected.h"
 
 namespace velmora {
 
@@ -81,27 +82,26 @@ DirectedPoint CalcClothoidEnd(PlanePoint start, double azimuth0, double R, doubl
 // The four elements of interior point j (entry clothoid, arc, exit clothoid and
 // the straight that leaves HZ, whose length the caller sets), given the mileage
 // and position `from` where the element before the curve starts. Writes the
-// computed fields of points[j]. Empty, with `refusal` set and nothing written,
-// when the curve cannot exist: the two legs run the same way, the deflection is
+// computed fields of points[j]. Refused, with nothing written, when the curve
+// cannot exist: the two legs run the same way, the deflection is
 // not larger than the turn of the two clothoids (a plain circle takes any
 // deflection), or it is half a turn or more. The external distance is that of
 // `CalcTangentAndExternal` with equal clothoids, else the nearest distance from
 // the point to the curve.
-std::vector<Element> CalcIntersectionCurve(std::vector<IntersectionPoint>& points, int j,
-                                             IntersectionPoint prev, IntersectionPoint cur,
-                                             IntersectionPoint next, double mileage,
-                                             PlanePoint from, RoadRefusal& refusal);
+Expected<std::vector<Element>, RoadRefusal> CalcIntersectionCurve(std::vector<IntersectionPoint>& points, int j,
+                                                                  IntersectionPoint prev, IntersectionPoint cur,
+                                                                  IntersectionPoint next, double mileage,
+                                                                  PlanePoint from);
 
-// Replaces `elements` by the chain of the route: the straight from the first
-// point, four elements per interior point, and a zero-length line at the last
-// point (4n - 6 elements for n points); the first element starts at
-// `startMileage`. Writes the computed fields of the interior points. False, with
-// `refusal` set and `elements` and `points` left as they were, for fewer than 3
-// points, two consecutive points less than 0.00001 m apart, a curve that cannot
-// exist, or two tangents that overlap on a leg by more than kPrintedPrecision
-// (road/printed_precision.h); a smaller overlap is a straight of length 0.
-// `refusal` is left alone on success.
-bool ConvertIntersectionsToPlanes(double startMileage, std::vector<IntersectionPoint>& points,
-                                  std::vector<Element>& elements, RoadRefusal& refusal);
+// The element chain of the route: the straight from the first point, four
+// elements per interior point, and a zero-length line at the last point
+// (4n - 6 elements for n points); the first element starts at `startMileage`.
+// Writes the computed fields of the interior points. Refused, with `points`
+// left as they were, for fewer than 3 points, two consecutive points less than
+// 0.00001 m apart, a curve that cannot exist, or two tangents that overlap on a
+// leg by more than kPrintedPrecision (road/printed_precision.h); a smaller
+// overlap is a straight of length 0.
+Expected<std::vector<Element>, RoadRefusal> ConvertIntersectionsToPlanes(double startMileage,
+                                                                         std::vector<IntersectionPoint>& points);
 
 }  // namespace velmora

@@ -82,11 +82,4 @@ struct Station {
   bool HasElevation = true;
 };
 
-// Kept by the road window and handed to the alignment calculation unchanged;
-// no computation reads it.
-struct Superelevation {
-  double Mileage = 0.0;
-  double Value = 0.0;
-};
-
 }  // namespace velmora

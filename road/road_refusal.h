@@ -1,6 +1,8 @@
 #pragma once
-// Why the geometry refused its input, with the values that the refusal names,
-// so that the window above can word it in the user's language.
+// Why the road design or its geometry refused its input, with the values that
+// the refusal names, so that the window above can word it in the user's
+// language. Each fallible operation of road/ answers Expected<..., RoadRefusal>
+// (toolkit/core/expected.h).
 
 #include <string>
 
@@ -8,6 +10,22 @@ namespace velmora {
 
 enum class RefusalKind {
   kNone,
+  // The table of the input kind to calculate from is empty.
+  kNoInput,
+  // A clothoid at intersection point FirstName is longer than half the
+  // circle it leads into.
+  kClothoidTooLong,
+  // The start block's N, E or azimuth, needed for the first element, is not
+  // a number.
+  kStartValueNotANumber,
+  // The element chain is one the evaluation cannot take
+  // (CheckPlaneElements).
+  kChainNotEvaluable,
+  // The grade breaks are fewer than two or out of mileage order.
+  kProfileNotEvaluable,
+  // Elements of another span than one group of five were to be laid out as
+  // a group.
+  kNotAGroup,
   // A route of fewer than 3 intersection points.
   kTooFewPoints,
   // Two consecutive intersection points lie too close together.
@@ -48,12 +66,31 @@ struct RoadRefusal {
   RefusalKind Kind = RefusalKind::kNone;
   double FirstMileage = 0.0;
   double SecondMileage = 0.0;
-  std::string FirstName;
-  std::string SecondName;
-  std::string ThirdName;
+  std::string FirstName{};
+  std::string SecondName{};
+  std::string ThirdName{};
   int Element = 0;
   double Gap = 0.0;
   double Tolerance = 0.0;
 };
+
+// Whether `kind` is a refusal of the element chain builder, which names a
+// row of the element table in Element (0 for none).
+inline bool RefusesElementRows(RefusalKind kind) {
+  switch (kind) {
+    case RefusalKind::kTooFewElements:
+    case RefusalKind::kTwoStraights:
+    case RefusalKind::kArcAfterArc:
+    case RefusalKind::kClothoidWithoutArc:
+    case RefusalKind::kClothoidBetweenArcs:
+    case RefusalKind::kStartPointOff:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The refusal of `kind` that names nothing more.
+inline RoadRefusal Refusal(RefusalKind kind) { return RoadRefusal{.Kind = kind}; }
 
 }  // namespace velmora

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "toolkit/core/convert.h"
 #include "toolkit/core/delimited_split.h"
 #include "toolkit/core/format.h"
+#include "toolkit/core/road_table_lines.h"
 #include "toolkit/core/text.h"
 
 namespace velmora {
@@ -72,24 +74,33 @@ class Row {
   bool fits_;
 };
 
-// Hands every line from `line` on that is not blank to `readRow`, trimmed;
-// false as soon as it refuses one.
+// Hands every row line of `cut` that is not blank to `readRow`, trimmed,
+// as long as it takes them.
 template <class ReadRow>
-bool ReadRows(TextLines::iterator line, const TextLines::iterator& end, ReadRow readRow) {
-  for (; line != end; ++line) {
+Expected<void, TableRefusal> ReadRows(const RoadTableLines& cut, ReadRow readRow) {
+  std::size_t number = cut.firstRowLine;
+  for (TextLines::iterator line = cut.rows; line != cut.end; ++line, ++number) {
     const std::string_view trimmed = TrimView(*line);
-    if (!trimmed.empty() && !readRow(trimmed)) return false;
+    if (!trimmed.empty() && !readRow(trimmed)) return Unexpected{TableRefusal{number}};
   }
-  return true;
+  return {};
 }
 
-// Lines 2 ..., under the header line.
-template <class ReadRow>
-bool ReadRowsUnderHeader(TextLines lines, ReadRow readRow) {
-  TextLines::iterator line = lines.begin();
-  const TextLines::iterator end = lines.end();
-  if (line != end) ++line;
-  return ReadRows(line, end, readRow);
+// The records that `readRow` makes of the rows of a file of `table`.
+template <class Record, class ReadRow>
+Expected<std::vector<Record>, TableRefusal> ReadRecords(TextLines lines, RoadTable table, ReadRow readRow) {
+  std::vector<Record> records;
+  const Expected<void, TableRefusal> read = ReadRows(CutRoadTable(lines, table), [&](std::string_view line) {
+    std::optional<Record> record = readRow(line);
+    if (!record) return false;
+    // Room for a record a line once the file reads as a table, so a file
+    // refused at its first row is walked once.
+    if (records.empty()) records.reserve(lines.Count());
+    records.push_back(std::move(*record));
+    return true;
+  });
+  if (!read) return Unexpected{read.error()};
+  return records;
 }
 
 // A file row holds a start point unless its E and N both lie strictly between
@@ -108,9 +119,9 @@ void ReadElementShape(Row& row, Element& element) {
   element.TurnDirection = row.Text(4);
 }
 
-// The first element of a .SEC file from its lines 2 and 4 ("" when the file
-// lacks them).
-bool ReadFirstElement(std::string_view startLine, std::string_view shapeLine, std::vector<Element>& elements) {
+// The first element of a .SEC file from its start and shape lines ("" when
+// the file lacks them), lines 2 and 4.
+Expected<Element, TableRefusal> ReadFirstElement(std::string_view startLine, std::string_view shapeLine) {
   Row start(startLine, 4, kSecStartColumns);
   Element first;
   first.North = start.Number(0);
@@ -118,12 +129,11 @@ bool ReadFirstElement(std::string_view startLine, std::string_view shapeLine, st
   first.StartMileage = start.Number(2);
   first.Azimuth = start.Number(3);
   first.StartPointEntered = StartPointGiven(first);
-  if (!start.Fits()) return false;
+  if (!start.Fits()) return Unexpected{TableRefusal{2}};
   Row shape(shapeLine, 5, kElementColumns);
   ReadElementShape(shape, first);
-  if (!shape.Fits()) return false;
-  elements.push_back(std::move(first));
-  return true;
+  if (!shape.Fits()) return Unexpected{TableRefusal{4}};
+  return first;
 }
 
 }  // namespace
@@ -195,7 +205,7 @@ std::string IntersectionFileText(const Cells& headers, const std::vector<Interse
 
 std::string ElementFileText(const Cells& headers, const std::vector<Element>& elements) {
   const Element& first = elements.front();
-  std::string start = kSecStartHeader;
+  std::string start(kElementTableHeader);
   start += "\r\n";
   start += Sprintf("%.15lf,%.15lf,%.15lf,%.15lf", first.North, first.East, first.StartMileage, first.Azimuth);
   start += "\r\n";
@@ -240,8 +250,9 @@ RoadFields SplitRoadLine(std::string_view line, std::size_t count) {
   return fields;
 }
 
-bool ReadIntersectionLines(TextLines lines, std::vector<IntersectionPoint>& points) {
-  return ReadRowsUnderHeader(lines, [&](std::string_view line) {
+Expected<std::vector<IntersectionPoint>, TableRefusal> ReadIntersectionLines(TextLines lines) {
+  return ReadRecords<IntersectionPoint>(lines, RoadTable::Intersections,
+                                        [](std::string_view line) -> std::optional<IntersectionPoint> {
     Row row(line, 7, kIntersectionColumns);
     IntersectionPoint point;
     point.Name = row.Text(0);
@@ -251,26 +262,21 @@ bool ReadIntersectionLines(TextLines lines, std::vector<IntersectionPoint>& poin
     point.Radius = row.NotNegative(row.NumberOrZero(4));
     point.EntryClothoidLength = row.NotNegative(row.NumberOrZero(5));
     point.ExitClothoidLength = row.NotNegative(row.NumberOrZero(6));
-    if (!row.Fits()) return false;
-    points.push_back(std::move(point));
-    return true;
+    if (!row.Fits()) return std::nullopt;
+    return point;
   });
 }
 
-bool ReadElementLines(TextLines lines, std::vector<Element>& elements, int& skippedLines) {
-  TextLines::iterator line = lines.begin();
-  const TextLines::iterator end = lines.end();
-  std::array<std::string_view, 4> lead;  // lines 1 to 4; "" when the file lacks them
-  for (std::string_view& leadLine : lead) {
-    if (line == end) break;
-    leadLine = *line;
-    ++line;
-  }
-  if (!ReadFirstElement(lead[1], lead[3], elements)) return false;
-  return ReadRows(line, end, [&](std::string_view text) {
+Expected<ElementLines, TableRefusal> ReadElementLines(TextLines lines) {
+  const RoadTableLines cut = CutRoadTable(lines, RoadTable::Elements);
+  Expected<Element, TableRefusal> first = ReadFirstElement(cut.firstElementStart, cut.firstElementShape);
+  if (!first) return Unexpected{first.error()};
+  ElementLines read;
+  read.elements.push_back(std::move(*first));
+  const Expected<void, TableRefusal> rows = ReadRows(cut, [&](std::string_view text) {
     Row row(text, 7, kElementColumns);
     if (row.Empty()) {
-      ++skippedLines;
+      ++read.skippedLines;
       return true;
     }
     Element element;
@@ -279,13 +285,15 @@ bool ReadElementLines(TextLines lines, std::vector<Element>& elements, int& skip
     element.East = row.Number(6);
     element.StartPointEntered = StartPointGiven(element);
     if (!row.Fits()) return false;
-    elements.push_back(std::move(element));
+    read.elements.push_back(std::move(element));
     return true;
   });
+  if (!rows) return Unexpected{TableRefusal{rows.error().line, read.skippedLines}};
+  return read;
 }
 
-bool ReadGradeBreakLines(TextLines lines, std::vector<GradeBreak>& gradeBreaks) {
-  return ReadRowsUnderHeader(lines, [&](std::string_view line) {
+Expected<std::vector<GradeBreak>, TableRefusal> ReadGradeBreakLines(TextLines lines) {
+  return ReadRecords<GradeBreak>(lines, RoadTable::GradeBreaks, [](std::string_view line) -> std::optional<GradeBreak> {
     Row row(line, 5, kGradeBreakColumns);
     GradeBreak gradeBreak;
     gradeBreak.Mileage = row.Number(0);
@@ -294,18 +302,16 @@ bool ReadGradeBreakLines(TextLines lines, std::vector<GradeBreak>& gradeBreaks) 
     gradeBreak.Grade2 = row.Number(3);
     gradeBreak.Radius = row.Number(4);
     gradeBreak.HasCurve = HasCurveFor(gradeBreak.Radius);
-    if (!row.Fits()) return false;
-    gradeBreaks.push_back(gradeBreak);
-    return true;
+    if (!row.Fits()) return std::nullopt;
+    return gradeBreak;
   });
 }
 
-bool ReadStationLines(TextLines lines, std::vector<Station>& stations) {
-  return ReadRowsUnderHeader(lines, [&](std::string_view line) {
+Expected<std::vector<Station>, TableRefusal> ReadStationLines(TextLines lines) {
+  return ReadRecords<Station>(lines, RoadTable::Stations, [](std::string_view line) -> std::optional<Station> {
     Station station;
-    if (!TryStrToFloat(FirstDelimitedField(line, ','), station.Mileage)) return false;
-    stations.push_back(station);
-    return true;
+    if (!TryStrToFloat(FirstDelimitedField(line, ','), station.Mileage)) return std::nullopt;
+    return station;
   });
 }
 

@@ -8,13 +8,13 @@
 // start point. Numbers in rows are in general form (at most 15 significant
 // digits), so a reloaded value may differ from the stored one beyond that.
 //
-// The readers skip the header lines and read the leading columns that hold
-// entered values; computed columns are left for the next calculation. They
-// append to the list they are given and stop, answering false and keeping what
-// was read before, at the first field that is not a number, at a row of the
-// .PHI, .SEC or .PVI layout with more fields than the layout's columns (17, 9,
-// 5; 4 on the second line of a .SEC file), and at a negative radius or
-// clothoid length (.PHI) or element length (.SEC).
+// The readers skip the header lines (toolkit/core/road_table_lines.h) and
+// read the leading columns that hold entered values; computed columns are left
+// for the next calculation. They refuse the file, naming the line, at the
+// first field that is not a number, at a row of the .PHI, .SEC or .PVI layout
+// with more fields than the layout's columns (17, 9, 5; 4 on the second line
+// of a .SEC file), and at a negative radius or clothoid length (.PHI) or
+// element length (.SEC).
 
 #include <array>
 #include <cstddef>
@@ -25,6 +25,7 @@
 
 #include "road/intersection_points.h"
 #include "road/road_records.h"
+#include "toolkit/core/expected.h"
 #include "toolkit/core/text_lines.h"
 
 namespace velmora {
@@ -44,9 +45,6 @@ std::int32_t ElementTypeOfLetter(std::string_view letter);
 
 // A vertical curve exists unless its radius is exactly 0 or -1.
 std::int32_t HasCurveFor(double radius);
-
-// The first line of a .SEC file, blanks included.
-inline constexpr const char* kSecStartHeader = "X0 ,Y0 ,S0 ,Azi0 ";
 
 // Whole files as written: every line, the last included, ends in CR LF. The
 // .SEC text needs at least one element (its first one gives the start lines).
@@ -79,25 +77,39 @@ std::size_t CountRoadFields(std::string_view line);
 // The readers walk the lines of a file's text (or of a line list) as they
 // find them; nothing is copied but the texts a record keeps.
 
-// .PHI: name, N, E, mileage, radius and both clothoid lengths of lines 2 ...;
+// Why a reader refused a file: the line (from 1) it could not take, and the
+// element lines without a field that it passed over before that line.
+struct TableRefusal {
+  std::size_t line = 0;
+  int skippedLines = 0;
+};
+
+// .PHI: name, N, E, mileage, radius and both clothoid lengths of every row;
 // an empty or missing numeric field reads as 0.
-bool ReadIntersectionLines(TextLines lines, std::vector<IntersectionPoint>& points);
+Expected<std::vector<IntersectionPoint>, TableRefusal> ReadIntersectionLines(TextLines lines);
 
-// .SEC: the first element from lines 2 (N, E, start mileage, azimuth) and 4
-// (type, radii, length, turn side), appended even when those lines are
-// missing; further elements from lines 5 ... (type, radii, length, turn side,
-// N, E), start mileage and azimuth 0. A missing field reads as 0, an empty one
-// that is present is not a number. An element's start point counts as entered
-// unless its E and N both lie strictly between -1 and 1. Lines 5 ... that give
-// no field are skipped and counted in `skippedLines`.
-bool ReadElementLines(TextLines lines, std::vector<Element>& elements, int& skippedLines);
+// The elements of a .SEC file, and how many of its lines gave no field and
+// were passed over.
+struct ElementLines {
+  std::vector<Element> elements;
+  int skippedLines = 0;
+};
 
-// .PVI: mileage, elevation, both grades and radius of lines 2 ...; a missing
+// .SEC: the first element from its start line (N, E, start mileage, azimuth)
+// and its shape line (type, radii, length, turn side), taken even when those
+// lines are missing; further elements from the rows (type, radii, length, turn
+// side, N, E), start mileage and azimuth 0. A missing field reads as 0, an
+// empty one that is present is not a number. An element's start point counts
+// as entered unless its E and N both lie strictly between -1 and 1. Rows that
+// give no field are passed over.
+Expected<ElementLines, TableRefusal> ReadElementLines(TextLines lines);
+
+// .PVI: mileage, elevation, both grades and radius of every row; a missing
 // field reads as 0.
-bool ReadGradeBreakLines(TextLines lines, std::vector<GradeBreak>& gradeBreaks);
+Expected<std::vector<GradeBreak>, TableRefusal> ReadGradeBreakLines(TextLines lines);
 
-// Station list: the first delimited field of lines 2 ... is the mileage (the
+// Station list: the first delimited field of every row is the mileage (the
 // rest of the line is not split); the computed values are 0.
-bool ReadStationLines(TextLines lines, std::vector<Station>& stations);
+Expected<std::vector<Station>, TableRefusal> ReadStationLines(TextLines lines);
 
 }  // namespace velmora

@@ -85,11 +85,10 @@ void VerticalProfile::SetGradeBreaks(const std::vector<GradeBreak>& points) {
 }
 
 bool VerticalProfile::Check() const {
-  RoadRefusal unused;
-  return CheckGradeBreakOrder(Points) && CheckVerticalCurves(Points, unused);
+  return CheckGradeBreakOrder(Points) && CheckVerticalCurves(Points).has_value();
 }
 
-bool CheckVerticalCurves(const std::vector<GradeBreak>& points, RoadRefusal& refusal) {
+Expected<void, RoadRefusal> CheckVerticalCurves(const std::vector<GradeBreak>& points) {
   for (std::size_t i = 1; i < points.size(); ++i) {
     const GradeBreak& P = points[i - 1];
     const GradeBreak& Q = points[i];
@@ -97,8 +96,7 @@ bool CheckVerticalCurves(const std::vector<GradeBreak>& points, RoadRefusal& ref
     const VerticalCurve p = CalcVerticalCurve(P);
     const VerticalCurve q = CalcVerticalCurve(Q);
     if (p.Me - q.Ms > TouchAllowance(p.R + q.R)) {
-      refusal = {RefusalKind::kCurvesOverlap, P.Mileage, Q.Mileage, {}, {}, {}, 0, 0.0};
-      return false;
+      return Unexpected{RoadRefusal{.Kind = RefusalKind::kCurvesOverlap, .FirstMileage = P.Mileage, .SecondMileage = Q.Mileage}};
     }
   }
   for (const GradeBreak& point : points) {
@@ -106,11 +104,10 @@ bool CheckVerticalCurves(const std::vector<GradeBreak>& points, RoadRefusal& ref
     const VerticalCurve curve = CalcVerticalCurve(point);
     if (points.front().Mileage - curve.Ms > TouchAllowance(curve.R) ||
         curve.Me - points.back().Mileage > TouchAllowance(curve.R)) {
-      refusal = {RefusalKind::kCurvePastTheEnds, point.Mileage, 0.0, {}, {}, {}, 0, 0.0};
-      return false;
+      return Unexpected{RoadRefusal{.Kind = RefusalKind::kCurvePastTheEnds, .FirstMileage = point.Mileage}};
     }
   }
-  return true;
+  return {};
 }
 
 bool CheckGradeBreakOrder(const std::vector<GradeBreak>& points) {

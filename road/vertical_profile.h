@@ -8,17 +8,18 @@
 
 #include "road/road_records.h"
 #include "road/road_refusal.h"
+#include "toolkit/core/expected.h"
 
 namespace velmora {
 
-// False, with `refusal` naming the breaks by their mileages, when the vertical
+// Refused, naming the breaks by their mileages, when the vertical
 // curves of two neighbouring breaks overlap, or a curve reaches before the
 // first break or past the last one: the profile would jump there, or have no
 // elevation. Curves that touch in the design pass as printed: grades to
 // 0.001 % make two tangents overlap by up to 0.00001 times the sum of their
 // radii, and a curve reach past an end by 0.00001 times its radius; the
 // profile then hands over in the middle of the overlap.
-bool CheckVerticalCurves(const std::vector<GradeBreak>& points, RoadRefusal& refusal);
+Expected<void, RoadRefusal> CheckVerticalCurves(const std::vector<GradeBreak>& points);
 
 // True when the list has at least two breaks in non-decreasing mileage order.
 bool CheckGradeBreakOrder(const std::vector<GradeBreak>& points);

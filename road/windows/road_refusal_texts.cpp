@@ -22,6 +22,17 @@ std::string RefusalText(const RoadRefusal& refusal) {
   switch (refusal.Kind) {
     case RefusalKind::kNone:
       return {};
+    case RefusalKind::kNoInput:
+      return UiText(TextKey::data_empty);
+    case RefusalKind::kClothoidTooLong:
+    case RefusalKind::kStartValueNotANumber:
+      return UiText(TextKey::wrong_format);
+    case RefusalKind::kChainNotEvaluable:
+      return UiText(TextKey::plane_refused);
+    case RefusalKind::kProfileNotEvaluable:
+      return UiText(TextKey::slopes_refused);
+    case RefusalKind::kNotAGroup:
+      return UiText(TextKey::not_a_group);
     case RefusalKind::kTooFewPoints:
       return UiText(TextKey::too_few_points);
     case RefusalKind::kPointsTooClose:

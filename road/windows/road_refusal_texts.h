@@ -1,5 +1,5 @@
 #pragma once
-// The geometry's refusals (road/road_refusal.h) worded in the current
+// The road design's refusals (road/road_refusal.h) worded in the current
 // language.
 
 #include <string>

@@ -148,6 +148,19 @@ void RoadWindow::SelectElementRow(int row) {
   if (auto* view = qobject_cast<QAbstractItemView*>(elementGrid.Widget())) view->scrollTo(view->currentIndex());
 }
 
+RoadTable RoadWindow::ActiveTable() const {
+  switch (tabs.ActivePageIndex()) {
+    case 1:
+      return RoadTable::Elements;
+    case 2:
+      return RoadTable::GradeBreaks;
+    case 3:
+      return RoadTable::Stations;
+    default:
+      return RoadTable::Intersections;
+  }
+}
+
 TStringGrid& RoadWindow::ActiveGrid() {
   switch (tabs.ActivePageIndex()) {
     case 1:

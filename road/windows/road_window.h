@@ -1,16 +1,15 @@
 #pragma once
 // The road design window: it holds one road design (road/road_design.h),
 // shows its tables, and owns the four entry dialogs that add their records.
+// The design keeps its tables and computes; the window reads the user's
+// entries, asks the user's questions and shows what the design answers.
 //
 // The members are defined by concern: road_window.cpp (construction,
 // captions, exit), road_window_grids.cpp (the four grids), road_window_edit.cpp
 // (append, insert, delete, clear), road_window_calculation.cpp (the calculation),
 // road_window_files.cpp (loading and saving the tables).
 
-#include <cstdint>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,7 +108,6 @@ class RoadWindow : public TForm {
   // Editing the tables (road_window_edit.cpp).
   void ClearElements();
   void ClearIntersections();
-  void ClearAllData();
   void AppendButtonClick();
   void InsertButtonClick();
   void DeleteButtonClick();
@@ -117,26 +115,19 @@ class RoadWindow : public TForm {
 
   // The calculation (road_window_calculation.cpp).
   void CalculateButtonClick();
-  // The chain of the intersection points (rebuilt unless it was checked and
-  // starts at `startMileage`) and the grade breaks handed to the alignment;
-  // false with the refusal in `error`.
-  bool BuildAxisFromIntersections(double startMileage, std::string& error);
-  // One station as the alignment computes it; nothing before a calculation
-  // has loaded the alignment.
-  std::optional<StationPoint> CalculateStation(double mileage, double offset) const;
 
   // Table files (road_window_files.cpp).
   void LoadButtonClick();
   void SaveButtonClick();
   void LoadIntersectionFile(std::vector<IntersectionPoint> points);
   void LoadElementFile(std::vector<Element> elements);
-  void LoadGradeBreakFile(std::vector<GradeBreak> gradeBreaks);
-  void LoadStationFile(std::vector<Station> stations);
 
  private:
   void BindEvents();
   void ApplyCaptions();
   TStringGrid& ActiveGrid();
+  // The table of the active tab: the tabs are in the tables' order.
+  RoadTable ActiveTable() const;
   // The row the user highlighted in `grid`, or 0 when none is: every refill
   // of a grid drops its highlight.
   static int SelectedRow(const TStringGrid& grid);
@@ -146,15 +137,18 @@ class RoadWindow : public TForm {
   void AddElement(int row);
   void AddGradeBreak(int row);
   void AddStation(int row);
-  bool CalculateByIntersections(double startMileage, double offset);
-  bool CalculateByElements(double startMileage, double offset);
-  // CompleteElementChain and the fit of the start points, with the user's answers.
-  bool BuildElementChain();
+  // The start block's entries; a start mileage or offset that is not a
+  // number throws the conversion's message.
+  RoadStart ReadStartBlock() const;
+  // Shows the element list with the element whose start point does not fit
+  // selected, and asks whether to compute it; on cancel the list is shown
+  // back as the design keeps it.
+  bool AskToComputeStartPoints(const RoadRefusal& misfit);
+  void ShowRefusal(const RoadRefusal& refusal);
+  void ShowStationCounts(const StationCounts& counts);
   // Shows the element tab, with `row` (from 1; none for 0) selected and in
   // view.
   void SelectElementRow(int row);
-  void CalculateStations(double offset);
-  bool ReadTableFile(const std::string& path, std::string& text);
 
   RoadMainWindow mainWindow_;
 };

@@ -12,12 +12,12 @@ namespace {
 
 constexpr int kAppend = -1;
 
-// The list index a record inserted at grid row `row` takes (`kAppend` for the
-// end); a selection past the end appends.
-template <class Record>
-std::size_t InsertIndex(const std::vector<Record>& list, int row) {
-  if (row == kAppend) return list.size();
-  return std::min(static_cast<std::size_t>(std::max(row, 1) - 1), list.size());
+// The place in its table of a record added at grid row `row` (`kAppend` for
+// the end): before the record the row shows. The design appends a record
+// placed past the end.
+std::size_t PlaceOf(int row) {
+  if (row == kAppend) return static_cast<std::size_t>(-1);
+  return static_cast<std::size_t>(std::max(row, 1) - 1);
 }
 
 // The record the user entered in `dialog`, shown through `show`; nothing
@@ -29,32 +29,16 @@ auto EnterRecord(Dialog& dialog, const std::function<int(TForm&)>& show) {
   return entered;
 }
 
-template <class Record>
-void Put(std::vector<Record>& list, int row, const Record& record) {
-  list.insert(list.begin() + static_cast<std::ptrdiff_t>(InsertIndex(list, row)), record);
-}
-
 }  // namespace
 
 void RoadWindow::ClearElements() {
-  design.Elements.clear();
+  design.SetElements({});
   ClearGrid(elementGrid);
-  design.ElementsChecked = false;
 }
 
 void RoadWindow::ClearIntersections() {
-  design.Intersections.clear();
+  design.SetIntersections({});
   ClearGrid(intersectionGrid);
-  design.ElementsChecked = false;
-}
-
-void RoadWindow::ClearAllData() {
-  ClearElements();
-  ClearIntersections();
-  design.GradeBreaks.clear();
-  ClearGrid(gradeBreakGrid);
-  design.Stations.clear();
-  ClearGrid(stationGrid);
 }
 
 void RoadWindow::AppendButtonClick() {
@@ -98,92 +82,63 @@ void RoadWindow::InsertButtonClick() {
 // Append switches the input kind as soon as the other list is cleared; Insert
 // only once a record was added, so after a cancelled dialog it asks again.
 void RoadWindow::AddIntersection(int row) {
-  if (design.InputMode == rimElements) {
+  if (design.InputMode() == rimElements) {
     if (Ask(TextKey::if_clear_mainpile_desc) == AnswerCancel) return;
     ClearElements();
-    if (row == kAppend) design.InputMode = rimIntersections;
+    if (row == kAppend) design.SetInputMode(rimIntersections);
   }
   const auto record = EnterRecord(intersectionDialog, ShowEntryDialog);
   if (!record) return;
   if (row != kAppend) InsertGridRow(intersectionGrid, row);
-  Put(design.Intersections, row, *record);
+  design.Insert(PlaceOf(row), *record);
   ShowIntersections();
-  design.InputMode = rimIntersections;
-  design.ElementsChecked = false;
+  design.SetInputMode(rimIntersections);
 }
 
 void RoadWindow::AddElement(int row) {
-  if (design.InputMode == rimIntersections) {
+  if (design.InputMode() == rimIntersections) {
     if (Ask(TextKey::if_clear_intersection_desc) == AnswerCancel) return;
     ClearIntersections();
-    if (row == kAppend) design.InputMode = rimElements;
+    if (row == kAppend) design.SetInputMode(rimElements);
   }
   const auto record = EnterRecord(elementDialog, ShowEntryDialog);
   if (!record) return;
   if (row != kAppend) InsertGridRow(elementGrid, row);
-  Put(design.Elements, row, *record);
+  design.Insert(PlaceOf(row), *record);
   ShowElements();
-  design.InputMode = rimElements;
-  design.ElementsChecked = false;
+  design.SetInputMode(rimElements);
 }
 
 void RoadWindow::AddGradeBreak(int row) {
   const auto record = EnterRecord(gradeBreakDialog, ShowEntryDialog);
   if (!record) return;
   if (row != kAppend) InsertGridRow(gradeBreakGrid, row);
-  Put(design.GradeBreaks, row, *record);
+  design.Insert(PlaceOf(row), *record);
   ShowGradeBreaks();
-  design.GradeBreaksChanged = true;
 }
 
 void RoadWindow::AddStation(int row) {
   const auto record = EnterRecord(stationDialog, ShowEntryDialog);
   if (!record) return;
   if (row != kAppend) InsertGridRow(stationGrid, row);
-  Put(design.Stations, row, *record);
+  design.Insert(PlaceOf(row), *record);
   ShowStations();
 }
 
 void RoadWindow::DeleteButtonClick() {
-  const int tab = tabs.ActivePageIndex();
   TStringGrid& grid = ActiveGrid();
   const int row = SelectedRow(grid);
   if (row < 1 || grid.Cells(1, row).empty()) return;
   if (Ask(TextKey::if_delete_data_desc) == AnswerCancel) return;
-
-  const auto erase = [row](auto& list) {
-    const auto index = static_cast<std::size_t>(row - 1);
-    if (index < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-  };
-  switch (tab) {
-    case 1:
-      erase(design.Elements);
-      design.ElementsChecked = false;
-      break;
-    case 2:
-      erase(design.GradeBreaks);
-      design.GradeBreaksChanged = true;
-      break;
-    case 3:
-      erase(design.Stations);
-      break;
-    default:
-      erase(design.Intersections);
-      design.ElementsChecked = false;
-      break;
-  }
+  design.Erase(ActiveTable(), static_cast<std::size_t>(row - 1));
   DeleteGridRow(grid, row);
 }
 
-// The axis keeps design.AxisReady: the next calculation loads it again before it
-// computes anything.
 void RoadWindow::ClearButtonClick() {
   if (Ask(TextKey::if_clear_allroad_desc) == AnswerCancel) return;
-  ClearAllData();
-  design.InputMode = rimNone;
-  design.GradeBreaksChanged = false;
+  design.Clear();
+  for (TStringGrid* grid : {&intersectionGrid, &elementGrid, &gradeBreakGrid, &stationGrid}) ClearGrid(*grid);
   for (TEdit* edit : {&startMileageEdit, &startNorthEdit, &startEastEdit, &startAzimuthEdit, &offsetEdit}) edit->SetText("");
-  design.Axis.Clear();
 }
 
 }  // namespace velmora

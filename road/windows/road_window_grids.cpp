@@ -45,14 +45,14 @@ void RoadWindow::InitStationGrid() {
 }
 
 void RoadWindow::ShowIntersections() {
-  ShowRecords(*this, intersectionGrid, design.Intersections, &IntersectionCells);
+  ShowRecords(*this, intersectionGrid, design.Intersections(), &IntersectionCells);
 }
 
-void RoadWindow::ShowElements() { ShowRecords(*this, elementGrid, design.Elements, &ElementCells); }
+void RoadWindow::ShowElements() { ShowRecords(*this, elementGrid, design.Elements(), &ElementCells); }
 
-void RoadWindow::ShowGradeBreaks() { ShowRecords(*this, gradeBreakGrid, design.GradeBreaks, &GradeBreakCells); }
+void RoadWindow::ShowGradeBreaks() { ShowRecords(*this, gradeBreakGrid, design.GradeBreaks(), &GradeBreakCells); }
 
-void RoadWindow::ShowStations() { ShowRecords(*this, stationGrid, design.Stations, &StationCells); }
+void RoadWindow::ShowStations() { ShowRecords(*this, stationGrid, design.Stations(), &StationCells); }
 
 void RoadWindow::ClearGrid(TStringGrid& grid) {
   grid.SetRowCount(1);

@@ -56,7 +56,7 @@ TEST_F(RoadTablesTest, RoadWindowKeepsItsTablesWhileTheMainWindowWaits) {
   form->RoadButtonClick();
   EXPECT_FALSE(form->Enabled());
   EXPECT_TRUE(road->Visible());
-  road->design.Stations.push_back(Station{1200.5});
+  road->design.Insert(0, Station{1200.5});
   road->ShowStations();
   road->startMileageEdit.SetText("1000");
   road->ExitButtonClick();

@@ -10,34 +10,26 @@
 
 #include "road/plane_geometry.h"
 #include "tests/road/profile_fixture.h"
+#include "tests/support/road_elements.h"
 
 namespace velmora {
 namespace {
 
+using test::MakeElement;
+
 using test::Break;
 using test::FourBreaks;
-
-Element MakeElement(double mileage, std::int32_t type, double N, double E, double radius = 0) {
-  Element element;
-  element.StartMileage = mileage;
-  element.ElementType = type;
-  element.North = N;
-  element.East = E;
-  element.StartRadius = radius;
-  return element;
-}
 
 // A straight from mileage 0 heading north, then an eighth of a right-turning
 // circle of radius 100.
 std::vector<Element> LineThenArc(double radius = 100) {
-  return {MakeElement(0, etLine, 0, 0), MakeElement(100, etArc, 100, 0, radius),
-          MakeElement(100 + 25 * kPi, etLine, 170.71067811865476, 29.289321881345245)};
+  return {MakeElement(etLine, 0, 0), MakeElement(etArc, 0, radius, "", {100, {100, 0}}),
+          MakeElement(etLine, 0, 0, "", {100 + 25 * kPi, {170.71067811865476, 29.289321881345245}})};
 }
 
 TEST(Alignment, StationsWithAndWithoutGradeBreaks) {
   Alignment axis;
-  EXPECT_TRUE(axis.SetElements(0, LineThenArc()));
-  EXPECT_EQ(axis.CalcMode(), 1);
+  EXPECT_TRUE(axis.SetElements(LineThenArc()));
 
   for (double w : {2.0, -2.0}) {
     SCOPED_TRACE(w);
@@ -79,8 +71,8 @@ TEST(Alignment, StationsWithAndWithoutGradeBreaks) {
 
 TEST(Alignment, StationBeyondTheProfileHasItsPointsButNoElevation) {
   Alignment axis;
-  axis.SetElements(0, LineThenArc());
-  axis.SetGradeBreaks({Break(0, false, 100, 0, 0, 20), Break(60, false, 101.2, 0, 20, 0)});
+  ASSERT_TRUE(axis.SetElements(LineThenArc()));
+  ASSERT_TRUE(axis.SetGradeBreaks({Break(0, false, 100, 0, 0, 20), Break(60, false, 101.2, 0, 20, 0)}));
   for (double w : {2.0, 0.0}) {
     SCOPED_TRACE(w);
     const std::optional<StationPoint> s = axis.Calculate(100, w);
@@ -98,46 +90,46 @@ TEST(Alignment, RefusesWhatItCannotPlace) {
   Alignment axis;
   EXPECT_FALSE(axis.Calculate(0, 2));
 
-  axis.SetElements(0, LineThenArc());
-  axis.SetGradeBreaks(FourBreaks());
+  ASSERT_TRUE(axis.SetElements(LineThenArc()));
+  ASSERT_TRUE(axis.SetGradeBreaks(FourBreaks()));
   for (double m : {-0.001, 100 + 25 * kPi + 0.001, std::numeric_limits<double>::quiet_NaN()}) {
     SCOPED_TRACE(m);
     EXPECT_FALSE(axis.Calculate(m, 2));
   }
 
   // A profile that yields a non-finite elevation fails the station.
-  axis.SetGradeBreaks({Break(0, false, 100, 0, 0, 20), Break(200, false, NAN, 0, 20, 0)});
+  ASSERT_TRUE(axis.SetGradeBreaks({Break(0, false, 100, 0, 0, 20), Break(200, false, NAN, 0, 20, 0)}));
   EXPECT_FALSE(axis.Calculate(50, 2));
 }
 
 TEST(Alignment, AFailedCheckStillEvaluatesWhatItCan) {
   Alignment axis;
-  EXPECT_FALSE(axis.SetElements(0, LineThenArc(0)));
+  const Expected<void, RoadRefusal> refused = axis.SetElements(LineThenArc(0));
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().Kind, RefusalKind::kChainNotEvaluable);
   EXPECT_TRUE(axis.Calculate(50, 2));
   EXPECT_FALSE(axis.Calculate(120, 2));
 }
 
 TEST(Alignment, ClearAndEmptyListsRefuseStations) {
   Alignment axis;
-  axis.SetElements(0, LineThenArc());
-  axis.SetGradeBreaks(FourBreaks());
-  axis.SetSuperelevations({{}});
+  ASSERT_TRUE(axis.SetElements(LineThenArc()));
+  ASSERT_TRUE(axis.SetGradeBreaks(FourBreaks()));
   axis.Clear();
   EXPECT_TRUE(axis.Elements().empty());
   EXPECT_TRUE(axis.GradeBreaks().empty());
-  EXPECT_TRUE(axis.Superelevations().empty());
   EXPECT_FALSE(axis.Calculate(50, 2));
-  EXPECT_FALSE(axis.InitElements(0));
+  EXPECT_FALSE(axis.InitElements());
   EXPECT_FALSE(axis.InitGradeBreaks());
 
   // The chain again, but no grade breaks: every elevation is 0.
-  EXPECT_TRUE(axis.SetElements(0, LineThenArc()));
+  EXPECT_TRUE(axis.SetElements(LineThenArc()));
   const std::optional<StationPoint> s = axis.Calculate(50, 2);
   ASSERT_TRUE(s);
   EXPECT_EQ(s->elevation, 0);
 
   EXPECT_FALSE(axis.SetGradeBreaks({}));
-  EXPECT_FALSE(axis.SetElements(0, {}));
+  EXPECT_FALSE(axis.SetElements({}));
   EXPECT_FALSE(axis.Calculate(50, 2));
 }
 

@@ -15,19 +15,13 @@
 #include "road/printed_precision.h"
 #include "tests/support/gbk.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/road/refusal_of.h"
+#include "tests/support/road_elements.h"
 
 namespace velmora {
 namespace {
 
-Element MakeElement(std::int32_t type, double length, double R = 0.0, const char* side = "") {
-  Element element;
-  element.ElementType = type;
-  element.Length = length;
-  element.StartRadius = R;
-  element.EndRadius = R;
-  element.TurnDirection = side;
-  return element;
-}
+using test::MakeElement;
 
 // Lines of 50 m, clothoids of 20 m, arcs of 30 m turning right on radius 100;
 // only the first element has a start point. 'Z' is a line of length 0, the
@@ -107,9 +101,9 @@ TEST(ElementChainBuilder, ScanCompletesOrRefusesTheChainByTheRowAtFault) {
     SCOPED_TRACE(c.entered);
     std::vector<Element> elements = FromTypes(c.entered);
     const std::vector<Element> entered = elements;
-    RoadRefusal refusal;
     const bool taken = c.refusal == none;
-    EXPECT_EQ(CompleteElementChain(elements, refusal), taken);
+    const RoadRefusal refusal = test::RefusalOf(CompleteElementChain(elements));
+    EXPECT_EQ(refusal.Kind == none, taken);
     EXPECT_EQ(refusal.Kind, c.refusal);
     EXPECT_EQ(refusal.Element, c.row);
     if (!taken) {
@@ -122,7 +116,7 @@ TEST(ElementChainBuilder, ScanCompletesOrRefusesTheChainByTheRowAtFault) {
     // The completed chain, calculated again after an edit elsewhere, is taken
     // as it stands.
     std::vector<Element> again = elements;
-    EXPECT_TRUE(CompleteElementChain(again, refusal));
+    EXPECT_TRUE(CompleteElementChain(again));
     EXPECT_EQ(Types(again), c.after);
     EXPECT_EQ(elements[0].StartMileage, 500);
     for (std::size_t k = 1; k < elements.size(); ++k) {
@@ -176,7 +170,7 @@ struct Station {
 std::vector<Station> Stations(const std::vector<Element>& chain,
                               const std::vector<double>& mileages) {
   Alignment axis;
-  axis.SetElements(chain.front().StartMileage, chain);
+  EXPECT_TRUE(axis.SetElements(chain));
   std::vector<Station> stations;
   for (double m : mileages) {
     const std::optional<StationPoint> point = axis.Calculate(m, 0.0);
@@ -214,11 +208,11 @@ TEST(ElementChainBuilder, GivesTheStationsOfTheIntersectionPointPath) {
       SCOPED_TRACE(testing::Message() << c.name << (everyPoint ? ", every point" : ", the first point"));
       std::vector<IntersectionPoint> points = c.points;
       std::vector<Element> chain;
-      RoadRefusal refusal;
-      ASSERT_TRUE(ConvertIntersectionsToPlanes(1000, points, chain, refusal));
-      RoadRefusal error;
+      const Expected<std::vector<Element>, RoadRefusal> converted = ConvertIntersectionsToPlanes(1000, points);
+      ASSERT_TRUE(converted);
+      chain = *converted;
       elements = AsEntered(chain, c.radiusSign, c.omitZeroClothoids, everyPoint);
-      ASSERT_TRUE(CompleteElementChain(elements, error)) << static_cast<int>(error.Kind);
+      ASSERT_EQ(test::RefusalOf(CompleteElementChain(elements)).Kind, RefusalKind::kNone);
       ASSERT_EQ(elements.size(), chain.size());
       EXPECT_EQ(Roles(elements).substr(0, 5), "01020");
       for (std::size_t k = 2; k < chain.size(); k += 4) {
@@ -255,17 +249,16 @@ std::vector<Element> RightCurve(double R, double Ls, double Lc, double lineLengt
 TEST(ElementChainBuilder, EditedChainGivesTheStationsOfTheSameChainEnteredAfresh) {
   std::vector<Element> elements;
   const std::vector<double> mileages = {120, 150, 190, 210, 230, 260, 320};
-  RoadRefusal error;
   elements = RightCurve(300, 40, 60);
-  ASSERT_TRUE(CompleteElementChain(elements, error));
+  ASSERT_TRUE(CompleteElementChain(elements));
   // The arc row deleted and an arc of radius 150 inserted in its place.
   elements.erase(elements.begin() + 2);
   elements.insert(elements.begin() + 2, MakeElement(etArc, 60, 150, "R"));
-  ASSERT_TRUE(CompleteElementChain(elements, error)) << static_cast<int>(error.Kind);
+  ASSERT_EQ(test::RefusalOf(CompleteElementChain(elements)).Kind, RefusalKind::kNone);
   const std::vector<Station> edited = Stations(elements, mileages);
 
   elements = RightCurve(150, 40, 60);
-  ASSERT_TRUE(CompleteElementChain(elements, error));
+  ASSERT_TRUE(CompleteElementChain(elements));
   const std::vector<Station> fresh = Stations(elements, mileages);
   for (std::size_t k = 0; k < mileages.size(); ++k) {
     EXPECT_NEAR(edited[k].N, fresh[k].N, 1e-9) << mileages[k];
@@ -317,8 +310,7 @@ TEST(ElementChainBuilder, StationsMatchTheQuadratureReference) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     elements = c.entered;
-    RoadRefusal error;
-    ASSERT_TRUE(CompleteElementChain(elements, error));
+    ASSERT_TRUE(CompleteElementChain(elements));
     std::vector<double> mileages;
     for (const Reference& r : c.stations) mileages.push_back(r.m);
     const std::vector<Station> stations = Stations(elements, mileages);
@@ -331,8 +323,7 @@ TEST(ElementChainBuilder, StationsMatchTheQuadratureReference) {
 
 TEST(ElementChainBuilder, EnteredStartPointOffTheCurveIsRefusedByItsOwnRow) {
   std::vector<Element> elements = RightCurve(300, 40, 60);
-  RoadRefusal error;
-  ASSERT_TRUE(CompleteElementChain(elements, error));
+  ASSERT_TRUE(CompleteElementChain(elements));
   const std::vector<Element> computed = elements;
   struct Case {
     const char* name;
@@ -358,8 +349,7 @@ TEST(ElementChainBuilder, EnteredStartPointOffTheCurveIsRefusedByItsOwnRow) {
     elements[c.row].North = computed[c.row].North + c.offNorth;
     elements[c.row].East = computed[c.row].East;
     elements[c.row].StartPointEntered = true;
-    RoadRefusal refusal;
-    EXPECT_EQ(CompleteElementChain(elements, refusal), c.element == 0);
+    const RoadRefusal refusal = test::RefusalOf(CompleteElementChain(elements));
     EXPECT_EQ(elements[c.row].North, computed[c.row].North + c.offNorth);
     EXPECT_EQ(refusal.Kind, c.element == 0 ? RefusalKind::kNone : RefusalKind::kStartPointOff);
     EXPECT_EQ(refusal.Element, c.element);
@@ -371,8 +361,7 @@ TEST(ElementChainBuilder, EnteredStartPointOffTheCurveIsRefusedByItsOwnRow) {
 
 TEST(ElementChainBuilder, ACurveWithoutItsClosingLineEndsWhereItsArcEnds) {
   std::vector<Element> elements = FromTypes("LSASLSA");
-  RoadRefusal error;
-  ASSERT_TRUE(CompleteElementChain(elements, error));
+  ASSERT_TRUE(CompleteElementChain(elements));
   const std::vector<Element> computed = elements;
   ASSERT_EQ(Types(computed), "LSASLSASL");
 
@@ -382,7 +371,7 @@ TEST(ElementChainBuilder, ACurveWithoutItsClosingLineEndsWhereItsArcEnds) {
   elements[5].North = computed[5].North;
   elements[5].East = computed[5].East;
   elements[5].StartPointEntered = true;
-  ASSERT_TRUE(CompleteElementChain(elements, error)) << static_cast<int>(error.Kind);
+  ASSERT_EQ(test::RefusalOf(CompleteElementChain(elements)).Kind, RefusalKind::kNone);
   EXPECT_EQ(elements[5].North, computed[5].North);
   EXPECT_NEAR(elements[5].Azimuth, computed[5].Azimuth, 1e-12);
   // The arc ends where the chain ends: its exit clothoid and end row have
@@ -401,10 +390,10 @@ TEST(ElementChainBuilder, GroupOfAnotherSpanIsRefusedWithoutAMessage) {
   ScriptedDialogs dialogs;
   elements = FromTypes("LSASL");
   const std::vector<Element> before = elements;
-  EXPECT_FALSE(ComputeElementGroup(elements, 0, 3));
-  EXPECT_FALSE(ComputeElementGroup(elements, 1, 5));
+  EXPECT_FALSE(LayOutElementGroup(elements, 0, 3));
+  EXPECT_FALSE(LayOutElementGroup(elements, 1, 5));
   EXPECT_EQ(elements[4].North, before[4].North);
-  EXPECT_TRUE(ComputeElementGroup(elements, 0, 4));
+  EXPECT_TRUE(LayOutElementGroup(elements, 0, 4));
   EXPECT_TRUE(dialogs.shown.empty()) << "the chain builder tells no one";
   EXPECT_NE(elements[4].North, before[4].North);
 }

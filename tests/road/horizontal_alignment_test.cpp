@@ -8,29 +8,19 @@
 #include <vector>
 
 #include "road/plane_geometry.h"
+#include "tests/support/road_elements.h"
 
 namespace velmora {
 namespace {
 
-Element MakeElement(double mileage, std::int32_t type, double N, double E, double azimuth = 0,
-                  double radius = 0, double length = 0) {
-  Element element;
-  element.StartMileage = mileage;
-  element.ElementType = type;
-  element.North = N;
-  element.East = E;
-  element.Azimuth = azimuth;
-  element.StartRadius = radius;
-  element.Length = length;
-  return element;
-}
+using test::MakeElement;
 
 // A straight from mileage 0 heading north, then an eighth of a right-turning
 // circle of radius 100.
 std::vector<Element> LineThenArc() {
   const double arcEnd = 100 + 25 * kPi;
-  return {MakeElement(0, etLine, 0, 0), MakeElement(100, etArc, 100, 0, 0, 100),
-          MakeElement(arcEnd, etLine, 100 + 100 * std::sin(kPi / 4), 100 - 100 * std::cos(kPi / 4))};
+  return {MakeElement(etLine, 0, 0), MakeElement(etArc, 0, 100, "", {100, {100, 0}}),
+          MakeElement(etLine, 0, 0, "", {arcEnd, {100 + 100 * std::sin(kPi / 4), 100 - 100 * std::cos(kPi / 4)}})};
 }
 
 TEST(HorizontalAlignmentPointAt, FindsTheElementAndGivesBoundariesToTheEarlierOne) {
@@ -78,22 +68,22 @@ TEST(HorizontalAlignmentPointAt, FindsTheElementAndGivesBoundariesToTheEarlierOn
 
 TEST(HorizontalAlignmentPointAt, RefusesWhatCannotBeEvaluated) {
   HorizontalAlignment alignment;
-  const Element end = MakeElement(200, etLine, 200, 0);
+  const Element end = MakeElement(etLine, 0, 0, "", {200, {200, 0}});
   struct Case {
     const char* name;
     std::vector<Element> elements;
     double m;
   } cases[] = {
       {"empty list", {}, 0},
-      {"one record", {MakeElement(0, etLine, 0, 0)}, 0},
-      {"arc of radius 0", {MakeElement(0, etArc, 0, 0, 0, 0), end}, 50},
+      {"one record", {MakeElement(etLine, 0, 0)}, 0},
+      {"arc of radius 0", {MakeElement(etArc, 0, 0), end}, 50},
       {"entry clothoid before an arc of radius 0",
-       {MakeElement(0, etClothoid, 0, 0, 0, 0, 100), MakeElement(100, etArc, 100, 0, 0, 0), end}, 50},
-      {"exit clothoid as first record", {MakeElement(0, etClothoid, 0, 0, 0, 0, 100), end}, 50},
+       {MakeElement(etClothoid, 100, 0), MakeElement(etArc, 0, 0, "", {100, {100, 0}}), end}, 50},
+      {"exit clothoid as first record", {MakeElement(etClothoid, 100, 0), end}, 50},
       {"exit clothoid after radius 0",
-       {MakeElement(0, etLine, 0, 0), MakeElement(100, etClothoid, 100, 0, 0, 0, 100), end}, 150},
-      {"unknown type", {MakeElement(0, 7, 0, 0), end}, 50},
-      {"not finite", {MakeElement(0, etLine, 0, 0), MakeElement(100, etLine, NAN, 0)}, 50},
+       {MakeElement(etLine, 0, 0), MakeElement(etClothoid, 100, 0, "", {100, {100, 0}}), end}, 150},
+      {"unknown type", {MakeElement(7, 0, 0), end}, 50},
+      {"not finite", {MakeElement(etLine, 0, 0), MakeElement(etLine, 0, 0, "", {100, {NAN, 0}})}, 50},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,17 +95,17 @@ TEST(HorizontalAlignmentPointAt, RefusesWhatCannotBeEvaluated) {
 TEST(HorizontalAlignmentPointAt, ZeroLengthElementsAndDecreasingMileages) {
   HorizontalAlignment alignment;
   // A zero-length element is evaluated only as the first one, at its start.
-  alignment.SetElements({MakeElement(0, etArc, 0, 0, 0, 50), MakeElement(0, etLine, 0, 0),
-                   MakeElement(100, etLine, 100, 0), MakeElement(100, etLine, 100, 0),
-                   MakeElement(200, etLine, 100, 100)});
+  alignment.SetElements({MakeElement(etArc, 0, 50), MakeElement(etLine, 0, 0),
+                   MakeElement(etLine, 0, 0, "", {100, {100, 0}}), MakeElement(etLine, 0, 0, "", {100, {100, 0}}),
+                   MakeElement(etLine, 0, 0, "", {200, {100, 100}})});
   EXPECT_EQ(alignment.PointAt(0, 0)->elementType, etArc);
   EXPECT_NEAR(alignment.PointAt(100, 0)->centre.north, 100, 1e-12);
   EXPECT_NEAR(alignment.PointAt(100, 0)->azimuth, 0, 1e-12);
   EXPECT_NEAR(alignment.PointAt(150, 0)->centre.east, 50, 1e-12);
 
   // Mileages that decrease are searched in order: the first fitting pair wins.
-  alignment.SetElements({MakeElement(0, etLine, 0, 0), MakeElement(100, etLine, 100, 0),
-                   MakeElement(50, etLine, 100, 0), MakeElement(200, etLine, 100, 150)});
+  alignment.SetElements({MakeElement(etLine, 0, 0), MakeElement(etLine, 0, 0, "", {100, {100, 0}}),
+                   MakeElement(etLine, 0, 0, "", {50, {100, 0}}), MakeElement(etLine, 0, 0, "", {200, {100, 150}})});
   EXPECT_NEAR(alignment.PointAt(75, 0)->centre.north, 75, 1e-12);
   const std::optional<AlignmentPoint> late = alignment.PointAt(150, 0);
   ASSERT_TRUE(late);
@@ -125,8 +115,8 @@ TEST(HorizontalAlignmentPointAt, ZeroLengthElementsAndDecreasingMileages) {
 TEST(HorizontalAlignmentPointAt, AStraightOfLengthZeroRunsAlongItsAzimuth) {
   // As the chain builder puts it before a chain that starts with a curve.
   HorizontalAlignment alignment;
-  alignment.SetElements({MakeElement(0, etLine, 0, 0, kPi / 2), MakeElement(0, etClothoid, 0, 0, kPi / 2, 0, 50),
-                         MakeElement(50, etArc, 0, 50, kPi / 2, 300)});
+  alignment.SetElements({MakeElement(etLine, 0, 0, "", {0, {0, 0}, kPi / 2}), MakeElement(etClothoid, 50, 0, "", {0, {0, 0}, kPi / 2}),
+                         MakeElement(etArc, 0, 300, "", {50, {0, 50}, kPi / 2})});
   const std::optional<AlignmentPoint> start = alignment.PointAt(0, 2);
   ASSERT_TRUE(start);
   EXPECT_NEAR(start->azimuth, kPi / 2, 1e-15);
@@ -138,8 +128,8 @@ TEST(HorizontalAlignmentPointAt, AStraightOfLengthZeroRunsAlongItsAzimuth) {
 TEST(HorizontalAlignmentPointNear, ReachesPastAnEndAlongItsStraightOnly) {
   HorizontalAlignment alignment;
   // North from (0, 0), then east from (100, 0) to (100, 100).
-  alignment.SetElements({MakeElement(0, etLine, 0, 0), MakeElement(100, etLine, 100, 0),
-                         MakeElement(200, etLine, 100, 100)});
+  alignment.SetElements({MakeElement(etLine, 0, 0), MakeElement(etLine, 0, 0, "", {100, {100, 0}}),
+                         MakeElement(etLine, 0, 0, "", {200, {100, 100}})});
   HorizontalAlignment endingOnAnArc;
   endingOnAnArc.SetElements(LineThenArc());
   const double arcEnd = 100 + 25 * kPi;
@@ -167,10 +157,10 @@ TEST(HorizontalAlignmentPointNear, ReachesPastAnEndAlongItsStraightOnly) {
 
 TEST(CheckPlaneElements, RefusesTheShapesTheEvaluationCannotTake) {
   HorizontalAlignment alignment;
-  const Element line = MakeElement(0, etLine, 0, 0);
-  const Element arc = MakeElement(0, etArc, 0, 0, 0, 100);
-  const Element flatArc = MakeElement(0, etArc, 0, 0, 0, 0);
-  const Element clothoid = MakeElement(0, etClothoid, 0, 0);
+  const Element line = MakeElement(etLine, 0, 0);
+  const Element arc = MakeElement(etArc, 0, 100);
+  const Element flatArc = MakeElement(etArc, 0, 0);
+  const Element clothoid = MakeElement(etClothoid, 0, 0);
   struct Case {
     const char* name;
     std::vector<Element> elements;
@@ -227,12 +217,12 @@ TEST(HorizontalAlignmentPointAt, CurveChainIsContinuousAtEveryBoundary) {
     along(hzN, hzE, az2, 120, 0, bN, bE);
     const double Lc = R * (deflection - 2 * beta);
     const std::vector<Element> chain = {
-        MakeElement(0, etLine, aN, aE, az1),
-        MakeElement(150, etClothoid, zhN, zhE, az1, 0, Ls),
-        MakeElement(150 + Ls, etArc, hyN, hyE, az1 + side * beta, side * R, Lc),
-        MakeElement(150 + Ls + Lc, etClothoid, yhN, yhE, az2 - side * beta, 0, Ls),
-        MakeElement(150 + 2 * Ls + Lc, etLine, hzN, hzE, az2),
-        MakeElement(270 + 2 * Ls + Lc, etLine, bN, bE, az2),
+        MakeElement(etLine, 0, 0, "", {0, {aN, aE}, az1}),
+        MakeElement(etClothoid, Ls, 0, "", {150, {zhN, zhE}, az1}),
+        MakeElement(etArc, Lc, side * R, "", {150 + Ls, {hyN, hyE}, az1 + side * beta}),
+        MakeElement(etClothoid, Ls, 0, "", {150 + Ls + Lc, {yhN, yhE}, az2 - side * beta}),
+        MakeElement(etLine, 0, 0, "", {150 + 2 * Ls + Lc, {hzN, hzE}, az2}),
+        MakeElement(etLine, 0, 0, "", {270 + 2 * Ls + Lc, {bN, bE}, az2}),
     };
     alignment.SetElements(chain);
     ASSERT_TRUE(alignment.Check());

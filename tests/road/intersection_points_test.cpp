@@ -12,6 +12,7 @@
 #include "road/alignment.h"
 #include "road/horizontal_alignment.h"
 #include "road/plane_geometry.h"
+#include "tests/road/refusal_of.h"
 
 namespace velmora {
 namespace {
@@ -36,7 +37,7 @@ std::vector<IntersectionPoint> Route(double R, double Ls1, double Ls2) {
 // Every element boundary is passed without a step or a kink.
 void ExpectContinuous(const std::vector<Element>& chain) {
   Alignment axis;
-  axis.SetElements(chain.front().StartMileage, chain);
+  ASSERT_TRUE(axis.SetElements(chain));
   HorizontalAlignment horizontal;
   horizontal.SetElements(chain);
   for (std::size_t k = 1; k < chain.size(); ++k) {
@@ -57,11 +58,9 @@ void ExpectContinuous(const std::vector<Element>& chain) {
 TEST(IntersectionPoints, ReferenceRouteGivesItsCurveAndMainPoints) {
   std::vector<IntersectionPoint> points = Route(300, 100, 60);
   points[0].Mileage = 77;
-  std::vector<Element> chain;
-  RoadRefusal refusal{RefusalKind::kTooFewPoints, 0, 0, "untouched", {}, {}, 0, 0.0};
-  ASSERT_TRUE(ConvertIntersectionsToPlanes(1000, points, chain, refusal));
-  EXPECT_EQ(refusal.Kind, RefusalKind::kTooFewPoints);
-  EXPECT_EQ(refusal.FirstName, "untouched");
+  const Expected<std::vector<Element>, RoadRefusal> converted = ConvertIntersectionsToPlanes(1000, points);
+  ASSERT_TRUE(converted);
+  const std::vector<Element>& chain = *converted;
 
   const IntersectionPoint& jd = points[1];
   EXPECT_EQ(jd.TurnDirection, "R");
@@ -111,7 +110,7 @@ TEST(IntersectionPoints, ReferenceRouteGivesItsCurveAndMainPoints) {
 double SampledNearestDistance(const std::vector<Element>& chain,
                               const IntersectionPoint& jd) {
   Alignment axis;
-  axis.SetElements(chain.front().StartMileage, chain);
+  EXPECT_TRUE(axis.SetElements(chain));
   double nearest = INFINITY;
   for (double m = jd.ZH; m <= jd.HZ; m += 0.001) {
     const std::optional<StationPoint> station = axis.Calculate(m, 0.0);
@@ -136,17 +135,14 @@ TEST(IntersectionPoints, ExternalDistanceIsTheNearestDistanceToTheCurve) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<IntersectionPoint> points = c.points;
-    std::vector<Element> chain;
-    RoadRefusal refusal;
-    ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, refusal))
-        << static_cast<int>(refusal.Kind);
+    const Expected<std::vector<Element>, RoadRefusal> converted = ConvertIntersectionsToPlanes(0, points);
+    ASSERT_EQ(test::RefusalOf(converted).Kind, RefusalKind::kNone);
+    const std::vector<Element>& chain = *converted;
     EXPECT_NEAR(points[1].ExternalLength, SampledNearestDistance(chain, points[1]), 1e-6);
   }
   // Equal clothoids keep the value of the symmetric curve's formula.
   std::vector<IntersectionPoint> points = Route(300, 80, 80);
-  std::vector<Element> chain;
-  RoadRefusal refusal;
-  ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, refusal));
+  ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points));
   EXPECT_EQ(points[1].ExternalLength,
             CalcTangentAndExternal(300, 80, points[1].DeflectionAngle).external);
 }
@@ -178,10 +174,9 @@ TEST(IntersectionPoints, ChainsAreContinuousOnEveryKindOfCurve) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<IntersectionPoint> points = c.points;
-    std::vector<Element> chain;
-    RoadRefusal refusal;
-    ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, refusal))
-        << static_cast<int>(refusal.Kind);
+    const Expected<std::vector<Element>, RoadRefusal> converted = ConvertIntersectionsToPlanes(0, points);
+    ASSERT_EQ(test::RefusalOf(converted).Kind, RefusalKind::kNone);
+    const std::vector<Element>& chain = *converted;
     ASSERT_EQ(chain.size(), 4 * points.size() - 6);
     EXPECT_EQ(points[1].TurnDirection, c.side);
     const double sign = std::string(c.side) == "L" ? -1.0 : 1.0;
@@ -191,58 +186,53 @@ TEST(IntersectionPoints, ChainsAreContinuousOnEveryKindOfCurve) {
   }
 }
 
-TEST(IntersectionPoints, RefusesRoutesThatCannotBeBuiltAndKeepsTheOldChain) {
+TEST(IntersectionPoints, RefusesRoutesThatCannotBeBuiltAndLeavesThePoints) {
   struct Case {
     const char* name;
     std::vector<IntersectionPoint> points;
     RoadRefusal refusal;
   };
   const std::vector<Case> cases = {
-      {"two points", {Point("A", 0, 0), Point("B", 100, 0)}, {RefusalKind::kTooFewPoints, 0, 0, {}, {}, {}, 0, 0.0}},
+      {"two points", {Point("A", 0, 0), Point("B", 100, 0)}, {.Kind = RefusalKind::kTooFewPoints}},
       {"first pair coincides",
        {Point("A", 0, 0), Point("B", 0, 0, 100), Point("C", 100, 100)},
-       {RefusalKind::kPointsTooClose, 0, 0, {}, {}, {}, 0, 0.0}},
+       {.Kind = RefusalKind::kPointsTooClose}},
       {"last pair coincides",
        {Point("A", 0, 0), Point("B", 500, 0, 100), Point("C", 500, 500), Point("D", 500, 500)},
-       {RefusalKind::kPointsTooClose, 0, 0, {}, {}, {}, 0, 0.0}},
+       {.Kind = RefusalKind::kPointsTooClose}},
       {"points in line",
        {Point("A", 0, 0), Point("B", 100, 0, 100), Point("C", 200, 0)},
-       {RefusalKind::kLegsInLine, 0, 0, "A", "B", "C", 0, 0.0}},
+       {.Kind = RefusalKind::kLegsInLine, .FirstName = "A", .SecondName = "B", .ThirdName = "C"}},
       {"clothoids turn more than the deflection",
        Route(100, 100, 100),
-       {RefusalKind::kDeflectionTooSmall, 0, 0, "JD1", {}, {}, 0, 0.0}},
+       {.Kind = RefusalKind::kDeflectionTooSmall, .FirstName = "JD1"}},
       {"radius 0 with clothoids",
        Route(0, 100, 60),
-       {RefusalKind::kDeflectionTooSmall, 0, 0, "JD1", {}, {}, 0, 0.0}},
+       {.Kind = RefusalKind::kDeflectionTooSmall, .FirstName = "JD1"}},
       {"route turns back",
        {Point("A", 0, 0), Point("B", 100, 0, 10), Point("C", 50, 0)},
-       {RefusalKind::kDeflectionHalfTurn, 0, 0, "B", {}, {}, 0, 0.0}},
+       {.Kind = RefusalKind::kDeflectionHalfTurn, .FirstName = "B"}},
       {"tangents overlap between two curves",
        {Point("A", 0, 0), Point("B", 500, 0, 100), Point("C", 500, 100, 100),
         Point("D", 1000, 100)},
-       {RefusalKind::kTangentsOverlap, 0, 0, "B", "C", {}, 0, 0.0}},
+       {.Kind = RefusalKind::kTangentsOverlap, .FirstName = "B", .SecondName = "C"}},
       {"first leg shorter than T1",
        {Point("JD0", 1300, 1225), Point("JD1", 1400, 1300, 300, 100, 60),
         Point("JD2", 1450, 1800)},
-       {RefusalKind::kTangentsOverlap, 0, 0, "JD0", "JD1", {}, 0, 0.0}},
+       {.Kind = RefusalKind::kTangentsOverlap, .FirstName = "JD0", .SecondName = "JD1"}},
       {"last leg shorter than T2",
        {Point("JD0", 1000, 1000), Point("JD1", 1400, 1300, 300, 100, 60),
         Point("JD2", 1409.950371902, 1399.503719021)},
-       {RefusalKind::kTangentsOverlap, 0, 0, "JD1", "JD2", {}, 0, 0.0}},
+       {.Kind = RefusalKind::kTangentsOverlap, .FirstName = "JD1", .SecondName = "JD2"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<IntersectionPoint> points = c.points;
-    std::vector<Element> chain(1);
-    chain[0].StartMileage = 42;
-    RoadRefusal refusal;
-    EXPECT_FALSE(ConvertIntersectionsToPlanes(0, points, chain, refusal));
+    const RoadRefusal refusal = test::RefusalOf(ConvertIntersectionsToPlanes(0, points));
     EXPECT_EQ(refusal.Kind, c.refusal.Kind);
     EXPECT_EQ(refusal.FirstName, c.refusal.FirstName);
     EXPECT_EQ(refusal.SecondName, c.refusal.SecondName);
     EXPECT_EQ(refusal.ThirdName, c.refusal.ThirdName);
-    ASSERT_EQ(chain.size(), 1u);
-    EXPECT_EQ(chain[0].StartMileage, 42);
     for (const IntersectionPoint& point : points) EXPECT_EQ(point.TurnDirection, "");
   }
 }
@@ -252,10 +242,9 @@ TEST(IntersectionPoints, TangentsJustMeetingOnALegAreAccepted) {
   // each side of a leg of 200.
   std::vector<IntersectionPoint> points = {Point("A", 0, 0), Point("B", 500, 0, 100),
                                                Point("C", 500, 200, 100), Point("D", 1000, 200)};
-  std::vector<Element> chain;
-  RoadRefusal refusal;
-  ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, refusal))
-      << static_cast<int>(refusal.Kind);
+  const Expected<std::vector<Element>, RoadRefusal> converted = ConvertIntersectionsToPlanes(0, points);
+  ASSERT_EQ(test::RefusalOf(converted).Kind, RefusalKind::kNone);
+  const std::vector<Element>& chain = *converted;
   EXPECT_NEAR(points[1].TangentLength2, 100, 1e-9);
   EXPECT_NEAR(points[2].TangentLength1, 100, 1e-9);
   EXPECT_NEAR(points[2].ZH, points[1].HZ, 1e-9);

@@ -1,4 +1,5 @@
 #include "road/road_table_files.h"
+#include "tests/support/road_elements.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,21 +10,12 @@
 namespace velmora {
 namespace {
 
+using test::MakeElement;
 
 Cells Headers(int count) {
   Cells headers;
   for (int i = 0; i < count; ++i) headers.push_back("H" + std::to_string(i));
   return headers;
-}
-
-Element MakeElement(std::int32_t type, double startRadius, double endRadius, double length, const char* side) {
-  Element element;
-  element.ElementType = type;
-  element.StartRadius = startRadius;
-  element.EndRadius = endRadius;
-  element.Length = length;
-  element.TurnDirection = side;
-  return element;
 }
 
 TEST(SplitRoadLine, TakesTrimmedFieldsUpToTheLayoutsCount) {
@@ -73,8 +65,9 @@ TEST(RoadTableFiles, IntersectionPointsReloadWithTheirEnteredValues) {
   EXPECT_EQ(lines[0], "H0,H1,H2,H3,H4,H5,H6,H7,H8,H9,H10,H11,H12,H13,H14,H15,H16");
   EXPECT_EQ(lines[2], "JD1,433.333333333333,800.5,523.4,250,40,35,R,0.7,0,0,0,0,480,0,0,0");
 
-  std::vector<IntersectionPoint> read;
-  ASSERT_TRUE(ReadIntersectionLines(TextLines::OfText(text), read));
+  const Expected<std::vector<IntersectionPoint>, TableRefusal> reread = ReadIntersectionLines(TextLines::OfText(text));
+  ASSERT_TRUE(reread);
+  const std::vector<IntersectionPoint>& read = *reread;
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read[0].Name, "JD0");
   EXPECT_EQ(read[0].North, 1000.125);
@@ -94,8 +87,10 @@ TEST(RoadTableFiles, IntersectionPointsReloadWithTheirEnteredValues) {
 }
 
 TEST(RoadTableFiles, IntersectionEmptyOrMissingNumbersReadAsZero) {
-  std::vector<IntersectionPoint> read;
-  ASSERT_TRUE(ReadIntersectionLines(Lines{"header", "JD1,1,2,3,,,", "", "JD2,4,5"}, read));
+  const Expected<std::vector<IntersectionPoint>, TableRefusal> reread =
+      ReadIntersectionLines(Lines{"header", "JD1,1,2,3,,,", "", "JD2,4,5"});
+  ASSERT_TRUE(reread);
+  const std::vector<IntersectionPoint>& read = *reread;
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read[0].Mileage, 3);
   EXPECT_EQ(read[0].Radius, 0);
@@ -107,15 +102,16 @@ TEST(RoadTableFiles, IntersectionEmptyOrMissingNumbersReadAsZero) {
 }
 
 TEST(RoadTableFiles, ElementsReloadOnlyTheFirstKeepingStartMileageAndAzimuth) {
-  Element line = MakeElement(etLine, 0, 0, 150, "");
+  Element line = MakeElement(etLine, 150);
   line.StartMileage = 1200.5;
   line.North = 4000.125;
   line.East = 300.75;
   line.Azimuth = 0.785398163397448;
-  Element spiral = MakeElement(etClothoid, 0, -400, 60, "L");
+  Element spiral = MakeElement(etClothoid, 60, 0, "L");
+  spiral.EndRadius = -400;
   spiral.StartMileage = 1350.5;
   spiral.Azimuth = 0.9;
-  Element arc = MakeElement(etArc, -400, -400, 80, "L");
+  Element arc = MakeElement(etArc, 80, -400, "L");
   arc.StartMileage = 1410.5;
   arc.North = 7.25;
   arc.East = 12.5;
@@ -127,10 +123,10 @@ TEST(RoadTableFiles, ElementsReloadOnlyTheFirstKeepingStartMileageAndAzimuth) {
   EXPECT_EQ(lines[2], "H0,H1,H2,H3,H4,H5,H6,H7,H8");
   EXPECT_EQ(lines[4], "S,0,-400,60,L,0,0,1350.5,0.9");
 
-  std::vector<Element> read;
-  int skipped = 0;
-  ASSERT_TRUE(ReadElementLines(TextLines::OfText(text), read, skipped));
-  EXPECT_EQ(skipped, 0);
+  const Expected<ElementLines, TableRefusal> reread = ReadElementLines(TextLines::OfText(text));
+  ASSERT_TRUE(reread);
+  EXPECT_EQ(reread->skippedLines, 0);
+  const std::vector<Element>& read = reread->elements;
   ASSERT_EQ(read.size(), 3u);
   EXPECT_EQ(read[0].ElementType, etLine);
   EXPECT_EQ(read[0].North, 4000.125);
@@ -154,12 +150,11 @@ TEST(RoadTableFiles, ElementsReloadOnlyTheFirstKeepingStartMileageAndAzimuth) {
 }
 
 TEST(RoadTableFiles, ElementLinesWithoutFieldsAreSkippedAndShortFilesStillGiveTheFirst) {
-  std::vector<Element> read;
-  int skipped = 0;
-  ASSERT_TRUE(ReadElementLines(Lines{"X0", "1,2,3,0.5", "h", "L,0,0,100,", "no comma", ",A,1", "A,-50,-50,30,L",
-                                 "Q,1,1,1,R,9,8"},
-                                read, skipped));
-  EXPECT_EQ(skipped, 2);
+  Expected<ElementLines, TableRefusal> reread = ReadElementLines(
+      Lines{"X0", "1,2,3,0.5", "h", "L,0,0,100,", "no comma", ",A,1", "A,-50,-50,30,L", "Q,1,1,1,R,9,8"});
+  ASSERT_TRUE(reread);
+  EXPECT_EQ(reread->skippedLines, 2);
+  std::vector<Element> read = reread->elements;
   ASSERT_EQ(read.size(), 3u);
   EXPECT_EQ(read[1].ElementType, etArc);
   EXPECT_EQ(read[1].North, 0);  // five fields: no start point
@@ -167,8 +162,9 @@ TEST(RoadTableFiles, ElementLinesWithoutFieldsAreSkippedAndShortFilesStillGiveTh
   EXPECT_EQ(read[2].North, 9);
   EXPECT_EQ(read[2].East, 8);
 
-  read.clear();
-  ASSERT_TRUE(ReadElementLines(Lines{"X0 ,Y0 ,S0 ,Azi0 "}, read, skipped));
+  reread = ReadElementLines(Lines{"X0 ,Y0 ,S0 ,Azi0 "});
+  ASSERT_TRUE(reread);
+  read = reread->elements;
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read[0].ElementType, etClothoid);
   EXPECT_EQ(read[0].North, 0);
@@ -182,8 +178,9 @@ TEST(RoadTableFiles, GradeBreaksReloadAndMarkTheirCurves) {
       {.Mileage = 900, .HasCurve = 0, .Elevation = 51.5, .Radius = 0, .Grade1 = -8, .Grade2 = 0}};
   const std::string text = GradeBreakFileText(Headers(5), gradeBreaks);
   EXPECT_EQ(text, "H0,H1,H2,H3,H4\r\n0,50.5,0,12.5,-1\r\n400,55.5,12.5,-8,500\r\n900,51.5,-8,0,0\r\n");
-  std::vector<GradeBreak> read;
-  ASSERT_TRUE(ReadGradeBreakLines(TextLines::OfText(text), read));
+  const Expected<std::vector<GradeBreak>, TableRefusal> reread = ReadGradeBreakLines(TextLines::OfText(text));
+  ASSERT_TRUE(reread);
+  const std::vector<GradeBreak>& read = *reread;
   ASSERT_EQ(read.size(), 3u);
   for (std::size_t i = 0; i < read.size(); ++i) {
     EXPECT_EQ(read[i].Mileage, gradeBreaks[i].Mileage);
@@ -202,50 +199,42 @@ TEST(RoadTableFiles, StationsReloadTheirMileagesOnly) {
   const std::string text = StationFileText(Headers(10), {computed});
   const Lines lines = SplitLines(text);
   EXPECT_EQ(lines[1], "120.5,1,2,3,4,5,6,7,8,9");
-  std::vector<Station> read;
-  ASSERT_TRUE(ReadStationLines(TextLines::OfText(text), read));
+  Expected<std::vector<Station>, TableRefusal> reread = ReadStationLines(TextLines::OfText(text));
+  ASSERT_TRUE(reread);
+  std::vector<Station> read = *reread;
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read[0].Mileage, 120.5);
   EXPECT_EQ(read[0].North, 0);
   EXPECT_EQ(read[0].RightElevation, 0);
 
-  read.clear();
-  ASSERT_TRUE(ReadStationLines(Lines{"K", "0", " 25.5 ", "", "\"100\" rest"}, read));
+  reread = ReadStationLines(Lines{"K", "0", " 25.5 ", "", "\"100\" rest"});
+  ASSERT_TRUE(reread);
+  read = *reread;
   ASSERT_EQ(read.size(), 3u);
   EXPECT_EQ(read[2].Mileage, 100);
 }
 
-TEST(RoadTableFiles, AFieldThatIsNotANumberStopsReadingAndKeepsWhatCameBefore) {
-  std::vector<IntersectionPoint> points;
-  EXPECT_FALSE(ReadIntersectionLines(Lines{"h", "A,1,2,3", "B,x,2,3", "C,1,2,3"}, points));
-  EXPECT_EQ(points.size(), 1u);
-
-  std::vector<Element> elements;
-  int skipped = 0;
+// The refusal names the line of the row at fault, after the rows before it.
+TEST(RoadTableFiles, AFieldThatIsNotANumberStopsReadingAtItsLine) {
+  const auto refusedAt = [](const auto& read) { return read ? 0 : read.error().line; };
+  EXPECT_EQ(refusedAt(ReadIntersectionLines(Lines{"h", "A,1,2,3", "B,x,2,3", "C,1,2,3"})), 3u);
   // No empty-means-0 rule for elements.
-  EXPECT_FALSE(ReadElementLines(Lines{"X0", "1,2,3,4", "h", "L,0,0,100,", "A,,1,5,R"}, elements, skipped));
-  EXPECT_EQ(elements.size(), 1u);
-
-  std::vector<GradeBreak> gradeBreaks;
-  EXPECT_FALSE(ReadGradeBreakLines(Lines{"h", "0,1,2,3,4", "5,1,,3,4"}, gradeBreaks));
-  EXPECT_EQ(gradeBreaks.size(), 1u);
-
-  std::vector<Station> stations;
-  EXPECT_FALSE(ReadStationLines(Lines{"h", "1", "1e400", "3"}, stations));
-  EXPECT_EQ(stations.size(), 1u);
+  EXPECT_EQ(refusedAt(ReadElementLines(Lines{"X0", "1,2,3,4", "h", "L,0,0,100,", "A,,1,5,R"})), 5u);
+  EXPECT_EQ(refusedAt(ReadElementLines(Lines{"X0", "1,x,3,4", "h", "L,0,0,100,"})), 2u);
+  EXPECT_EQ(refusedAt(ReadGradeBreakLines(Lines{"h", "0,1,2,3,4", "5,1,,3,4"})), 3u);
+  EXPECT_EQ(refusedAt(ReadStationLines(Lines{"h", "1", "1e400", "3"})), 3u);
+  // Element lines without a field passed over before the refused one.
+  const Expected<ElementLines, TableRefusal> skipped =
+      ReadElementLines(Lines{"X0", "1,2,3,4", "h", "L,0,0,100,", "none", "A,,1,5,R"});
+  ASSERT_FALSE(skipped);
+  EXPECT_EQ(skipped.error().skippedLines, 1);
 }
 
 TEST(RoadTableFiles, RowsWithMoreFieldsThanTheLayoutAreRefused) {
-  std::vector<GradeBreak> gradeBreaks;
-  EXPECT_FALSE(ReadGradeBreakLines(Lines{"h", "0,1,2,3,4", "5,1,2,3,4,6"}, gradeBreaks));
-  EXPECT_EQ(gradeBreaks.size(), 1u);
-
-  std::vector<Element> elements;
-  int skipped = 0;
-  EXPECT_TRUE(ReadElementLines(Lines{"X0", "1,2,3,4", "h", "L,0,0,100,,0,0,0,0"}, elements, skipped));
-  EXPECT_FALSE(ReadElementLines(Lines{"X0", "1,2,3,4,5", "h", "L,0,0,100,"}, elements, skipped));
-  EXPECT_FALSE(ReadElementLines(Lines{"X0", "1,2,3,4", "h", "L,0,0,100,", "A,1,1,5,R,0,0,0,0,0"},
-                                 elements, skipped));
+  EXPECT_FALSE(ReadGradeBreakLines(Lines{"h", "0,1,2,3,4", "5,1,2,3,4,6"}));
+  EXPECT_TRUE(ReadElementLines(Lines{"X0", "1,2,3,4", "h", "L,0,0,100,,0,0,0,0"}));
+  EXPECT_FALSE(ReadElementLines(Lines{"X0", "1,2,3,4,5", "h", "L,0,0,100,"}));
+  EXPECT_FALSE(ReadElementLines(Lines{"X0", "1,2,3,4", "h", "L,0,0,100,", "A,1,1,5,R,0,0,0,0,0"}));
 }
 
 }  // namespace

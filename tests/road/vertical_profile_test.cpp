@@ -144,8 +144,7 @@ TEST(CheckVerticalCurves, TakesCurvesThatTouchWithinWhatPrintedGradesExplain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RoadRefusal refusal;
-    EXPECT_EQ(CheckVerticalCurves(c.points, refusal), c.taken);
+    EXPECT_EQ(CheckVerticalCurves(c.points).has_value(), c.taken);
   }
 }
 

@@ -129,7 +129,7 @@ TEST_F(EntryDialogs, ClosingOrLeavingAShownDialogAddsNothing) {
     if (!escaped) window->stationDialog.submitButton.Click();  // no Esc: the entry is added
   });
   window->AppendButtonClick();
-  EXPECT_TRUE(window->design.Stations.empty());
+  EXPECT_TRUE(window->design.Stations().empty());
   EXPECT_EQ(window->stationDialog.ModalResult(), mrCancel);
 
   QTimer::singleShot(0, [this] {
@@ -137,8 +137,8 @@ TEST_F(EntryDialogs, ClosingOrLeavingAShownDialogAddsNothing) {
     window->stationDialog.submitButton.Click();
   });
   window->AppendButtonClick();
-  ASSERT_EQ(window->design.Stations.size(), 1u);
-  EXPECT_EQ(window->design.Stations[0].Mileage, 5);
+  ASSERT_EQ(window->design.Stations().size(), 1u);
+  EXPECT_EQ(window->design.Stations()[0].Mileage, 5);
   EXPECT_THAT(dialogs.Notices(), IsEmpty());
 }
 

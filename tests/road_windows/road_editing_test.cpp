@@ -73,9 +73,9 @@ TEST_F(RoadEditing, AnEditedChainGivesTheStationsOfTheSameChainEnteredFresh) {
   Click(window->deleteButton);
   ClickRow(window->elementGrid, 3);
   EnterElement({1, "150", "150", "60", 1, "", ""}, window->insertButton);
-  ASSERT_EQ(window->design.Elements.size(), 6u);
+  ASSERT_EQ(window->design.Elements().size(), 6u);
   Calculate();
-  const std::vector<Station> edited = window->design.Stations;
+  const std::vector<Station> edited = window->design.Stations();
 
   dialogs.askAnswers = {AnswerConfirm};
   Click(window->clearButton);
@@ -83,11 +83,11 @@ TEST_F(RoadEditing, AnEditedChainGivesTheStationsOfTheSameChainEnteredFresh) {
   AppendStations(stations);
   Calculate();
   EXPECT_THAT(dialogs.Notices(), IsEmpty());
-  ASSERT_EQ(window->design.Stations.size(), edited.size());
+  ASSERT_EQ(window->design.Stations().size(), edited.size());
   for (std::size_t i = 0; i < edited.size(); ++i) {
     SCOPED_TRACE(edited[i].Mileage);
-    EXPECT_NEAR(edited[i].North, window->design.Stations[i].North, 1e-9);
-    EXPECT_NEAR(edited[i].East, window->design.Stations[i].East, 1e-9);
+    EXPECT_NEAR(edited[i].North, window->design.Stations()[i].North, 1e-9);
+    EXPECT_NEAR(edited[i].East, window->design.Stations()[i].East, 1e-9);
   }
 }
 
@@ -118,7 +118,7 @@ TEST_F(RoadEditing, NegativeRadiiAndLengthsAreRefusedAndTheDialogKeepsTheEntries
     });
     Click(window->appendButton);
     EXPECT_THAT(seen.Notices(), ElementsAre(UiText(TextKey::negative_value)));
-    EXPECT_TRUE(window->design.Intersections.empty());
+    EXPECT_TRUE(window->design.Intersections().empty());
   }
 
   struct ElementCase {
@@ -149,7 +149,7 @@ TEST_F(RoadEditing, NegativeRadiiAndLengthsAreRefusedAndTheDialogKeepsTheEntries
     });
     Click(window->appendButton);
     EXPECT_THAT(seen.Notices(), ElementsAre(UiText(TextKey::negative_value)));
-    EXPECT_TRUE(window->design.Elements.empty());
+    EXPECT_TRUE(window->design.Elements().empty());
   }
 }
 
@@ -183,13 +183,13 @@ TEST_F(RoadEditing, AfterARefillDeleteAndInsertActOnNoRow) {
   Click(window->deleteButton);
   EXPECT_THAT(Asked(), IsEmpty());
   EXPECT_THAT(Row(window->stationGrid, 1)[0], "100");
-  ASSERT_EQ(window->design.Stations.size(), 4u);
+  ASSERT_EQ(window->design.Stations().size(), 4u);
 
   ClickRow(window->stationGrid, 3);
   Click(window->deleteButton);
   EXPECT_THAT(Asked(), ElementsAre("if_delete_data_desc"));
-  ASSERT_EQ(window->design.Stations.size(), 3u);
-  EXPECT_EQ(window->design.Stations[2].Mileage, 180);
+  ASSERT_EQ(window->design.Stations().size(), 3u);
+  EXPECT_EQ(window->design.Stations()[2].Mileage, 180);
 }
 
 TEST_F(RoadEditing, ATypedElementTypeThatIsNoItemCountsAsEmpty) {
@@ -204,7 +204,7 @@ TEST_F(RoadEditing, ATypedElementTypeThatIsNoItemCountsAsEmpty) {
   });
   Click(window->appendButton);
   EXPECT_THAT(dialogs.Notices(), ElementsAre("data_empty"));
-  EXPECT_TRUE(window->design.Elements.empty());
+  EXPECT_TRUE(window->design.Elements().empty());
 }
 
 TEST_F(RoadEditing, ClosingTheWindowByItsCloseBoxReturnsToTheMainWindow) {
@@ -264,7 +264,7 @@ TEST_F(RoadEditing, ANameHoldingACommaIsRefused) {
   });
   Click(window->appendButton);
   EXPECT_THAT(dialogs.Notices(), ElementsAre(UiText(TextKey::comma_in_name)));
-  EXPECT_TRUE(window->design.Intersections.empty());
+  EXPECT_TRUE(window->design.Intersections().empty());
 }
 
 TEST_F(RoadEditing, ALoadThatCannotFinishChangesNoTableModeOrFlag) {
@@ -281,17 +281,17 @@ TEST_F(RoadEditing, ALoadThatCannotFinishChangesNoTableModeOrFlag) {
   Retype(window->startMileageEdit, "abc");
   load(kIntersections, "road.PHI");
   EXPECT_THAT(dialogs.Notices(), ElementsAre("'abc' is not a valid floating point value"));
-  EXPECT_TRUE(window->design.Intersections.empty());
-  EXPECT_EQ(window->design.InputMode, rimNone);
+  EXPECT_TRUE(window->design.Intersections().empty());
+  EXPECT_EQ(window->design.InputMode(), rimNone);
 
   Retype(window->startMileageEdit, "");
   AppendIntersection({"JD0", "1000", "1000", "0", "0", "0", "0"});
   Retype(window->startMileageEdit, "abc");
   load(kElements, "road.SEC");
   EXPECT_THAT(Asked(), IsEmpty());
-  EXPECT_EQ(window->design.Intersections.size(), 1u);
-  EXPECT_TRUE(window->design.Elements.empty());
-  EXPECT_EQ(window->design.InputMode, rimIntersections);
+  EXPECT_EQ(window->design.Intersections().size(), 1u);
+  EXPECT_TRUE(window->design.Elements().empty());
+  EXPECT_EQ(window->design.InputMode(), rimIntersections);
 
   // A file that cannot be read is told in the user's language.
   Retype(window->startMileageEdit, "");
@@ -300,8 +300,8 @@ TEST_F(RoadEditing, ALoadThatCannotFinishChangesNoTableModeOrFlag) {
   load(kStations, "missing.csv");
   EXPECT_THAT(dialogs.Notices(), ElementsAre("file_unable_open", "file_unable_open"));
   EXPECT_THAT(Asked(), IsEmpty());
-  EXPECT_EQ(window->design.Intersections.size(), 1u);
-  EXPECT_EQ(window->design.InputMode, rimIntersections);
+  EXPECT_EQ(window->design.Intersections().size(), 1u);
+  EXPECT_EQ(window->design.InputMode(), rimIntersections);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(RoadFileEncoding, ChineseNamesOfATableFileShowAndSaveInCodePage936) {
     ASSERT_EQ(window->intersectionGrid.RowCount(), 4);
     for (int row = 1; row <= 3; ++row) {
       EXPECT_EQ(Shown(window->intersectionGrid, row), QString::fromUtf8(names[row - 1]));
-      EXPECT_EQ(window->design.Intersections[static_cast<std::size_t>(row - 1)].Name, test::Gbk(names[row - 1]));
+      EXPECT_EQ(window->design.Intersections()[static_cast<std::size_t>(row - 1)].Name, test::Gbk(names[row - 1]));
     }
     const std::string file = "saved" + std::to_string(++saved) + ".PHI";
     SaveFile(kIntersections, file);

@@ -45,9 +45,9 @@ TEST_F(RoadFiles, EachTableSavesAndLoadsBack) {
   EXPECT_EQ(dialogs.fileDialogs[0].filter, "PHI|*.PHI");
   EXPECT_EQ(dialogs.fileDialogs[3].defaultExt, "csv");
   EXPECT_EQ(dialogs.Notices()[0], "savebtn" + files.File("road.PHI") + "Success");
-  const std::vector<IntersectionPoint> points = window->design.Intersections;
-  const std::vector<Element> chain = window->design.Elements;
-  const std::vector<Station> stations = window->design.Stations;
+  const std::vector<IntersectionPoint> points = window->design.Intersections();
+  const std::vector<Element> chain = window->design.Elements();
+  const std::vector<Station> stations = window->design.Stations();
 
   const std::string sec = files.Read("road.SEC");
   EXPECT_EQ(sec.substr(0, sec.find("\r\n")), "X0 ,Y0 ,S0 ,Azi0 ");
@@ -58,33 +58,33 @@ TEST_F(RoadFiles, EachTableSavesAndLoadsBack) {
   dialogs.askAnswers = {AnswerConfirm, AnswerConfirm, AnswerConfirm};
   window->ClearButtonClick();
   Load(0, "road.PHI");
-  ASSERT_EQ(window->design.Intersections.size(), 3u);
-  EXPECT_EQ(window->design.Intersections[1].Radius, points[1].Radius);
-  EXPECT_EQ(window->design.Intersections[1].ExitClothoidLength, 60);
-  EXPECT_EQ(window->design.Intersections[1].TurnDirection, "");  // computed again by the next calculation
-  EXPECT_EQ(window->design.InputMode, rimIntersections);
+  ASSERT_EQ(window->design.Intersections().size(), 3u);
+  EXPECT_EQ(window->design.Intersections()[1].Radius, points[1].Radius);
+  EXPECT_EQ(window->design.Intersections()[1].ExitClothoidLength, 60);
+  EXPECT_EQ(window->design.Intersections()[1].TurnDirection, "");  // computed again by the next calculation
+  EXPECT_EQ(window->design.InputMode(), rimIntersections);
   Load(1, "road.SEC");  // asks to drop the intersection points
-  EXPECT_TRUE(window->design.Intersections.empty());
-  ASSERT_EQ(window->design.Elements.size(), chain.size());
-  EXPECT_NEAR(window->design.Elements[0].Azimuth, chain[0].Azimuth, 1e-15);  // written with 15 decimals
-  EXPECT_EQ(window->design.Elements[2].ElementType, etArc);
-  EXPECT_EQ(window->design.Elements[2].StartMileage, 0);
-  EXPECT_EQ(window->design.InputMode, rimElements);
-  EXPECT_FALSE(window->design.ElementsChecked);
+  EXPECT_TRUE(window->design.Intersections().empty());
+  ASSERT_EQ(window->design.Elements().size(), chain.size());
+  EXPECT_NEAR(window->design.Elements()[0].Azimuth, chain[0].Azimuth, 1e-15);  // written with 15 decimals
+  EXPECT_EQ(window->design.Elements()[2].ElementType, etArc);
+  EXPECT_EQ(window->design.Elements()[2].StartMileage, 0);
+  EXPECT_EQ(window->design.InputMode(), rimElements);
+  EXPECT_FALSE(window->design.ElementsChecked());
   Load(2, "road.PVI");
-  ASSERT_EQ(window->design.GradeBreaks.size(), 3u);
-  EXPECT_EQ(window->design.GradeBreaks[0].HasCurve, 0);
-  EXPECT_EQ(window->design.GradeBreaks[1].HasCurve, 1);
-  EXPECT_TRUE(window->design.GradeBreaksChanged);
+  ASSERT_EQ(window->design.GradeBreaks().size(), 3u);
+  EXPECT_EQ(window->design.GradeBreaks()[0].HasCurve, 0);
+  EXPECT_EQ(window->design.GradeBreaks()[1].HasCurve, 1);
+  EXPECT_TRUE(window->design.GradeBreaksChanged());
   Load(3, "road.csv");
-  ASSERT_EQ(window->design.Stations.size(), 1u);
-  EXPECT_EQ(window->design.Stations[0].Mileage, 12.5);
-  EXPECT_EQ(window->design.Stations[0].North, 0);
+  ASSERT_EQ(window->design.Stations().size(), 1u);
+  EXPECT_EQ(window->design.Stations()[0].Mileage, 12.5);
+  EXPECT_EQ(window->design.Stations()[0].North, 0);
 
   // The reloaded chain computes the same stations.
   window->CalculateButtonClick();
-  EXPECT_NEAR(window->design.Stations[0].North, stations[0].North, 1e-6);
-  EXPECT_NEAR(window->design.Stations[0].Elevation, stations[0].Elevation, 1e-9);
+  EXPECT_NEAR(window->design.Stations()[0].North, stations[0].North, 1e-6);
+  EXPECT_NEAR(window->design.Stations()[0].Elevation, stations[0].Elevation, 1e-9);
   EXPECT_THAT(Asked(), ElementsAre("if_clear_allroad_desc", "if_clear_intersection_desc"));
 }
 
@@ -124,7 +124,7 @@ TEST_F(RoadFiles, LoadingIntersectionPointsFillsAnEmptyOrLaterStartBlock) {
       EXPECT_EQ(window->startAzimuthEdit.Text(), "");
     }
   }
-  EXPECT_EQ(window->design.Intersections[0].Radius, 0);
+  EXPECT_EQ(window->design.Intersections()[0].Radius, 0);
 
   // A start block that is not a number: the table is shown all the same.
   window->startMileageEdit.SetText("x");
@@ -137,23 +137,23 @@ TEST_F(RoadFiles, BadFilesChangeNothingAndOtherExtensionsLoadNothing) {
   files.Write("bad.PVI", "h\n0,1,2,3,4\n5,x,2,3,4\n9,1,2,3,4\n");
   Load(2, "bad.PVI");
   EXPECT_THAT(dialogs.Notices(), ElementsAre("wrong_format"));
-  ASSERT_EQ(window->design.GradeBreaks.size(), 1u);
-  EXPECT_EQ(window->design.GradeBreaks[0].Elevation, 10);
+  ASSERT_EQ(window->design.GradeBreaks().size(), 1u);
+  EXPECT_EQ(window->design.GradeBreaks()[0].Elevation, 10);
   EXPECT_EQ(window->gradeBreakGrid.Cells(1, 1), "10");
   EXPECT_EQ(window->gradeBreakGrid.Cells(0, 2), "");
 
   files.Write("bad.SEC", "X0\n1,2,0,0.5\nh\nL,0,0,10,\nno comma here\nA,5,5,10,R\n");
   Load(1, "bad.SEC");
   EXPECT_THAT(dialogs.Notices(), ElementsAre("wrong_format", "wrong_format"));
-  EXPECT_EQ(window->design.Elements.size(), 2u);
+  EXPECT_EQ(window->design.Elements().size(), 2u);
   EXPECT_EQ(window->startAzimuthEdit.Text(), "0.500000000000000");
 
   files.Write("road.txt", "h\n1,2,3\n");
   Load(1, "road.txt");
-  EXPECT_TRUE(window->design.Elements.empty());
-  EXPECT_EQ(window->design.InputMode, rimElements);
+  EXPECT_TRUE(window->design.Elements().empty());
+  EXPECT_EQ(window->design.InputMode(), rimElements);
   Load(3, "road.txt");  // stations load whatever the extension
-  EXPECT_EQ(window->design.Stations.size(), 1u);
+  EXPECT_EQ(window->design.Stations().size(), 1u);
 }
 
 TEST_F(RoadFiles, RowsTheLayoutCannotHoldRefuseTheFile) {
@@ -180,10 +180,10 @@ TEST_F(RoadFiles, RowsTheLayoutCannotHoldRefuseTheFile) {
     // Refused before anything held changes: no question, the route entered stays.
     EXPECT_THAT(dialogs.Notices(), ElementsAre("wrong_format"));
     EXPECT_EQ(dialogs.askAnswers.size(), 1u);
-    EXPECT_EQ(window->design.Intersections.size(), 3u);
+    EXPECT_EQ(window->design.Intersections().size(), 3u);
     EXPECT_EQ(window->intersectionGrid.Cells(0, 3), "JD2");
-    EXPECT_THAT(window->design.Elements, IsEmpty());
-    EXPECT_EQ(window->design.InputMode, rimIntersections);
+    EXPECT_THAT(window->design.Elements(), IsEmpty());
+    EXPECT_EQ(window->design.InputMode(), rimIntersections);
   }
 }
 

@@ -125,7 +125,7 @@ TEST_F(RoadPrintedDesign, AnEditedChainOfSavedPointsIsComputedOnConfirmAsTheSame
   Calculate();
   EXPECT_EQ(dialogs.Notices().size(), 1u);
   EXPECT_THAT(Asked(), ElementsAre(Sprintf(UiText(TextKey::compute_start_points).c_str(), 4)));
-  const std::vector<Station> edited = window->design.Stations;
+  const std::vector<Station> edited = window->design.Stations();
 
   dialogs.askAnswers = {AnswerConfirm};
   Click(window->clearButton);
@@ -135,10 +135,10 @@ TEST_F(RoadPrintedDesign, AnEditedChainOfSavedPointsIsComputedOnConfirmAsTheSame
   dialogs.shown.clear();
   Calculate();
   EXPECT_THAT(dialogs.Notices(), IsEmpty());
-  ASSERT_EQ(window->design.Stations.size(), edited.size());
+  ASSERT_EQ(window->design.Stations().size(), edited.size());
   for (std::size_t i = 0; i < edited.size(); ++i) {
     const Station& a = edited[i];
-    const Station& b = window->design.Stations[i];
+    const Station& b = window->design.Stations()[i];
     SCOPED_TRACE(a.Mileage);
     for (auto [x, y] : {std::pair{a.North, b.North}, {a.East, b.East}, {a.LeftNorth, b.LeftNorth},
                         {a.LeftEast, b.LeftEast}, {a.RightNorth, b.RightNorth}, {a.RightEast, b.RightEast}}) {

@@ -8,6 +8,7 @@
 #include "edition/builtin_texts.h"
 #include "road/vertical_profile.h"
 #include "tests/road/profile_fixture.h"
+#include "tests/road/refusal_of.h"
 #include "tests/support/gbk.h"
 #include "toolkit/core/format.h"
 #include "toolkit/core/ui_texts.h"
@@ -92,6 +93,9 @@ TEST(RefusalText, EveryRefusalComesOutAsTheBytesItAlwaysHad) {
        test::Gbk("第3个线元的起点与前一线元的终点相距0.020米,超过0.014米!"),
        "The start point of element 3 is 0.020 m from the end of the element before it, more "
        "than 0.014 m!"},
+      {"ChainNotEvaluable", Refusal(RefusalKind::kChainNotEvaluable), test::Gbk("输入的平面参数有误"), ""},
+      {"ProfileNotEvaluable", Refusal(RefusalKind::kProfileNotEvaluable), test::Gbk("输入的纵坡参数有误"), ""},
+      {"NotAGroup", Refusal(RefusalKind::kNotAGroup), test::Gbk("不是直-缓-圆-缓-直!"), ""},
       {"None", {}, "", ""},
   };
   BuiltinTexts texts;
@@ -135,16 +139,15 @@ TEST(CheckVerticalCurves, RefusesCurvesThatOverlapOrReachPastTheEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RoadRefusal refusal;
-    EXPECT_EQ(CheckVerticalCurves(c.points, refusal), c.error.empty());
+    const RoadRefusal refusal = test::RefusalOf(CheckVerticalCurves(c.points));
+    EXPECT_EQ(refusal.Kind == RefusalKind::kNone, c.error.empty());
     EXPECT_EQ(RefusalText(refusal), test::Gbk(c.error));
     VerticalProfile profile;
     profile.SetGradeBreaks(c.points);
     EXPECT_EQ(profile.Check(), c.error.empty());
   }
   texts.SelectLanguage(kBuiltinEnglish);
-  RoadRefusal refusal;
-  EXPECT_FALSE(CheckVerticalCurves(overlapping, refusal));
+  const RoadRefusal refusal = test::RefusalOf(CheckVerticalCurves(overlapping));
   EXPECT_EQ(RefusalText(refusal), "The vertical curves at mileages 100 and 200 overlap!");
 }
 

@@ -33,8 +33,8 @@ TEST_F(RoadRefusals, OverlappingVerticalCurvesAreNamedAndNoElevationIsShown) {
   AppendOn(3, {"200.0001"});
   window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), Contains(test::Gbk("里程100与200处的竖曲线重叠!")));
-  EXPECT_EQ(window->design.Stations[0].Elevation, 0);
-  EXPECT_EQ(window->design.Stations[1].Elevation, 0);
+  EXPECT_EQ(window->design.Stations()[0].Elevation, 0);
+  EXPECT_EQ(window->design.Stations()[1].Elevation, 0);
 }
 
 // A long chain of curves, each a clothoid of 50, an arc of 80 and a

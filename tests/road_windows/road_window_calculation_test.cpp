@@ -23,7 +23,7 @@ using ::testing::IsEmpty;
 using RoadCalculation = test::RoadWindowTest;
 
 // The station as the geometry layer computes it for `axis`.
-Station Expected(const Alignment& axis, double mileage, double offset) {
+Station AsTheGeometryComputes(const Alignment& axis, double mileage, double offset) {
   Station p;
   p.Mileage = mileage;
   const std::optional<StationPoint> point = axis.Calculate(mileage, offset);
@@ -62,16 +62,16 @@ TEST_F(RoadCalculation, ElementsComputeEveryStationAsTheGeometryDoes) {
   window->startNorthEdit.SetText("9999");  // the first element has its own N
   window->startAzimuthEdit.SetText("0.3");
   window->offsetEdit.SetText("2.5");
-  const std::vector<Element> entered = window->design.Elements;
+  const std::vector<Element> entered = window->design.Elements();
 
   window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), IsEmpty());
-  EXPECT_TRUE(window->design.ElementsChecked);
-  EXPECT_TRUE(window->design.AxisReady);
-  EXPECT_FALSE(window->design.GradeBreaksChanged);
-  EXPECT_EQ(window->design.Elements.front().North, 1000);
-  EXPECT_EQ(window->design.Elements.front().Azimuth, 0.3);
-  const std::vector<Station> computed = window->design.Stations;
+  EXPECT_TRUE(window->design.ElementsChecked());
+  EXPECT_TRUE(window->design.AlignmentReady());
+  EXPECT_FALSE(window->design.GradeBreaksChanged());
+  EXPECT_EQ(window->design.Elements().front().North, 1000);
+  EXPECT_EQ(window->design.Elements().front().Azimuth, 0.3);
+  const std::vector<Station> computed = window->design.Stations();
   EXPECT_EQ(window->stationGrid.Cells(0, 5), "120");
   EXPECT_EQ(window->stationGrid.Cells(1, 2), FloatToStr(computed[1].North));
 
@@ -82,13 +82,11 @@ TEST_F(RoadCalculation, ElementsComputeEveryStationAsTheGeometryDoes) {
 
   std::vector<Element> reference = entered;
   reference.front().Azimuth = 0.3;
-  window->design.Elements = reference;
-  RoadRefusal error;
-  ASSERT_TRUE(CompleteElementChain(window->design.Elements, error));
+  ASSERT_TRUE(CompleteElementChain(reference));
   Alignment axis;
-  ASSERT_TRUE(axis.SetElements(0, window->design.Elements));
-  ASSERT_TRUE(axis.SetGradeBreaks(window->design.GradeBreaks));
-  for (const Station& station : computed) ExpectStation(station, Expected(axis, station.Mileage, 2.5));
+  ASSERT_TRUE(axis.SetElements(reference));
+  ASSERT_TRUE(axis.SetGradeBreaks(window->design.GradeBreaks()));
+  for (const Station& station : computed) ExpectStation(station, AsTheGeometryComputes(axis, station.Mileage, 2.5));
 }
 
 TEST_F(RoadCalculation, IntersectionPointsComputeTheirChainAndStations) {
@@ -97,41 +95,42 @@ TEST_F(RoadCalculation, IntersectionPointsComputeTheirChainAndStations) {
   window->offsetEdit.SetText("   ");  // offset 0
   window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), IsEmpty());
-  ASSERT_EQ(window->design.Elements.size(), 6u);
-  EXPECT_EQ(window->design.Intersections[1].TurnDirection, "R");
+  ASSERT_EQ(window->design.Elements().size(), 6u);
+  EXPECT_EQ(window->design.Intersections()[1].TurnDirection, "R");
   EXPECT_EQ(window->intersectionGrid.Cells(7, 2), "R");
   EXPECT_EQ(window->elementGrid.Cells(0, 3), "A");
-  EXPECT_NEAR(window->design.Stations[1].North, 1080, 1e-9);
-  EXPECT_NEAR(window->design.Stations[1].East, 1060, 1e-9);
-  EXPECT_EQ(window->design.Stations[1].LeftNorth, 0);  // no side points at offset 0
+  EXPECT_NEAR(window->design.Stations()[1].North, 1080, 1e-9);
+  EXPECT_NEAR(window->design.Stations()[1].East, 1060, 1e-9);
+  EXPECT_EQ(window->design.Stations()[1].LeftNorth, 0);  // no side points at offset 0
 
-  std::vector<IntersectionPoint> points = window->design.Intersections;
-  std::vector<Element> chain;
-  RoadRefusal refusal;
-  ASSERT_TRUE(ConvertIntersectionsToPlanes(0, points, chain, refusal));
+  std::vector<IntersectionPoint> points = window->design.Intersections();
+  const Expected<std::vector<Element>, RoadRefusal> chain = ConvertIntersectionsToPlanes(0, points);
+  ASSERT_TRUE(chain);
   Alignment axis;
-  ASSERT_TRUE(axis.SetElements(0, chain));
-  for (const Station& station : window->design.Stations) ExpectStation(station, Expected(axis, station.Mileage, 0));
+  ASSERT_TRUE(axis.SetElements(*chain));
+  for (const Station& station : window->design.Stations()) ExpectStation(station, AsTheGeometryComputes(axis, station.Mileage, 0));
 
   // A second calculation reuses the chain and gives the same stations.
-  const std::vector<Station> first = window->design.Stations;
-  window->design.Elements.back().Length = 0;
+  const std::vector<Station> first = window->design.Stations();
+  EXPECT_TRUE(window->design.ElementsChecked());
   window->CalculateButtonClick();
-  ASSERT_EQ(window->design.Stations.size(), first.size());
-  for (std::size_t i = 0; i < first.size(); ++i) ExpectStation(window->design.Stations[i], first[i]);
+  ASSERT_EQ(window->design.Stations().size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) ExpectStation(window->design.Stations()[i], first[i]);
 }
 
 TEST_F(RoadCalculation, StationsOutsideTheRoadLoseTheirValuesAndAreReportedOnce) {
   EnterElementChain();  // 170 m: its last straight ends the road
   for (const char* mileage : {"-1", "0", "170", "170.001", "400"}) AppendOn(3, {mileage});
-  window->design.Stations[0].North = 77;
+  std::vector<Station> stations = window->design.Stations();
+  stations[0].North = 77;
+  window->design.SetStations(stations);
   window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), ElementsAre("Data_OutLimit"));
-  EXPECT_EQ(window->design.Stations[0].North, 0);
-  EXPECT_FALSE(window->design.Stations[0].HasPosition);
-  EXPECT_EQ(window->design.Stations[1].North, 1000);
-  EXPECT_NE(window->design.Stations[2].North, 0);  // the last mileage of the road
-  EXPECT_FALSE(window->design.Stations[3].HasPosition);
+  EXPECT_EQ(window->design.Stations()[0].North, 0);
+  EXPECT_FALSE(window->design.Stations()[0].HasPosition);
+  EXPECT_EQ(window->design.Stations()[1].North, 1000);
+  EXPECT_NE(window->design.Stations()[2].North, 0);  // the last mileage of the road
+  EXPECT_FALSE(window->design.Stations()[3].HasPosition);
   EXPECT_EQ(window->stationGrid.Cells(1, 1), "");
   EXPECT_EQ(window->stationGrid.Cells(1, 2), "1000");
 }
@@ -142,16 +141,17 @@ TEST_F(RoadCalculation, GradeBreaksAreHandedOverOnlyWhenTheyChanged) {
   AppendOn(2, {"100", "11", "0", "10", "0"});
   AppendOn(3, {"10"});
   window->CalculateButtonClick();
-  EXPECT_EQ(window->design.Axis.GradeBreaks().size(), 2u);
-  EXPECT_NEAR(window->design.Stations[0].Elevation, 10.1, 1e-9);
+  EXPECT_EQ(window->design.LoadedAlignment().GradeBreaks().size(), 2u);
+  EXPECT_NEAR(window->design.Stations()[0].Elevation, 10.1, 1e-9);
 
-  window->design.Axis.SetGradeBreaks({});  // seen again only if handed over again
+  // Not handed over again: the alignment keeps the very list it was given.
+  const GradeBreak* handedOver = window->design.LoadedAlignment().GradeBreaks().data();
   window->CalculateButtonClick();
-  EXPECT_TRUE(window->design.Axis.GradeBreaks().empty());
+  EXPECT_EQ(window->design.LoadedAlignment().GradeBreaks().data(), handedOver);
 
   AppendOn(2, {"150", "11", "0", "0", "0"});
   window->CalculateButtonClick();
-  EXPECT_EQ(window->design.Axis.GradeBreaks().size(), 3u);
+  EXPECT_EQ(window->design.LoadedAlignment().GradeBreaks().size(), 3u);
 
   // Deleting every grade break takes the profile away: elevations become 0.
   dialogs.askAnswers = {AnswerConfirm, AnswerConfirm, AnswerConfirm};
@@ -160,33 +160,38 @@ TEST_F(RoadCalculation, GradeBreaksAreHandedOverOnlyWhenTheyChanged) {
     window->gradeBreakGrid.SetRow(1);
     window->DeleteButtonClick();
   }
-  ASSERT_TRUE(window->design.GradeBreaks.empty());
+  ASSERT_TRUE(window->design.GradeBreaks().empty());
   window->CalculateButtonClick();
-  EXPECT_TRUE(window->design.Axis.GradeBreaks().empty());
-  EXPECT_EQ(window->design.Stations[0].Elevation, 0);
+  EXPECT_TRUE(window->design.LoadedAlignment().GradeBreaks().empty());
+  EXPECT_EQ(window->design.Stations()[0].Elevation, 0);
 }
 
 TEST_F(RoadCalculation, TheStartBlockCompletesOnlyAMissingStart) {
   EnterElementChain();
-  window->design.Elements.front().North = 0;
-  window->design.Elements.front().East = 0;
+  std::vector<Element> elements = window->design.Elements();
+  elements.front().North = 0;
+  elements.front().East = 0;
+  window->design.SetElements(elements);
   AppendOn(3, {"0"});
   window->startEastEdit.SetText("300");
   window->startAzimuthEdit.SetText("1.5");
   window->CalculateButtonClick();
-  EXPECT_EQ(window->design.Elements.front().North, 0);  // startNorthEdit empty
-  EXPECT_EQ(window->design.Elements.front().East, 300);
-  EXPECT_EQ(window->design.Elements.front().Azimuth, 1.5);
-  EXPECT_NEAR(window->design.Stations[0].East, 300, 1e-9);
+  EXPECT_EQ(window->design.Elements().front().North, 0);  // startNorthEdit empty
+  EXPECT_EQ(window->design.Elements().front().East, 300);
+  EXPECT_EQ(window->design.Elements().front().Azimuth, 1.5);
+  EXPECT_NEAR(window->design.Stations()[0].East, 300, 1e-9);
 
   // A start value that is not a number stops the calculation.
-  window->design.Elements.front().North = 0;
-  window->design.ElementsChecked = false;
-  window->design.Stations[0].East = -1;
+  elements = window->design.Elements();
+  elements.front().North = 0;
+  window->design.SetElements(elements);
+  std::vector<Station> stations = window->design.Stations();
+  stations[0].East = -1;
+  window->design.SetStations(stations);
   window->startNorthEdit.SetText("12a");
   window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), ElementsAre("wrong_format"));
-  EXPECT_EQ(window->design.Stations[0].East, -1);
+  EXPECT_EQ(window->design.Stations()[0].East, -1);
 
   window->startMileageEdit.SetText("x");
   EXPECT_THROW(window->CalculateButtonClick(), EConvertError);
@@ -209,34 +214,36 @@ TEST_F(RoadCalculation, RoutesThatCannotBeBuiltAreReported) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedDialogs seen;
-    window->design.Intersections.clear();
+    window->design.SetIntersections({});
     AppendOn(0, c.start);
     AppendOn(0, c.curve);
     AppendOn(0, {"JD2", "1450", "1800", "0", "0", "0", "0"});
     window->CalculateButtonClick();
     EXPECT_THAT(seen.Notices(), ElementsAre(c.notice));
-    EXPECT_TRUE(window->design.Elements.empty());
+    EXPECT_TRUE(window->design.Elements().empty());
   }
 
   // Two points: the intersection-point method's own message.
   ScriptedDialogs seen;
-  window->design.Intersections.resize(2);
+  window->design.SetIntersections({window->design.Intersections()[0], window->design.Intersections()[1]});
   window->CalculateButtonClick();
   ASSERT_EQ(seen.Notices().size(), 1u);
   EXPECT_NE(seen.Notices()[0], "");
-  EXPECT_FALSE(window->design.AxisReady);
+  EXPECT_FALSE(window->design.AlignmentReady());
 }
 
 TEST_F(RoadCalculation, ARefusedProfileStopsTheElementPathAsItStopsTheIntersectionPath) {
   EnterElementChain();
   AppendOn(2, {"0", "10", "0", "0", "10"});  // one grade break is no profile
   AppendOn(3, {"10"});
-  window->design.Stations[0].North = -1;
+  std::vector<Station> stations = window->design.Stations();
+  stations[0].North = -1;
+  window->design.SetStations(stations);
   window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), ElementsAre("\xCA\xE4\xC8\xEB\xB5\xC4\xD7\xDD\xC6\xC2\xB2\xCE\xCA\xFD\xD3\xD0\xCE\xF3"));
-  EXPECT_FALSE(window->design.AxisReady);
-  EXPECT_TRUE(window->design.GradeBreaksChanged);
-  EXPECT_EQ(window->design.Stations[0].North, -1);
+  EXPECT_FALSE(window->design.AlignmentReady());
+  EXPECT_TRUE(window->design.GradeBreaksChanged());
+  EXPECT_EQ(window->design.Stations()[0].North, -1);
 }
 
 }  // namespace

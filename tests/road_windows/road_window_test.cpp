@@ -37,8 +37,8 @@ TEST_F(RoadWindow, PaintGivesCaptionsHeadersAndWidthsAndChangesNoData) {
   EXPECT_EQ(window->stationGrid.Cells(9, 0), "RightPilestrgrid_Z");
   EXPECT_EQ(window->stationGrid.ColWidths(9), 100);
 
-  EXPECT_EQ(window->design.InputMode, rimIntersections);
-  EXPECT_EQ(window->design.Intersections.size(), 3u);
+  EXPECT_EQ(window->design.InputMode(), rimIntersections);
+  EXPECT_EQ(window->design.Intersections().size(), 3u);
   EXPECT_EQ(window->intersectionGrid.RowCount(), 4);
   EXPECT_EQ(window->stationGrid.RowCount(), 2);  // header and one empty row
 }
@@ -49,12 +49,12 @@ TEST_F(RoadWindow, AppendShowsEachRecordInItsRowAndSetsTheFlags) {
               ElementsAre("JD1", "1400", "1300", "0", "300", "100", "60", "", "0", "0", "0", "0", "0", "0", "0",
                           "0", "0"));
   AppendOn(2, {"100", "50.5", "500", "10", "-5"});
-  EXPECT_TRUE(window->design.GradeBreaksChanged);
+  EXPECT_TRUE(window->design.GradeBreaksChanged());
   AppendOn(3, {"125.5"});
   AppendOn(3, {});  // the dialog left: nothing added
   EXPECT_THAT(Row(window->stationGrid, 1), ElementsAre("125.5", "0", "0", "0", "0", "0", "0", "0", "0", "0"));
-  EXPECT_EQ(window->design.Stations.size(), 1u);
-  EXPECT_EQ(window->design.InputMode, rimIntersections);
+  EXPECT_EQ(window->design.Stations().size(), 1u);
+  EXPECT_EQ(window->design.InputMode(), rimIntersections);
   EXPECT_THAT(Asked(), IsEmpty());
 }
 
@@ -64,30 +64,30 @@ TEST_F(RoadWindow, SwitchingTheInputKindNeedsTheClearQuestion) {
   entries.push_back({"0", "0", "0", "50", "0", "", ""});
   OnTab(1);
   window->AppendButtonClick();
-  EXPECT_EQ(window->design.Intersections.size(), 3u);
-  EXPECT_TRUE(window->design.Elements.empty());
+  EXPECT_EQ(window->design.Intersections().size(), 3u);
+  EXPECT_TRUE(window->design.Elements().empty());
   EXPECT_EQ(entries.size(), 1u);
   entries.clear();
 
   // Confirmed question, cancelled dialog: Append has already switched.
   dialogs.askAnswers = {AnswerConfirm};
   AppendOn(1, {});
-  EXPECT_TRUE(window->design.Intersections.empty());
+  EXPECT_TRUE(window->design.Intersections().empty());
   EXPECT_EQ(window->intersectionGrid.RowCount(), 2);
   EXPECT_EQ(window->intersectionGrid.Cells(0, 1), "");
-  EXPECT_EQ(window->design.InputMode, rimElements);
+  EXPECT_EQ(window->design.InputMode(), rimElements);
   EXPECT_THAT(Asked(), ElementsAre("if_clear_intersection_desc", "if_clear_intersection_desc"));
 
   // Insert switches only once a record was added, so it asks again.
   dialogs.askAnswers = {AnswerConfirm};
   OnTab(0);
   window->InsertButtonClick();
-  EXPECT_EQ(window->design.InputMode, rimElements);
+  EXPECT_EQ(window->design.InputMode(), rimElements);
   dialogs.askAnswers = {AnswerConfirm};
   entries.push_back({"JD0", "1", "2", "3", "0", "0", "0"});
   window->InsertButtonClick();
-  EXPECT_EQ(window->design.InputMode, rimIntersections);
-  EXPECT_EQ(window->design.Intersections.size(), 1u);
+  EXPECT_EQ(window->design.InputMode(), rimIntersections);
+  EXPECT_EQ(window->design.Intersections().size(), 1u);
   EXPECT_THAT(Asked(), ElementsAre("if_clear_intersection_desc", "if_clear_intersection_desc",
                                    "if_clear_mainpile_desc", "if_clear_mainpile_desc"));
 }
@@ -101,7 +101,7 @@ TEST_F(RoadWindow, InsertPutsTheRecordBeforeTheSelectedRow) {
   entries.push_back({"25"});
   window->InsertButtonClick();
   std::vector<double> mileages;
-  for (const Station& station : window->design.Stations) mileages.push_back(station.Mileage);
+  for (const Station& station : window->design.Stations()) mileages.push_back(station.Mileage);
   EXPECT_THAT(mileages, ElementsAre(7, 10, 25, 20, 30, 40));
   EXPECT_EQ(window->stationGrid.Cells(0, 3), "25");
   EXPECT_EQ(window->stationGrid.Cells(0, 4), "20");
@@ -116,21 +116,24 @@ TEST_F(RoadWindow, DeleteAsksForASelectedRecordAndRemovesItsRow) {
 
   AppendOn(2, {"0", "10", "0", "0", "5"});
   AppendOn(2, {"200", "11", "0", "5", "0"});
-  window->design.GradeBreaksChanged = false;
+  EnterElementChain();
+  window->CalculateButtonClick();  // hands the grade breaks over
+  ASSERT_FALSE(window->design.GradeBreaksChanged());
+  OnTab(2);
   window->gradeBreakGrid.SetRow(1);
   window->DeleteButtonClick();  // cancelled
-  EXPECT_EQ(window->design.GradeBreaks.size(), 2u);
-  EXPECT_FALSE(window->design.GradeBreaksChanged);
+  EXPECT_EQ(window->design.GradeBreaks().size(), 2u);
+  EXPECT_FALSE(window->design.GradeBreaksChanged());
 
   dialogs.askAnswers = {AnswerConfirm, AnswerConfirm};
   window->DeleteButtonClick();
-  ASSERT_EQ(window->design.GradeBreaks.size(), 1u);
-  EXPECT_EQ(window->design.GradeBreaks[0].Mileage, 200);
+  ASSERT_EQ(window->design.GradeBreaks().size(), 1u);
+  EXPECT_EQ(window->design.GradeBreaks()[0].Mileage, 200);
   EXPECT_EQ(window->gradeBreakGrid.Cells(0, 1), "200");
-  EXPECT_TRUE(window->design.GradeBreaksChanged);
+  EXPECT_TRUE(window->design.GradeBreaksChanged());
   window->gradeBreakGrid.SetRow(1);
   window->DeleteButtonClick();
-  EXPECT_TRUE(window->design.GradeBreaks.empty());
+  EXPECT_TRUE(window->design.GradeBreaks().empty());
   EXPECT_EQ(window->gradeBreakGrid.RowCount(), 1);  // the header row alone
   EXPECT_THAT(Asked(), ElementsAre("if_delete_data_desc", "if_delete_data_desc", "if_delete_data_desc"));
 }
@@ -142,17 +145,17 @@ TEST_F(RoadWindow, ClearEmptiesEveryTableAndTheStartBlock) {
   window->startMileageEdit.SetText("5");
   window->offsetEdit.SetText("2");
   window->ClearButtonClick();  // cancelled
-  EXPECT_EQ(window->design.Elements.size(), 5u);
+  EXPECT_EQ(window->design.Elements().size(), 5u);
 
   dialogs.askAnswers = {AnswerConfirm};
   window->ClearButtonClick();
-  EXPECT_TRUE(window->design.Elements.empty());
-  EXPECT_TRUE(window->design.GradeBreaks.empty());
-  EXPECT_TRUE(window->design.Stations.empty());
+  EXPECT_TRUE(window->design.Elements().empty());
+  EXPECT_TRUE(window->design.GradeBreaks().empty());
+  EXPECT_TRUE(window->design.Stations().empty());
   EXPECT_EQ(window->elementGrid.RowCount(), 2);
   EXPECT_EQ(window->elementGrid.Cells(0, 1), "");
-  EXPECT_EQ(window->design.InputMode, rimNone);
-  EXPECT_FALSE(window->design.GradeBreaksChanged);
+  EXPECT_EQ(window->design.InputMode(), rimNone);
+  EXPECT_FALSE(window->design.GradeBreaksChanged());
   EXPECT_EQ(window->startMileageEdit.Text(), "");
   EXPECT_EQ(window->offsetEdit.Text(), "");
   EXPECT_THAT(Asked(), ElementsAre("if_clear_allroad_desc", "if_clear_allroad_desc"));
@@ -170,7 +173,7 @@ TEST_F(RoadWindow, ExitHandsBackToTheMainWindowAndKeepsTheTables) {
   window->ExitButtonClick();
   EXPECT_FALSE(window->Visible());
   EXPECT_THAT(calls, ElementsAre("help", "enable", "show"));
-  EXPECT_EQ(window->design.Stations.size(), 1u);
+  EXPECT_EQ(window->design.Stations().size(), 1u);
   window->SetMainWindow({});
 }
 

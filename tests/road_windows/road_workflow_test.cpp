@@ -62,8 +62,8 @@ class RoadWorkflow : public test::RoadWindowTest {
   }
 
   void ExpectStationsOfTheRoad() {
-    ASSERT_EQ(window->design.Stations.size(), 18u);
-    for (const Station& station : window->design.Stations) {
+    ASSERT_EQ(window->design.Stations().size(), 18u);
+    for (const Station& station : window->design.Stations()) {
       SCOPED_TRACE(station.Mileage);
       const RoadPoint centre = road.At(station.Mileage);
       const RoadPoint left = ReferenceRoad::Side(centre, kOffset, true);
@@ -82,9 +82,9 @@ class RoadWorkflow : public test::RoadWindowTest {
   }
 
   void ExpectSameStations(const std::vector<Station>& expected) {
-    ASSERT_EQ(window->design.Stations.size(), expected.size());
+    ASSERT_EQ(window->design.Stations().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-      const Station& a = window->design.Stations[i];
+      const Station& a = window->design.Stations()[i];
       const Station& b = expected[i];
       SCOPED_TRACE(b.Mileage);
       EXPECT_EQ(a.Mileage, b.Mileage);
@@ -107,10 +107,10 @@ class RoadWorkflow : public test::RoadWindowTest {
   }
 
   const Station& StationAt(double mileage) const {
-    for (const Station& station : window->design.Stations)
+    for (const Station& station : window->design.Stations())
       if (std::abs(station.Mileage - mileage) < 1e-9) return station;
     ADD_FAILURE() << "no station at " << mileage;
-    return window->design.Stations.front();
+    return window->design.Stations().front();
   }
 
   ReferenceRoad road;
@@ -126,16 +126,16 @@ TEST_F(RoadWorkflow, IntersectionPointsGiveTheStationsOfTheRoad) {
   EXPECT_THAT(dialogs.Notices(), IsEmpty());
   ExpectStationsOfTheRoad();
 
-  const IntersectionPoint& jd1 = window->design.Intersections[1];
-  const IntersectionPoint& jd2 = window->design.Intersections[2];
+  const IntersectionPoint& jd1 = window->design.Intersections()[1];
+  const IntersectionPoint& jd2 = window->design.Intersections()[2];
   EXPECT_EQ(jd1.TurnDirection, "R");
   EXPECT_EQ(jd2.TurnDirection, "L");
   EXPECT_NEAR(jd1.ZH, road.ZH, kTolerance);
   EXPECT_NEAR(jd1.HZ, road.HZ, kTolerance);
   EXPECT_NEAR(jd2.ZH, road.ZY, kTolerance);
   EXPECT_NEAR(jd2.HZ, road.YZ, kTolerance);
-  EXPECT_NEAR(window->design.Elements.back().StartMileage, road.End, kTolerance);
-  EXPECT_EQ(window->stationGrid.Cells(1, 2), FloatToStr(window->design.Stations[1].North));
+  EXPECT_NEAR(window->design.Elements().back().StartMileage, road.End, kTolerance);
+  EXPECT_EQ(window->stationGrid.Cells(1, 2), FloatToStr(window->design.Stations()[1].North));
 
   // On the right-turning circle the right side point lies inside the curve,
   // on the left-turning one the left side point does.
@@ -159,7 +159,7 @@ TEST_F(RoadWorkflow, SavedTablesLoadedAfterClearGiveTheSameStations) {
   EnterStations();
   StartBlock("1000", "");
   window->CalculateButtonClick();
-  const std::vector<Station> computed = window->design.Stations;
+  const std::vector<Station> computed = window->design.Stations();
   Save(0, "road.PHI");
   Save(1, "road.SEC");
   Save(2, "road.PVI");
@@ -169,13 +169,13 @@ TEST_F(RoadWorkflow, SavedTablesLoadedAfterClearGiveTheSameStations) {
 
   dialogs.askAnswers = {AnswerConfirm};
   window->ClearButtonClick();
-  EXPECT_TRUE(window->design.Intersections.empty());
-  EXPECT_TRUE(window->design.Elements.empty());
-  EXPECT_TRUE(window->design.GradeBreaks.empty());
-  EXPECT_TRUE(window->design.Stations.empty());
+  EXPECT_TRUE(window->design.Intersections().empty());
+  EXPECT_TRUE(window->design.Elements().empty());
+  EXPECT_TRUE(window->design.GradeBreaks().empty());
+  EXPECT_TRUE(window->design.Stations().empty());
   EXPECT_EQ(window->startMileageEdit.Text(), "");
   EXPECT_EQ(window->offsetEdit.Text(), "");
-  EXPECT_EQ(window->design.InputMode, rimNone);
+  EXPECT_EQ(window->design.InputMode(), rimNone);
 
   // By intersection points: the start block comes back from the first point;
   // the offset is typed again.
@@ -189,10 +189,12 @@ TEST_F(RoadWorkflow, SavedTablesLoadedAfterClearGiveTheSameStations) {
   ExpectSameStations(computed);
 
   // By the element chain that the first calculation built.
-  for (Station& station : window->design.Stations) station = Station{station.Mileage};
+  std::vector<Station> uncomputed;
+  for (const Station& station : window->design.Stations()) uncomputed.push_back(Station{station.Mileage});
+  window->design.SetStations(uncomputed);
   dialogs.askAnswers = {AnswerConfirm};
   Load(1, "road.SEC");
-  EXPECT_EQ(window->design.InputMode, rimElements);
+  EXPECT_EQ(window->design.InputMode(), rimElements);
   window->CalculateButtonClick();
   EXPECT_EQ(dialogs.Notices().size(), 4u);
   ExpectSameStations(computed);
@@ -214,8 +216,8 @@ TEST_F(RoadWorkflow, TheRoadEnteredElementByElementGivesTheSameStations) {
   StartBlock("1000", FloatToStr(road.az[0]));
   window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), IsEmpty());
-  EXPECT_EQ(window->design.Elements.size(), 10u) << "the two clothoids of JD2 are added";
-  EXPECT_EQ(window->design.Elements.front().StartMileage, road.kStart);
+  EXPECT_EQ(window->design.Elements().size(), 10u) << "the two clothoids of JD2 are added";
+  EXPECT_EQ(window->design.Elements().front().StartMileage, road.kStart);
   ExpectStationsOfTheRoad();
 }
 
@@ -224,14 +226,14 @@ TEST_F(RoadWorkflow, ANewStartMileageMovesTheStationsOfACalculatedRoute) {
   AppendOn(3, {"1200"});
   StartBlock("1000", "");
   window->CalculateButtonClick();
-  EXPECT_NEAR(window->design.Stations[0].North, road.At(1200).N, kTolerance);
+  EXPECT_NEAR(window->design.Stations()[0].North, road.At(1200).N, kTolerance);
 
   window->startMileageEdit.SetText("1100");
   window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), IsEmpty());
-  EXPECT_NEAR(window->design.Elements.front().StartMileage, 1100, kTolerance);
-  EXPECT_NEAR(window->design.Stations[0].North, road.At(1100).N, kTolerance);
-  EXPECT_NEAR(window->design.Stations[0].East, road.At(1100).E, kTolerance);
+  EXPECT_NEAR(window->design.Elements().front().StartMileage, 1100, kTolerance);
+  EXPECT_NEAR(window->design.Stations()[0].North, road.At(1100).N, kTolerance);
+  EXPECT_NEAR(window->design.Stations()[0].East, road.At(1100).E, kTolerance);
 }
 
 TEST_F(RoadWorkflow, StationsBeyondTheRoadOrItsProfile) {
@@ -245,10 +247,10 @@ TEST_F(RoadWorkflow, StationsBeyondTheRoadOrItsProfile) {
   StartBlock("1000", "");
   window->CalculateButtonClick();
   EXPECT_THAT(dialogs.Notices(), ElementsAre("Data_OutLimit"));
-  EXPECT_EQ(window->design.Stations[0].North, 0);
-  EXPECT_EQ(window->design.Stations[4].North, 0);
-  EXPECT_NEAR(window->design.Stations[3].East, road.At(road.End).E, kTolerance);
-  EXPECT_EQ(window->stationGrid.Cells(1, 4), FloatToStr(window->design.Stations[3].North)) << "the grids are refilled";
+  EXPECT_EQ(window->design.Stations()[0].North, 0);
+  EXPECT_EQ(window->design.Stations()[4].North, 0);
+  EXPECT_NEAR(window->design.Stations()[3].East, road.At(road.End).E, kTolerance);
+  EXPECT_EQ(window->stationGrid.Cells(1, 4), FloatToStr(window->design.Stations()[3].North)) << "the grids are refilled";
 
   // A profile from 1100 to 2000 leaves the stations outside it without
   // elevation, not at what the earlier profile gave them, and says how many.
@@ -263,12 +265,12 @@ TEST_F(RoadWorkflow, StationsBeyondTheRoadOrItsProfile) {
   ScriptedDialogs seen;
   window->CalculateButtonClick();
   EXPECT_THAT(seen.Notices(), ElementsAre("Data_OutLimit", Sprintf(UiText(TextKey::no_elevation).c_str(), 2)));
-  EXPECT_FALSE(window->design.Stations[1].HasElevation);
+  EXPECT_FALSE(window->design.Stations()[1].HasElevation);
   EXPECT_EQ(window->stationGrid.Cells(3, 2), "");
   EXPECT_EQ(window->stationGrid.Cells(6, 2), "");
   EXPECT_NE(window->stationGrid.Cells(5, 2), "") << "its plan position is shown";
-  EXPECT_NEAR(window->design.Stations[2].Elevation, 61, kTolerance);
-  EXPECT_FALSE(window->design.Stations[3].HasElevation);
+  EXPECT_NEAR(window->design.Stations()[2].Elevation, 61, kTolerance);
+  EXPECT_FALSE(window->design.Stations()[3].HasElevation);
 }
 
 TEST_F(RoadWorkflow, ACurveWhoseClothoidsDoNotFitComputesNothing) {
@@ -276,7 +278,7 @@ TEST_F(RoadWorkflow, ACurveWhoseClothoidsDoNotFitComputesNothing) {
   EnterStations();
   StartBlock("1000", "");
   window->CalculateButtonClick();
-  const std::vector<Station> computed = window->design.Stations;
+  const std::vector<Station> computed = window->design.Stations();
   const std::string shownNorth = window->stationGrid.Cells(1, 2);
 
   // JD1 replaced by a curve whose clothoids turn more than its deflection,
@@ -288,20 +290,22 @@ TEST_F(RoadWorkflow, ACurveWhoseClothoidsDoNotFitComputesNothing) {
   window->intersectionGrid.SetRow(2);
   entries.push_back({"JD1", "1400", "1300", "0", "300", "250", "250"});
   window->InsertButtonClick();
-  ASSERT_EQ(window->design.Intersections[1].EntryClothoidLength, 250);
+  ASSERT_EQ(window->design.Intersections()[1].EntryClothoidLength, 250);
 
   for (int attempt = 0; attempt < 2; ++attempt) {
     ScriptedDialogs seen;
     window->CalculateButtonClick();
     ASSERT_EQ(seen.Notices().size(), 1u);
     EXPECT_THAT(seen.Notices()[0], HasSubstr("JD1"));
-    EXPECT_FALSE(window->design.AxisReady);
+    EXPECT_FALSE(window->design.AlignmentReady());
     ExpectSameStations(computed);
     EXPECT_EQ(window->stationGrid.Cells(1, 2), shownNorth);
   }
 
   // A clothoid longer than half its circle is refused before any conversion.
-  window->design.Intersections[1].ExitClothoidLength = 943;
+  std::vector<IntersectionPoint> points = window->design.Intersections();
+  points[1].ExitClothoidLength = 943;
+  window->design.SetIntersections(points);
   ScriptedDialogs seen;
   window->CalculateButtonClick();
   EXPECT_THAT(seen.Notices(), ElementsAre("wrong_format"));
