@@ -156,13 +156,4 @@ Expected<void, RoadRefusal> CompleteElementChain(std::vector<Element>& chain) {
                                 .Tolerance = misfit->allowed}};
 }
 
-Expected<void, RoadRefusal> LayOutElementGroup(std::vector<Element>& chain, int s, int e) {
-  if (static_cast<long long>(e) - s != 4 || s < 0 || static_cast<std::size_t>(e) >= chain.size()) {
-    return Unexpected{Refusal(RefusalKind::kNotAGroup)};
-  }
-  MarkGroup(chain, static_cast<std::size_t>(s));
-  LayOutChain(chain, static_cast<std::size_t>(s), static_cast<std::size_t>(e));
-  return {};
-}
-
 }  // namespace velmora

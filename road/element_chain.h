@@ -54,9 +54,4 @@ void ForgetStartPoints(std::vector<Element>& chain, std::size_t from);
 // the mileage that follows from the lengths.
 void SetChainStartMileage(std::vector<Element>& chain, double startMileage);
 
-// Lays out the group of `chain` that opens with line s and closes with
-// line e. Refused (kNotAGroup), with `chain` unchanged, for a span other than
-// five elements.
-Expected<void, RoadRefusal> LayOutElementGroup(std::vector<Element>& chain, int s, int e);
-
 }  // namespace velmora

@@ -23,9 +23,6 @@ enum class RefusalKind {
   kChainNotEvaluable,
   // The grade breaks are fewer than two or out of mileage order.
   kProfileNotEvaluable,
-  // Elements of another span than one group of five were to be laid out as
-  // a group.
-  kNotAGroup,
   // A route of fewer than 3 intersection points.
   kTooFewPoints,
   // Two consecutive intersection points lie too close together.

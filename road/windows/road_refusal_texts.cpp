@@ -31,8 +31,6 @@ std::string RefusalText(const RoadRefusal& refusal) {
       return UiText(TextKey::plane_refused);
     case RefusalKind::kProfileNotEvaluable:
       return UiText(TextKey::slopes_refused);
-    case RefusalKind::kNotAGroup:
-      return UiText(TextKey::not_a_group);
     case RefusalKind::kTooFewPoints:
       return UiText(TextKey::too_few_points);
     case RefusalKind::kPointsTooClose:

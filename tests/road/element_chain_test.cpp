@@ -385,18 +385,5 @@ TEST(ElementChainBuilder, ACurveWithoutItsClosingLineEndsWhereItsArcEnds) {
   EXPECT_EQ(elements[8].StartMileage, elements[6].StartMileage + 30);
 }
 
-TEST(ElementChainBuilder, GroupOfAnotherSpanIsRefusedWithoutAMessage) {
-  std::vector<Element> elements;
-  ScriptedDialogs dialogs;
-  elements = FromTypes("LSASL");
-  const std::vector<Element> before = elements;
-  EXPECT_FALSE(LayOutElementGroup(elements, 0, 3));
-  EXPECT_FALSE(LayOutElementGroup(elements, 1, 5));
-  EXPECT_EQ(elements[4].North, before[4].North);
-  EXPECT_TRUE(LayOutElementGroup(elements, 0, 4));
-  EXPECT_TRUE(dialogs.shown.empty()) << "the chain builder tells no one";
-  EXPECT_NE(elements[4].North, before[4].North);
-}
-
 }  // namespace
 }  // namespace velmora

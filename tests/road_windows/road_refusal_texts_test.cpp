@@ -95,7 +95,6 @@ TEST(RefusalText, EveryRefusalComesOutAsTheBytesItAlwaysHad) {
        "than 0.014 m!"},
       {"ChainNotEvaluable", Refusal(RefusalKind::kChainNotEvaluable), test::Gbk("输入的平面参数有误"), ""},
       {"ProfileNotEvaluable", Refusal(RefusalKind::kProfileNotEvaluable), test::Gbk("输入的纵坡参数有误"), ""},
-      {"NotAGroup", Refusal(RefusalKind::kNotAGroup), test::Gbk("不是直-缓-圆-缓-直!"), ""},
       {"None", {}, "", ""},
   };
   BuiltinTexts texts;

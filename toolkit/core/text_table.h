@@ -236,7 +236,6 @@
     "Compute the start points of element %d and of every element after it from the elements before them?") \
   X(Own, compute_start_points_title, "计算线元起点", "Compute start points") \
   /* Not a line - clothoid - arc - clothoid - line group. */ \
-  X(Own, not_a_group, "不是直-缓-圆-缓-直!", nullptr) \
   /* The road window's horizontal or vertical input was refused. */ \
   X(Own, plane_refused, "输入的平面参数有误", nullptr) \
   X(Own, slopes_refused, "输入的纵坡参数有误", nullptr) \
