@@ -95,21 +95,18 @@ bool JobTextLoader::Take(std::string_view line) {
   return true;
 }
 
-JobTextAnswer JobTextLoader::Finish(std::string& jobName, std::string& instName) {
-  if (notJobText_) return JobTextAnswer::kNotJobText;
-  if (lines_ < 2) return JobTextAnswer::kTooShort;
-  if (grouping_ != rgOk) return JobTextAnswer::kNoGrouping;
+Expected<JobTextHeader, JobTextAnswer> JobTextLoader::Finish() {
+  if (notJobText_) return Unexpected{JobTextAnswer::kNotJobText};
+  if (lines_ < 2) return Unexpected{JobTextAnswer::kTooShort};
+  if (grouping_ != rgOk) return Unexpected{JobTextAnswer::kNoGrouping};
   EndEntry();
   if (!headerDecided_) DecideHeader();
-  if (!parsed_) return JobTextAnswer::kBadRecord;
-  if (hasHeader_) {
-    JobLineValue(first_[0].FirstLine(), jobName);
-    InstLineValue(first_[1].FirstLine(), instName);
-  } else {
-    jobName = "NONAME";
-    instName = "UNKNOW";
-  }
-  return JobTextAnswer::kOk;
+  if (!parsed_) return Unexpected{JobTextAnswer::kBadRecord};
+  if (!hasHeader_) return JobTextHeader{"NONAME", "UNKNOW"};
+  JobTextHeader header;
+  JobLineValue(first_[0].FirstLine(), header.jobName);
+  InstLineValue(first_[1].FirstLine(), header.instName);
+  return header;
 }
 
 void JobTextLoader::EndEntry() {

@@ -137,13 +137,12 @@ void RoadWindow::LoadButtonClick() {
 // the rule every text file the program reads follows. A file that cannot be
 // read is reported in the user's language and loads nothing.
 bool RoadWindow::ReadTableFile(const std::string& path, std::string& text) {
-  std::string bytes;
-  std::string error;
-  if (!ReadFileBytes(path, bytes, error)) {
+  const Expected<std::string, FileFault> bytes = ReadFileBytes(path);
+  if (!bytes) {
     ShowNotice(TextKey::file_unable_open);
     return false;
   }
-  text = TextFileToCodePage936(bytes);
+  text = TextFileToCodePage936(*bytes);
   return true;
 }
 
@@ -219,8 +218,7 @@ void RoadWindow::SaveButtonClick() {
   std::error_code noCheck;
   if (std::filesystem::exists(path, noCheck) && Ask(TextKey::if_overwrite_desc) != AnswerConfirm) return;
 
-  std::string error;
-  const bool saved = SaveFileBytes(path, text, error);
+  const bool saved = SaveFileBytes(path, text).has_value();
   Dialogs().ShowText(UiText(TextKey::savebtn) + SystemTextToCodePage936(path) + (saved ? UiText(TextKey::Success) : UiText(TextKey::Failure)));
 }
 
