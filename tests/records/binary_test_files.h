@@ -8,21 +8,27 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "records/reader_result.h"
 #include "tests/support/temp_dir.h"
 
 namespace velmora::test {
+
+// What a reader answered, as the tables write it: kRead for a file read,
+// else its ReaderResult.
+constexpr int kRead = 0;
+inline int AnswerOf(const ReaderDone& done) { return done ? kRead : done.error(); }
 
 struct ReadOutcome {
   int result;
   std::vector<std::string> lines;
 };
 
-using BinaryReader = int (*)(const std::string&, std::vector<std::string>&);
+using BinaryReader = ReaderDone (*)(const std::string&, std::vector<std::string>&);
 
 inline ReadOutcome ReadBytes(BinaryReader reader, std::string_view bytes, std::string_view name = "file.bin") {
   TempDir dir;
-  ReadOutcome outcome{0, {}};
-  outcome.result = reader(dir.Write(name, bytes), outcome.lines);
+  ReadOutcome outcome{kRead, {}};
+  outcome.result = AnswerOf(reader(dir.Write(name, bytes), outcome.lines));
   return outcome;
 }
 
