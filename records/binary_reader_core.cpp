@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <memory>
 #include <string_view>
 
@@ -84,8 +85,11 @@ class RecordWriter {
   // A backsight point counts only right after a station's lines and when it
   // is not the station itself.
   bool TakeBacksightAzimuth(const unsigned char* record) {
-    return lastWrittenType_ == 1 && AzimuthOf(stationEast_, stationNorth_, NumberAt(record, layout_.east),
-                                              NumberAt(record, layout_.north), azimuth_) == 0;
+    if (lastWrittenType_ != 1) return false;
+    const std::optional<double> azimuth =
+        AzimuthOf(stationEast_, stationNorth_, NumberAt(record, layout_.east), NumberAt(record, layout_.north));
+    if (azimuth) azimuth_ = *azimuth;
+    return azimuth.has_value();
   }
 
   void WriteLine(const LineSpec& spec, const unsigned char* record) {
