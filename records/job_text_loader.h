@@ -73,7 +73,7 @@ class JobTextLoader {
   bool firstLineDecides_;
   bool notJobText_ = false;
   std::size_t lines_ = 0;
-  int grouping_ = rgOk;
+  bool grouped_ = true;  // every line so far grouped
   RecordGrouper grouper_;
   Entry current_;
   // Entries 0 and 1 wait until entry 2 starts or the text ends: only then is

@@ -68,7 +68,7 @@ TEST(BinaryReaders, ChooseTheReaderByTheFileName) {
     SCOPED_TRACE(c.path);
     test::TempDir dir;
     Lines lines;
-    EXPECT_EQ(test::AnswerOf(c.entry(WriteAt(dir, c.path, c.file.bytes), lines)), test::kRead);
+    EXPECT_TRUE(c.entry(WriteAt(dir, c.path, c.file.bytes), lines).has_value());
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], c.file.firstLine);
   }

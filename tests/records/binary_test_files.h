@@ -9,14 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "records/reader_result.h"
+#include "tests/support/answer_of.h"
 #include "tests/support/temp_dir.h"
 
 namespace velmora::test {
-
-// What a reader answered, as the tables write it: kRead for a file read,
-// else its ReaderResult.
-constexpr int kRead = 0;
-inline int AnswerOf(const ReaderDone& done) { return done ? kRead : done.error(); }
 
 struct ReadOutcome {
   int result;
@@ -27,7 +23,7 @@ using BinaryReader = ReaderDone (*)(const std::string&, std::vector<std::string>
 
 inline ReadOutcome ReadBytes(BinaryReader reader, std::string_view bytes, std::string_view name = "file.bin") {
   TempDir dir;
-  ReadOutcome outcome{kRead, {}};
+  ReadOutcome outcome{kDone, {}};
   outcome.result = AnswerOf(reader(dir.Write(name, bytes), outcome.lines));
   return outcome;
 }
