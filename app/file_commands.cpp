@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "toolkit/core/file_failure.h"
 #include "toolkit/core/safe_save.h"
 #include "toolkit/core/ui_texts.h"
 #include "toolkit/core/user_dialogs.h"
@@ -34,18 +35,18 @@ void SaveWith(WorkingData& data, FileDialogOptions& saveDialog, const SaveTypes&
   saveDialog.fileName = SavedFileName(types, saveDialog.filterIndex, saveDialog.fileName);
   if (!MayWrite(saveDialog.fileName)) return;
   std::string text;
-  const FormatResult written =
-      WriteSaveEntry(data, text, types, saveDialog.filterIndex, saveDialog.fileName, settings);
-  ShowFormatResult(written);
-  if (written.done) StoreSavedText(saveDialog.fileName, text);
+  const FormatDone written = WriteSaveEntry(data, text, types, saveDialog.filterIndex, saveDialog.fileName, settings);
+  if (!written) return ShowFormatFault(written.error());
+  StoreSavedText(saveDialog.fileName, text);
+}
+
+// Shows why a store failed; true when it did not.
+bool Stored(const FileDone& saved) {
+  if (!saved) Dialogs().ShowText(SaveFailureText(saved.error()));
+  return saved.has_value();
 }
 
 }  // namespace
-
-void ShowFormatResult(const FormatResult& result) {
-  if (!result.detail.empty()) Dialogs().MessageBox(result.detail, "Error", MessageButtons::Ok);
-  if (result.notice) ShowNotice(*result.notice);
-}
 
 void SaveJob(WorkingData& data, FileDialogOptions& saveDialog, const FormatSettings& settings) {
   SaveWith(data, saveDialog, kJobSaveTypes, settings);
@@ -66,17 +67,9 @@ bool ChooseSaveFile(FileDialogOptions& saveDialog, std::string_view filter) {
 }
 
 bool StoreSavedText(const std::string& path, std::string_view text) {
-  std::string error;
-  if (SaveFileBytes(path, text, error)) return true;
-  Dialogs().ShowText(error);
-  return false;
+  return Stored(SaveFileBytes(path, text));
 }
 
-bool StoreSavedLines(const std::string& path, const Lines& lines) {
-  std::string error;
-  if (SaveLines(path, lines, error)) return true;
-  Dialogs().ShowText(error);
-  return false;
-}
+bool StoreSavedLines(const std::string& path, const Lines& lines) { return Stored(SaveLines(path, lines)); }
 
 }  // namespace velmora

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/formats/format_result.h"
+#include "app/file_commands_faults.h"
 #include "records/formats/format_settings.h"
 #include "records/formats/save_types.h"
 #include "records/working_data.h"
@@ -24,10 +24,6 @@
 #include "toolkit/core/user_dialogs.h"
 
 namespace velmora {
-
-// Shows the reader's own answer in the "Error" box, then the notice, each
-// when there is one.
-void ShowFormatResult(const FormatResult& result);
 
 // Measurement records; the caller holds some.
 void SaveJob(WorkingData& data, FileDialogOptions& saveDialog, const FormatSettings& settings);

@@ -3,7 +3,6 @@
 #include "app/file_commands.h"
 #include "app/main_window.h"
 #include "records/open_file_kind.h"
-#include "toolkit/core/line_file.h"
 #include "toolkit/core/ui_texts.h"
 #include "toolkit/core/user_dialogs.h"
 
@@ -13,18 +12,14 @@ void MainWindow::OpenButtonClick() {
   openDialog.Filter = UiText(TextKey::OPEN_FILTER);
   if (!openDialog.Execute()) return;
   const std::string path = openDialog.FileName;
-  const int kind = SniffFileKind(path);
-  if (kind == fkBinary) {
-    OpenBinaryData(path);
-  } else if (kind == fkText) {
+  const Expected<FileKind, SniffFault> kind = SniffFileKind(path);
+  if (!kind) return Dialogs().ShowText(SniffFaultText(kind.error()));
+  const FormatDone opened = *kind == fkBinary ? OpenBinaryData(path) : OpenTextData(path);
+  if (!opened) {
     // The file changed between the sniff and the read.
-    if (!OpenTextData(path)) {
-      Dialogs().ShowText(OpenErrorText(fkReadError));
-      return;
-    }
-  } else {
-    Dialogs().ShowText(OpenErrorText(kind));
-    return;
+    if (opened.error().kind == FormatFault::Kind::Unreadable)
+      return Dialogs().ShowText(SniffFaultText(SniffFault::ReadError));
+    ShowFormatFault(opened.error());
   }
   SetUpDataView();
   FillDataView();

@@ -1,13 +1,9 @@
 // The main window's thin members over its working data and the record layer.
 
-#include <optional>
-
 #include "app/file_commands.h"
 #include "app/main_window.h"
 #include "records/job_text.h"
 #include "records/open_binary_data.h"
-#include "records/open_error_texts.h"
-#include "records/open_file_kind.h"
 #include "records/open_text_data.h"
 #include "toolkit/core/settings_source.h"
 
@@ -33,21 +29,12 @@ void MainWindow::SetGridModified() { Data.SetGridModified(); }
 void MainWindow::ClearGridModified() { Data.ClearGridModified(); }
 void MainWindow::RecordsToCoords() { Data.RecordsToCoords(); }
 
-bool MainWindow::IsRecordText(const Lines& lines) const { return velmora::IsRecordText(lines); }
-std::string MainWindow::LoadRecordText(const Lines& lines) { return velmora::LoadRecordText(Data, lines); }
 bool MainWindow::TryLoadRecordText(const Lines& lines) { return velmora::TryLoadRecordText(Data, lines); }
 
-int MainWindow::SniffFileKind(const std::string& path) const { return velmora::SniffFileKind(path); }
-
-bool MainWindow::OpenTextData(const std::string& path) {
-  const std::optional<FormatResult> opened =
-      OpenTextFile(Data, path, path, *edition_.records, CurrentFormatSettings());
-  if (!opened) return false;
-  ShowFormatResult(*opened);
-  return true;
+FormatDone MainWindow::OpenTextData(const std::string& path) {
+  return OpenTextFile(Data, path, path, *edition_.records, CurrentFormatSettings());
 }
-void MainWindow::OpenBinaryData(const std::string& path) { ShowFormatResult(velmora::OpenBinaryData(Data, path)); }
-std::string MainWindow::OpenErrorText(int kind) const { return velmora::OpenErrorText(kind); }
+FormatDone MainWindow::OpenBinaryData(const std::string& path) { return velmora::OpenBinaryData(Data, path); }
 void MainWindow::SaveJob() { velmora::SaveJob(Data, saveOptions, CurrentFormatSettings()); }
 void MainWindow::SaveCoords() { velmora::SaveCoords(Data, saveOptions, CurrentFormatSettings()); }
 void MainWindow::SaveCodes() { velmora::SaveCodes(Data, saveOptions, CurrentFormatSettings()); }

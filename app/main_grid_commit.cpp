@@ -5,7 +5,6 @@
 
 #include "app/main_window.h"
 #include "records/units.h"
-#include "toolkit/core/convert.h"
 #include "toolkit/core/ui_texts.h"
 
 namespace velmora {
@@ -16,14 +15,18 @@ constexpr int kNameCol = 1;
 constexpr int kPointCodeCol = 5;
 constexpr int kCodeCol = 1;
 
-// The point of a named grid row. Throws EConvertError for a coordinate that
-// is not a number, with `badCol` set to its column.
-CoordinatePoint PointOfRow(const TStringGrid& grid, int row, int distUnit, bool eastFirst, int& badCol) {
+// The point of a named grid row, or the column of its first coordinate that
+// is not a number.
+Expected<CoordinatePoint, int> PointOfRow(const TStringGrid& grid, int row, int distUnit, bool eastFirst) {
+  double values[3] = {};
+  for (int col = 2; col <= 4; ++col) {
+    const std::optional<double> value = TryParseLength(grid.Cells(col, row), distUnit);
+    if (!value) return Unexpected{col};
+    values[col - 2] = *value;
+  }
   CoordinatePoint point{};
   StoreFieldText(point.name, grid.Cells(kNameCol, row));
   StoreFieldText(point.code, grid.Cells(kPointCodeCol, row));
-  double values[3] = {};
-  for (badCol = 2; badCol <= 4; ++badCol) values[badCol - 2] = ParseLength(grid.Cells(badCol, row), distUnit);
   point.n = eastFirst ? values[1] : values[0];
   point.e = eastFirst ? values[0] : values[1];
   point.z = values[2];
@@ -64,36 +67,33 @@ void GoToCell(TStringGrid& grid, GridCell cell) {
 
 }  // namespace
 
-bool MainWindow::IsVisibleAscii(const std::string& text) { return !text.empty() && IsVisibleAsciiByte(text[0]); }
-
-std::string MainWindow::GridToCoords() {
-  faultCol_ = faultRow_ = -1;
-  if (!IsGridModified()) return "OK";
-  if (Data.DataMode != dmCoords) return "ERROR: coordinate mode expected.";
+Expected<void, MainWindow::GridFault> MainWindow::GridToCoords() {
+  if (!IsGridModified()) return {};
+  if (Data.DataMode != dmCoords) return Unexpected{GridFault{GridFault::Kind::NotPointMode}};
   const int distUnit = CurrentDistUnit();
   const bool eastFirst = IsEastFirst(CurrentCoordOrder());
   std::vector<CoordinatePoint> points;
+  GridFault fault{GridFault::Kind::NotANumber};
   for (int row = 1; row < dataGrid.RowCount(); ++row) {
     if (dataGrid.Cells(kNameCol, row).empty()) continue;
-    int badCol = -1;
-    try {
-      points.push_back(PointOfRow(dataGrid, row, distUnit, eastFirst, badCol));
-    } catch (const EConvertError&) {
-      if (faultRow_ < 0) {
-        faultCol_ = badCol;
-        faultRow_ = row;
-      }
-      if (edition_.commitStopsAtFirstFault) break;
-      ShowNotice(TextKey::wrong_format);
+    Expected<CoordinatePoint, int> point = PointOfRow(dataGrid, row, distUnit, eastFirst);
+    if (point) {
+      points.push_back(*point);
+      continue;
     }
+    if (fault.rowsAtFault++ == 0) {
+      fault.col = point.error();
+      fault.row = row;
+    }
+    if (edition_.commitStopsAtFirstFault) break;
   }
-  if (faultRow_ >= 0) return "False";
+  if (fault.rowsAtFault > 0) return Unexpected{fault};
   ClearCoords();
   Data.Coords = std::move(points);
-  return "OK";
+  return {};
 }
 
-std::string MainWindow::GridToCodes() {
+void MainWindow::GridToCodes() {
   std::vector<FeatureCode> codes;
   for (int row = 1; row < dataGrid.RowCount(); ++row) {
     const std::string text = dataGrid.Cells(kCodeCol, row);
@@ -106,7 +106,17 @@ std::string MainWindow::GridToCodes() {
     ClearCodes();
     Data.Codes = std::move(codes);
   }
-  return "OK";
+}
+
+// Where a coordinate is not a number: each row at fault is told, or, where
+// the commit stops at the first, that one; editing goes on at the first.
+void MainWindow::ShowGridFault(const GridFault& fault) {
+  if (edition_.commitStopsAtFirstFault) {
+    ShowNotice(TextKey::wrong_coord_format);
+  } else {
+    for (int row = 0; row < fault.rowsAtFault; ++row) ShowNotice(TextKey::wrong_format);
+  }
+  if (fault.kind == GridFault::Kind::NotANumber) GoToCell(dataGrid, {fault.col, fault.row});
 }
 
 void MainWindow::CommitButtonClick() {
@@ -116,14 +126,10 @@ void MainWindow::CommitButtonClick() {
   // read from the old one keep their cells.
   const std::optional<GridCell> invisible = FirstInvisibleCharacter(dataGrid, mode);
   if (invisible) dataGrid.ReleaseSource();
-  std::string status = "OK";
-  if (mode == dmCoords) status = GridToCoords();
-  if (mode == dmCodes) status = GridToCodes();
-  if (status != "OK") {
-    if (edition_.commitStopsAtFirstFault) ShowNotice(TextKey::wrong_coord_format);
-    // Editing goes on with every typed cell, at the first one at fault.
-    if (faultRow_ >= 0) GoToCell(dataGrid, {faultCol_, faultRow_});
-    return;
+  if (mode == dmCodes) GridToCodes();
+  if (mode == dmCoords) {
+    // Editing goes on with every typed cell.
+    if (const Expected<void, GridFault> taken = GridToCoords(); !taken) return ShowGridFault(taken.error());
   }
   if (invisible) {
     ShowNotice(TextKey::only_numbers_and_letters);

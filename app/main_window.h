@@ -16,6 +16,7 @@
 #include <string>
 
 #include "edition/edition.h"
+#include "records/formats/format_fault.h"
 #include "records/formats/format_settings.h"
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
@@ -147,15 +148,10 @@ class MainWindow : public TForm {
   void RecordsToCoords();
 
   // The record layer, over Data.
-  bool IsRecordText(const Lines& lines) const;
-  std::string LoadRecordText(const Lines& lines);
   bool TryLoadRecordText(const Lines& lines);
-  int SniffFileKind(const std::string& path) const;
-  // The text file at `path`, read by the open dispatch itself; false when it
-  // cannot be read.
-  bool OpenTextData(const std::string& path);
-  void OpenBinaryData(const std::string& path);
-  std::string OpenErrorText(int kind) const;
+  // The text or instrument file at `path` into Data, or why not.
+  FormatDone OpenTextData(const std::string& path);
+  FormatDone OpenBinaryData(const std::string& path);
   void SaveJob();
   void SaveCoords();
   void SaveCodes();
@@ -192,10 +188,21 @@ class MainWindow : public TForm {
   void InsertButtonClick();
   void DataGridSetEditText(int col, int row, const std::string& text);
   void CommitButtonClick();
-  std::string GridToCoords();
-  std::string GridToCodes();
-  // True when the first byte of `text` is visible ASCII (0x21 to 0x7E).
-  static bool IsVisibleAscii(const std::string& text);
+  // Why the point grid was not taken into the known points.
+  struct GridFault {
+    enum class Kind { NotPointMode, NotANumber };
+    Kind kind;
+    // NotANumber: the first coordinate cell that is not a number, and how
+    // many rows hold one.
+    int col = -1;
+    int row = -1;
+    int rowsAtFault = 0;
+  };
+  // Takes the edited point grid into the known points (nothing to do when it
+  // was not edited); a fault leaves them as they were.
+  Expected<void, GridFault> GridToCoords();
+  void GridToCodes();
+  void ShowGridFault(const GridFault& fault);
 
   // Commands (main_commands.cpp).
   void OpenButtonClick();
@@ -272,10 +279,6 @@ class MainWindow : public TForm {
   // textView holds the help text from the translation files that ShowHelp
   // put there.
   bool helpShowing_ = false;
-  // The first cell of the last point commit whose coordinate is not a
-  // number; -1 when there was none.
-  int faultCol_ = -1;
-  int faultRow_ = -1;
   // The user was told once in this run that the help text is damaged.
   bool helpDamageTold_ = false;
 };

@@ -21,6 +21,10 @@ void SetCount(MainWindow& form, const std::string& text, int count) {
   form.statusBar.Panels(1).SetText(text + std::to_string(count));
 }
 
+// The port did not open: the device's reason is in no language of the
+// user's, so the status bar tells it in the user's own.
+void ShowPortFault(MainWindow& form) { SetActivity(form, UiText(TextKey::port_setting_error)); }
+
 // The controls of a running session; Receive and Send set their own buttons.
 // A language change would rewrite the session's texts, so it waits too.
 void LockForSession(MainWindow& form) {
@@ -105,7 +109,6 @@ void MainWindow::BindTransferEvents() {
     ShowSessionEnded();
     ShowNotice(TextKey::connection_lost);
   };
-  Transfer.OnFailed = [this](const std::string&) { SetActivity(*this, UiText(TextKey::port_setting_error)); };
   Transfer.OnLinesReceived = [this](const Lines& lines, bool cutShort) { LoadReceivedSession(lines, cutShort); };
 }
 
@@ -120,7 +123,7 @@ void MainWindow::ReceiveButtonClick() {
   const bool replacing = !Data.Records.empty() || !Data.Coords.empty();
   if (replacing && Ask(TextKey::if_change_record_mode_desc) != AnswerConfirm) return;
   // Only a port that opened may cost the user the data held.
-  if (!Transfer.StartReceive()) return;
+  if (!Transfer.StartReceive()) return ShowPortFault(*this);
   if (replacing) {
     ClearRecords();
     ClearCoords();
@@ -149,7 +152,7 @@ void MainWindow::SendButtonClick() {
   }
   const int dataMode = Data.DataMode;
   if (!Transfer.StartSend(std::move(lines), [dataMode](std::string_view line) { return UploadText(dataMode, line); }))
-    return;
+    return ShowPortFault(*this);
   LockForSession(*this);
   receiveButton.SetEnabled(false);
   SetActivity(*this, UiText(TextKey::sending_data));

@@ -33,7 +33,7 @@ namespace velmora {
 namespace {
 
 using test::ByteBuilder;
-using Reader = int (*)(const std::string&, std::vector<std::string>&);
+using Reader = ReaderDone (*)(const std::string&, std::vector<std::string>&);
 
 constexpr int kRecords = 1'000'000;
 constexpr int kReferenceReads = 3;
@@ -86,8 +86,7 @@ class SampleFile {
     std::string bytes = sample.prefix;
     bytes.reserve(bytes.size() + sample.record.size() * kRecords);
     for (int i = 0; i < kRecords; ++i) bytes += sample.record;
-    std::string error;
-    if (!SaveFileBytes(path_, bytes, error)) throw std::runtime_error(error);
+    if (!SaveFileBytes(path_, bytes)) throw std::runtime_error("cannot write " + path_);
   }
   ~SampleFile() { std::filesystem::remove(path_); }
   const std::string& Path() const { return path_; }
@@ -104,7 +103,7 @@ double PlainReadSeconds(const std::string& path) {
   for (int i = 0; i < kReferenceReads; ++i) {
     const auto start = std::chrono::steady_clock::now();
     BinaryFile file;
-    if (file.Open(path) != rrOk) throw std::runtime_error("cannot open " + path);
+    if (!file.Open(path)) throw std::runtime_error("cannot open " + path);
     long read = 0;
     do {
       read = file.ReadFully(piece.data(), piece.size());
@@ -131,8 +130,7 @@ void ReadLayout(benchmark::State& state, Reader reader, LayoutSample (*sample)()
   RestartPeakMemory();
   for (auto _ : state) {
     std::vector<std::string> lines;
-    const int result = reader(file.Path(), lines);
-    if (result != rrOk) state.SkipWithError("the reader refused the file");
+    if (!reader(file.Path(), lines)) state.SkipWithError("the reader refused the file");
     benchmark::DoNotOptimize(lines.data());
     // Letting the lines go is their user's work, not the reader's; each read
     // starts as in a process that holds no freed memory.
@@ -153,9 +151,9 @@ void OpenLayout(benchmark::State& state, LayoutSample (*sample)()) {
   double heldBytes = 0;
   for (auto _ : state) {
     WorkingData data;
-    OpenBinaryData(data, file.Path());
+    const FormatDone read = OpenBinaryData(data, file.Path());
     heldBytes = static_cast<double>(data.Records.size() * sizeof(SurveyRecord) + data.Coords.size() * sizeof(CoordinatePoint));
-    if (heldBytes == 0) state.SkipWithError("the file opened without records or points");
+    if (!read || heldBytes == 0) state.SkipWithError("the file opened without records or points");
     benchmark::DoNotOptimize(data.Records.data());
     state.PauseTiming();
     data = {};

@@ -68,16 +68,14 @@ class ProgramFolder {
     std::string text = "[Form]\r\nLanguage=1\r\nPort=0\r\nBaudrate=13\r\n[Notes]\r\nText=";
     text.append(kLongLineBytes, 'x');
     text += "\r\n[Setting]\r\nAngleUnit=0\r\nLengthUnit=0\r\nKOption=0\r\nGridScale=1\r\nCoordOrder=0\r\n";
-    std::string error;
-    if (!SaveFileBytes(IniPath(), text, error)) std::abort();
+    if (!SaveFileBytes(IniPath(), text)) std::abort();
   }
   ~ProgramFolder() { fs::remove_all(folder_); }
 
   double ReferenceMilliseconds() const {
-    std::string bytes;
-    std::string error;
     const Clock::time_point start = Clock::now();
-    ReadFileBytes(IniPath(), bytes, error);
+    const Expected<std::string, FileFault> bytes = ReadFileBytes(IniPath());
+    benchmark::DoNotOptimize(bytes);
     return Milliseconds(Clock::now() - start);
   }
 

@@ -31,8 +31,8 @@ void BM_LoadRecordText(benchmark::State& state) {
   const std::string& text = BenchText();
   for (auto _ : state) {
     WorkingData data;
-    const std::string answer = LoadRecordText(data, TextLines::OfText(text));
-    if (answer != "OK" || data.Records.size() != kRecords) state.SkipWithError(answer.c_str());
+    const bool loaded = LoadRecordText(data, TextLines::OfText(text)).has_value();
+    if (!loaded || data.Records.size() != kRecords) state.SkipWithError("the job text did not load");
     benchmark::DoNotOptimize(data.Records.data());
   }
   state.counters["lines"] = benchmark::Counter(static_cast<double>(TextLines::OfText(text).Count()),

@@ -98,16 +98,14 @@ void BuildPoints(WorkingData& data) { data.Coords = bench::LargePoints(kCount); 
 void StoreJobText(const WorkingData& data, const std::string& path) {
   std::string text;
   WriteJobText(data, text);
-  std::string error;
-  if (!SaveFileBytes(path, text, error)) std::abort();
+  if (!SaveFileBytes(path, text)) std::abort();
 }
 
 // As the save command stores it: one buffer, one safe write.
 void StoreDxf(const WorkingData& data, const std::string& path) {
   std::string text;
   WriteDxfPoints(data, text, bench::Formats());
-  std::string error;
-  if (!SaveFileBytes(path, text, error)) std::abort();
+  if (!SaveFileBytes(path, text)) std::abort();
 }
 
 // What the open command does with a text file.
@@ -115,9 +113,10 @@ double TimedOpen(const std::string& path, int mode, std::size_t expected) {
   ScriptedDialogs dialogs;
   WorkingData data;
   const auto start = std::chrono::steady_clock::now();
-  if (SniffFileKind(path) != fkText) return -1;
-  const std::optional<FormatResult> read = OpenTextFile(data, path, path, kFullRecordsEdition, bench::Formats());
-  if (!read) return -1;
+  const Expected<FileKind, SniffFault> kind = SniffFileKind(path);
+  if (!kind || *kind != fkText) return -1;
+  const FormatDone read = OpenTextFile(data, path, path, kFullRecordsEdition, bench::Formats());
+  if (!read && read.error().kind == FormatFault::Kind::Unreadable) return -1;
   const double seconds = SecondsSince(start);
   const std::size_t opened = mode == dmRecords ? data.Records.size() : data.Coords.size();
   return data.DataMode == mode && opened == expected ? seconds : -1;
@@ -125,10 +124,9 @@ double TimedOpen(const std::string& path, int mode, std::size_t expected) {
 
 double TimedRead(const std::string& path) {
   const auto start = std::chrono::steady_clock::now();
-  std::string text;
-  std::string error;
-  if (!ReadFileBytes(path, text, error)) return -1;
-  benchmark::DoNotOptimize(text.data());
+  const Expected<std::string, FileFault> text = ReadFileBytes(path);
+  if (!text) return -1;
+  benchmark::DoNotOptimize(text->data());
   return SecondsSince(start);
 }
 

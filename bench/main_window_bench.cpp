@@ -165,8 +165,7 @@ const fs::path& BenchFolder() {
 }
 
 void Store(const std::string& path, const std::string& bytes) {
-  std::string error;
-  if (!SaveFileBytes(path, bytes, error)) std::abort();
+  if (!SaveFileBytes(path, bytes)) std::abort();
 }
 
 // Each file is written once, in a child, by the project's own writers.
@@ -273,10 +272,10 @@ Measured ReadersOpen(const std::string& path, int mode) {
   Measured result;
   result.beforeMiB = ResidentMiB();
   const double start = CpuSeconds();
-  if (mode == dmRecords && path.ends_with(".dat"))
-    OpenBinaryData(data, path);
-  else if (!OpenTextFile(data, path, path, kFullRecordsEdition, bench::Formats()))
-    return {};
+  const FormatDone read = mode == dmRecords && path.ends_with(".dat")
+                              ? OpenBinaryData(data, path)
+                              : OpenTextFile(data, path, path, kFullRecordsEdition, bench::Formats());
+  if (!read) return {};
   if (data.DataMode != mode) return {};
   result.seconds = CpuSeconds() - start;
   result.heldMiB = ResidentMiB();

@@ -53,9 +53,9 @@ Lines CodeList() {
 void OpenText(benchmark::State& state, const Lines& lines, int mode, std::size_t count) {
   for (auto _ : state) {
     WorkingData data;
-    OpenTextData(data, lines, "bench.txt", kFullRecordsEdition, bench::Formats());
+    const FormatDone read = OpenTextData(data, lines, "bench.txt", kFullRecordsEdition, bench::Formats());
     const std::size_t opened = mode == dmCodes ? data.Codes.size() : data.Coords.size();
-    if (data.DataMode != mode || opened != count) state.SkipWithError("not opened as expected");
+    if (!read || data.DataMode != mode || opened != count) state.SkipWithError("not opened as expected");
     benchmark::DoNotOptimize(data.Coords.data());
   }
   state.counters["lines"] =

@@ -43,7 +43,7 @@ void BM_CommaJob(benchmark::State& state) {
 
 void BM_Gts7Job(benchmark::State& state, int selection, bool reduce) {
   RunWriter(state, [&](const WorkingData& job, std::string& text) {
-    ExportGts7Job(job, text, "bench.gt7", selection, reduce, bench::Formats());
+    if (!ExportGts7Job(job, text, "bench.gt7", selection, reduce, bench::Formats())) std::abort();
   });
 }
 

@@ -1,6 +1,7 @@
 #include "edition/help_view.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "toolkit/core/program_path.h"
 #include "toolkit/core/text.h"
@@ -42,12 +43,12 @@ std::string PickHelpSection(const std::vector<std::string>& sections, int langua
 
 bool ShowBuiltinHelp(Lines& memo1, TMemo& measText, int language, bool tellDamage) {
   memo1.clear();
-  std::string error;
-  if (!LoadLines(ProgramFolder() + "HELP.txt", memo1, error)) {
-    memo1.clear();
+  Expected<Lines, FileFault> help = LoadLines(ProgramFolder() + "HELP.txt");
+  if (!help) {
     ShowNotice(TextKey::no_helptext);
     return false;
   }
+  memo1 = std::move(*help);
   measText.Lines().Clear();
   std::string text;
   for (const std::string& line : memo1) text.append(line).append("\r\n");

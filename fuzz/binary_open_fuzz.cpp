@@ -74,13 +74,13 @@ WorkingData ThroughLines(std::string_view bytes, const Route& route) {
   WorkingData data = Sentinel();
   Lines lines;
   if (route.measurement) lines = {"JOB     a", "INST    TotalStation"};
-  const int result = route.layout ? velmora::ReadBinaryLayout(*route.layout, bytes, lines)
-                                  : velmora::ReadMeaBytes(bytes, lines);
-  if (result != velmora::rrOk) return data;
+  const velmora::ReaderDone read = route.layout ? velmora::ReadBinaryLayout(*route.layout, bytes, lines)
+                                                : velmora::ReadMeaBytes(bytes, lines);
+  if (!read) return data;
   // A file without a single record line holds nothing to open.
   if (route.measurement) {
     if (lines.size() == kJobHeaderLines) return data;
-    velmora::LoadRecordText(data, lines);
+    static_cast<void>(velmora::LoadRecordText(data, lines));
   } else {
     velmora::StripBlankLines(lines);
     velmora::LoadConvertedCoords(data, lines);
@@ -101,7 +101,7 @@ void OpenAsTheUserDoes(std::string_view bytes) {
   const std::string path = file.Path(route.name);
 
   WorkingData opened = Sentinel();
-  if (!velmora::OpenBinaryData(opened, path).done) Check(Unchanged(opened));
+  if (!velmora::OpenBinaryData(opened, path)) Check(Unchanged(opened));
 
   const WorkingData expected = ThroughLines(bytes, route);
   Check(SameItems(opened.Records, expected.Records));

@@ -35,8 +35,8 @@ class GrowingFile final : public velmora::ByteSource {
   velmora::MemoryBytes bytes_;
 };
 
-void CheckLines(int result, const Lines& lines) {
-  Check(result <= velmora::rrOk && result >= velmora::rrWrongFormat);
+void CheckLines(const velmora::ReaderDone& read, const Lines& lines) {
+  Check(read || (read.error() <= velmora::rrNotExist && read.error() >= velmora::rrWrongFormat));
   Check(!lines.empty() && lines.front() == "kept");
   // One search per line break byte: a search for either byte at once tries
   // both at every position, which the sanitizers make costly.

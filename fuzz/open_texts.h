@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,19 +71,13 @@ inline void OpenAsTheUserDoes(std::string_view bytes, const RecordsEdition& edit
   const char* name = kOpenNames[bytes.size() % std::size(kOpenNames)];
   const std::string path = file.Path(name);
   WorkingData working = Sentinel();
-  const FileKind kind = SniffFileKind(path);
-  FormatResult opened;
-  if (kind == fkBinary) {
-    opened = OpenBinaryData(working, path);
-  } else if (kind == fkText) {
-    const std::optional<FormatResult> read =
-        OpenTextFile(working, path, name, edition, FormatSettingsFrom(CurrentSettings(), edition));
-    Check(read.has_value());
-    opened = *read;
-  } else {
-    Check(bytes.empty() && kind == fkEmpty);
-  }
-  if (!opened.done) Check(Unchanged(working));
+  const Expected<FileKind, SniffFault> kind = SniffFileKind(path);
+  if (!kind) return Check(bytes.empty() && kind.error() == SniffFault::Empty);
+  const FormatDone opened = *kind == fkBinary
+                                ? OpenBinaryData(working, path)
+                                : OpenTextFile(working, path, name, edition, FormatSettingsFrom(CurrentSettings(), edition));
+  Check(opened || opened.error().kind != FormatFault::Kind::Unreadable);
+  if (!opened) Check(Unchanged(working));
 }
 
 inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {

@@ -116,12 +116,11 @@ std::string BinaryNameText(std::string_view span, std::string_view emptyName) {
 
 std::string BinaryCodeText(std::string_view span) { return TextOf(WriteBinaryCodeText, span.size(), span); }
 
-int AzimuthOf(double x1, double y1, double x2, double y2, double& azimuth) {
-  if (x1 == x2 && y1 == y2) return -1;
+std::optional<double> AzimuthOf(double x1, double y1, double x2, double y2) {
+  if (x1 == x2 && y1 == y2) return std::nullopt;
   double degrees = std::atan2(x2 - x1, y2 - y1) * 180.0 / std::numbers::pi;
   if (degrees < 0) degrees += 360.0;
-  azimuth = degrees;
-  return 0;
+  return degrees;
 }
 
 }  // namespace velmora

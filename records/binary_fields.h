@@ -2,6 +2,7 @@
 // How the values of an instrument file record become job text fields.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,8 +37,7 @@ char* WriteBinaryCodeText(char* out, std::string_view span);
 char* WriteBinaryNoteText(char* out, std::string_view span);
 
 // Azimuth in degrees, [0, 360), from (x1, y1) to (x2, y2), with x east and y
-// north: clockwise from north. 0 when computed; -1 when the two points are the
-// same, and `azimuth` is left as it was.
-int AzimuthOf(double x1, double y1, double x2, double y2, double& azimuth);
+// north: clockwise from north; nothing when the two points are the same.
+std::optional<double> AzimuthOf(double x1, double y1, double x2, double y2);
 
 }  // namespace velmora

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "records/binary_readers.h"
 
 namespace velmora {
 
@@ -28,12 +27,12 @@ BinaryFile::~BinaryFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-int BinaryFile::Open(const std::string& path) {
+ReaderDone BinaryFile::Open(const std::string& path) {
   fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) return rrNotExist;
+  if (fd_ < 0) return Unexpected{rrNotExist};
   struct stat info {};
   if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) size_ = static_cast<std::size_t>(info.st_size);
-  return rrOk;
+  return {};
 }
 
 long BinaryFile::ReadFully(char* out, std::size_t size) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/reader_result.h"
+
 namespace velmora {
 
 class ByteSource {
@@ -41,9 +43,9 @@ class BinaryFile final : public ByteSource {
   BinaryFile(const BinaryFile&) = delete;
   BinaryFile& operator=(const BinaryFile&) = delete;
 
-  // Answers a ReaderResult (binary_readers.h): rrOk, or rrNotExist when the
-  // file cannot be opened for reading. A folder opens and fails to read.
-  int Open(const std::string& path);
+  // rrNotExist when the file cannot be opened for reading. A folder opens and
+  // fails to read.
+  ReaderDone Open(const std::string& path);
   long ReadFully(char* out, std::size_t size) override;
   bool Rewind() override;
   std::size_t SizeHint() const override { return size_; }

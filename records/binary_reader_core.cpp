@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <memory>
 #include <string_view>
 
@@ -84,8 +85,11 @@ class RecordWriter {
   // A backsight point counts only right after a station's lines and when it
   // is not the station itself.
   bool TakeBacksightAzimuth(const unsigned char* record) {
-    return lastWrittenType_ == 1 && AzimuthOf(stationEast_, stationNorth_, NumberAt(record, layout_.east),
-                                              NumberAt(record, layout_.north), azimuth_) == 0;
+    if (lastWrittenType_ != 1) return false;
+    const std::optional<double> azimuth =
+        AzimuthOf(stationEast_, stationNorth_, NumberAt(record, layout_.east), NumberAt(record, layout_.north));
+    if (azimuth) azimuth_ = *azimuth;
+    return azimuth.has_value();
   }
 
   void WriteLine(const LineSpec& spec, const unsigned char* record) {
@@ -143,46 +147,48 @@ std::size_t PieceRecords(const BinaryLayout& layout, const ByteSource& source) {
   return std::min(size / layout.recordSize + 1, kRecordsPerPiece);
 }
 
-// Answers rrOk when the piece's records are all of known types.
-int TakeRecords(const BinaryLayout& layout, const unsigned char* next, std::size_t count, RecordWriter& writer) {
+// rrUndefinedType at the first record of the piece of an unknown type.
+ReaderDone TakeRecords(const BinaryLayout& layout, const unsigned char* next, std::size_t count,
+                       RecordWriter& writer) {
   for (const unsigned char* end = next + count * layout.recordSize; next != end; next += layout.recordSize) {
     const RecordRule rule = RuleFor(layout, next);
-    if (rule.action == RecordAction::Undefined) return rrUndefinedType;
+    if (rule.action == RecordAction::Undefined) return Unexpected{rrUndefinedType};
     writer.Take(rule, next);
   }
-  return rrOk;
+  return {};
 }
 
 }  // namespace
 
-int ReadBinaryLayout(const BinaryLayout& layout, ByteSource& source, LineSink& sink) {
+ReaderDone ReadBinaryLayout(const BinaryLayout& layout, ByteSource& source, LineSink& sink) {
   const std::size_t pieceSize = PieceRecords(layout, source) * layout.recordSize;
   const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(std::max(pieceSize, layout.prefixSize));
   char* const room = reinterpret_cast<char*>(buffer.get());
   const long prefix = source.ReadFully(room, layout.prefixSize);
-  if (prefix < 0) return rrReadError;
-  if (static_cast<std::size_t>(prefix) < layout.prefixSize) return rrEmpty;
-  if (layout.prefixIsLeadByte && buffer[0] != 1 && buffer[0] != 2) return rrWrongFormat;
+  if (prefix < 0) return Unexpected{rrReadError};
+  if (static_cast<std::size_t>(prefix) < layout.prefixSize) return Unexpected{rrEmpty};
+  if (layout.prefixIsLeadByte && buffer[0] != 1 && buffer[0] != 2) return Unexpected{rrWrongFormat};
   if (source.SizeHint() != ByteSource::kUnknownSize && source.SizeHint() > layout.prefixSize)
     sink.Expect((source.SizeHint() - layout.prefixSize) / layout.recordSize * MostLinesPerRecord(layout));
 
   RecordWriter writer(layout, sink);
   for (;;) {
     const long read = source.ReadFully(room, pieceSize);
-    if (read < 0) return rrReadError;
+    if (read < 0) return Unexpected{rrReadError};
     const auto filled = static_cast<std::size_t>(read);
     const std::size_t whole = filled / layout.recordSize;
-    if (const int result = TakeRecords(layout, buffer.get(), whole, writer); result != rrOk) return result;
+    if (ReaderDone taken = TakeRecords(layout, buffer.get(), whole, writer); !taken) return taken;
     if (filled == pieceSize) continue;
     const bool cutShort = filled % layout.recordSize != 0;
     const unsigned char* last = buffer.get() + whole * layout.recordSize;
     const bool undefined =
         cutShort && layout.typeReadFirst && RuleFor(layout, last).action == RecordAction::Undefined;
-    return undefined ? rrUndefinedType : rrOk;
+    if (undefined) return Unexpected{rrUndefinedType};
+    return {};
   }
 }
 
-int ReadBinaryLayout(const BinaryLayout& layout, std::string_view bytes, std::vector<std::string>& lines) {
+ReaderDone ReadBinaryLayout(const BinaryLayout& layout, std::string_view bytes, std::vector<std::string>& lines) {
   MemoryBytes source(bytes);
   LineListSink sink(lines);
   return ReadBinaryLayout(layout, source, sink);

@@ -8,6 +8,7 @@
 
 #include "records/binary_file.h"
 #include "records/binary_layout.h"
+#include "records/reader_result.h"
 
 namespace velmora {
 
@@ -39,11 +40,10 @@ class LineListSink final : public LineSink {
 };
 
 // Hands `sink` the job text lines of the bytes of `source` read by `layout`,
-// from the source's first byte; answers a ReaderResult (binary_readers.h).
-// Records are decoded little-endian a piece of the file at a time; a last
-// record cut short is dropped. On a failure the lines of the records before
-// it have been taken.
-int ReadBinaryLayout(const BinaryLayout& layout, ByteSource& source, LineSink& sink);
-int ReadBinaryLayout(const BinaryLayout& layout, std::string_view bytes, std::vector<std::string>& lines);
+// from the source's first byte. Records are decoded little-endian a piece of
+// the file at a time; a last record cut short is dropped. On a failure the
+// lines of the records before it have been taken.
+ReaderDone ReadBinaryLayout(const BinaryLayout& layout, ByteSource& source, LineSink& sink);
+ReaderDone ReadBinaryLayout(const BinaryLayout& layout, std::string_view bytes, std::vector<std::string>& lines);
 
 }  // namespace velmora

@@ -9,7 +9,7 @@
 namespace velmora {
 namespace {
 
-using SourceReader = int (*)(ByteSource&, LineSink&);
+using SourceReader = ReaderDone (*)(ByteSource&, LineSink&);
 
 struct ExtensionReader {
   std::string_view extension;
@@ -17,17 +17,17 @@ struct ExtensionReader {
 };
 
 template <const BinaryLayout& layout>
-int ReadLayout(ByteSource& source, LineSink& sink) {
+ReaderDone ReadLayout(ByteSource& source, LineSink& sink) {
   return ReadBinaryLayout(layout, source, sink);
 }
 
-int ReadFileWith(SourceReader reader, const std::string& path, LineSink& sink) {
+ReaderDone ReadFileWith(SourceReader reader, const std::string& path, LineSink& sink) {
   BinaryFile file;
-  if (const int result = file.Open(path); result != rrOk) return result;
+  if (ReaderDone opened = file.Open(path); !opened) return opened;
   return reader(file, sink);
 }
 
-int ReadFileWith(SourceReader reader, const std::string& path, std::vector<std::string>& lines) {
+ReaderDone ReadFileWith(SourceReader reader, const std::string& path, std::vector<std::string>& lines) {
   LineListSink sink(lines);
   return ReadFileWith(reader, path, sink);
 }
@@ -90,68 +90,69 @@ class CountingSink final : public LineSink {
 // that follows a failed one answers for the file when it read the file to its
 // end, so a file cut inside its only 56-byte record holds no record; when it
 // too failed, before any line, the 48-byte reader's reason stands.
-int ReadMeaBytes(ByteSource& source, LineSink& sink) {
-  const int result48 = ReadBinaryLayout(BinaryJob48, source, sink);
-  if (result48 == rrOk) return rrOk;
+ReaderDone ReadMeaBytes(ByteSource& source, LineSink& sink) {
+  ReaderDone read48 = ReadBinaryLayout(BinaryJob48, source, sink);
+  if (read48) return read48;
   sink.Restart();
-  if (!source.Rewind()) return rrReadError;
+  if (!source.Rewind()) return Unexpected{rrReadError};
   CountingSink counted(sink);
-  const int result56 = ReadBinaryLayout(BinaryJob56, source, counted);
-  return result56 == rrOk || counted.Taken() > 0 ? result56 : result48;
+  ReaderDone read56 = ReadBinaryLayout(BinaryJob56, source, counted);
+  return read56 || counted.Taken() > 0 ? read56 : read48;
 }
 
-int ReadMeaBytes(std::string_view bytes, std::vector<std::string>& lines) {
+ReaderDone ReadMeaBytes(std::string_view bytes, std::vector<std::string>& lines) {
   MemoryBytes source(bytes);
   LineListSink sink(lines);
   return ReadMeaBytes(source, sink);
 }
 
-int ReadMeasurementFile(const std::string& path, LineSink& sink) {
+ReaderDone ReadMeasurementFile(const std::string& path, LineSink& sink) {
   const SourceReader reader = ReaderFor(path, kMeasurementReaders);
-  return reader ? ReadFileWith(reader, path, sink) : rrWrongFormat;
+  if (!reader) return Unexpected{rrWrongFormat};
+  return ReadFileWith(reader, path, sink);
 }
 
-int ReadCoordinateFile(const std::string& path, LineSink& sink) {
+ReaderDone ReadCoordinateFile(const std::string& path, LineSink& sink) {
   const SourceReader reader = ReaderFor(path, kCoordinateReaders);
   const SourceReader meaRule = ReadMeaBytes;
   return ReadFileWith(reader ? reader : meaRule, path, sink);
 }
 
-int ReadMeasurementFile(const std::string& path, std::vector<std::string>& lines) {
+ReaderDone ReadMeasurementFile(const std::string& path, std::vector<std::string>& lines) {
   LineListSink sink(lines);
   return ReadMeasurementFile(path, sink);
 }
 
-int ReadCoordinateFile(const std::string& path, std::vector<std::string>& lines) {
+ReaderDone ReadCoordinateFile(const std::string& path, std::vector<std::string>& lines) {
   LineListSink sink(lines);
   return ReadCoordinateFile(path, sink);
 }
 
-int ReadBinaryJob48(const std::string& path, std::vector<std::string>& lines) {
+ReaderDone ReadBinaryJob48(const std::string& path, std::vector<std::string>& lines) {
   return ReadFileWith(ReadLayout<BinaryJob48>, path, lines);
 }
 
-int ReadBinaryJob56(const std::string& path, std::vector<std::string>& lines) {
+ReaderDone ReadBinaryJob56(const std::string& path, std::vector<std::string>& lines) {
   return ReadFileWith(ReadLayout<BinaryJob56>, path, lines);
 }
 
-int ReadBinaryJob96(const std::string& path, std::vector<std::string>& lines) {
+ReaderDone ReadBinaryJob96(const std::string& path, std::vector<std::string>& lines) {
   return ReadFileWith(ReadLayout<BinaryJob96>, path, lines);
 }
 
-int ReadBinaryJob112(const std::string& path, std::vector<std::string>& lines) {
+ReaderDone ReadBinaryJob112(const std::string& path, std::vector<std::string>& lines) {
   return ReadFileWith(ReadLayout<BinaryJob112>, path, lines);
 }
 
-int ReadBinaryJob136(const std::string& path, std::vector<std::string>& lines) {
+ReaderDone ReadBinaryJob136(const std::string& path, std::vector<std::string>& lines) {
   return ReadFileWith(ReadLayout<BinaryJob136>, path, lines);
 }
 
-int ReadBinaryPoints56(const std::string& path, std::vector<std::string>& lines) {
+ReaderDone ReadBinaryPoints56(const std::string& path, std::vector<std::string>& lines) {
   return ReadFileWith(ReadLayout<BinaryPoints56>, path, lines);
 }
 
-int ReadBinaryPoints40(const std::string& path, std::vector<std::string>& lines) {
+ReaderDone ReadBinaryPoints40(const std::string& path, std::vector<std::string>& lines) {
   return ReadFileWith(ReadLayout<BinaryPoints40>, path, lines);
 }
 

@@ -14,14 +14,16 @@ namespace {
 constexpr std::size_t kHeaderBytes = 512;
 constexpr std::size_t kBytesPerPoint = 320;
 
-struct PlanePoint {
+// A point as the drawing holds it: the values of groups 10, 20 and 30, the
+// plane coordinates in the order the placement gives.
+struct DrawingPoint {
   double c1;
   double c2;
   double z;
 };
 
-PlanePoint Place(const CoordinatePoint& point, bool eastFirst) {
-  return eastFirst ? PlanePoint{point.e, point.n, point.z} : PlanePoint{point.n, point.e, point.z};
+DrawingPoint Place(const CoordinatePoint& point, bool eastFirst) {
+  return eastFirst ? DrawingPoint{point.e, point.n, point.z} : DrawingPoint{point.n, point.e, point.z};
 }
 
 // Every line ends with CR LF.
@@ -30,11 +32,11 @@ void AppendAll(std::string& text, std::initializer_list<std::string_view> items)
 }
 
 void AppendExtents(const WorkingData& data, const DxfPlacement& place, std::string& lines) {
-  PlanePoint low{0.0, 0.0, 0.0};
-  PlanePoint high{0.0, 0.0, 0.0};
+  DrawingPoint low{0.0, 0.0, 0.0};
+  DrawingPoint high{0.0, 0.0, 0.0};
   if (!data.Coords.empty()) low = high = Place(data.Coords.front(), place.eastFirst);
   for (const CoordinatePoint& point : data.Coords) {
-    const PlanePoint p = Place(point, place.eastFirst);
+    const DrawingPoint p = Place(point, place.eastFirst);
     low = {std::min(low.c1, p.c1), std::min(low.c2, p.c2), std::min(low.z, p.z)};
     high = {std::max(high.c1, p.c1), std::max(high.c2, p.c2), std::max(high.z, p.z)};
   }
@@ -47,7 +49,7 @@ void AppendExtents(const WorkingData& data, const DxfPlacement& place, std::stri
 
 // A point's four entities are most of the file, so their fixed lines are
 // appended in runs rather than one by one.
-void AppendText(const PlanePoint& p, const DxfTextOffset& offset, std::string_view layer, std::string_view value,
+void AppendText(const DrawingPoint& p, const DxfTextOffset& offset, std::string_view layer, std::string_view value,
                 int unit, std::string& text) {
   text.append("0\r\nTEXT\r\n8\r\n").append(layer).append("\r\n10\r\n");
   text.append(FormatLength(p.c1 + offset.d1, unit)).append("\r\n20\r\n");
@@ -56,7 +58,7 @@ void AppendText(const PlanePoint& p, const DxfTextOffset& offset, std::string_vi
 }
 
 void AppendPoint(const CoordinatePoint& point, const DxfPlacement& place, std::string& text) {
-  const PlanePoint p = Place(point, place.eastFirst);
+  const DrawingPoint p = Place(point, place.eastFirst);
   const std::string_view code = FieldText(point.code);
   // Written as one blank, so that every point keeps its code text entity.
   const bool blankCode = code.find_first_not_of(' ') == std::string_view::npos;

@@ -119,11 +119,11 @@ void FormatGts7SdRecord(const DistanceObservation& sd, ValueFormatter formatAngl
 
 }  // namespace
 
-FormatResult ExportGts7Job(const WorkingData& data, std::string& text, const std::string& fileName, int selection,
-                           bool reduceToHorizontal, const FormatSettings& settings) {
+FormatDone ExportGts7Job(const WorkingData& data, std::string& text, const std::string& fileName, int selection,
+                         bool reduceToHorizontal, const FormatSettings& settings) {
   if (fileName.size() <= 5 || !LowerCase(fileName).ends_with(kGts7Extension))
-    return FormatResult::Refused(TextKey::wrong_format);
-  if (settings.angUnit == auMil) return FormatResult::Refused(TextKey::gts7_not_support_mil);
+    return Refused(FormatFault::Kind::WrongFormat);
+  if (settings.angUnit == auMil) return Refused(FormatFault::Kind::MilAngles);
   const double refraction = StrToFloat(settings.refractionText);
   const double gridScale = StrToFloat(settings.gridScaleText);
   WriteGts7Job(data, text, selection, gridScale, refraction, reduceToHorizontal, settings);

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/formats/format_result.h"
+#include "records/formats/format_fault.h"
 #include "records/formats/format_settings.h"
 #include "records/job_text_records.h"
 #include "records/record_model.h"
@@ -49,12 +49,12 @@ constexpr std::string_view kGts7Extension = ".gt7";
 
 // The export of the save command. Refuses, appending nothing, a file name that
 // is not longer than 5 bytes or does not end in ".gt7" (in either case;
-// notice `wrong_format`) and the angle unit mil (notice `gts7_not_support_mil`).
+// WrongFormat) and the angle unit mil (MilAngles).
 // Otherwise reads K and the grid scale from the settings' texts
 // (EConvertError when either is not a number), appends the file's lines and
 // answers done.
-FormatResult ExportGts7Job(const WorkingData& data, std::string& text, const std::string& fileName, int selection,
-                           bool reduceToHorizontal, const FormatSettings& settings);
+FormatDone ExportGts7Job(const WorkingData& data, std::string& text, const std::string& fileName, int selection,
+                         bool reduceToHorizontal, const FormatSettings& settings);
 
 // Appends the header lines and the record lines of data.Records, in the
 // settings' units (any angle unit but gon is written as DMS), each line

@@ -11,10 +11,11 @@ namespace {
 // `walk(take)` hands every line of the text to `take` in order until it
 // answers false, and answers whether the text could be read.
 template <class Walk>
-JobTextAnswer LoadJobText(WorkingData& data, std::size_t lineCount, const Walk& walk, bool firstLineDecides) {
+Expected<void, JobTextAnswer> LoadJobText(WorkingData& data, std::size_t lineCount, const Walk& walk,
+                                          bool firstLineDecides) {
   RecordTextLoad load(firstLineDecides);
   load.Reserve(lineCount);
-  if (!walk([&](std::string_view line) { return load.Take(line); })) return JobTextAnswer::kUnreadable;
+  if (!walk([&](std::string_view line) { return load.Take(line); })) return Unexpected{JobTextAnswer::kUnreadable};
   return load.Finish(data);
 }
 
@@ -33,43 +34,32 @@ void RecordTextLoad::Restart() {
   loader_.emplace(records_, firstLineDecides_);
 }
 
-JobTextAnswer RecordTextLoad::Finish(WorkingData& data) {
-  std::string jobName;
-  std::string instName;
-  const JobTextAnswer answer = loader_->Finish(jobName, instName);
-  if (answer != JobTextAnswer::kOk) return answer;
+Expected<void, JobTextAnswer> RecordTextLoad::Finish(WorkingData& data) {
+  Expected<JobTextHeader, JobTextAnswer> header = loader_->Finish();
+  if (!header) return Unexpected{header.error()};
   data.ClearRecordsCoordsAndCodes();
-  data.JobName = std::move(jobName);
-  data.InstName = std::move(instName);
+  data.JobName = std::move(header->jobName);
+  data.InstName = std::move(header->instName);
   data.Records = std::move(records_);
-  return answer;
-}
-
-std::string RecordTextAnswer(JobTextAnswer answer) {
-  switch (answer) {
-    case JobTextAnswer::kOk: return "OK";
-    case JobTextAnswer::kTooShort: return "ERROR: 2 lines expected at least";
-    case JobTextAnswer::kNoGrouping: return "ERROR: preprocess lines failed";
-    default: return "ERROR: load record item failed";
-  }
+  return {};
 }
 
 bool IsRecordText(TextLines lines) { return !lines.empty() && LooksLikeJobText(*lines.begin()); }
 
-std::string LoadRecordText(WorkingData& data, TextLines lines) {
+Expected<void, JobTextAnswer> LoadRecordText(WorkingData& data, TextLines lines) {
   const auto walk = [lines](const auto& take) {
     for (std::string_view line : lines)
       if (!take(line)) break;
     return true;
   };
-  return RecordTextAnswer(LoadJobText(data, lines.Count(), walk, false));
+  return LoadJobText(data, lines.Count(), walk, false);
 }
 
 bool TryLoadRecordText(WorkingData& data, TextLines lines) {
-  return !lines.empty() && LoadRecordText(data, lines) == "OK";
+  return !lines.empty() && LoadRecordText(data, lines).has_value();
 }
 
-JobTextFileResult TryLoadRecordFile(WorkingData& data, const std::string& path, std::string& error) {
+Expected<bool, FileFault> TryLoadRecordFile(WorkingData& data, const std::string& path) {
   // The file is read twice in pieces: to count its lines and learn its
   // encoding, then to load them. Pieces end at line-feed bytes, so no UTF-8
   // character is cut between two of them; UTF-16 code units can be, so a
@@ -81,14 +71,16 @@ JobTextFileResult TryLoadRecordFile(WorkingData& data, const std::string& path, 
     rule.Take(piece);
     return true;
   };
-  if (!ReadFileInLinePieces(path, count, error)) return jfUnreadable;
+  if (const FileDone counted = ReadFileInLinePieces(path, count); !counted) return Unexpected{counted.error()};
   const TextEncoding encoding = rule.Encoding();
   std::string whole;
   if (IsUtf16(encoding)) {
-    if (!ReadFileBytes(path, whole, error)) return jfUnreadable;
-    whole = TextToCodePage936(whole, encoding);
+    const Expected<std::string, FileFault> bytes = ReadFileBytes(path);
+    if (!bytes) return Unexpected{bytes.error()};
+    whole = TextToCodePage936(*bytes, encoding);
     lineCount = TextLines::OfText(whole).Count();
   }
+  std::optional<FileFault> unreadable;
   const auto walk = [&](const auto& take) {
     const auto takeLines = [&](std::string_view piece) {
       for (std::string_view line : TextLines::OfText(piece))
@@ -103,13 +95,13 @@ JobTextFileResult TryLoadRecordFile(WorkingData& data, const std::string& path, 
       if (encoding == TextEncoding::CodePage936) return takeLines(piece);
       return takeLines(TextToCodePage936(piece, encoding));
     };
-    return ReadFileInLinePieces(path, takePiece, error);
+    const FileDone read = ReadFileInLinePieces(path, takePiece);
+    if (!read) unreadable = read.error();
+    return read.has_value();
   };
-  switch (LoadJobText(data, lineCount, walk, true)) {
-    case JobTextAnswer::kOk: return jfAccepted;
-    case JobTextAnswer::kUnreadable: return jfUnreadable;
-    default: return jfRefused;
-  }
+  const Expected<void, JobTextAnswer> loaded = LoadJobText(data, lineCount, walk, true);
+  if (unreadable) return Unexpected{*unreadable};
+  return loaded.has_value();
 }
 
 void FixupRecords(std::vector<SurveyRecord>& records) {

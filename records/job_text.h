@@ -21,13 +21,12 @@ namespace velmora {
 // TryLoadRecordText decides.
 bool IsRecordText(TextLines lines);
 
-// Answers "OK" after replacing the records, JobName and InstName (points and
-// codes are emptied; points with extra values, road rows and the data mode are
-// left alone), or one of "ERROR: 2 lines expected at least", "ERROR:
-// preprocess lines failed", "ERROR: load record item failed" with `data`
-// untouched. A text without its two header lines loads as job "NONAME",
-// instrument "UNKNOW".
-std::string LoadRecordText(WorkingData& data, TextLines lines);
+// Replaces the records, JobName and InstName (points and codes are emptied;
+// points with extra values, road rows and the data mode are left alone), or
+// answers why the text is no job text (kTooShort, kNoGrouping, kBadRecord)
+// with `data` untouched. A text without its two header lines loads as job
+// "NONAME", instrument "UNKNOW".
+Expected<void, JobTextAnswer> LoadRecordText(WorkingData& data, TextLines lines);
 
 // LoadRecordText on lines handed over one at a time, as a reader makes them,
 // so that they are never held together: Take each line in order, then Finish.
@@ -46,9 +45,9 @@ class RecordTextLoad {
   bool Take(std::string_view line) { return loader_->Take(line); }
   // Forgets every line taken.
   void Restart();
-  // On kOk replaces the records, JobName and InstName as LoadRecordText
-  // does; any other answer leaves `data` untouched.
-  JobTextAnswer Finish(WorkingData& data);
+  // Replaces the records, JobName and InstName as LoadRecordText does; a
+  // text that is no job text leaves `data` untouched.
+  Expected<void, JobTextAnswer> Finish(WorkingData& data);
 
  private:
   bool firstLineDecides_;
@@ -56,21 +55,17 @@ class RecordTextLoad {
   std::optional<JobTextLoader> loader_;
 };
 
-// LoadRecordText's answer text for `answer` ("OK" for kOk).
-std::string RecordTextAnswer(JobTextAnswer answer);
-
-// True when `lines` is not empty and LoadRecordText answers "OK".
+// True when `lines` is not empty and LoadRecordText loads them.
 bool TryLoadRecordText(WorkingData& data, TextLines lines);
 
-enum JobTextFileResult { jfAccepted, jfRefused, jfUnreadable };
-
 // IsRecordText and TryLoadRecordText on the lines of the file at `path`, as
-// the open command tries job text. The file is read twice over in pieces
-// rather than held whole, so that a large job's text never stands beside its
-// records. A file in UTF-8 (TextFileEncoding) is read as such, its text
-// turned into code page 936 data piece by piece. jfRefused leaves `data` untouched;
-// jfUnreadable (with `error` set) too.
-JobTextFileResult TryLoadRecordFile(WorkingData& data, const std::string& path, std::string& error);
+// the open command tries job text: true when the file was loaded, false when
+// it was refused, and the file's fault when it could not be read, both with
+// `data` untouched. The file is read twice over in pieces rather than held
+// whole, so that a large job's text never stands beside its records. A file
+// in UTF-8 (TextFileEncoding) is read as such, its text turned into code
+// page 936 data piece by piece.
+Expected<bool, FileFault> TryLoadRecordFile(WorkingData& data, const std::string& path);
 
 // Joins adjacent records that a writer split: an SC without observation
 // followed by an SD of the same name takes its observation, and a BS without

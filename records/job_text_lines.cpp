@@ -8,11 +8,10 @@ namespace {
 
 bool IsBlankLine(std::string_view line) { return TrimView(line).empty(); }
 
-int HeaderLineValue(std::string_view line, std::string_view key, std::string& value) {
-  if (line.size() <= kLineKeyColumns) return -1;
-  if (LineKey(line) != key) return -2;
-  value.assign(line.substr(kLineKeyColumns));
-  return 0;
+Expected<std::string, RecordParseResult> HeaderLineValue(std::string_view line, std::string_view key) {
+  if (line.size() <= kLineKeyColumns) return Unexpected{rpShortLine};
+  if (LineKey(line) != key) return Unexpected{rpWrongKey};
+  return std::string(line.substr(kLineKeyColumns));
 }
 
 // A field of `text` from `start` to `end`, trimmed.
@@ -40,18 +39,18 @@ std::size_t SplitCommaFields(std::string_view text, RecordTokens& pieces) {
   return SplitAtDelimiter(text, ',', pieces);
 }
 
-int SplitRecordLine(std::string_view line, RecordTokens& tokens) {
-  if (line.size() <= kLineKeyColumns) return rpShortLine;
+RecordParsed SplitRecordLine(std::string_view line, RecordTokens& tokens) {
+  if (line.size() <= kLineKeyColumns) return Unexpected{rpShortLine};
   tokens.push_back(LineKey(line));
   SplitCommaFields(line.substr(kLineKeyColumns), tokens);
-  return rpOk;
+  return {};
 }
 
-int SplitRecordFields(std::span<const std::string_view> lines, RecordTokens& tokens) {
+RecordParsed SplitRecordFields(std::span<const std::string_view> lines, RecordTokens& tokens) {
   for (std::string_view line : lines) {
-    if (const int result = SplitRecordLine(line, tokens); result != rpOk) return result;
+    if (RecordParsed split = SplitRecordLine(line, tokens); !split) return split;
   }
-  return rpOk;
+  return {};
 }
 
 void TrimLines(std::span<std::string> lines) {
@@ -87,43 +86,36 @@ void RecordEntries::Clear() {
   starts_.clear();
 }
 
-int RecordGrouper::Take(std::string_view line, LineRole& role) {
-  role = lrSkipped;
-  if (IsBlankLine(line)) return rgOk;
+Expected<RecordGrouper::LineRole, RecordTextResult> RecordGrouper::Take(std::string_view line) {
+  if (IsBlankLine(line)) return lrSkipped;
   const JobTextKeyKind kind = KindOfJobTextKey(LineKey(line));
   if (kind == jkOneLine || kind == jkRecordStart) {
     recordOpen_ = kind == jkRecordStart;
-    role = lrStartsEntry;
-  } else if (kind == jkNone) {
-    return rgUnknownKey;
-  } else if (!recordOpen_) {
-    return rgNoRecordOpen;
-  } else {
-    role = lrContinues;
+    return lrStartsEntry;
   }
-  return rgOk;
+  if (kind == jkNone) return Unexpected{rgUnknownKey};
+  if (!recordOpen_) return Unexpected{rgNoRecordOpen};
+  return lrContinues;
 }
 
-int GroupRecordLines(TextLines lines, RecordEntries& entries) {
+Expected<void, RecordTextResult> GroupRecordLines(TextLines lines, RecordEntries& entries) {
   entries.Clear();
-  if (lines.empty()) return rgNoLines;
+  if (lines.empty()) return Unexpected{rgNoLines};
   RecordGrouper grouper;
   for (std::string_view line : lines) {
-    RecordGrouper::LineRole role = RecordGrouper::lrSkipped;
-    if (const int result = grouper.Take(line, role); result != rgOk) return result;
-    if (role == RecordGrouper::lrSkipped) continue;
-    if (role == RecordGrouper::lrStartsEntry) entries.StartEntry();
+    const Expected<RecordGrouper::LineRole, RecordTextResult> role = grouper.Take(line);
+    if (!role) return Unexpected{role.error()};
+    if (*role == RecordGrouper::lrSkipped) continue;
+    if (*role == RecordGrouper::lrStartsEntry) entries.StartEntry();
     entries.AddLine(line);
   }
-  return rgOk;
+  return {};
 }
 
-int JobLineValue(std::string_view line, std::string& value) {
-  return HeaderLineValue(line, "JOB", value);
-}
+Expected<std::string, RecordParseResult> JobLineValue(std::string_view line) { return HeaderLineValue(line, "JOB"); }
 
-int InstLineValue(std::string_view line, std::string& value) {
-  return HeaderLineValue(line, "INST", value);
+Expected<std::string, RecordParseResult> InstLineValue(std::string_view line) {
+  return HeaderLineValue(line, "INST");
 }
 
 }  // namespace velmora

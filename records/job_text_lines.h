@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/core/expected.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/text_lines.h"
 
@@ -46,21 +47,21 @@ class RecordTokens {
 std::size_t SplitAtDelimiter(std::string_view text, char delimiter, RecordTokens& pieces);
 std::size_t SplitCommaFields(std::string_view text, RecordTokens& pieces);
 
-// Answers of the record line splitters and parsers.
+// Why the record line splitters and parsers refused a record.
 enum RecordParseResult : int {
-  rpOk = 0,
   rpWrongKey = -1,
   rpWrongTokenCount = -2,
   rpShortLine = -3,  // a line is shorter than 9 bytes
   rpNotRecord = -4,  // the first key opens no record
   rpBadNumber = -5,
 };
+using RecordParsed = Expected<void, RecordParseResult>;
 
 // Appends the line's key (LineKey) and its comma fields; rpShortLine with
 // nothing appended for a line shorter than 9 bytes.
-int SplitRecordLine(std::string_view line, RecordTokens& tokens);
+RecordParsed SplitRecordLine(std::string_view line, RecordTokens& tokens);
 // SplitRecordLine on each line in order, stopping at the first failure.
-int SplitRecordFields(std::span<const std::string_view> lines, RecordTokens& tokens);
+RecordParsed SplitRecordFields(std::span<const std::string_view> lines, RecordTokens& tokens);
 
 // Removes the bytes Trim removes from both ends of every line.
 void TrimLines(std::span<std::string> lines);
@@ -69,8 +70,8 @@ void TrimLines(std::span<std::string> lines);
 std::string RecordLine(std::string_view key, std::initializer_list<std::string_view> fields);
 void AppendRecordLine(std::string& text, std::string_view key, std::initializer_list<std::string_view> fields);
 
+// Why the lines of a text do not group into records.
 enum RecordTextResult : int {
-  rgOk = 0,
   rgNoLines = -1,
   rgUnknownKey = -2,    // a key that is not in JobTextKeys
   rgNoRecordOpen = -3,  // a continuation line stands where no record is open
@@ -99,8 +100,8 @@ class RecordEntries {
 class RecordGrouper {
  public:
   enum LineRole { lrSkipped, lrStartsEntry, lrContinues };
-  // rgOk with `role` set, or rgUnknownKey / rgNoRecordOpen.
-  int Take(std::string_view line, LineRole& role);
+  // The line's role, or rgUnknownKey / rgNoRecordOpen.
+  Expected<LineRole, RecordTextResult> Take(std::string_view line);
 
  private:
   bool recordOpen_ = false;
@@ -108,12 +109,12 @@ class RecordGrouper {
 
 // Groups the lines of a job text into entries (RecordGrouper); rgNoLines for
 // no line at all.
-int GroupRecordLines(TextLines lines, RecordEntries& entries);
+Expected<void, RecordTextResult> GroupRecordLines(TextLines lines, RecordEntries& entries);
 
-// Header values: 0 with `value` set to the rest of the line from column 9 as
-// it stands; -1 for a line shorter than 9 bytes; -2 when its key is not "JOB"
+// Header values: the rest of the line from column 9 as it stands; rpShortLine
+// for a line shorter than 9 bytes, rpWrongKey when its key is not "JOB"
 // (JobLineValue) or "INST" (InstLineValue).
-int JobLineValue(std::string_view line, std::string& value);
-int InstLineValue(std::string_view line, std::string& value);
+Expected<std::string, RecordParseResult> JobLineValue(std::string_view line);
+Expected<std::string, RecordParseResult> InstLineValue(std::string_view line);
 
 }  // namespace velmora

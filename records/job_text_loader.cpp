@@ -85,31 +85,25 @@ bool JobTextLoader::Take(std::string_view line) {
   }
   // A text that does not group is refused, but one of a single line is
   // refused for that first.
-  if (grouping_ != rgOk) return lines_ < 2;
-  RecordGrouper::LineRole role = RecordGrouper::lrSkipped;
-  grouping_ = grouper_.Take(line, role);
-  if (grouping_ != rgOk) return lines_ < 2;
-  if (role == RecordGrouper::lrSkipped) return true;
-  if (role == RecordGrouper::lrStartsEntry) EndEntry();
+  if (!grouped_) return lines_ < 2;
+  const Expected<RecordGrouper::LineRole, RecordTextResult> role = grouper_.Take(line);
+  grouped_ = role.has_value();
+  if (!grouped_) return lines_ < 2;
+  if (*role == RecordGrouper::lrSkipped) return true;
+  if (*role == RecordGrouper::lrStartsEntry) EndEntry();
   current_.Add(line);
   return true;
 }
 
-JobTextAnswer JobTextLoader::Finish(std::string& jobName, std::string& instName) {
-  if (notJobText_) return JobTextAnswer::kNotJobText;
-  if (lines_ < 2) return JobTextAnswer::kTooShort;
-  if (grouping_ != rgOk) return JobTextAnswer::kNoGrouping;
+Expected<JobTextHeader, JobTextAnswer> JobTextLoader::Finish() {
+  if (notJobText_) return Unexpected{JobTextAnswer::kNotJobText};
+  if (lines_ < 2) return Unexpected{JobTextAnswer::kTooShort};
+  if (!grouped_) return Unexpected{JobTextAnswer::kNoGrouping};
   EndEntry();
   if (!headerDecided_) DecideHeader();
-  if (!parsed_) return JobTextAnswer::kBadRecord;
-  if (hasHeader_) {
-    JobLineValue(first_[0].FirstLine(), jobName);
-    InstLineValue(first_[1].FirstLine(), instName);
-  } else {
-    jobName = "NONAME";
-    instName = "UNKNOW";
-  }
-  return JobTextAnswer::kOk;
+  if (!parsed_) return Unexpected{JobTextAnswer::kBadRecord};
+  if (!hasHeader_) return JobTextHeader{"NONAME", "UNKNOW"};
+  return JobTextHeader{*JobLineValue(first_[0].FirstLine()), *InstLineValue(first_[1].FirstLine())};
 }
 
 void JobTextLoader::EndEntry() {
@@ -126,9 +120,7 @@ void JobTextLoader::EndEntry() {
 
 void JobTextLoader::DecideHeader() {
   headerDecided_ = true;
-  std::string name;
-  hasHeader_ = !first_[1].empty() && JobLineValue(first_[0].FirstLine(), name) == 0 &&
-               InstLineValue(first_[1].FirstLine(), name) == 0;
+  hasHeader_ = !first_[1].empty() && JobLineValue(first_[0].FirstLine()) && InstLineValue(first_[1].FirstLine());
   if (hasHeader_) return;
   for (Entry& entry : first_)
     if (!entry.empty()) Parse(entry);
@@ -138,7 +130,7 @@ void JobTextLoader::DecideHeader() {
 void JobTextLoader::Parse(Entry& entry) {
   if (!parsed_) return;
   records_.emplace_back();  // value-initialised: every byte zero
-  parsed_ = ParseRecordFixedUnits(entry.Lines(), records_.back()) == rpOk;
+  parsed_ = ParseRecordFixedUnits(entry.Lines(), records_.back()).has_value();
   if (!parsed_) return;
   // A record that took the next one's values pairs with no other.
   const std::size_t count = records_.size();

@@ -11,6 +11,7 @@
 
 #include "records/job_text_lines.h"
 #include "records/record_model.h"
+#include "toolkit/core/expected.h"
 
 namespace velmora {
 
@@ -21,12 +22,19 @@ bool PairRecords(SurveyRecord& record, const SurveyRecord& next);
 // True when a text whose first line this is looks like job text.
 bool LooksLikeJobText(std::string_view firstLine);
 
-// kUnreadable: the text could not be read to its end.
-enum class JobTextAnswer { kOk, kTooShort, kNoGrouping, kBadRecord, kNotJobText, kUnreadable };
+// Why a text was not loaded as job text. kUnreadable: the text could not be
+// read to its end.
+enum class JobTextAnswer { kTooShort, kNoGrouping, kBadRecord, kNotJobText, kUnreadable };
+
+// The names its header lines give a job text.
+struct JobTextHeader {
+  std::string jobName;
+  std::string instName;
+};
 
 class JobTextLoader {
  public:
-  // `records` receives the records; it is only worth keeping on kOk.
+  // `records` receives the records; it is only worth keeping once loaded.
   // `firstLineDecides`: a first line that does not look like job text ends the
   // walk with kNotJobText.
   JobTextLoader(std::vector<SurveyRecord>& records, bool firstLineDecides);
@@ -35,9 +43,10 @@ class JobTextLoader {
   // answer.
   bool Take(std::string_view line);
 
-  // The answer once every line was taken; on kOk the header's names (job
-  // "NONAME" and instrument "UNKNOW" for a text without header).
-  JobTextAnswer Finish(std::string& jobName, std::string& instName);
+  // The answer once every line was taken: the header's names (job "NONAME"
+  // and instrument "UNKNOW" for a text without header), or why the text is
+  // no job text.
+  Expected<JobTextHeader, JobTextAnswer> Finish();
 
  private:
   // The lines of one entry, copied.
@@ -64,7 +73,7 @@ class JobTextLoader {
   bool firstLineDecides_;
   bool notJobText_ = false;
   std::size_t lines_ = 0;
-  int grouping_ = rgOk;
+  bool grouped_ = true;  // every line so far grouped
   RecordGrouper grouper_;
   Entry current_;
   // Entries 0 and 1 wait until entry 2 starts or the text ends: only then is

@@ -23,9 +23,9 @@ void StoreName(char (&field)[kFieldSize], std::string_view name) {
 bool IsCoordsKey(std::string_view key) { return key == "ENZ" || key == "NEZ"; }
 
 // Payloads are built whole and stored only once every field has converted.
-int ParseSta(const RecordTokens& t, const Parsers& p, InstrumentStation& out) {
-  if (t.size() != 8) return rpWrongTokenCount;
-  if (t[0] != "STA" || t[4] != "XYZ") return rpWrongKey;
+RecordParsed ParseSta(const RecordTokens& t, const Parsers& p, InstrumentStation& out) {
+  if (t.size() != 8) return Unexpected{rpWrongTokenCount};
+  if (t[0] != "STA" || t[4] != "XYZ") return Unexpected{rpWrongKey};
   InstrumentStation sta{};
   StoreName(sta.name, t[1]);
   sta.instrumentHeight = p.length(t[2]);
@@ -34,12 +34,12 @@ int ParseSta(const RecordTokens& t, const Parsers& p, InstrumentStation& out) {
   sta.y = p.length(t[6]);
   sta.z = p.length(t[7]);
   out = sta;
-  return rpOk;
+  return {};
 }
 
-int ParseBs(const RecordTokens& t, const Parsers& p, Backsight& out) {
-  if (t.size() != 7) return rpWrongTokenCount;
-  if (t[0] != "BS" || t[3] != "HVD") return rpWrongKey;
+RecordParsed ParseBs(const RecordTokens& t, const Parsers& p, Backsight& out) {
+  if (t.size() != 7) return Unexpected{rpWrongTokenCount};
+  if (t[0] != "BS" || t[3] != "HVD") return Unexpected{rpWrongKey};
   Backsight bs{};
   StoreName(bs.name, t[1]);
   bs.targetHeight = p.length(t[2]);
@@ -48,23 +48,23 @@ int ParseBs(const RecordTokens& t, const Parsers& p, Backsight& out) {
   bs.slopeDistance = p.length(t[6]);
   bs.hasCoords = 0;
   out = bs;
-  return rpOk;
+  return {};
 }
 
-int ParseBkb(const RecordTokens& t, const Parsers& p, BacksightBearing& out) {
-  if (t.size() != 4) return rpWrongTokenCount;
-  if (t[0] != "BKB") return rpWrongKey;
+RecordParsed ParseBkb(const RecordTokens& t, const Parsers& p, BacksightBearing& out) {
+  if (t.size() != 4) return Unexpected{rpWrongTokenCount};
+  if (t[0] != "BKB") return Unexpected{rpWrongKey};
   BacksightBearing bkb{};
   StoreName(bkb.name, t[1]);
   bkb.angle1 = p.angle(t[2]);
   bkb.angle2 = p.angle(t[3]);
   out = bkb;
-  return rpOk;
+  return {};
 }
 
-int ParseSa(const RecordTokens& t, const Parsers& p, AngleObservation& out) {
-  if (t.size() != 7) return rpWrongTokenCount;
-  if (t[0] != "SA" || t[4] != "HV") return rpWrongKey;
+RecordParsed ParseSa(const RecordTokens& t, const Parsers& p, AngleObservation& out) {
+  if (t.size() != 7) return Unexpected{rpWrongTokenCount};
+  if (t[0] != "SA" || t[4] != "HV") return Unexpected{rpWrongKey};
   AngleObservation sa{};
   StoreName(sa.name, t[1]);
   sa.targetHeight = p.length(t[2]);
@@ -72,12 +72,12 @@ int ParseSa(const RecordTokens& t, const Parsers& p, AngleObservation& out) {
   sa.h = p.angle(t[5]);
   sa.v = p.angle(t[6]);
   out = sa;
-  return rpOk;
+  return {};
 }
 
-int ParseSd(const RecordTokens& t, const Parsers& p, DistanceObservation& out) {
-  if (t.size() != 8) return rpWrongTokenCount;
-  if (t[0] != "SD" || t[4] != "HVD") return rpWrongKey;
+RecordParsed ParseSd(const RecordTokens& t, const Parsers& p, DistanceObservation& out) {
+  if (t.size() != 8) return Unexpected{rpWrongTokenCount};
+  if (t[0] != "SD" || t[4] != "HVD") return Unexpected{rpWrongKey};
   DistanceObservation sd{};
   StoreName(sd.name, t[1]);
   sd.targetHeight = p.length(t[2]);
@@ -86,15 +86,15 @@ int ParseSd(const RecordTokens& t, const Parsers& p, DistanceObservation& out) {
   sd.v = p.angle(t[6]);
   sd.slopeDistance = p.length(t[7]);
   out = sd;
-  return rpOk;
+  return {};
 }
 
 // "SC" name, height, code, ["HVD" h, v, d,] "ENZ" e, n, z or "NEZ" n, e, z.
-int ParseSc(const RecordTokens& t, const Parsers& p, CoordinateObservation& out) {
-  if (t.size() != 8 && t.size() != 12) return rpWrongTokenCount;
+RecordParsed ParseSc(const RecordTokens& t, const Parsers& p, CoordinateObservation& out) {
+  if (t.size() != 8 && t.size() != 12) return Unexpected{rpWrongTokenCount};
   const bool hasHvd = t.size() == 12;
   const std::size_t coordsAt = hasHvd ? 8 : 4;
-  if (t[0] != "SC" || (hasHvd && t[4] != "HVD") || !IsCoordsKey(t[coordsAt])) return rpWrongKey;
+  if (t[0] != "SC" || (hasHvd && t[4] != "HVD") || !IsCoordsKey(t[coordsAt])) return Unexpected{rpWrongKey};
   CoordinateObservation sc{};
   StoreName(sc.name, t[1]);
   sc.targetHeight = p.length(t[2]);
@@ -112,28 +112,28 @@ int ParseSc(const RecordTokens& t, const Parsers& p, CoordinateObservation& out)
   sc.e = eastFirst ? first : second;
   sc.n = eastFirst ? second : first;
   out = sc;
-  return rpOk;
+  return {};
 }
 
 // The note is the rest of its one line, not split at ",": its commas become
 // ";" so that it never reads as fields.
-int ParseNote(std::span<const std::string_view> lines, JobNote& out) {
-  if (lines.size() != 1) return rpWrongTokenCount;
+RecordParsed ParseNote(std::span<const std::string_view> lines, JobNote& out) {
+  if (lines.size() != 1) return Unexpected{rpWrongTokenCount};
   const std::string_view line = lines[0];
   const std::string_view key = TrimView(line.substr(0, kLineKeyColumns));
   std::string text = line.size() > kLineKeyColumns ? Trim(line.substr(kLineKeyColumns)) : std::string();
   text = CutAtCharBoundary(text, kNoteMaxBytes);
   std::replace(text.begin(), text.end(), ',', ';');
-  if (key != "NOTE") return rpWrongKey;
+  if (key != "NOTE") return Unexpected{rpWrongKey};
   StoreFieldText(out.text, text);
-  return rpOk;
+  return {};
 }
 
-int ParsePayload(RecordType type, std::span<const std::string_view> lines, const Parsers& p,
-                 SurveyRecord& record) {
+RecordParsed ParsePayload(RecordType type, std::span<const std::string_view> lines, const Parsers& p,
+                          SurveyRecord& record) {
   if (type == rtNote) return ParseNote(lines, record.note);
   RecordTokens t;
-  if (const int result = SplitRecordFields(lines, t); result != rpOk) return result;
+  if (RecordParsed split = SplitRecordFields(lines, t); !split) return split;
   switch (type) {
     case rtSta: return ParseSta(t, p, record.sta);
     case rtBs: return ParseBs(t, p, record.bs);
@@ -141,7 +141,7 @@ int ParsePayload(RecordType type, std::span<const std::string_view> lines, const
     case rtSa: return ParseSa(t, p, record.sa);
     case rtSd: return ParseSd(t, p, record.sd);
     case rtSc: return ParseSc(t, p, record.sc);
-    default: return rpNotRecord;
+    default: return Unexpected{rpNotRecord};
   }
 }
 
@@ -150,21 +150,21 @@ int ParsePayload(RecordType type, std::span<const std::string_view> lines, const
 double ParseAngleSec(std::string_view text) { return ParseAngle(text, auSeconds); }
 double ParseLenMetre(std::string_view text) { return ParseLength(text, duMetre); }
 
-int ParseRecord(std::span<const std::string_view> lines, ValueParser parseAngle,
-                ValueParser parseLength, SurveyRecord& record) {
+RecordParsed ParseRecord(std::span<const std::string_view> lines, ValueParser parseAngle, ValueParser parseLength,
+                         SurveyRecord& record) {
   const RecordType type = lines.empty() ? rtUnknown : RecordTypeOfKey(lines[0]);
-  if (type == rtUnknown) return rpNotRecord;
+  if (type == rtUnknown) return Unexpected{rpNotRecord};
   record.type = type;
   // A number that does not convert refuses the record; the answer is the
   // whole report, nothing goes to the console.
   try {
     return ParsePayload(type, lines, Parsers{parseAngle, parseLength}, record);
   } catch (const std::exception&) {
-    return rpBadNumber;
+    return Unexpected{rpBadNumber};
   }
 }
 
-int ParseRecordFixedUnits(std::span<const std::string_view> lines, SurveyRecord& record) {
+RecordParsed ParseRecordFixedUnits(std::span<const std::string_view> lines, SurveyRecord& record) {
   return ParseRecord(lines, ParseAngleSec, ParseLenMetre, record);
 }
 

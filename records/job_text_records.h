@@ -51,14 +51,14 @@ Lines FormatRecord(const SurveyRecord& record, ValueFormatter formatAngle,
 // Angles in whole seconds, lengths in metres.
 Lines FormatRecordFixedUnits(const SurveyRecord& record);
 
-// Fills `record` from the lines of one record and answers a RecordParseResult.
+// Fills `record` from the lines of one record, or answers why not.
 // rpNotRecord leaves `record` untouched; any other answer has set its type, and
 // on a failure its payload is unchanged. Names pass through PointNameText, so
 // an empty name is stored as "NONAME"; names and codes are cut to 15 bytes. A
 // note is cut to 255 bytes and its "," become ";". A number that does not
 // convert answers rpBadNumber (its message goes to standard output).
-int ParseRecord(std::span<const std::string_view> lines, ValueParser parseAngle,
-                ValueParser parseLength, SurveyRecord& record);
-int ParseRecordFixedUnits(std::span<const std::string_view> lines, SurveyRecord& record);
+RecordParsed ParseRecord(std::span<const std::string_view> lines, ValueParser parseAngle, ValueParser parseLength,
+                         SurveyRecord& record);
+RecordParsed ParseRecordFixedUnits(std::span<const std::string_view> lines, SurveyRecord& record);
 
 }  // namespace velmora

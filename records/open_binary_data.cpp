@@ -9,7 +9,6 @@
 #include "records/formats/instrument_job_file.h"
 #include "records/formats/instrument_points_file.h"
 #include "records/job_text.h"
-#include "records/open_error_texts.h"
 #include "records/open_paths.h"
 #include "records/units.h"
 #include "toolkit/core/convert.h"
@@ -42,8 +41,8 @@ class JobRecordsSink final : public LineSink {
   }
   // The record lines taken since the last restart, the header not counted.
   std::size_t Taken() const { return taken_; }
-  // "OK" after replacing the records, or the loader's answer.
-  std::string Finish(WorkingData& data) { return RecordTextAnswer(load_.Finish(data)); }
+  // Replaces the records, or answers why the lines are no job text.
+  Expected<void, JobTextAnswer> Finish(WorkingData& data) { return load_.Finish(data); }
 
  private:
   void TakeHeader() {
@@ -129,33 +128,37 @@ class ConvertedCoordsSink final : public LineSink {
 
 // A file read to its end without a single whole record holds nothing to
 // open; it must not replace what is held with an empty set.
-int WithRecords(int result, std::size_t linesRead) { return result == rrOk && linesRead == 0 ? rrEmpty : result; }
+// The reader's failure as the open command tells it.
+FormatDone WithRecords(const ReaderDone& read, std::size_t linesRead) {
+  if (!read) return Unexpected{FormatFault{FormatFault::Kind::ReaderFailed, read.error()}};
+  if (linesRead == 0) return Unexpected{FormatFault{FormatFault::Kind::ReaderFailed, rrEmpty}};
+  return {};
+}
 
 }  // namespace
 
-FormatResult OpenBinaryData(WorkingData& data, const std::string& path) {
+FormatDone OpenBinaryData(WorkingData& data, const std::string& path) {
   const std::string extension = FileNameExtension(path).substr(0, kExtensionWidth);
   for (const FileFormat* format : kInstrumentFormats)
     if (HasExtension(*format, extension)) return format->readFile(data, path);
-  return FormatResult::Refused(TextKey::wrong_format);
+  return Refused(FormatFault::Kind::WrongFormat);
 }
 
-FormatResult LoadBinaryJob(WorkingData& data, const std::string& path) {
+FormatDone LoadBinaryJob(WorkingData& data, const std::string& path) {
   JobRecordsSink records(JobNameFromPath(path));
-  const int read = ReadMeasurementFile(path, records);
-  const int result = WithRecords(read, records.Taken());
-  if (result != rrOk) return FormatResult::Refused(ReaderErrorKey(result));
-  if (std::string answer = records.Finish(data); answer != "OK") return {false, TextKey::wrong_format, std::move(answer)};
+  const ReaderDone read = ReadMeasurementFile(path, records);
+  if (FormatDone withRecords = WithRecords(read, records.Taken()); !withRecords) return withRecords;
+  if (const Expected<void, JobTextAnswer> loaded = records.Finish(data); !loaded)
+    return Unexpected{FormatFault{.kind = FormatFault::Kind::JobTextRefused, .jobText = loaded.error()}};
   data.DataMode = dmRecords;
   return {};
 }
 
-FormatResult LoadBinaryCoords(WorkingData& data, const std::string& path) {
+FormatDone LoadBinaryCoords(WorkingData& data, const std::string& path) {
   ConvertedCoordsSink points(true);
-  const int read = ReadCoordinateFile(path, points);
-  const int result = WithRecords(read, points.Taken());
-  if (result != rrOk) return FormatResult::Refused(ReaderErrorKey(result));
-  if (!points.Finish(data)) return FormatResult::Refused(TextKey::wrong_format);
+  const ReaderDone read = ReadCoordinateFile(path, points);
+  if (FormatDone withRecords = WithRecords(read, points.Taken()); !withRecords) return withRecords;
+  if (!points.Finish(data)) return Refused(FormatFault::Kind::WrongFormat);
   data.DataMode = dmCoords;
   return {};
 }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "records/formats/format_result.h"
+#include "records/formats/format_fault.h"
 #include "records/working_data.h"
 #include "toolkit/core/line_file.h"
 
@@ -14,23 +14,22 @@ namespace velmora {
 
 // By the file name's extension, its first four characters compared without
 // case: ".mea", ".job", ".dat", ".jbf" LoadBinaryJob; ".coo", ".pts", ".cor",
-// ".ptf" LoadBinaryCoords; any other is refused with `wrong_format`.
-FormatResult OpenBinaryData(WorkingData& data, const std::string& path);
+// ".ptf" LoadBinaryCoords; any other is refused as WrongFormat.
+FormatDone OpenBinaryData(WorkingData& data, const std::string& path);
 
 // Replaces the records with the job read from a measurement file, under the
 // job name taken from the path and the instrument "TotalStation", and sets
-// DataMode dmRecords. A reader failure is refused with its ReaderErrorKey,
-// and so is a file read to its end without one whole record (that of
-// rrEmpty); job text that does not load is refused with the loader's answer
-// as the detail and the notice `wrong_format`. On failure nothing changes,
-// DataMode included.
-FormatResult LoadBinaryJob(WorkingData& data, const std::string& path);
+// DataMode dmRecords. A reader failure is refused as ReaderFailed with the
+// reader's answer, and so is a file read to its end without one whole record
+// (as rrEmpty); job text that does not load is refused as JobTextRefused with
+// the loader's answer. On failure nothing changes, DataMode included.
+FormatDone LoadBinaryJob(WorkingData& data, const std::string& path);
 
 // Replaces the known points with those of a coordinate file and sets DataMode
 // dmCoords. A reader failure, or a file without one whole record, is refused
-// with its ReaderErrorKey; lines that do not convert with `wrong_format`. On
-// failure nothing changes.
-FormatResult LoadBinaryCoords(WorkingData& data, const std::string& path);
+// as ReaderFailed; lines that do not convert as WrongFormat. On failure
+// nothing changes.
+FormatDone LoadBinaryCoords(WorkingData& data, const std::string& path);
 
 // Reads the job text lines of a coordinate reader: "SC" lines name the points
 // of the "ENZ" and "NEZ" lines after them (name from field 1, code from field

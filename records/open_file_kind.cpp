@@ -94,12 +94,12 @@ class ReadOnlyFile {
 
 }  // namespace
 
-FileKind SniffFileKind(const std::string& path) {
+Expected<FileKind, SniffFault> SniffFileKind(const std::string& path) {
   ReadOnlyFile file(path);
-  if (!file.IsRegular()) return fkCannotOpen;
+  if (!file.IsRegular()) return Unexpected{SniffFault::CannotOpen};
   char buffer[kSniffSize + kLookAhead];
   ssize_t got = file.ReadUpTo(buffer, sizeof buffer);
-  if (got < 0) return fkReadError;
+  if (got < 0) return Unexpected{SniffFault::ReadError};
   return SniffHeadKind({buffer, static_cast<std::size_t>(got)});
 }
 
@@ -110,8 +110,8 @@ bool IsUnmarkedUtf16File(const std::string& path) {
   return got > 0 && IsUnmarkedUtf16Text({buffer, static_cast<std::size_t>(got)});
 }
 
-FileKind SniffHeadKind(std::string_view head) {
-  if (head.empty()) return fkEmpty;
+Expected<FileKind, SniffFault> SniffHeadKind(std::string_view head) {
+  if (head.empty()) return Unexpected{SniffFault::Empty};
   return IsTextHead(head) ? fkText : fkBinary;
 }
 

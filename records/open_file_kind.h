@@ -5,14 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/core/expected.h"
+
 namespace velmora {
 
 enum FileKind : int {
   fkText = 1,
   fkBinary = 2,
-  fkCannotOpen = -1,
-  fkEmpty = -2,
-  fkReadError = -3,
+};
+
+// Why a file's kind could not be told.
+enum class SniffFault {
+  CannotOpen,  // not a regular file, or it could not be opened
+  Empty,
+  ReadError,
 };
 
 // Looks at the first 100 bytes of `path`: fkText when every one is TAB, LF,
@@ -23,9 +29,9 @@ enum FileKind : int {
 // without the rest of its character is not text. UTF-16 text is fkText too:
 // bytes that start with its byte order mark, and the 100 bytes when they read
 // as UTF-16 text without one (IsUnmarkedUtf16Text). Anything
-// that is not a regular file (a folder, a FIFO, a device) is fkCannotOpen and
+// that is not a regular file (a folder, a FIFO, a device) is CannotOpen and
 // is never read, so the open command cannot block on it.
-FileKind SniffFileKind(const std::string& path);
+Expected<FileKind, SniffFault> SniffFileKind(const std::string& path);
 
 // Whether the first 100 bytes of the file at `path` read as UTF-16 text
 // without a byte order mark, which the program cannot tell from other text
@@ -33,7 +39,7 @@ FileKind SniffFileKind(const std::string& path);
 bool IsUnmarkedUtf16File(const std::string& path);
 
 // The same decision on the bytes a file begins with (at most three bytes
-// more than the 100 tested): fkEmpty, fkText or fkBinary.
-FileKind SniffHeadKind(std::string_view head);
+// more than the 100 tested): Empty, fkText or fkBinary.
+Expected<FileKind, SniffFault> SniffHeadKind(std::string_view head);
 
 }  // namespace velmora

@@ -26,15 +26,12 @@ bool IsBlankText(TextLines lines) {
 // a text that looks like job text: its first line is longer than 8 bytes, so
 // the text is not blank and does not start as a DXF drawing does ("0" or
 // "999").
-// False with `readable` set when the file was refused as job text, false with
-// it clear when the file could not be read.
-bool OpenJobTextFile(WorkingData& data, const std::string& path, bool& readable) {
-  std::string error;
-  const JobTextFileResult result = TryLoadRecordFile(data, path, error);
-  readable = result != jfUnreadable;
-  if (result != jfAccepted) return false;
-  data.DataMode = dmRecords;
-  return true;
+// True when the file was loaded as job text, false when it was refused as
+// job text, and the file's fault when it could not be read.
+Expected<bool, FileFault> OpenJobTextFile(WorkingData& data, const std::string& path) {
+  const Expected<bool, FileFault> loaded = TryLoadRecordFile(data, path);
+  if (loaded && *loaded) data.DataMode = dmRecords;
+  return loaded;
 }
 
 bool TryReader(WorkingData& data, TextLines lines, const FileFormat& format, const FormatSettings& settings) {
@@ -97,34 +94,32 @@ bool ReadText(WorkingData& data, TextLines lines, std::string_view fileName, con
   return TryContentReaders(data, lines, extension, formats, settings, jobTextRefused);
 }
 
-FormatResult OpenText(WorkingData& data, TextLines lines, std::string_view fileName, const FormatRegistry& formats,
-                      const FormatSettings& settings, bool jobTextRefused) {
-  if (IsBlankText(lines)) return FormatResult::Refused(TextKey::open_empty_file);
-  if (!ReadText(data, lines, fileName, formats, settings, jobTextRefused)) return FormatResult::Refused(TextKey::wrong_format);
+FormatDone OpenText(WorkingData& data, TextLines lines, std::string_view fileName, const FormatRegistry& formats,
+                    const FormatSettings& settings, bool jobTextRefused) {
+  if (IsBlankText(lines)) return Refused(FormatFault::Kind::BlankText);
+  if (!ReadText(data, lines, fileName, formats, settings, jobTextRefused)) return Refused(FormatFault::Kind::WrongFormat);
   return {};
-}
-
-bool ReadWhole(const std::string& path, std::string& text) {
-  std::string error;
-  return ReadFileBytes(path, text, error);
 }
 
 }  // namespace
 
-FormatResult OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName, const RecordsEdition& edition,
-                          const FormatSettings& settings) {
+FormatDone OpenTextData(WorkingData& data, TextLines lines, std::string_view fileName, const RecordsEdition& edition,
+                        const FormatSettings& settings) {
   return OpenText(data, lines, fileName, edition.formats, settings, false);
 }
 
-std::optional<FormatResult> OpenTextFile(WorkingData& data, const std::string& path, std::string_view fileName,
-                                         const RecordsEdition& edition, const FormatSettings& settings) {
-  if (IsUnmarkedUtf16File(path)) return FormatResult::Refused(TextKey::wrong_format);
+FormatDone OpenTextFile(WorkingData& data, const std::string& path, std::string_view fileName,
+                        const RecordsEdition& edition, const FormatSettings& settings) {
+  if (IsUnmarkedUtf16File(path)) return Refused(FormatFault::Kind::WrongFormat);
   const bool byContent = !IsNamed(FileNameExtension(fileName), edition.formats);
-  bool readable = true;
-  if (byContent && OpenJobTextFile(data, path, readable)) return FormatResult{};
-  std::string text;
-  if (!readable || !ReadWhole(path, text)) return std::nullopt;
-  text = TextFileToCodePage936(std::move(text));
+  if (byContent) {
+    const Expected<bool, FileFault> loaded = OpenJobTextFile(data, path);
+    if (!loaded) return Refused(FormatFault::Kind::Unreadable);
+    if (*loaded) return {};
+  }
+  Expected<std::string, FileFault> bytes = ReadFileBytes(path);
+  if (!bytes) return Refused(FormatFault::Kind::Unreadable);
+  const std::string text = TextFileToCodePage936(std::move(*bytes));
   return OpenText(data, TextLines::OfText(text), fileName, edition.formats, settings, byContent);
 }
 

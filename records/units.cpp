@@ -196,6 +196,16 @@ double ParseLength(std::string_view text, int distUnitCode) {
   }
 }
 
+std::optional<double> TryParseLength(std::string_view text, int distUnitCode) {
+  double value = 0.0;
+  if (!TryStrToFloat(text, value)) return std::nullopt;
+  switch (distUnitCode) {
+    case duUsFoot: return ToDouble(value * kMetresPerUsFoot);
+    case duIntlFoot: return ToDouble(value * kMetresPerIntlFoot);
+    default: return value;
+  }
+}
+
 int UnitCodeOfIndex(int selectorIndex) { return selectorIndex >= 0 && selectorIndex <= 2 ? selectorIndex + 1 : 0; }
 
 int CurrentAngUnit() { return UnitCodeOfIndex(CurrentSettings().AngleUnitIndex()); }

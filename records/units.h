@@ -9,6 +9,7 @@
 // number.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,8 @@ std::string FormatAngle(double degrees, int angUnitCode);
 double ParseAngle(std::string_view text, int angUnitCode);
 std::string FormatLength(double metres, int distUnitCode);
 double ParseLength(std::string_view text, int distUnitCode);
+// ParseLength without the throw: nothing for a text that is not a number.
+std::optional<double> TryParseLength(std::string_view text, int distUnitCode);
 
 // The unit code of a unit selector's item index: an index outside its
 // offered items (none chosen, or the list's fourth item) gives 0, a code that

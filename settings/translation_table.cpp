@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/core/code_page.h"
+#include "toolkit/core/file_failure.h"
 #include "toolkit/core/ini_file.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/program_path.h"
@@ -78,8 +79,12 @@ bool IsUtf8CutInsideACharacter(std::string_view bytes) {
 // neither kind, such as a UTF-8 file cut inside a character, would show
 // garbled or not at all: false, with `error` naming the file.
 bool LoadTranslationLines(const std::string& path, Lines& lines, std::string& error) {
-  std::string bytes;
-  if (!ReadFileBytes(path, bytes, error)) return false;
+  Expected<std::string, FileFault> read = ReadFileBytes(path);
+  if (!read) {
+    error = ReadFailureText(read.error());
+    return false;
+  }
+  const std::string& bytes = *read;
   const TextEncoding encoding = TextFileEncoding(bytes);
   if (encoding == TextEncoding::CodePage936 && (!IsValidCodePage936(bytes) || IsUtf8CutInsideACharacter(bytes))) {
     error = "The file '" + SystemTextToCodePage936(path) + "' is not code page 936 text.";

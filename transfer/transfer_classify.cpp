@@ -38,7 +38,7 @@ ReceivedData LoadRecords(WorkingData& data, const Lines& lines) {
 // blank lines after them. Empty when there is no record to drop.
 Lines WithoutLastRecord(const Lines& lines) {
   RecordEntries entries;
-  if (GroupRecordLines(lines, entries) != rgOk || entries.size() < 2) return {};
+  if (!GroupRecordLines(lines, entries) || entries.size() < 2) return {};
   std::size_t recordLines = entries[entries.size() - 1].size();
   std::size_t kept = lines.size();
   while (kept > 0 && recordLines > 0) {

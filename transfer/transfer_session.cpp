@@ -13,23 +13,23 @@ TransferSession::TransferSession() {
   port_.OnLinkLost = [this](const std::string& reason) { PortLost(reason); };
 }
 
-bool TransferSession::StartReceive() {
-  if (!OpenPort()) return false;
+SessionStarted TransferSession::StartReceive() {
+  if (SessionStarted opened = OpenPort(); !opened) return opened;
   receivedLines_.clear();
   linesToSend_.clear();
   Begin(TransferState::Receiving, 1);
-  return true;
+  return {};
 }
 
-bool TransferSession::StartSend(Lines linesToSend, WireText wireText) {
-  if (!OpenPort()) return false;
+SessionStarted TransferSession::StartSend(Lines linesToSend, WireText wireText) {
+  if (SessionStarted opened = OpenPort(); !opened) return opened;
   // The lines of a receive that Stop ended go: this session's time-out hands
   // over nothing.
   receivedLines_.clear();
   linesToSend_ = std::move(linesToSend);
   wireText_ = std::move(wireText);
   Begin(TransferState::Sending, 0);
-  return true;
+  return {};
 }
 
 bool TransferSession::HasWorkUnderWay() const {
@@ -44,13 +44,12 @@ void TransferSession::TimeOut() {
   HandOverReceivedLines(false);
 }
 
-bool TransferSession::OpenPort() {
+SessionStarted TransferSession::OpenPort() {
   try {
     port_.Open();
-    return true;
+    return {};
   } catch (const std::exception& error) {
-    if (OnFailed) OnFailed(error.what());
-    return false;
+    return Unexpected{PortFault{error.what()}};
   }
 }
 

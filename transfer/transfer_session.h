@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/core/expected.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/serial/com_port.h"
 #include "toolkit/ui/timer.h"
@@ -32,6 +33,13 @@ struct SessionTimeouts {
 
 // The bytes that answer a request with a prepared line.
 using WireText = std::function<std::string(std::string_view line)>;
+
+// Why no session started: the port did not open, for the device's own
+// reason, in no language of the user's.
+struct PortFault {
+  std::string reason;
+};
+using SessionStarted = Expected<void, PortFault>;
 
 class TransferSession {
  public:
@@ -57,12 +65,12 @@ class TransferSession {
   // The time-outs kept to from the next time the timer is armed on.
   void SetTimeouts(SessionTimeouts timeouts) { timeouts_ = timeouts; }
 
-  // Opens the port and starts taking lines. False when the port did not open,
-  // which OnFailed has told.
-  bool StartReceive();
+  // Opens the port and starts taking lines, or answers why the port did not
+  // open.
+  SessionStarted StartReceive();
   // Opens the port and answers each request with the wire text of the next of
-  // `linesToSend`. False when the port did not open, which OnFailed has told.
-  bool StartSend(Lines linesToSend, WireText wireText);
+  // `linesToSend`, or answers why the port did not open.
+  SessionStarted StartSend(Lines linesToSend, WireText wireText);
   // Ends the session at once and closes the port; what was received stays
   // where it is and is not handed over.
   void Stop();
@@ -82,15 +90,13 @@ class TransferSession {
   // The port lost its peer during a session, for `reason`; the session has
   // ended. Then the lines received, if any, go to OnLinesReceived.
   std::function<void(const std::string& reason)> OnLinkLost;
-  // The port did not open, for `reason`; no session started.
-  std::function<void(const std::string& reason)> OnFailed;
   // The lines of a receive session that took any, once it has ended.
   // `cutShort` when a lost link ended it: its last record may lack its later
   // lines.
   std::function<void(const Lines& lines, bool cutShort)> OnLinesReceived;
 
  private:
-  bool OpenPort();
+  SessionStarted OpenPort();
   void Begin(TransferState state, int lineCounter);
   void End();
   void HandOverReceivedLines(bool cutShort);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::string_view kExtensions[] = {".DXF"};
 
-FormatResult Write(const WorkingData& data, std::string& text, const std::string&, const FormatSettings& settings) {
+FormatDone Write(const WorkingData& data, std::string& text, const std::string&, const FormatSettings& settings) {
   WriteDxfPoints(data, text, settings);
   return {};
 }

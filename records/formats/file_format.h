@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/formats/format_result.h"
+#include "records/formats/format_fault.h"
 #include "records/formats/format_settings.h"
 #include "records/working_data.h"
 #include "toolkit/core/text_lines.h"
@@ -19,12 +19,12 @@ namespace velmora {
 // True after replacing the data set the format fills; false with every data
 // set unchanged.
 using TextReader = bool (*)(WorkingData& data, TextLines lines, const FormatSettings& settings);
-// The same for an instrument file read from `path`, with what to tell.
-using FileReader = FormatResult (*)(WorkingData& data, const std::string& path);
-// Appends the file's text, each line followed by CR LF, to `text` and answers
-// done; or refuses, appending nothing. `fileName` is the chosen file's path.
-using SaveWriter = FormatResult (*)(const WorkingData& data, std::string& text, const std::string& fileName,
-                                    const FormatSettings& settings);
+// The same for an instrument file read from `path`, or why it was not.
+using FileReader = FormatDone (*)(WorkingData& data, const std::string& path);
+// Appends the file's text, each line followed by CR LF, to `text`; or
+// refuses, appending nothing. `fileName` is the chosen file's path.
+using SaveWriter = FormatDone (*)(const WorkingData& data, std::string& text, const std::string& fileName,
+                                  const FormatSettings& settings);
 
 struct FileFormat {
   // Upper case, with the dot. A text file of one of them goes to this

@@ -6,7 +6,7 @@ namespace velmora {
 namespace {
 
 template <int Selection, bool ReduceToHorizontal>
-FormatResult Write(const WorkingData& data, std::string& text, const std::string& fileName,
+FormatDone Write(const WorkingData& data, std::string& text, const std::string& fileName,
                    const FormatSettings& settings) {
   return ExportGts7Job(data, text, fileName, Selection, ReduceToHorizontal, settings);
 }

@@ -5,7 +5,7 @@
 namespace velmora {
 namespace {
 
-FormatResult Write(const WorkingData& data, std::string& text, const std::string&, const FormatSettings& settings) {
+FormatDone Write(const WorkingData& data, std::string& text, const std::string&, const FormatSettings& settings) {
   WriteCoordText(data, text, Gts7CoordText, settings);
   return {};
 }

@@ -10,7 +10,7 @@ bool ReadJobText(WorkingData& data, TextLines lines, const FormatSettings&) {
   return IsRecordText(lines) && TryLoadRecordText(data, lines);
 }
 
-FormatResult Write(const WorkingData& data, std::string& text, const std::string&, const FormatSettings&) {
+FormatDone Write(const WorkingData& data, std::string& text, const std::string&, const FormatSettings&) {
   WriteJobText(data, text);
   return {};
 }

@@ -5,7 +5,7 @@
 namespace velmora {
 namespace {
 
-FormatResult Write(const WorkingData& data, std::string& text, const std::string&, const FormatSettings&) {
+FormatDone Write(const WorkingData& data, std::string& text, const std::string&, const FormatSettings&) {
   WriteCodeList(data, text);
   return {};
 }

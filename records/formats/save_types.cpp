@@ -30,12 +30,12 @@ constexpr SaveEntry kCodeEntries[] = {{&kPlainCodeListFile, false}};
 
 // The known points the records carry exist only while `format` writes; the
 // points held before (none while records are held) are put back.
-FormatResult WritePointsOfRecords(WorkingData& data, std::string& text, const FileFormat& format,
-                                  const std::string& fileName, const FormatSettings& settings) {
+FormatDone WritePointsOfRecords(WorkingData& data, std::string& text, const FileFormat& format,
+                                const std::string& fileName, const FormatSettings& settings) {
   std::vector<CoordinatePoint> held;
   held.swap(data.Coords);
   data.RecordsToCoords();
-  FormatResult result = format.write(data, text, fileName, settings);
+  FormatDone result = format.write(data, text, fileName, settings);
   data.Coords = std::move(held);
   return result;
 }
@@ -59,10 +59,10 @@ std::string SavedFileName(const SaveTypes& types, int filterIndex, const std::st
   return fileName + std::string(extension);
 }
 
-FormatResult WriteSaveEntry(WorkingData& data, std::string& text, const SaveTypes& types, int filterIndex,
-                            const std::string& fileName, const FormatSettings& settings) {
+FormatDone WriteSaveEntry(WorkingData& data, std::string& text, const SaveTypes& types, int filterIndex,
+                          const std::string& fileName, const FormatSettings& settings) {
   const SaveEntry* entry = SaveEntryAt(types, filterIndex);
-  if (!entry) return FormatResult::Refused(std::nullopt);
+  if (!entry) return Refused(FormatFault::Kind::NoWriter);
   if (entry->pointsOfRecords) return WritePointsOfRecords(data, text, *entry->format, fileName, settings);
   return entry->format->write(data, text, fileName, settings);
 }

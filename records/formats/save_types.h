@@ -48,11 +48,11 @@ const SaveEntry* SaveEntryAt(const SaveTypes& types, int filterIndex);
 std::string SavedFileName(const SaveTypes& types, int filterIndex, const std::string& fileName);
 
 // Appends the text that the writer of `filterIndex` makes of `data`. Refused
-// with no notice for an index without a writer. The points a job's records
+// as NoWriter for an index without a writer. The points a job's records
 // carry are put in data.Coords while the writer runs, and the points held
 // before are put back. A refraction or grid scale text that is not a number
 // throws EConvertError before anything is appended.
-FormatResult WriteSaveEntry(WorkingData& data, std::string& text, const SaveTypes& types, int filterIndex,
-                            const std::string& fileName, const FormatSettings& settings);
+FormatDone WriteSaveEntry(WorkingData& data, std::string& text, const SaveTypes& types, int filterIndex,
+                          const std::string& fileName, const FormatSettings& settings);
 
 }  // namespace velmora

@@ -67,13 +67,12 @@ void RoadWindow::LoadButtonClick() {
   if (readsFile && startsTheRoad && !startMileageEdit.Text().empty()) StrToFloat(startMileageEdit.Text());
   RoadTableRows rows;
   if (readsFile) {
-    std::string bytes;
-    std::string error;
-    if (!ReadFileBytes(path, bytes, error)) {
+    Expected<std::string, FileFault> bytes = ReadFileBytes(path);
+    if (!bytes) {
       ShowNotice(TextKey::file_unable_open);
       return;
     }
-    const std::string text = TextFileToCodePage936(bytes);
+    const std::string text = TextFileToCodePage936(std::move(*bytes));
     Expected<RoadTableRows, TableRefusal> read = format.read(TextLines::OfText(text));
     const int skippedLines = read ? read->skippedLines : read.error().skippedLines;
     for (int i = 0; i < skippedLines; ++i) ShowNotice(TextKey::wrong_format);
@@ -158,8 +157,7 @@ void RoadWindow::SaveButtonClick() {
   std::error_code noCheck;
   if (std::filesystem::exists(path, noCheck) && Ask(TextKey::if_overwrite_desc) != AnswerConfirm) return;
 
-  std::string error;
-  const bool saved = SaveFileBytes(path, *text, error);
+  const bool saved = SaveFileBytes(path, *text).has_value();
   Dialogs().ShowText(UiText(TextKey::savebtn) + SystemTextToCodePage936(path) + (saved ? UiText(TextKey::Success) : UiText(TextKey::Failure)));
 }
 

@@ -388,7 +388,9 @@ TEST_P(MainGridTest, GridToCoordsOutsidePointModeReportsIt) {
   Start();
   form->Data.DataMode = dmCodes;
   form->SetGridModified();
-  EXPECT_EQ(form->GridToCoords(), "ERROR: coordinate mode expected.");
+  const Expected<void, MainWindow::GridFault> taken = form->GridToCoords();
+  ASSERT_FALSE(taken.has_value());
+  EXPECT_EQ(taken.error().kind, MainWindow::GridFault::Kind::NotPointMode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, MainGridTest, ::testing::ValuesIn(kEditionsUnderTest), EditionName);

@@ -13,10 +13,10 @@ namespace {
 
 TEST(FileFailure, SaysWhatFailedNamesTheFileAndGivesTheReason) {
   test::KeyTexts texts;
-  EXPECT_EQ(SaveFailureText("/data/测量.gt7", EACCES),
+  EXPECT_EQ(SaveFailureText({"/data/测量.gt7", EACCES}),
             "savebtn '" + test::Gbk("/data/测量.gt7") + "'Failure\nreason_permission_denied");
-  EXPECT_EQ(ReadFailureText("/data/job.vqj", ENOENT), "file_read_error '/data/job.vqj'\nreason_not_found");
-  EXPECT_EQ(FailureReasonOf(SaveFailureText("/data/a\nb.txt", ENOSPC)), "reason_disk_full");
+  EXPECT_EQ(ReadFailureText({"/data/job.vqj", ENOENT}), "file_read_error '/data/job.vqj'\nreason_not_found");
+  EXPECT_EQ(FailureReasonOf(SaveFailureText({"/data/a\nb.txt", ENOSPC})), "reason_disk_full");
 }
 
 TEST(FileFailure, UsualReasonsInTheUsersLanguageAnyOtherAsTheSystemWordsIt) {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
-#include "tests/support/gbk.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/core/text_lines.h"
 
@@ -50,15 +50,14 @@ TEST(TextLines, CutAsSplitLinesInMemoryAndInPieces) {
     EXPECT_EQ(walked, expected) << text;
     EXPECT_EQ(TextLines::OfText(text).Count(), expected.size()) << text;
 
-    std::string error;
-    ASSERT_TRUE(SaveFileBytes(dir.File("text"), text, error)) << error;
+    ASSERT_TRUE(SaveFileBytes(dir.File("text"), text).has_value());
     for (std::size_t pieceSize : {1, 2, 3, 8, 4096}) {
       Lines read;
       const auto take = [&](std::string_view piece) {
         for (std::string_view line : TextLines::OfText(piece)) read.emplace_back(line);
         return true;
       };
-      ASSERT_TRUE(ReadFileInLinePieces(dir.File("text"), take, error, pieceSize)) << error;
+      ASSERT_TRUE(ReadFileInLinePieces(dir.File("text"), take, pieceSize).has_value());
       EXPECT_EQ(read, expected) << text << " in pieces of " << pieceSize;
     }
   }
@@ -66,48 +65,41 @@ TEST(TextLines, CutAsSplitLinesInMemoryAndInPieces) {
 
 TEST(TextLines, PiecesStopWhenAskedAndAMissingFileIsNamed) {
   test::TempDir dir;
-  std::string error;
-  ASSERT_TRUE(SaveFileBytes(dir.File("text"), "a\nb\nc\n", error)) << error;
+  ASSERT_TRUE(SaveFileBytes(dir.File("text"), "a\nb\nc\n").has_value());
   std::size_t pieces = 0;
-  EXPECT_TRUE(ReadFileInLinePieces(dir.File("text"), [&](std::string_view) { return ++pieces < 2; }, error, 2));
+  EXPECT_TRUE(ReadFileInLinePieces(dir.File("text"), [&](std::string_view) { return ++pieces < 2; }, 2).has_value());
   EXPECT_EQ(pieces, 2u);
 
-  EXPECT_FALSE(ReadFileInLinePieces(dir.File("none.txt"), [](std::string_view) { return true; }, error));
-  EXPECT_NE(error.find("none.txt"), std::string::npos) << error;
+  const FileDone read = ReadFileInLinePieces(dir.File("none.txt"), [](std::string_view) { return true; });
+  ASSERT_FALSE(read.has_value());
+  EXPECT_EQ(read.error().path, dir.File("none.txt"));
+  EXPECT_EQ(read.error().error, ENOENT);
 }
 
 TEST(LineFile, SavesWithCrLfAndLoadsBack) {
   test::TempDir dir;
-  std::string error;
   const Lines lines = {"JOB,demo", "", "PT1\t\xB2\xE2", "tail"};
-  ASSERT_TRUE(SaveLines(dir.File("job.txt"), lines, error)) << error;
+  ASSERT_TRUE(SaveLines(dir.File("job.txt"), lines).has_value());
   EXPECT_EQ(dir.Read("job.txt"), "JOB,demo\r\n\r\nPT1\t\xB2\xE2\r\ntail\r\n");
 
-  Lines loaded;
-  ASSERT_TRUE(LoadLines(dir.File("job.txt"), loaded, error)) << error;
-  EXPECT_EQ(loaded, lines);
+  const Expected<Lines, FileFault> loaded = LoadLines(dir.File("job.txt"));
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_EQ(*loaded, lines);
 }
 
-TEST(LineFile, ReportsAMissingFile) {
-  test::TempDir dir;
-  Lines lines = {"old"};
-  std::string error;
-  EXPECT_FALSE(LoadLines(dir.File("none.txt"), lines, error));
-  EXPECT_NE(error.find("none.txt"), std::string::npos) << error;
-  EXPECT_NE(error.find("No such file"), std::string::npos) << error;
-}
-
-// Failure texts are shown as code page 936; paths come in UTF-8.
-TEST(LineFile, FailureTextsNameANonAsciiPathInCodePage936) {
+// A failure names the path as it was given, UTF-8 included, and the
+// system's reason; the command words it (file_failure.h).
+TEST(LineFile, AFailureCarriesThePathAndTheReason) {
   test::TempDir dir;
   const std::string path = dir.File("测量/站点.txt");
-  Lines lines;
-  std::string readError;
-  std::string saveError;
-  EXPECT_FALSE(LoadLines(path, lines, readError));
-  EXPECT_FALSE(SaveLines(path, {"x"}, saveError));
-  for (const std::string& error : {readError, saveError})
-    EXPECT_NE(error.find("'" + test::Gbk(path) + "'"), std::string::npos) << error;
+  const Expected<Lines, FileFault> loaded = LoadLines(path);
+  const FileDone saved = SaveLines(path, Lines{"x"});
+  ASSERT_FALSE(loaded.has_value());
+  ASSERT_FALSE(saved.has_value());
+  for (const FileFault& fault : {loaded.error(), saved.error()}) {
+    EXPECT_EQ(fault.path, path);
+    EXPECT_EQ(fault.error, ENOENT);
+  }
 }
 
 }  // namespace

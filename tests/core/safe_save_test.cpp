@@ -24,8 +24,7 @@ TEST(SaveFileBytes, ReplacesTheFileAndKeepsItsPermissions) {
   test::TempDir dir;
   const std::string path = dir.Write("data.txt", "old content that is longer");
   ASSERT_EQ(chmod(path.c_str(), 0640), 0);
-  std::string error;
-  ASSERT_TRUE(SaveFileBytes(path, "new", error)) << error;
+  ASSERT_TRUE(SaveFileBytes(path, "new").has_value());
   EXPECT_EQ(dir.Read("data.txt"), "new");
   struct stat info {};
   ASSERT_EQ(stat(path.c_str(), &info), 0);
@@ -35,10 +34,9 @@ TEST(SaveFileBytes, ReplacesTheFileAndKeepsItsPermissions) {
 TEST(SaveFileBytes, GivesANewFileTheUsualPermissions) {
   test::TempDir dir;
   const mode_t previous = umask(027);
-  std::string error;
-  const bool saved = SaveFileBytes(dir.File("new.txt"), "x", error);
+  const FileDone saved = SaveFileBytes(dir.File("new.txt"), "x");
   umask(previous);
-  ASSERT_TRUE(saved) << error;
+  ASSERT_TRUE(saved.has_value());
   struct stat info {};
   ASSERT_EQ(stat(dir.File("new.txt").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -51,9 +49,9 @@ TEST(SaveFileBytes, FailureLeavesNoTemporaryFileAndNamesTheTarget) {
   const std::string missingFolderTarget = dir.File("missing/file.txt");
 
   for (const std::string& target : {folderTarget, missingFolderTarget}) {
-    std::string error;
-    EXPECT_FALSE(SaveFileBytes(target, "data", error)) << target;
-    EXPECT_NE(error.find(target), std::string::npos) << error;
+    const FileDone saved = SaveFileBytes(target, "data");
+    ASSERT_FALSE(saved.has_value()) << target;
+    EXPECT_EQ(saved.error().path, target);
   }
   int entries = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) entries += entry.path() != folderTarget;
@@ -90,10 +88,10 @@ TEST(SaveFileBytes, RefusesWhatTheUserMayNotWriteAndChangesNothing) {
       ASSERT_EQ(chmod(path.c_str(), c.fileMode), 0);
     }
     ASSERT_EQ(chmod(dir.Path().c_str(), c.folderMode), 0);
-    std::string error;
-    EXPECT_FALSE(SaveFileBytes(path, "new", error));
-    EXPECT_NE(error.find("'" + path + "'"), std::string::npos) << error;
-    EXPECT_NE(error.find(std::strerror(EACCES)), std::string::npos) << error;
+    const FileDone saved = SaveFileBytes(path, "new");
+    ASSERT_FALSE(saved.has_value());
+    EXPECT_EQ(saved.error().path, path);
+    EXPECT_EQ(saved.error().error, EACCES);
     EXPECT_EQ(FilesIn(dir.Path()), c.fileMode ? std::vector<std::string>{"old.dat"} : std::vector<std::string>{});
     if (c.fileMode) {
       EXPECT_EQ(dir.Read("old.dat"), "old");
@@ -110,8 +108,7 @@ TEST(SaveFileBytes, AWritableFileInAFolderTheUserMayNotWriteIsWrittenInPlace) {
   const std::string path = dir.Write("shared.dat", "old content, longer than the new");
   ASSERT_EQ(chmod(path.c_str(), 0666), 0);
   ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
-  std::string error;
-  EXPECT_TRUE(SaveFileBytes(path, "new", error)) << error;
+  EXPECT_TRUE(SaveFileBytes(path, "new").has_value());
   EXPECT_EQ(dir.Read("shared.dat"), "new");
   EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"shared.dat"});
   struct stat info {};
@@ -132,8 +129,7 @@ TEST(SaveFileBytes, ALinkKeepsPointingAtTheSavedFile) {
       {"link.txt", "real/data.txt"}, {"link-of-link.txt", "real/data.txt"}, {"dangling.txt", "real/new.txt"}};
   for (const auto& [link, target] : saves) {
     SCOPED_TRACE(link);
-    std::string error;
-    EXPECT_TRUE(SaveFileBytes(dir.File(link), link, error)) << error;
+    EXPECT_TRUE(SaveFileBytes(dir.File(link), link).has_value());
     EXPECT_TRUE(std::filesystem::is_symlink(dir.File(link)));
     EXPECT_EQ(dir.Read(target), link);
   }
@@ -165,10 +161,10 @@ TEST(SaveFileBytes, AFullFileSystemKeepsTheOldFile) {
   SmallFileSystem small(dir.Path());
   if (!small.WhyNot().empty()) GTEST_SKIP() << small.WhyNot();
   const std::string path = dir.Write("old.txt", "old");
-  std::string error;
-  EXPECT_FALSE(SaveFileBytes(path, std::string(64 * 1024, 'x'), error));
-  EXPECT_NE(error.find("'" + path + "'"), std::string::npos) << error;
-  EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+  const FileDone saved = SaveFileBytes(path, std::string(64 * 1024, 'x'));
+  ASSERT_FALSE(saved.has_value());
+  EXPECT_EQ(saved.error().path, path);
+  EXPECT_EQ(saved.error().error, ENOSPC);
   EXPECT_EQ(dir.Read("old.txt"), "old");
   EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"old.txt"});
 }
@@ -184,10 +180,10 @@ TEST(SaveFileBytes, AFullFileSystemKeepsTheOldFileWrittenInPlace) {
   ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
   test::UnprivilegedUser user;
   if (!user.Active()) GTEST_SKIP() << user.WhyNot();
-  std::string error;
-  EXPECT_FALSE(SaveFileBytes(path, std::string(64 * 1024, 'x'), error));
-  EXPECT_NE(error.find("'" + path + "'"), std::string::npos) << error;
-  EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+  const FileDone saved = SaveFileBytes(path, std::string(64 * 1024, 'x'));
+  ASSERT_FALSE(saved.has_value());
+  EXPECT_EQ(saved.error().path, path);
+  EXPECT_EQ(saved.error().error, ENOSPC);
   EXPECT_EQ(dir.Read("old.txt"), "old");
 }
 

@@ -118,9 +118,9 @@ TEST_F(HelpViewTest, AMissingOrBlankSectionIsToldAsDamage) {
 }
 
 TEST(DeliveredHelpTest, HoldsAChineseAndAnEnglishSection) {
-  std::string text;
-  std::string error;
-  ASSERT_TRUE(ReadFileBytes(VELMORA_TEST_SOURCE_DIR "/../../data/transfer/HELP.txt", text, error)) << error;
+  const Expected<std::string, FileFault> read = ReadFileBytes(VELMORA_TEST_SOURCE_DIR "/../../data/transfer/HELP.txt");
+  ASSERT_TRUE(read.has_value());
+  const std::string& text = *read;
   std::vector<std::string> sections = SplitHelpSections(text);
   ASSERT_EQ(sections.size(), 2u);
   EXPECT_EQ(sections[0].rfind(test::Gbk("全站仪传输软件 使用帮助"), 0), 0u);

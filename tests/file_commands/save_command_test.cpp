@@ -62,7 +62,7 @@ TEST_F(SaveFilesTest, EachJobFilterEntryWritesItsFormat) {
   };
   const auto gts7 = [&](int selection, bool reduce) {
     return written([&](const WorkingData& data, std::string& text) {
-      ExportGts7Job(data, text, "/any/job.gt7", selection, reduce, test::CurrentFormats());
+      EXPECT_TRUE(ExportGts7Job(data, text, "/any/job.gt7", selection, reduce, test::CurrentFormats()).has_value());
     });
   };
   const auto commaJob = [](const WorkingData& data, std::string& text) {

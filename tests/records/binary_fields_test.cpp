@@ -84,13 +84,11 @@ TEST(BinaryFields, AzimuthIsClockwiseFromNorth) {
     double x2, y2, azimuth;
   } cases[] = {{1, 0, 90}, {0, 1, 0}, {0, -1, 180}, {-1, 0, 270}, {1, 1, 45}, {-1, -1, 225}};
   for (const auto& c : cases) {
-    double azimuth = -99;
-    EXPECT_EQ(AzimuthOf(0, 0, c.x2, c.y2, azimuth), 0);
-    EXPECT_NEAR(azimuth, c.azimuth, 1e-12) << c.x2 << "," << c.y2;
+    const std::optional<double> azimuth = AzimuthOf(0, 0, c.x2, c.y2);
+    ASSERT_TRUE(azimuth.has_value());
+    EXPECT_NEAR(*azimuth, c.azimuth, 1e-12) << c.x2 << "," << c.y2;
   }
-  double untouched = -99;
-  EXPECT_EQ(AzimuthOf(5, 7, 5, 7, untouched), -1);
-  EXPECT_EQ(untouched, -99);
+  EXPECT_FALSE(AzimuthOf(5, 7, 5, 7).has_value());
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(BinaryJob48, ReadsEveryRecordTypeOfAJob) {
                            Shot48(13, "X", "", 0, 0, 0) + Coords48(8, "P3", "X", 2.0, 10.5, 20.25, -1.125) +
                            Coords48(4, "BK2", "", 0, 0, 0, 0);
   const test::ReadOutcome outcome = ReadBytes(ReadMeasurementFile, file, "t.mea");
-  EXPECT_EQ(outcome.result, rrOk);
+  EXPECT_EQ(outcome.result, test::kDone);
   EXPECT_THAT(outcome.lines,
               ElementsAreArray({"STA     ST1,1.5000,C", "XYZ     1000.0000,2000.0000,50.0000",
                                 "BKB     BK1,0.0000,162000", "SA      P1,1.2500,TREE", "HV      648000,324000",
@@ -54,7 +54,7 @@ TEST(BinaryJob48, ReadsEveryRecordTypeOfAJob) {
                                 "ENZ     20.2500,10.5000,-1.1250"}));
 
   WorkingData data;
-  EXPECT_EQ(LoadRecordText(data, outcome.lines), "OK");
+  EXPECT_TRUE(LoadRecordText(data, outcome.lines).has_value());
   EXPECT_EQ(data.Records.size(), 6u);
 }
 
@@ -69,27 +69,27 @@ TEST(BinaryJob48, RecordCases) {
   const std::string southWest = Coords48(4, "B", "", 0, -100, -100, 0);
   ExpectReadCases(ReadBinaryJob48, {
       {"empty file", "", rrEmpty, {}},
-      {"lead byte only", "\2", rrOk, {}},
+      {"lead byte only", "\2", test::kDone, {}},
       {"wrong lead byte", "\3" + station, rrWrongFormat, {}},
-      {"backsight point south-west of the station", kLead + station + southWest, rrOk,
+      {"backsight point south-west of the station", kLead + station + southWest, test::kDone,
        withStation({"BKB     B,0.0000,810000"})},
-      {"backsight point on the station", kLead + station + Coords48(4, "B", "", 0, 0, 0, 9), rrOk, stationLines},
-      {"second backsight point", kLead + station + southWest + southWest, rrOk,
+      {"backsight point on the station", kLead + station + Coords48(4, "B", "", 0, 0, 0, 9), test::kDone, stationLines},
+      {"second backsight point", kLead + station + southWest + southWest, test::kDone,
        withStation({"BKB     B,0.0000,810000"})},
-      {"skipped type 13 between", kLead + station + Shot48(13, "", "", 0, 0, 0) + southWest, rrOk,
+      {"skipped type 13 between", kLead + station + Shot48(13, "", "", 0, 0, 0) + southWest, test::kDone,
        withStation({"BKB     B,0.0000,810000"})},
-      {"shot between", kLead + station + Shot48(2, "P", "", 0, 1, 2) + southWest, rrOk,
+      {"shot between", kLead + station + Shot48(2, "P", "", 0, 1, 2) + southWest, test::kDone,
        withStation({"SA      P,0.0000,", "HV      2,1"})},
-      {"backsight point without a station", kLead + southWest, rrOk, {}},
-      {"types 5 and 7", kLead + Shot48(5, "A", "c", 0, 1, 2) + Shot48(7, "D", "c", 0, 3, 4, 5), rrOk,
+      {"backsight point without a station", kLead + southWest, test::kDone, {}},
+      {"types 5 and 7", kLead + Shot48(5, "A", "c", 0, 1, 2) + Shot48(7, "D", "c", 0, 3, 4, 5), test::kDone,
        {"SA      A,0.0000,c", "HV      2,1", "SD      D,0.0000,c", "HVD     4,3,5.0000"}},
-      {"unsigned angles", kLead + Shot48(2, "A", "", 0, 4294967295u, 2147483648u), rrOk,
+      {"unsigned angles", kLead + Shot48(2, "A", "", 0, 4294967295u, 2147483648u), test::kDone,
        {"SA      A,0.0000,", "HV      2147483648,4294967295"}},
-      {"name and code fill their spans", kLead + Coords48(8, "NAME56789", "CODE567890", 0, 1, 2, 3), rrOk,
+      {"name and code fill their spans", kLead + Coords48(8, "NAME56789", "CODE567890", 0, 1, 2, 3), test::kDone,
        {"SC      NAME56789,0.0000,CODE567890", "ENZ     2.0000,1.0000,3.0000"}},
-      {"line breaks in name and code", kLead + Coords48(8, "A\r\nB", "C\nD", 0, 1, 2, 3), rrOk,
+      {"line breaks in name and code", kLead + Coords48(8, "A\r\nB", "C\nD", 0, 1, 2, 3), test::kDone,
        {"SC      A  B,0.0000,C D", "ENZ     2.0000,1.0000,3.0000"}},
-      {"last record cut short", kLead + station + station.substr(0, 30), rrOk, stationLines},
+      {"last record cut short", kLead + station + station.substr(0, 30), test::kDone, stationLines},
       {"type 9", kLead + station + Shot48(9, "", "", 0, 0, 0), rrUndefinedType, stationLines},
       {"type byte 200", kLead + Shot48(200, "", "", 0, 0, 0), rrUndefinedType, {}},
       {"unknown type cut short", kLead + "\x09", rrUndefinedType, {}},
@@ -100,23 +100,23 @@ TEST(BinaryJob56, RecordCases) {
   ExpectReadCases(ReadBinaryJob56, {
       {"empty file", "", rrEmpty, {}},
       {"wrong lead byte", std::string(1, '\0'), rrWrongFormat, {}},
-      {"station", kLead + Coords56(1, "ST", "", 1.5, 2000, 1000, 50), rrOk,
+      {"station", kLead + Coords56(1, "ST", "", 1.5, 2000, 1000, 50), test::kDone,
        {"STA     ST,1.5000,", "XYZ     1000.0000,2000.0000,50.0000"}},
-      {"angles only, types 2 and 5", kLead + Shot56(2, "A", "c", 1, -1, 7) + Shot56(5, "", "", 0, 1, 2), rrOk,
+      {"angles only, types 2 and 5", kLead + Shot56(2, "A", "c", 1, -1, 7) + Shot56(5, "", "", 0, 1, 2), test::kDone,
        {"SA      A,1.0000,c", "HV      7,-1", "SA      NONAME,0.0000,", "HV      2,1"}},
       {"slope distance, types 3, 6 and 7",
        kLead + Shot56(3, "B", "c", 1, 10, 20, 5.5) + Shot56(6, "C", "", 0, 1, 2, 3) + Shot56(7, "D", "e", 0, 1, 2, 3),
-       rrOk,
+       test::kDone,
        {"SD      B,1.0000,c", "HVD     20,10,5.5000", "SD      C,0.0000,", "HVD     2,1,3.0000", "SD      D,0.0000,e",
         "HVD     2,1,3.0000"}},
-      {"points, types 4 and 8", kLead + Coords56(4, "P", "c", 2, 1, 2, 3) + Coords56(8, "Q", "", 0, 4, 5, 6), rrOk,
+      {"points, types 4 and 8", kLead + Coords56(4, "P", "c", 2, 1, 2, 3) + Coords56(8, "Q", "", 0, 4, 5, 6), test::kDone,
        {"SC      P,2.0000,c", "ENZ     2.0000,1.0000,3.0000", "SC      Q,0.0000,", "ENZ     5.0000,4.0000,6.0000"}},
-      {"deleted record", kLead + Shot56(2, "\x7FP", "", 0, 1, 2), rrOk, {}},
+      {"deleted record", kLead + Shot56(2, "\x7FP", "", 0, 1, 2), test::kDone, {}},
       {"deleted record of type 0", kLead + Shot56(0, "\x7FP", "", 0, 1, 2), rrUndefinedType, {}},
       {"type 13 after a point", kLead + Coords56(8, "Q", "", 0, 4, 5, 6) + Shot56(13, "", "", 0, 0, 0),
        rrUndefinedType, {"SC      Q,0.0000,", "ENZ     5.0000,4.0000,6.0000"}},
       {"last record cut short", kLead + Coords56(8, "Q", "", 0, 4, 5, 6) + Shot56(2, "A", "", 0, 1, 2).substr(0, 30),
-       rrOk, {"SC      Q,0.0000,", "ENZ     5.0000,4.0000,6.0000"}},
+       test::kDone, {"SC      Q,0.0000,", "ENZ     5.0000,4.0000,6.0000"}},
   });
 }
 

@@ -68,7 +68,7 @@ TEST(BinaryReaders, ChooseTheReaderByTheFileName) {
     SCOPED_TRACE(c.path);
     test::TempDir dir;
     Lines lines;
-    EXPECT_EQ(c.entry(WriteAt(dir, c.path, c.file.bytes), lines), rrOk);
+    EXPECT_TRUE(c.entry(WriteAt(dir, c.path, c.file.bytes), lines).has_value());
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], c.file.firstLine);
   }
@@ -80,7 +80,7 @@ TEST(BinaryReaders, MeasurementFileWithoutItsExtensionsIsNotOpened) {
   std::filesystem::create_directory(folder);
   for (const std::string& path : {folder + "/missing.txt", dir.Write("x.coo", Job48File().bytes)}) {
     Lines lines;
-    EXPECT_EQ(ReadMeasurementFile(path, lines), rrWrongFormat) << path;
+    EXPECT_EQ(test::AnswerOf(ReadMeasurementFile(path, lines)), rrWrongFormat) << path;
     EXPECT_TRUE(lines.empty());
   }
 }
@@ -93,12 +93,12 @@ TEST(BinaryReaders, MeaRuleFallsBackToThe56ByteLayoutWithoutLinesOfTheTrial) {
           .Zeros(14).I32(90).I32(180).Zeros(24).Str();
   test::TempDir dir;
   Lines lines = {"JOB     kept"};
-  EXPECT_EQ(ReadMeasurementFile(dir.Write("j.mea", file), lines), rrOk);
+  EXPECT_TRUE(ReadMeasurementFile(dir.Write("j.mea", file), lines).has_value());
   EXPECT_THAT(lines, ElementsAre("JOB     kept", "STA     ST,1.5000,", "XYZ     1.0000,2.0000,3.0000",
                                  "SA      P,0.0000,", "HV      180,90"));
 
   lines = {"JOB     kept"};
-  EXPECT_EQ(ReadCoordinateFile(dir.Write("j.coo", Job48File().bytes), lines), rrOk);
+  EXPECT_TRUE(ReadCoordinateFile(dir.Write("j.coo", Job48File().bytes), lines).has_value());
   EXPECT_THAT(lines, ElementsAre("JOB     kept", Job48File().firstLine, "ENZ     2.0000,1.0000,3.0000"));
 }
 
@@ -111,8 +111,8 @@ TEST(BinaryReaders, MissingFilesAndFoldersFailEveryReader) {
   std::filesystem::create_directory(folder);
   for (const test::BinaryReader reader : readers) {
     Lines lines;
-    EXPECT_EQ(reader(dir.File("missing.mea"), lines), rrNotExist);
-    EXPECT_EQ(reader(folder, lines), rrReadError);
+    EXPECT_EQ(test::AnswerOf(reader(dir.File("missing.mea"), lines)), rrNotExist);
+    EXPECT_EQ(test::AnswerOf(reader(folder, lines)), rrReadError);
     EXPECT_TRUE(lines.empty());
   }
 }

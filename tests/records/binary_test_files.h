@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "records/reader_result.h"
+#include "tests/support/answer_of.h"
 #include "tests/support/temp_dir.h"
 
 namespace velmora::test {
@@ -17,12 +19,12 @@ struct ReadOutcome {
   std::vector<std::string> lines;
 };
 
-using BinaryReader = int (*)(const std::string&, std::vector<std::string>&);
+using BinaryReader = ReaderDone (*)(const std::string&, std::vector<std::string>&);
 
 inline ReadOutcome ReadBytes(BinaryReader reader, std::string_view bytes, std::string_view name = "file.bin") {
   TempDir dir;
-  ReadOutcome outcome{0, {}};
-  outcome.result = reader(dir.Write(name, bytes), outcome.lines);
+  ReadOutcome outcome{kDone, {}};
+  outcome.result = AnswerOf(reader(dir.Write(name, bytes), outcome.lines));
   return outcome;
 }
 

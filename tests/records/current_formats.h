@@ -3,7 +3,6 @@
 // rules of the full edition unless another is named, and the opens as the
 // open command runs them.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,22 +19,28 @@ inline FormatSettings CurrentFormats(const RecordsEdition& edition = kFullRecord
   return FormatSettingsFrom(CurrentSettings(), edition);
 }
 
+// Shows what a format answered, as the open and save commands do.
+inline void ShowFormatDone(const FormatDone& done) {
+  if (!done) ShowFormatFault(done.error());
+}
+
 // Open as the open command does, showing what the reader answered.
 inline void OpenTextShown(WorkingData& data, TextLines lines, std::string_view fileName,
                           const RecordsEdition& edition = kFullRecordsEdition) {
-  ShowFormatResult(OpenTextData(data, lines, fileName, edition, CurrentFormats(edition)));
+  ShowFormatDone(OpenTextData(data, lines, fileName, edition, CurrentFormats(edition)));
 }
 
 // False, with nothing shown, when the file cannot be read.
 inline bool OpenTextFileShown(WorkingData& data, const std::string& path, std::string_view fileName,
                               const RecordsEdition& edition = kFullRecordsEdition) {
-  const std::optional<FormatResult> opened = OpenTextFile(data, path, fileName, edition, CurrentFormats(edition));
-  if (opened) ShowFormatResult(*opened);
-  return opened.has_value();
+  const FormatDone opened = OpenTextFile(data, path, fileName, edition, CurrentFormats(edition));
+  if (!opened && opened.error().kind == FormatFault::Kind::Unreadable) return false;
+  ShowFormatDone(opened);
+  return true;
 }
 
 inline void OpenBinaryShown(WorkingData& data, const std::string& path) {
-  ShowFormatResult(OpenBinaryData(data, path));
+  ShowFormatDone(OpenBinaryData(data, path));
 }
 
 }  // namespace velmora::test

@@ -122,9 +122,9 @@ constexpr const char* kForeignDrawing =
 TEST(DxfPoints, ReadThePointsOfAnotherProgramsDrawing) {
   test::SettingsStub settings;
   test::TempDir dir;
-  Lines lines;
-  std::string error;
-  ASSERT_TRUE(LoadLines(dir.Write("drawing.dxf", kForeignDrawing), lines, error)) << error;
+  const Expected<Lines, FileFault> loaded = LoadLines(dir.Write("drawing.dxf", kForeignDrawing));
+  ASSERT_TRUE(loaded.has_value());
+  const Lines& lines = *loaded;
   WorkingData data;
   data.Coords.push_back(MakeCoord("OLD", "", 0, 0, 0));
   data.Codes.push_back(FeatureCode{"C"});
@@ -157,11 +157,11 @@ TEST(DxfPoints, OpenADrawingWithOneLineAfterItsLastPair) {
   source.Coords.push_back(MakeCoord("P1", "TREE", 100, 200, 5));
   Lines drawing = Written(source);
   drawing.push_back("0");
-  std::string error;
-  ASSERT_TRUE(SaveLines(dir.File("points.dxf"), drawing, error)) << error;
+  ASSERT_TRUE(SaveLines(dir.File("points.dxf"), drawing).has_value());
 
-  std::string text;
-  ASSERT_TRUE(ReadFileBytes(dir.File("points.dxf"), text, error)) << error;
+  const Expected<std::string, FileFault> read = ReadFileBytes(dir.File("points.dxf"));
+  ASSERT_TRUE(read.has_value());
+  const std::string& text = *read;
   WorkingData data;
   data.DataMode = dmRecords;
   test::OpenTextShown(data, TextLines::OfText(text), dir.File("points.dxf"));

@@ -64,18 +64,17 @@ TEST(FileFormats, WhatIsSavedOpensAgainAndSavesTheSameBytes) {
                                     std::to_string(i + 1) + " order " + std::to_string(settings.coordOrder);
           WorkingData saved = SampleOf(*types);
           std::string text;
-          ASSERT_TRUE(WriteSaveEntry(saved, text, *types, static_cast<int>(i + 1), "saved.txt", settings).done)
+          ASSERT_TRUE(WriteSaveEntry(saved, text, *types, static_cast<int>(i + 1), "saved.txt", settings).has_value())
               << where;
           const std::string path = folder.Write("saved.txt", text);
 
           WorkingData opened;
-          const std::optional<FormatResult> result = OpenTextFile(opened, path, path, e.edition, settings);
-          ASSERT_TRUE(result.has_value()) << where;
-          EXPECT_TRUE(result->done) << where << " " << (result->notice ? TextFileKey(*result->notice) : "");
+          const FormatDone result = OpenTextFile(opened, path, path, e.edition, settings);
+          EXPECT_TRUE(result.has_value()) << where << " fault " << (result ? -1 : static_cast<int>(result.error().kind));
           EXPECT_EQ(opened.DataMode, entry.format->mode) << where;
 
           std::string again;
-          ASSERT_TRUE(entry.format->write(opened, again, path, settings).done) << where;
+          ASSERT_TRUE(entry.format->write(opened, again, path, settings).has_value()) << where;
           EXPECT_EQ(again, text) << where;
           ++roundTrips;
         }

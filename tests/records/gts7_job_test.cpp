@@ -25,9 +25,9 @@ class Gts7JobTest : public ::testing::Test {
 
   Lines Export(const WorkingData& data, int selection, bool reduce, const std::string& fileName = "/tmp/job.gt7") {
     std::string text;
-    const FormatResult exported = ExportGts7Job(data, text, fileName, selection, reduce, test::CurrentFormats());
-    EXPECT_TRUE(exported.done);
-    ShowFormatResult(exported);
+    const FormatDone exported = ExportGts7Job(data, text, fileName, selection, reduce, test::CurrentFormats());
+    EXPECT_TRUE(exported.has_value());
+    test::ShowFormatDone(exported);
     return SplitLines(text);
   }
 
@@ -154,9 +154,9 @@ TEST_F(Gts7JobTest, RefusedExportAppendsNothingAndSaysWhy) {
     settings.angleUnitIndex = c.angle;
     dialogs.shown.clear();
     std::string text = "kept\r\n";
-    const FormatResult exported = ExportGts7Job(data, text, c.fileName, gsAllData, false, test::CurrentFormats());
-    EXPECT_FALSE(exported.done) << c.fileName;
-    ShowFormatResult(exported);
+    const FormatDone exported = ExportGts7Job(data, text, c.fileName, gsAllData, false, test::CurrentFormats());
+    EXPECT_FALSE(exported.has_value()) << c.fileName;
+    test::ShowFormatDone(exported);
     EXPECT_EQ(text, "kept\r\n");
     EXPECT_EQ(dialogs.Notices(), std::vector<std::string>{c.notice}) << c.fileName;
   }

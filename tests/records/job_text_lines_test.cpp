@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/answer_of.h"
+
 namespace velmora {
 namespace {
 
@@ -46,16 +48,16 @@ TEST(SplitAtDelimiterTest, KDelimitersGiveKPlusOneTrimmedPieces) {
 
 TEST(SplitRecordLineTest, KeyThenFieldsFromColumnNine) {
   RecordTokens tokens;
-  EXPECT_EQ(SplitRecordLine("STA     P1,1.5000,C", tokens), rpOk);
+  EXPECT_TRUE(SplitRecordLine("STA     P1,1.5000,C", tokens).has_value());
   EXPECT_EQ(Texts(tokens), (Lines{"STA", "P1", "1.5000", "C"}));
 
   tokens.clear();
-  EXPECT_EQ(SplitRecordLine("XYZ", tokens), rpShortLine);
-  EXPECT_EQ(SplitRecordLine("XYZ     ", tokens), rpShortLine);
+  EXPECT_EQ(test::AnswerOf(SplitRecordLine("XYZ", tokens)), rpShortLine);
+  EXPECT_EQ(test::AnswerOf(SplitRecordLine("XYZ     ", tokens)), rpShortLine);
   EXPECT_TRUE(tokens.empty());
 
   const std::vector<std::string_view> lines = {"SA      S1,1.2,C", "HV      1", "HVD"};
-  EXPECT_EQ(SplitRecordFields(lines, tokens), rpShortLine);
+  EXPECT_EQ(test::AnswerOf(SplitRecordFields(lines, tokens)), rpShortLine);
 }
 
 TEST(RecordLineTest, PadsTheKeyToEightColumns) {
@@ -72,14 +74,14 @@ TEST(GroupRecordLinesTest, Results) {
     Shape shape;
   } cases[] = {
       {"empty input", {}, rgNoLines, {}},
-      {"only blank lines", {"", "  ", "\t"}, rgOk, {}},
+      {"only blank lines", {"", "  ", "\t"}, test::kDone, {}},
       {"job text",
        {"JOB     J1", "INST    I1", "STA     P1,1.5,C", "", "XYZ     1,2,3", "NOTE    n",
         "SC      S1,0,C", "HVD     1,2,3", "ENZ     1,2,3", "BKB     K,0,0"},
-       rgOk,
+       test::kDone,
        {1, 1, 2, 1, 3, 1}},
-      {"records follow each other", {"SA      A,0,C", "HV      1,2", "SA      B,0,C", "HV      1,2"}, rgOk, {2, 2}},
-      {"checks no continuation order", {"BS      B,0", "NEZ     1,2,3", "XYZ     1,2,3"}, rgOk, {3}},
+      {"records follow each other", {"SA      A,0,C", "HV      1,2", "SA      B,0,C", "HV      1,2"}, test::kDone, {2, 2}},
+      {"checks no continuation order", {"BS      B,0", "NEZ     1,2,3", "XYZ     1,2,3"}, test::kDone, {3}},
       {"UNITS", {"JOB     J1", "UNITS   M"}, rgUnknownKey, {}},
       {"lower-case key", {"sta     P1,1.5,C", "XYZ     1,2,3"}, rgUnknownKey, {}},
       {"blank before key", {" STA    P1,1.5,C", "XYZ     1,2,3"}, rgUnknownKey, {}},
@@ -90,8 +92,8 @@ TEST(GroupRecordLinesTest, Results) {
   };
   for (const auto& c : cases) {
     RecordEntries entries;
-    EXPECT_EQ(GroupRecordLines(c.lines, entries), c.result) << c.name;
-    if (c.result == rgOk) {
+    EXPECT_EQ(test::AnswerOf(GroupRecordLines(c.lines, entries)), c.result) << c.name;
+    if (c.result == test::kDone) {
       EXPECT_EQ(EntryShape(entries), c.shape) << c.name;
     }
   }
@@ -100,22 +102,24 @@ TEST(GroupRecordLinesTest, Results) {
 TEST(GroupRecordLinesTest, EntriesHoldTheLinesAsTheyStand) {
   const Lines lines = {"STA     P1,1.5,C  ", "   ", "XYZ     1,2,3"};
   RecordEntries entries;
-  ASSERT_EQ(GroupRecordLines(lines, entries), rgOk);
+  ASSERT_TRUE(GroupRecordLines(lines, entries).has_value());
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0][0], "STA     P1,1.5,C  ");
   EXPECT_EQ(entries[0][1], "XYZ     1,2,3");
 }
 
 TEST(HeaderLineValueTest, ValueIsTheRestOfTheLineAsItStands) {
-  std::string value = "before";
-  EXPECT_EQ(JobLineValue("JOB      Site 4 ", value), 0);
-  EXPECT_EQ(value, " Site 4 ");
-  EXPECT_EQ(InstLineValue("INST    TS", value), 0);
-  EXPECT_EQ(value, "TS");
-  EXPECT_EQ(JobLineValue("JOB     ", value), -1);
-  EXPECT_EQ(JobLineValue("INST    TS", value), -2);
-  EXPECT_EQ(InstLineValue("JOB     J", value), -2);
-  EXPECT_EQ(value, "TS");
+  EXPECT_EQ(JobLineValue("JOB      Site 4 ").value_or("none"), " Site 4 ");
+  EXPECT_EQ(InstLineValue("INST    TS").value_or("none"), "TS");
+  const std::pair<Expected<std::string, RecordParseResult>, RecordParseResult> refused[] = {
+      {JobLineValue("JOB     "), rpShortLine},
+      {JobLineValue("INST    TS"), rpWrongKey},
+      {InstLineValue("JOB     J"), rpWrongKey},
+  };
+  for (const auto& [value, fault] : refused) {
+    ASSERT_FALSE(value.has_value());
+    EXPECT_EQ(value.error(), fault);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/records/save_sample_job.h"
+#include "tests/support/answer_of.h"
 
 namespace velmora {
 namespace {
@@ -110,11 +111,11 @@ TEST(ParseRecordTest, ResultCodes) {
     Lines lines;
     int result;
   } cases[] = {
-      {"station", {"STA     P1,1.5,C", "XYZ     1,2,3"}, rpOk},
+      {"station", {"STA     P1,1.5,C", "XYZ     1,2,3"}, test::kDone},
       {"wrong continuation key", {"STA     P1,1.5,C", "HVD     1,2,3"}, rpWrongKey},
       {"SC with HV", {"SC      S,0,C", "HV      1,2,3", "ENZ     1,2,3"}, rpWrongKey},
       {"SC with XYZ", {"SC      S,0,C", "XYZ     1,2,3"}, rpWrongKey},
-      {"NOTE key followed by a tab", {"NOTE\t   x"}, rpOk},
+      {"NOTE key followed by a tab", {"NOTE\t   x"}, test::kDone},
       {"station without XYZ", {"STA     P1,1.5,C"}, rpWrongTokenCount},
       {"station with a fourth field", {"STA     P1,1.5,C,D", "XYZ     1,2,3"}, rpWrongTokenCount},
       {"SC with both continuation orders", {"SC      S,0,C", "ENZ     1,2,3", "HVD     1,2,3"}, rpWrongKey},
@@ -130,16 +131,16 @@ TEST(ParseRecordTest, ResultCodes) {
   };
   for (const auto& c : cases) {
     SurveyRecord record = ZeroedRecord();
-    EXPECT_EQ(ParseRecordFixedUnits(Views(c.lines), record), c.result) << c.name;
+    EXPECT_EQ(test::AnswerOf(ParseRecordFixedUnits(Views(c.lines), record)), c.result) << c.name;
   }
 }
 
 TEST(ParseRecordTest, AFailedParseStoresNoPayload) {
   SurveyRecord record = Sta("OLD", "X", 1, 2, 3, 4);
   const Lines wrongKey = {"SD      P1,1.5,C", "HV      1,2"};
-  EXPECT_EQ(ParseRecordFixedUnits(Views(wrongKey), record), rpWrongTokenCount);
+  EXPECT_EQ(test::AnswerOf(ParseRecordFixedUnits(Views(wrongKey), record)), rpWrongTokenCount);
   const Lines badNumber = {"STA     P1,1.5,C", "XYZ     1,2,x"};
-  EXPECT_EQ(ParseRecordFixedUnits(Views(badNumber), record), rpBadNumber);
+  EXPECT_EQ(test::AnswerOf(ParseRecordFixedUnits(Views(badNumber), record)), rpBadNumber);
   EXPECT_EQ(CodeText(record.sta.name), "OLD");
   EXPECT_EQ(record.sta.x, 2);
 }
@@ -147,7 +148,7 @@ TEST(ParseRecordTest, AFailedParseStoresNoPayload) {
 TEST(ParseRecordTest, FieldsOfEachType) {
   SurveyRecord r = ZeroedRecord();
   const Lines sta = {"STA     P1,1.5,C", "XYZ     1000,2000,50"};
-  ASSERT_EQ(ParseRecordFixedUnits(Views(sta), r), rpOk);
+  ASSERT_TRUE(ParseRecordFixedUnits(Views(sta), r).has_value());
   EXPECT_EQ(r.type, rtSta);
   EXPECT_EQ(CodeText(r.sta.name), "P1");
   EXPECT_EQ(CodeText(r.sta.code), "C");
@@ -157,21 +158,21 @@ TEST(ParseRecordTest, FieldsOfEachType) {
   EXPECT_EQ(r.sta.z, 50);
 
   const Lines bs = {"BS      ,1.6", "HVD     324000,1.5,12"};
-  ASSERT_EQ(ParseRecordFixedUnits(Views(bs), r), rpOk);
+  ASSERT_TRUE(ParseRecordFixedUnits(Views(bs), r).has_value());
   EXPECT_EQ(CodeText(r.bs.name), "NONAME");
   EXPECT_EQ(r.bs.h, 90);
   EXPECT_DOUBLE_EQ(r.bs.v, 1.5 / 3600);
   EXPECT_EQ(r.bs.hasCoords, 0u);
 
   const Lines scNez = {"SC      ABCDEFGHIJKLMNOPQ,1.2,CODE", "NEZ     100,200,5"};
-  ASSERT_EQ(ParseRecordFixedUnits(Views(scNez), r), rpOk);
+  ASSERT_TRUE(ParseRecordFixedUnits(Views(scNez), r).has_value());
   EXPECT_EQ(CodeText(r.sc.name), "ABCDEFGHIJKLMNO");
   EXPECT_EQ(r.sc.n, 100);
   EXPECT_EQ(r.sc.e, 200);
   EXPECT_EQ(r.sc.hasHvd, 0u);
 
   const Lines scEnz = {"SC      S,1.2,", "HVD     36000,324000,50", "ENZ     100,200,5"};
-  ASSERT_EQ(ParseRecordFixedUnits(Views(scEnz), r), rpOk);
+  ASSERT_TRUE(ParseRecordFixedUnits(Views(scEnz), r).has_value());
   EXPECT_EQ(r.sc.e, 100);
   EXPECT_EQ(r.sc.n, 200);
   EXPECT_EQ(r.sc.hasHvd, 1u);
@@ -183,16 +184,16 @@ TEST(ParseRecordTest, FieldsOfEachType) {
 TEST(ParseRecordTest, NoteTextIsCutAndLosesItsCommas) {
   SurveyRecord r = ZeroedRecord();
   const Lines commas = {"NOTE     a,b|c ,d  "};
-  ASSERT_EQ(ParseRecordFixedUnits(Views(commas), r), rpOk);
+  ASSERT_TRUE(ParseRecordFixedUnits(Views(commas), r).has_value());
   EXPECT_EQ(NoteText(r.note.text), "a;b|c ;d");
 
   const Lines longNote = {"NOTE    " + std::string(300, 'x')};
-  ASSERT_EQ(ParseRecordFixedUnits(Views(longNote), r), rpOk);
+  ASSERT_TRUE(ParseRecordFixedUnits(Views(longNote), r).has_value());
   EXPECT_EQ(NoteText(r.note.text), std::string(255, 'x'));
 
   // The double-byte character at bytes 255-256 is dropped whole.
   const Lines cut = {"NOTE    " + std::string(254, 'x') + "\xB2\xE2"};
-  ASSERT_EQ(ParseRecordFixedUnits(Views(cut), r), rpOk);
+  ASSERT_TRUE(ParseRecordFixedUnits(Views(cut), r).has_value());
   EXPECT_EQ(NoteText(r.note.text), std::string(254, 'x'));
 }
 
@@ -201,7 +202,7 @@ TEST(ParseRecordTest, FormattedRecordsReadBack) {
                                   Sc("S3", "C", true), Sc("S4", "", false), Note("n|1")};
   for (const SurveyRecord& original : records) {
     SurveyRecord back = ZeroedRecord();
-    ASSERT_EQ(ParseRecordFixedUnits(Views(FormatRecordFixedUnits(original)), back), rpOk);
+    ASSERT_TRUE(ParseRecordFixedUnits(Views(FormatRecordFixedUnits(original)), back).has_value());
     EXPECT_EQ(FormatRecordFixedUnits(back), FormatRecordFixedUnits(original));
   }
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,15 +45,21 @@ TEST(IsRecordTextTest, SeparatesJobTextFromCommaFormats) {
   }
 }
 
+// Why a text was not loaded; nothing for a text that was.
+std::optional<JobTextAnswer> FaultOf(const Expected<void, JobTextAnswer>& loaded) {
+  if (loaded) return std::nullopt;
+  return loaded.error();
+}
+
 TEST(LoadRecordTextTest, Answers) {
-  const char* kOk = "OK";
-  const char* kTooShort = "ERROR: 2 lines expected at least";
-  const char* kPreprocess = "ERROR: preprocess lines failed";
-  const char* kLoad = "ERROR: load record item failed";
+  const std::optional<JobTextAnswer> kOk;
+  const std::optional<JobTextAnswer> kTooShort = JobTextAnswer::kTooShort;
+  const std::optional<JobTextAnswer> kPreprocess = JobTextAnswer::kNoGrouping;
+  const std::optional<JobTextAnswer> kLoad = JobTextAnswer::kBadRecord;
   const struct {
     const char* name;
     Lines lines;
-    const char* answer;
+    std::optional<JobTextAnswer> answer;
     const char* job;
     const char* inst;
     std::size_t records;
@@ -79,22 +87,23 @@ TEST(LoadRecordTextTest, Answers) {
     data.Records.push_back(Named(rtNote, "previous"));
     data.JobName = "prev";
     const WorkingData before = data;
-    EXPECT_EQ(LoadRecordText(data, c.lines), c.answer) << c.name;
+    EXPECT_EQ(FaultOf(LoadRecordText(data, c.lines)), c.answer) << c.name;
 
     // The open command reads the file itself, as IsRecordText and
     // TryLoadRecordText would read its lines.
-    std::string error;
-    ASSERT_TRUE(SaveLines(dir.File("job.txt"), c.lines, error)) << error;
+    ASSERT_TRUE(SaveLines(dir.File("job.txt"), c.lines).has_value());
     WorkingData fromFile = before;
-    const bool accepted = IsRecordText(c.lines) && std::string(c.answer) == kOk;
-    EXPECT_EQ(TryLoadRecordFile(fromFile, dir.File("job.txt"), error), accepted ? jfAccepted : jfRefused) << c.name;
+    const bool accepted = IsRecordText(c.lines) && c.answer == kOk;
+    const Expected<bool, FileFault> loadedFile = TryLoadRecordFile(fromFile, dir.File("job.txt"));
+    ASSERT_TRUE(loadedFile.has_value()) << c.name;
+    EXPECT_EQ(*loadedFile, accepted) << c.name;
     const WorkingData& expected = accepted ? data : before;
     EXPECT_EQ(fromFile.JobName, expected.JobName) << c.name;
     EXPECT_EQ(fromFile.InstName, expected.InstName) << c.name;
     ASSERT_EQ(fromFile.Records.size(), expected.Records.size()) << c.name;
     EXPECT_EQ(std::memcmp(fromFile.Records.data(), expected.Records.data(), expected.Records.size() * sizeof(SurveyRecord)), 0)
         << c.name;
-    if (std::string(c.answer) == kOk) {
+    if (c.answer == kOk) {
       EXPECT_EQ(data.JobName, c.job) << c.name;
       EXPECT_EQ(data.InstName, c.inst) << c.name;
       EXPECT_EQ(data.Records.size(), c.records) << c.name;
@@ -102,16 +111,17 @@ TEST(LoadRecordTextTest, Answers) {
       EXPECT_EQ(data.JobName, "prev") << c.name;
       EXPECT_EQ(data.Records.size(), 1u) << c.name;
     }
-    EXPECT_EQ(TryLoadRecordText(data, c.lines), std::string(c.answer) == kOk) << c.name;
+    EXPECT_EQ(TryLoadRecordText(data, c.lines), c.answer == kOk) << c.name;
   }
 }
 
 TEST(LoadRecordTextTest, AFileThatCannotBeReadIsNoJobText) {
   test::TempDir dir;
   WorkingData data;
-  std::string error;
-  EXPECT_EQ(TryLoadRecordFile(data, dir.File("none.vqj"), error), jfUnreadable);
-  EXPECT_NE(error.find("none.vqj"), std::string::npos) << error;
+  const Expected<bool, FileFault> loaded = TryLoadRecordFile(data, dir.File("none.vqj"));
+  ASSERT_FALSE(loaded.has_value());
+  EXPECT_EQ(loaded.error().path, dir.File("none.vqj"));
+  EXPECT_EQ(loaded.error().error, ENOENT);
 }
 
 // A surveyor who starts the program from a terminal sees nothing there for a
@@ -121,12 +131,12 @@ TEST(LoadRecordTextTest, ARefusedRecordPrintsNothingToTheConsole) {
   const std::string path =
       dir.Write("bad.vqj", "JOB     J1\r\nINST    I1\r\nSTA     P1,abc,C\r\nXYZ     1,2,3\r\nBKB     K,x,0\r\n");
   WorkingData data;
-  std::string error;
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  const JobTextFileResult result = TryLoadRecordFile(data, path, error);
+  const Expected<bool, FileFault> loaded = TryLoadRecordFile(data, path);
   const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
-  EXPECT_EQ(result, jfRefused);
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_FALSE(*loaded);
   EXPECT_EQ(printed, "");
 }
 
@@ -137,7 +147,7 @@ TEST(LoadRecordTextTest, ReplacesRecordsPointsAndCodesOnly) {
   data.Coords3.resize(4);
   data.RoadRows.resize(5);
   data.DataMode = dmCoords;
-  ASSERT_EQ(LoadRecordText(data, Lines{"JOB     J1", "INST    I1", "NOTE    a"}), "OK");
+  ASSERT_TRUE(LoadRecordText(data, Lines{"JOB     J1", "INST    I1", "NOTE    a"}).has_value());
   EXPECT_TRUE(data.Coords.empty());
   EXPECT_TRUE(data.Codes.empty());
   EXPECT_EQ(data.Coords3.size(), 4u);
@@ -147,7 +157,7 @@ TEST(LoadRecordTextTest, ReplacesRecordsPointsAndCodesOnly) {
 
 TEST(LoadRecordTextTest, PayloadsNeverCarryBytesOfAnEarlierRecord) {
   WorkingData data;
-  ASSERT_EQ(LoadRecordText(data, Lines{"NOTE    " + std::string(200, 'x'), "BKB     K,0,0"}), "OK");
+  ASSERT_TRUE(LoadRecordText(data, Lines{"NOTE    " + std::string(200, 'x'), "BKB     K,0,0"}).has_value());
   ASSERT_EQ(data.Records.size(), 2u);
   const SurveyRecord& bkb = data.Records[1];
   const auto* bytes = reinterpret_cast<const unsigned char*>(&bkb.bkb) + sizeof(BacksightBearing);
@@ -227,7 +237,7 @@ TEST(WriteJobTextTest, BacksightWithCoordinatesComesBackWhole) {
   EXPECT_EQ(TextLines::OfText(text).Count(), 10u);
 
   WorkingData back;
-  ASSERT_EQ(LoadRecordText(back, TextLines::OfText(text)), "OK");
+  ASSERT_TRUE(LoadRecordText(back, TextLines::OfText(text)).has_value());
   ASSERT_EQ(back.Records.size(), 3u) << "a nameless backsight never pairs";
   EXPECT_EQ(back.Records[0].bs.hasCoords, 1u);
   EXPECT_EQ(back.Records[0].bs.n, 10);
@@ -259,13 +269,12 @@ TEST(WriteJobTextTest, JobRoundTripsByteForByte) {
   test::TempDir dir;
   std::string written;
   WriteJobText(ChineseJob(), written);
-  std::string error;
-  ASSERT_TRUE(SaveFileBytes(dir.File("job.vqj"), written, error)) << error;
+  ASSERT_TRUE(SaveFileBytes(dir.File("job.vqj"), written).has_value());
 
-  Lines read;
-  ASSERT_TRUE(LoadLines(dir.File("job.vqj"), read, error)) << error;
+  const Expected<Lines, FileFault> read = LoadLines(dir.File("job.vqj"));
+  ASSERT_TRUE(read.has_value());
   WorkingData data;
-  ASSERT_EQ(LoadRecordText(data, read), "OK");
+  ASSERT_TRUE(LoadRecordText(data, *read).has_value());
   EXPECT_EQ(data.JobName, "\xB2\xE2\xC1\xBF|1");
   EXPECT_EQ(CodeText(data.Records[0].sta.name), "\xB5\xE3\x81\x7C");
   EXPECT_EQ(NoteText(data.Records[1].note.text), "a|b \xB1\xB8\x81\x7C; c");
@@ -285,13 +294,13 @@ TEST(WriteJobTextTest, CommaDecimalLocaleChangesNothing) {
   std::string written;
   WriteJobText(ChineseJob(), written);
   WorkingData data;
-  const std::string answer = LoadRecordText(data, TextLines::OfText(written));
+  const bool loaded = LoadRecordText(data, TextLines::OfText(written)).has_value();
   std::string rewritten;
   WriteJobText(data, rewritten);
   std::setlocale(LC_ALL, "C");
 
   EXPECT_EQ(SplitLines(written)[3], "XYZ     1000.2500,-2000.1250,0.0000");
-  EXPECT_EQ(answer, "OK");
+  EXPECT_TRUE(loaded);
   EXPECT_DOUBLE_EQ(data.Records[2].sc.slopeDistance, 12.3456);
   EXPECT_EQ(rewritten, written);
 }

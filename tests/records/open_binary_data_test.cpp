@@ -282,8 +282,8 @@ TEST_F(OpenBinaryDataTest, LargeFilesOpenAsTheirLinesLoad) {
     Lines lines;
     if (opened.DataMode == dmRecords) {
       lines = {"JOB     " + std::filesystem::path(c.fileName).stem().string(), "INST    TotalStation"};
-      ASSERT_EQ(ReadMeasurementFile(path, lines), rrOk);
-      ASSERT_EQ(LoadRecordText(expected, lines), "OK");
+      ASSERT_TRUE(ReadMeasurementFile(path, lines).has_value());
+      ASSERT_TRUE(LoadRecordText(expected, lines).has_value());
       EXPECT_GE(opened.Records.size(), static_cast<std::size_t>(kRecords) / 2);
       std::string openedText;
       std::string expectedText;
@@ -291,7 +291,7 @@ TEST_F(OpenBinaryDataTest, LargeFilesOpenAsTheirLinesLoad) {
       WriteJobText(expected, expectedText);
       EXPECT_TRUE(openedText == expectedText) << "the saved job texts differ";
     } else {
-      ASSERT_EQ(ReadCoordinateFile(path, lines), rrOk);
+      ASSERT_TRUE(ReadCoordinateFile(path, lines).has_value());
       StripBlankLines(lines);
       ASSERT_TRUE(LoadConvertedCoords(expected, lines));
       EXPECT_GE(opened.Coords.size(), static_cast<std::size_t>(kRecords) / 2);

@@ -6,51 +6,62 @@
 
 #include <string>
 
-#include "records/open_error_texts.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/gbk.h"
-#include "tests/support/key_texts.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/utf16.h"
 
 namespace velmora {
 namespace {
 
+// A sniff's answer as the tables write it.
+enum class Sniffed { Text, Binary, Empty, CannotOpen, ReadError };
+
+Sniffed SniffedOf(const Expected<FileKind, SniffFault>& kind) {
+  if (kind) return *kind == fkText ? Sniffed::Text : Sniffed::Binary;
+  switch (kind.error()) {
+    case SniffFault::Empty: return Sniffed::Empty;
+    case SniffFault::CannotOpen: return Sniffed::CannotOpen;
+    case SniffFault::ReadError: return Sniffed::ReadError;
+  }
+  return Sniffed::ReadError;
+}
+
 struct SniffCase {
   const char* name;
   std::string bytes;
-  FileKind expected;
+  Sniffed expected;
 };
 
 TEST(SniffFileKind, ClassifiesByTheFirstHundredBytes) {
   const SniffCase cases[] = {
-      {"empty", "", fkEmpty},
-      {"one comma text", "A,B", fkText},
-      {"white space", "\t\n\v\f\r ~", fkText},
-      {"NUL as 100th byte", std::string(99, 'A') + '\0', fkBinary},
-      {"NUL as 101st byte", std::string(100, 'A') + '\0', fkText},
-      {"DEL", "AB\x7f", fkBinary},
-      {"byte order mark", "\xEF\xBB\xBFJOB", fkText},
+      {"empty", "", Sniffed::Empty},
+      {"one comma text", "A,B", Sniffed::Text},
+      {"white space", "\t\n\v\f\r ~", Sniffed::Text},
+      {"NUL as 100th byte", std::string(99, 'A') + '\0', Sniffed::Binary},
+      {"NUL as 101st byte", std::string(100, 'A') + '\0', Sniffed::Text},
+      {"DEL", "AB\x7f", Sniffed::Binary},
+      {"byte order mark", "\xEF\xBB\xBFJOB", Sniffed::Text},
       // UTF-8 whose bytes do not all pair up as code page 936 characters.
-      {"UTF-8 CASS line", "测量控制点一号,A,100.5,200.5,10\r\n", fkText},
-      {"UTF-8 character ending at the 100th byte", std::string(97, 'A') + "测,", fkText},
-      {"control character", "A\x1B", fkBinary},
+      {"UTF-8 CASS line", "测量控制点一号,A,100.5,200.5,10\r\n", Sniffed::Text},
+      {"UTF-8 character ending at the 100th byte", std::string(97, 'A') + "测,", Sniffed::Text},
+      {"control character", "A\x1B", Sniffed::Binary},
       // Files the program saves with Chinese point names and codes.
-      {"CASS line with a Chinese name and code", test::Gbk("1,测量点,路灯,100.0000,200.0000,10.0000\r\n"), fkText},
-      {"code list", test::Gbk("电杆\r\n路灯\r\n房角\r\n"), fkText},
-      {"character cut at the 100th byte", std::string(99, 'A') + test::Gbk("点"), fkText},
-      {"lone high byte", "P1,\x80,1", fkBinary},
-      {"lead byte before DEL", "P1,\xB5\x7F", fkBinary},
-      {"lead byte at the end of the file", "P1,\xB5", fkBinary},
-      {"lead byte as 100th byte, file ends", std::string(99, 'A') + "\xB5", fkBinary},
+      {"CASS line with a Chinese name and code", test::Gbk("1,测量点,路灯,100.0000,200.0000,10.0000\r\n"), Sniffed::Text},
+      {"code list", test::Gbk("电杆\r\n路灯\r\n房角\r\n"), Sniffed::Text},
+      {"character cut at the 100th byte", std::string(99, 'A') + test::Gbk("点"), Sniffed::Text},
+      {"lone high byte", "P1,\x80,1", Sniffed::Binary},
+      {"lead byte before DEL", "P1,\xB5\x7F", Sniffed::Binary},
+      {"lead byte at the end of the file", "P1,\xB5", Sniffed::Binary},
+      {"lead byte as 100th byte, file ends", std::string(99, 'A') + "\xB5", Sniffed::Binary},
       // Text saved as UTF-16, with either mark and without one.
-      {"UTF-16 little endian", test::Utf16("测点1,A,1,2,3\r\n", false), fkText},
-      {"UTF-16 big endian", test::Utf16("P1,A,1,2,3\r\n", true), fkText},
-      {"UTF-16 without a mark", test::Utf16("P1,A,1,2,3\r\n", false, false), fkText},
+      {"UTF-16 little endian", test::Utf16("测点1,A,1,2,3\r\n", false), Sniffed::Text},
+      {"UTF-16 big endian", test::Utf16("P1,A,1,2,3\r\n", true), Sniffed::Text},
+      {"UTF-16 without a mark", test::Utf16("P1,A,1,2,3\r\n", false, false), Sniffed::Text},
   };
   test::TempDir dir;
   for (const SniffCase& c : cases)
-    EXPECT_EQ(SniffFileKind(dir.Write("f", c.bytes)), c.expected) << c.name;
+    EXPECT_EQ(SniffedOf(SniffFileKind(dir.Write("f", c.bytes))), c.expected) << c.name;
 }
 
 // Instrument files stay binary whatever their names hold.
@@ -79,7 +90,7 @@ TEST(SniffFileKind, InstrumentFilesOfEveryLayoutAreBinary) {
       {"40-byte points", ByteBuilder().Text(name, 16).F64(2100.5).F64(1100.25).F64(50.125).Str()},
   };
   test::TempDir dir;
-  for (const auto& file : files) EXPECT_EQ(SniffFileKind(dir.Write("f", file.bytes)), fkBinary) << file.layout;
+  for (const auto& file : files) EXPECT_EQ(SniffedOf(SniffFileKind(dir.Write("f", file.bytes))), Sniffed::Binary) << file.layout;
 }
 
 TEST(SniffFileKind, AnythingButARegularFileCannotBeOpened) {
@@ -87,26 +98,10 @@ TEST(SniffFileKind, AnythingButARegularFileCannotBeOpened) {
   std::string fifo = dir.File("pipe");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   // A FIFO without a writer would block a plain open.
-  EXPECT_EQ(SniffFileKind(fifo), fkCannotOpen);
-  EXPECT_EQ(SniffFileKind(dir.Path()), fkCannotOpen);
-  EXPECT_EQ(SniffFileKind(dir.File("missing")), fkCannotOpen);
-  EXPECT_EQ(SniffFileKind("/dev/null"), fkCannotOpen);
-}
-
-TEST(OpenErrorTexts, NameEveryKindAndResult) {
-  test::KeyTexts texts;
-  EXPECT_EQ(OpenErrorText(fkText), "NO ERROR(Text File)");
-  EXPECT_EQ(OpenErrorText(fkBinary), "NO ERROR(Binary File)");
-  EXPECT_EQ(OpenErrorText(fkCannotOpen), "file_unable_open");
-  EXPECT_EQ(OpenErrorText(fkEmpty), "file_is_empty");
-  EXPECT_EQ(OpenErrorText(fkReadError), "file_read_error");
-  EXPECT_EQ(OpenErrorText(0), "file_undefined_error_code");
-
-  const char* readerKeys[] = {"load_successfully", "file_not_exist",      "file_is_empty",   "file_read_error",
-                              "file_undefined_type", "file_bad_data", "file_wrong_format"};
-  for (int result = 0; result >= -6; --result) EXPECT_EQ(ReaderErrorText(result), readerKeys[-result]);
-  EXPECT_EQ(ReaderErrorText(1), "file_undefined_error_code");
-  EXPECT_EQ(ReaderErrorText(-7), "file_undefined_error_code");
+  EXPECT_EQ(SniffedOf(SniffFileKind(fifo)), Sniffed::CannotOpen);
+  EXPECT_EQ(SniffedOf(SniffFileKind(dir.Path())), Sniffed::CannotOpen);
+  EXPECT_EQ(SniffedOf(SniffFileKind(dir.File("missing"))), Sniffed::CannotOpen);
+  EXPECT_EQ(SniffedOf(SniffFileKind("/dev/null")), Sniffed::CannotOpen);
 }
 
 }  // namespace

@@ -94,8 +94,7 @@ TEST_F(OpenTextDataTest, DispatchesByExtensionThenByContent) {
     EXPECT_EQ(data.DataMode, c.mode) << c.name;
     EXPECT_EQ(content(data), c.content) << c.name;
 
-    std::string error;
-    ASSERT_TRUE(SaveLines(dir.File("text"), c.lines, error)) << error;
+    ASSERT_TRUE(SaveLines(dir.File("text"), c.lines).has_value());
     WorkingData fromFile;
     ASSERT_TRUE(test::OpenTextFileShown(fromFile, dir.File("text"), c.fileName)) << c.name;
     EXPECT_EQ(fromFile.DataMode, c.mode) << c.name << ", read from the file";
@@ -125,8 +124,7 @@ TEST_F(OpenTextDataTest, RefusedTextTellsWhyAndChangesNothing) {
   };
   test::TempDir dir;
   for (const Case& c : cases) {
-    std::string error;
-    ASSERT_TRUE(SaveLines(dir.File("text"), c.lines, error)) << error;
+    ASSERT_TRUE(SaveLines(dir.File("text"), c.lines).has_value());
     for (const bool fromFile : {false, true}) {
       WorkingData data;
       data.DataMode = dmCodes;

@@ -44,8 +44,7 @@ TEST(TransferOpenTextData, TriesJobTextPointsAndCodeListsOnly) {
   test::SettingsStub settings;
   test::TempDir dir;
   for (const Case& c : cases) {
-    std::string error;
-    ASSERT_TRUE(SaveLines(dir.File("text"), c.lines, error)) << error;
+    ASSERT_TRUE(SaveLines(dir.File("text"), c.lines).has_value());
     for (const bool fromFile : {false, true}) {
       ScriptedDialogs dialogs;
       WorkingData data;

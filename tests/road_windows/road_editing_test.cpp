@@ -243,11 +243,10 @@ TEST_F(RoadEditing, AStationThatFailsKeepsNoEarlierResult) {
   ClickTab(kStations);
   dialogs.fileAnswers.push_back({true, files.File("stations.csv"), 1});
   Click(window->saveButton);
-  Lines saved;
-  std::string error;
-  ASSERT_TRUE(LoadLines(files.File("stations.csv"), saved, error));
-  ASSERT_EQ(saved.size(), 3u);
-  EXPECT_EQ(saved[1], "25,,,,,,,,,");
+  const Expected<Lines, FileFault> saved = LoadLines(files.File("stations.csv"));
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->size(), 3u);
+  EXPECT_EQ((*saved)[1], "25,,,,,,,,,");
 }
 
 TEST_F(RoadEditing, ANameHoldingACommaIsRefused) {

@@ -44,9 +44,6 @@ class TransferSessionTest : public testing::Test {
     session.OnLinkLost = [this](const std::string& reason) {
       Report(reason.empty() ? "lost without a reason" : "lost");
     };
-    session.OnFailed = [this](const std::string& reason) {
-      Report(reason.empty() ? "failed without a reason" : "failed");
-    };
     session.OnLinesReceived = [this](const Lines& lines, bool cutShort) {
       handedOver = lines;
       Report(cutShort ? "lines cut short" : "lines");
@@ -198,9 +195,13 @@ TEST_F(TransferSessionTest, SessionsKeepToTheProtocolsTimeoutsUnlessToldOtherwis
 
 TEST_F(TransferSessionTest, APortThatDoesNotOpenStartsNoSession) {
   session.Port().SetPort(pty.SlavePath() + "-absent");
-  EXPECT_FALSE(session.StartReceive());
-  EXPECT_FALSE(session.StartSend({"A"}, [](std::string_view line) { return std::string(line); }));
-  EXPECT_EQ(events, (Events{"failed", "failed"}));
+  const SessionStarted received = session.StartReceive();
+  const SessionStarted sent = session.StartSend({"A"}, [](std::string_view line) { return std::string(line); });
+  ASSERT_FALSE(received.has_value());
+  ASSERT_FALSE(sent.has_value());
+  EXPECT_NE(received.error().reason, "");
+  EXPECT_NE(sent.error().reason, "");
+  EXPECT_TRUE(events.empty());
   EXPECT_EQ(session.State(), TransferState::Idle);
   EXPECT_FALSE(session.IdleTimer().Enabled());
 }

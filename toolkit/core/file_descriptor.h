@@ -18,7 +18,6 @@ class FileDescriptor {
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
 
-  int Get() const { return fd_; }
   // Closes now and reports the result, which a buffered write may only show here.
   int Close() {
     int result = ::close(fd_);

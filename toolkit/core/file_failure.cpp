@@ -41,13 +41,14 @@ std::string FailureReasonText(int error) {
   return key ? TextOr(*key, reason) : reason;
 }
 
-std::string SaveFailureText(std::string_view path, int error) {
-  return TextOr(TextKey::savebtn, "Save") + QuotedPath(path) + TextOr(TextKey::Failure, " failed.") + "\n" +
-         FailureReasonText(error);
+std::string SaveFailureText(const FileFault& fault) {
+  return TextOr(TextKey::savebtn, "Save") + QuotedPath(fault.path) + TextOr(TextKey::Failure, " failed.") + "\n" +
+         FailureReasonText(fault.error);
 }
 
-std::string ReadFailureText(std::string_view path, int error) {
-  return TextOr(TextKey::file_read_error, "Cannot read") + QuotedPath(path) + "\n" + FailureReasonText(error);
+std::string ReadFailureText(const FileFault& fault) {
+  return TextOr(TextKey::file_read_error, "Cannot read") + QuotedPath(fault.path) + "\n" +
+         FailureReasonText(fault.error);
 }
 
 std::string_view FailureReasonOf(std::string_view failureText) {

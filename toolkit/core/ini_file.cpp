@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "toolkit/core/convert.h"
+#include "toolkit/core/file_failure.h"
 #include "toolkit/core/line_file.h"
 #include "toolkit/core/text.h"
 
@@ -35,10 +36,9 @@ TIniFile TIniFile::FromText(std::string_view text) {
 
 const IniDocument& TIniFile::Document() const {
   if (!document_) {
-    std::string bytes;
-    std::string ignored;
-    readFailed_ = !ReadFileBytes(path_, bytes, ignored) && FileExists(path_);
-    document_.emplace(std::move(bytes));
+    Expected<std::string, FileFault> bytes = ReadFileBytes(path_);
+    readFailed_ = !bytes && FileExists(path_);
+    document_.emplace(bytes ? std::move(*bytes) : std::string());
   }
   return *document_;
 }
@@ -46,7 +46,14 @@ const IniDocument& TIniFile::Document() const {
 bool TIniFile::DocumentToStore() {
   if (document_ && !readFailed_) return true;
   std::string bytes;
-  if (FileExists(path_) && !ReadFileBytes(path_, bytes, lastError_)) return false;
+  if (FileExists(path_)) {
+    Expected<std::string, FileFault> read = ReadFileBytes(path_);
+    if (!read) {
+      lastError_ = ReadFailureText(read.error());
+      return false;
+    }
+    bytes = std::move(*read);
+  }
   document_.emplace(std::move(bytes));
   readFailed_ = false;
   return true;
@@ -112,10 +119,12 @@ bool TIniFile::WriteStrings(const std::string& section,
   if (!inMemory_ && !DocumentToStore()) return false;
   for (const auto& [key, value] : entries) document_->SetEntry(section, key, value);
   if (inMemory_ || !document_->DiffersFromFile()) return true;
-  if (SaveLines(path_, document_->Text(), lastError_)) {
+  const FileDone saved = SaveLines(path_, document_->Text());
+  if (saved) {
     document_->MarkStored();
     return true;
   }
+  lastError_ = SaveFailureText(saved.error());
   // Reads go back to the file, which kept its old entries.
   document_.reset();
   return false;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "toolkit/core/file_descriptor.h"
-#include "toolkit/core/file_failure.h"
 #include "toolkit/core/safe_save.h"
 
 namespace velmora {
@@ -47,29 +46,19 @@ Lines SplitLines(std::string_view text) {
   return lines;
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
-  bytes.clear();
+Expected<std::string, FileFault> ReadFileBytes(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = ReadFailureText(path, errno);
-    return false;
-  }
+  if (fd < 0) return Unexpected{FileFault{path, errno}};
   FileDescriptor file(fd);
-  if (!ReadAll(fd, bytes)) {
-    error = ReadFailureText(path, errno);
-    bytes.clear();
-    return false;
-  }
-  return true;
+  std::string bytes;
+  if (!ReadAll(fd, bytes)) return Unexpected{FileFault{path, errno}};
+  return bytes;
 }
 
-bool ReadFileInLinePieces(const std::string& path, const std::function<bool(std::string_view)>& take,
-                          std::string& error, std::size_t pieceSize) {
+FileDone ReadFileInLinePieces(const std::string& path, const std::function<bool(std::string_view)>& take,
+                              std::size_t pieceSize) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = ReadFailureText(path, errno);
-    return false;
-  }
+  if (fd < 0) return Unexpected{FileFault{path, errno}};
   FileDescriptor file(fd);
   // A file smaller than a piece is read in one, into room of its own size.
   std::size_t room = pieceSize > 0 ? pieceSize : 1;
@@ -82,43 +71,39 @@ bool ReadFileInLinePieces(const std::string& path, const std::function<bool(std:
     if (filled == buffer.size()) buffer.resize(buffer.size() * 2);
     const ssize_t count = ::read(fd, buffer.data() + filled, buffer.size() - filled);
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) {
-      error = ReadFailureText(path, errno);
-      return false;
-    }
+    if (count < 0) return Unexpected{FileFault{path, errno}};
     if (count == 0) {
       if (filled > 0) take(std::string_view(buffer.data(), filled));
-      return true;
+      return {};
     }
     filled += static_cast<std::size_t>(count);
     const std::size_t end = EndOfWholeLines(std::string_view(buffer.data(), filled));
     if (end == 0) continue;
-    if (!take(std::string_view(buffer.data(), end))) return true;
+    if (!take(std::string_view(buffer.data(), end))) return {};
     std::memmove(buffer.data(), buffer.data() + end, filled - end);
     filled -= end;
   }
 }
 
-bool LoadLines(const std::string& path, Lines& lines, std::string& error) {
-  std::string bytes;
-  if (!ReadFileBytes(path, bytes, error)) return false;
-  lines = SplitLines(bytes);
-  return true;
+Expected<Lines, FileFault> LoadLines(const std::string& path) {
+  const Expected<std::string, FileFault> bytes = ReadFileBytes(path);
+  if (!bytes) return Unexpected{bytes.error()};
+  return SplitLines(*bytes);
 }
 
-bool SaveLines(const std::string& path, std::span<const std::string_view> lines, std::string& error) {
+FileDone SaveLines(const std::string& path, std::span<const std::string_view> lines) {
   std::vector<std::string_view> pieces;
   pieces.reserve(lines.size() * 2);
   for (std::string_view line : lines) {
     pieces.push_back(line);
     pieces.push_back("\r\n");
   }
-  return SaveFilePieces(path, pieces, error);
+  return SaveFilePieces(path, pieces);
 }
 
-bool SaveLines(const std::string& path, const Lines& lines, std::string& error) {
+FileDone SaveLines(const std::string& path, const Lines& lines) {
   const std::vector<std::string_view> views(lines.begin(), lines.end());
-  return SaveLines(path, views, error);
+  return SaveLines(path, views);
 }
 
 }  // namespace velmora

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "toolkit/core/file_descriptor.h"
-#include "toolkit/core/file_failure.h"
 
 namespace velmora {
 namespace {
@@ -116,48 +115,36 @@ std::string TemporaryPathBeside(const std::string& target) { return FolderOf(tar
 // taken first, so a full disk is reported while the old content is still
 // whole; a write that fails after that leaves the file damaged, which the
 // failure reports. `path` is the name the user chose.
-bool WriteInPlace(const std::string& path, const std::string& target, Pieces bytes, std::string& error) {
+FileDone WriteInPlace(const std::string& path, const std::string& target, Pieces bytes) {
   const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    error = SaveFailureText(path, errno);
-    return false;
-  }
+  if (fd < 0) return Unexpected{FileFault{path, errno}};
   FileDescriptor file(fd);
   const std::size_t size = TotalSize(bytes);
   if (size > 0) {
     const int room = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
-    if (room != 0 && room != EOPNOTSUPP && room != EINVAL) {
-      error = SaveFailureText(path, room);
-      return false;
-    }
+    if (room != 0 && room != EOPNOTSUPP && room != EINVAL) return Unexpected{FileFault{path, room}};
   }
   if (!WriteAll(fd, bytes) || ::ftruncate(fd, static_cast<off_t>(size)) != 0 || ::fsync(fd) != 0 ||
-      file.Close() != 0) {
-    error = SaveFailureText(path, errno);
-    return false;
-  }
-  return true;
+      file.Close() != 0)
+    return Unexpected{FileFault{path, errno}};
+  return {};
 }
 
 }  // namespace
 
-bool SaveFilePieces(const std::string& path, std::span<const std::string_view> bytes, std::string& error) {
+FileDone SaveFilePieces(const std::string& path, std::span<const std::string_view> bytes) {
   const std::string target = LinkTarget(path);
   // The rename below needs only the folder's permission; a file that the
   // user may not write is not the user's to replace.
-  if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT) {
-    error = SaveFailureText(path, errno);
-    return false;
-  }
+  if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT) return Unexpected{FileFault{path, errno}};
   std::string tempPath = TemporaryPathBeside(target);
   int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
   if (fd < 0) {
     const int reason = errno;
     // A folder the user may not write, holding a file the user may: the
     // file is written where it stands, as the only way to save it at all.
-    if (reason == EACCES && IsRegularFile(target)) return WriteInPlace(path, target, bytes, error);
-    error = SaveFailureText(path, reason);
-    return false;
+    if (reason == EACCES && IsRegularFile(target)) return WriteInPlace(path, target, bytes);
+    return Unexpected{FileFault{path, reason}};
   }
   FileDescriptor file(fd);
   bool failed = ::fchmod(fd, ModeForSave(target)) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0 ||
@@ -165,14 +152,13 @@ bool SaveFilePieces(const std::string& path, std::span<const std::string_view> b
   if (failed) {
     const int reason = errno;
     ::unlink(tempPath.c_str());
-    error = SaveFailureText(path, reason);
-    return false;
+    return Unexpected{FileFault{path, reason}};
   }
-  return true;
+  return {};
 }
 
-bool SaveFileBytes(const std::string& path, std::string_view bytes, std::string& error) {
-  return SaveFilePieces(path, std::span<const std::string_view>(&bytes, 1), error);
+FileDone SaveFileBytes(const std::string& path, std::string_view bytes) {
+  return SaveFilePieces(path, std::span<const std::string_view>(&bytes, 1));
 }
 
 }  // namespace velmora

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/core/file_fault.h"
+
 namespace velmora {
 
 // Stores `bytes` as the whole content of `path`: written to a temporary file
@@ -15,11 +17,11 @@ namespace velmora {
 // not write is refused untouched; a replaced file keeps its permissions.
 // When the folder takes no temporary file but the file there may be written,
 // it is written in place, its room taken first, so a full disk still leaves
-// it whole. False with `error` (SaveFailureText) on any failure.
-bool SaveFileBytes(const std::string& path, std::string_view bytes, std::string& error);
+// it whole. Any failure answers the path as given and the system's reason.
+FileDone SaveFileBytes(const std::string& path, std::string_view bytes);
 
 // The same for a content given as pieces written one after the other, so that
 // lines are stored without first being joined into one copy of the file.
-bool SaveFilePieces(const std::string& path, std::span<const std::string_view> bytes, std::string& error);
+FileDone SaveFilePieces(const std::string& path, std::span<const std::string_view> bytes);
 
 }  // namespace velmora

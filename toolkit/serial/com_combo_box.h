@@ -23,11 +23,9 @@ class TComComboBox : public TComboBox {
 
   TComPort* ComPort() const { return comPort_; }
   void SetComPort(TComPort* comPort);
-  TComProperty ComProperty() const { return property_; }
   // Fills the list (ports present, or the 16 rate names) and selects the
   // bound port's current value.
   void SetComProperty(TComProperty property);
-  bool AutoApply() const { return autoApply_; }
   void SetAutoApply(bool autoApply) { autoApply_ = autoApply; }
 
   // Applies the selected item to the bound port (nothing when none).

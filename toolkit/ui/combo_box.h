@@ -18,7 +18,6 @@ class TComboBox : public TControl {
   explicit TComboBox(TWinControl* parent);
   ~TComboBox() override;
 
-  TComboBoxStyle Style() const { return style_; }
   void SetStyle(TComboBoxStyle style);
 
   // Adding items never selects one.

@@ -42,7 +42,6 @@ class TControl {
   void SetHeight(int height);
   virtual void SetBounds(int left, int top, int width, int height);
 
-  TAlign Align() const { return align_; }
   void SetAlign(TAlign align);
 
   bool Visible() const;

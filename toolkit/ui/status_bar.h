@@ -37,7 +37,6 @@ class TStatusBar : public TControl {
   ~TStatusBar() override;
 
   TStatusPanel& AddPanel(int width, const std::string& text = "");
-  int PanelCount() const { return static_cast<int>(panels_.size()); }
   // Throws std::out_of_range for an index that names no panel.
   TStatusPanel& Panels(int index) { return *panels_.at(static_cast<std::size_t>(index)); }
 
